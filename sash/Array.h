@@ -1,0 +1,38 @@
+// CArray: a growable array of fixed-size items copied in and out byte for
+// byte. It owns its block, not anything the items point to. Growth is linear:
+// an allocation is always rounded up to a multiple of 4 items.
+#pragma once
+
+class CArray
+{
+public:
+    // REQUIRES: nItemSize > 0
+    explicit CArray(int nItemSize);
+    CArray(const CArray& oOther);
+    CArray& operator=(const CArray& oOther);
+    virtual ~CArray();
+
+    // Makes room for at least nItems; never shrinks.
+    virtual void Reserve(int nItems);
+
+    int Size() const { return m_nSize; }
+    int AllocSize() const { return m_nAllocSize; }
+    // The address of item i. REQUIRES: 0 <= i < Size()
+    void* At(int i) const;
+    // REQUIRES: 0 <= i < Size()
+    void Set(int i, const void* pItem);
+    // Appends a copy of the item; returns its index.
+    int  Add(const void* pItem);
+    // REQUIRES: 0 <= i <= Size()
+    void Insert(int i, const void* pItem);
+    // Closes the gap; returns the new size. REQUIRES: 0 <= i < Size()
+    int  Delete(int i);
+    // Releases the block and empties the array.
+    void DeleteAll();
+
+protected:
+    char* m_pData;       // the items; null until the first reservation
+    int   m_nSize;       // items in use
+    int   m_nAllocSize;  // items the block can hold; a multiple of 4
+    int   m_nItemSize;   // bytes per item, fixed at construction
+};

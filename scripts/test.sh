@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Debug test build (AddressSanitizer and
+# UndefinedBehaviorSanitizer, checks on, warnings as errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DPITCHLORE_TESTS=ON -DPITCHLORE_SANITIZE=ON -DPITCHLORE_WERROR=ON >/dev/null
+cmake --build "$build"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
