@@ -10,6 +10,8 @@ CList::~CList()
 void CList::AddHead(CListNode* pNode)
 {
     ASSERT(pNode != nullptr);
+    if (pNode == nullptr)
+        return;
     pNode->m_pNext = m_pHead;
     m_pHead = pNode;
     if (m_pTail == nullptr)
@@ -20,6 +22,8 @@ void CList::AddHead(CListNode* pNode)
 void CList::AddTail(CListNode* pNode)
 {
     ASSERT(pNode != nullptr);
+    if (pNode == nullptr)
+        return;
     pNode->m_pNext = nullptr;
     if (m_pTail == nullptr)
         m_pHead = pNode;
@@ -31,6 +35,9 @@ void CList::AddTail(CListNode* pNode)
 
 void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
 {
+    ASSERT(pNode != nullptr);
+    if (pNode == nullptr)
+        return;
     if (pPos == nullptr || (m_pHead != nullptr && *m_pHead == *pPos))
     {
         AddHead(pNode);
@@ -39,9 +46,9 @@ void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
     CListNode* pPrev = m_pHead;
     while (pPrev != nullptr && pPrev->m_pNext != nullptr && *pPrev->m_pNext != *pPos)
         pPrev = pPrev->m_pNext;
-    const bool bFound = pPrev != nullptr && pPrev->m_pNext != nullptr;
-    ASSERT(bFound);
-    if (!bFound)
+    const CListNode* pFound = pPrev != nullptr ? pPrev->m_pNext : nullptr;
+    ASSERT(pFound != nullptr);
+    if (pFound == nullptr)
     {
         delete pNode;   // the list took the node; it has nowhere to go
         return;
@@ -53,16 +60,18 @@ void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
 
 void CList::InsertAfter(const CListNode* pPos, CListNode* pNode)
 {
+    ASSERT(pNode != nullptr);
+    if (pNode == nullptr)
+        return;
     if (pPos == nullptr)
     {
         AddHead(pNode);
         return;
     }
-    const bool bTail = m_pTail != nullptr && *m_pTail == *pPos;
-    ASSERT(bTail);
-    if (!bTail)
+    ASSERT((m_pTail != nullptr) && (*m_pTail == *pPos));
+    if (m_pTail == nullptr || *m_pTail != *pPos)
     {
-        delete pNode;
+        delete pNode;   // as in InsertBefore
         return;
     }
     AddTail(pNode);

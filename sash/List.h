@@ -1,5 +1,6 @@
 // CList: a singly-linked list of nodes. The list owns its nodes and deletes
-// them when they are removed or when it is destroyed.
+// them when they are removed or when it is destroyed. It takes every node
+// handed to it: one refused by a failed check is deleted at once.
 #pragma once
 
 class CListNode

@@ -35,9 +35,9 @@ bool CMap::Add(CMapItem* pItem)
     ASSERT(pItem != nullptr);
     if (pItem == nullptr)
         return false;
-    const bool bDuplicate = Find(*pItem) != nullptr;
-    ASSERT(!bDuplicate);
-    if (bDuplicate)
+    const CMapItem* pHeld = Find(*pItem);
+    ASSERT(pHeld == nullptr);
+    if (pHeld != nullptr)
     {
         delete pItem;
         return false;

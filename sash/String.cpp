@@ -41,14 +41,16 @@ inline char* EmptyData()
     return g_oEmpty.szData;
 }
 
-// Checks a format's conversions and rewrites it for the C library: the size
-// prefixes F and N (far and near pointers) mean nothing there and are dropped.
-// Returns false for a conversion the string does not accept.
-bool PrepareFormat(const char* pszFormat, std::string& strOut)
+// Checks a format's conversions and, where it must, rewrites it for the C
+// library: the size prefixes F and N (far and near pointers) mean nothing there
+// and are dropped. Returns false for a conversion the string does not accept;
+// bRewritten tells whether strOut differs from the format.
+bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
 {
     static const char s_szFlags[] = "-+0 #";
     static const char s_szConversions[] = "diouxXpcsnefgG";
     strOut.clear();
+    bRewritten = false;
     for (const char* p = pszFormat; *p != '\0'; ++p)
     {
         strOut += *p;
@@ -79,7 +81,10 @@ bool PrepareFormat(const char* pszFormat, std::string& strOut)
         if (*p == 'h' || *p == 'l' || *p == 'L')
             strOut += *p++;
         else if (*p == 'F' || *p == 'N')
+        {
             ++p;
+            bRewritten = true;
+        }
         if (*p == '\0' || std::strchr(s_szConversions, *p) == nullptr)
             return false;
         strOut += *p;
@@ -172,7 +177,7 @@ void CString::Assign(const char* pszText, int nLength)
         return;
     }
     const uint32_t nNeeded = static_cast<uint32_t>(nLength) + 1;
-    if (Capacity() >= nNeeded)
+    if (m_pszData != EmptyData() && Capacity() >= nNeeded)
     {
         std::memmove(m_pszData, pszText, nLength);
         m_pszData[nLength] = '\0';
@@ -254,22 +259,26 @@ int CString::Format(const char* pszFormat, ...)
 }
 
 // Measures the output first, then formats into a block of that size, so no
-// conversion can write past the buffer whatever its output length.
+// conversion can write past the buffer whatever its output length. The
+// caller's format is passed on as it stands unless a prefix had to be dropped
+// (a format in read-only memory keeps %n acceptable to a hardened C library).
 int CString::FormatV(const char* pszFormat, va_list args)
 {
     ASSERT(pszFormat != nullptr);
-    std::string strFormat;
-    if (pszFormat == nullptr || !PrepareFormat(pszFormat, strFormat))
+    std::string strRewritten;
+    bool bRewritten = false;
+    if (pszFormat == nullptr || !PrepareFormat(pszFormat, strRewritten, bRewritten))
     {
         ASSERT(!"unknown format conversion");
         Release();
         return 0;
     }
+    const char* pszUsed = bRewritten ? strRewritten.c_str() : pszFormat;
     va_list argsMeasure;
     va_copy(argsMeasure, args);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int nLength = std::vsnprintf(nullptr, 0, strFormat.c_str(), argsMeasure);
+    const int nLength = std::vsnprintf(nullptr, 0, pszUsed, argsMeasure);
     va_end(argsMeasure);
     if (nLength <= 0)
     {
@@ -277,7 +286,7 @@ int CString::FormatV(const char* pszFormat, va_list args)
         return 0;
     }
     std::vector<char> vText(static_cast<size_t>(nLength) + 1);
-    std::vsnprintf(vText.data(), vText.size(), strFormat.c_str(), args);
+    std::vsnprintf(vText.data(), vText.size(), pszUsed, args);
 #pragma GCC diagnostic pop
     Assign(vText.data(), nLength);
     return nLength;
@@ -360,9 +369,10 @@ CString CString::Right(int nCount) const
 
 CString CString::Mid(int nFirst, int nCount) const
 {
-    ASSERT((nFirst >= 0) && (nCount >= 0) && (nFirst + nCount <= Length()));
+    const int nLength = Length();
+    ASSERT((nFirst >= 0) && (nCount >= 0) && (nCount <= nLength - nFirst));
     CString strResult;
-    if (nFirst < 0 || nCount <= 0 || nFirst + nCount > Length())
+    if (nFirst < 0 || nCount <= 0 || nCount > nLength - nFirst)
         return strResult;
     strResult.Assign(m_pszData + nFirst, nCount);
     return strResult;
@@ -399,8 +409,8 @@ void CString::Delete(int nFirst, int nCount)
     if (nCount <= 0)
         return;
     const int nLength = Length();
-    ASSERT((nFirst >= 0) && (nFirst < nLength) && (nFirst + nCount <= nLength));
-    if (nFirst < 0 || nFirst >= nLength || nFirst + nCount > nLength)
+    ASSERT((nFirst >= 0) && (nFirst < nLength) && (nCount <= nLength - nFirst));
+    if (nFirst < 0 || nFirst >= nLength || nCount > nLength - nFirst)
         return;
     if (nCount == nLength)
     {
@@ -419,12 +429,24 @@ void CString::Replace(char cOld, char cNew)
             *p = cNew;
 }
 
+// The result is sized first, so building it allocates once.
 void CString::Replace(char cOld, const char* pszNew)
 {
     ASSERT(pszNew != nullptr);
-    if (pszNew == nullptr || cOld == '\0' || Find(cOld) < 0)
+    if (pszNew == nullptr || cOld == '\0')
         return;
+    const int nOld = Count(cOld);
+    if (nOld == 0)
+        return;
+    const int nNew = static_cast<int>(std::strlen(pszNew));
+    const int nResult = Length() + nOld * (nNew - 1);
+    if (nResult == 0)
+    {
+        Release();
+        return;
+    }
     CString strResult;
+    strResult.BufferSize(static_cast<uint32_t>(nResult) + 1);
     for (const char* p = m_pszData; *p != '\0'; ++p)
     {
         if (*p == cOld)

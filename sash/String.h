@@ -80,6 +80,11 @@ public:
     int  Compare(const char* pszText, bool bIgnoreCase = false) const;
     bool operator==(const char* pszText) const;
     bool operator!=(const char* pszText) const { return !(*this == pszText); }
+    bool operator==(const CString& strOther) const { return *this == strOther.m_pszData; }
+    bool operator!=(const CString& strOther) const { return !(*this == strOther.m_pszData); }
+    // A text on the left compares the characters too, never the pointers.
+    friend bool operator==(const char* pszLeft, const CString& strRight) { return strRight == pszLeft; }
+    friend bool operator!=(const char* pszLeft, const CString& strRight) { return strRight != pszLeft; }
 
     // The stream encodings: a 32-bit capacity, then the whole block.
     void Read(CStream& oStream);

@@ -21,23 +21,25 @@ public:
     }
     T* operator[](int i) const { return At(i); }
 
-    // REQUIRES: p != nullptr
+    // Returns the new index (-1 for a refused null pointer). REQUIRES: p != nullptr
     int Add(T* p)
     {
         ASSERT(p != nullptr);
-        return CArray::Add(&p);
+        return p != nullptr ? CArray::Add(&p) : -1;
     }
     // REQUIRES: p != nullptr
     void Insert(int i, T* p)
     {
         ASSERT(p != nullptr);
-        CArray::Insert(i, &p);
+        if (p != nullptr)
+            CArray::Insert(i, &p);
     }
     // REQUIRES: p != nullptr
     void Set(int i, T* p)
     {
         ASSERT(p != nullptr);
-        CArray::Set(i, &p);
+        if (p != nullptr)
+            CArray::Set(i, &p);
     }
 
     // The index of the entry holding p, or -1.

@@ -2,6 +2,7 @@
 // pointers. The map owns its items, not the objects they point to.
 #pragma once
 
+#include "sash/Debug.h"
 #include "sash/Map.h"
 #include "sash/String.h"
 
@@ -23,23 +24,51 @@ class TStrPtrMap : public CMap
 public:
     ~TStrPtrMap() override { RemoveAll(); }
 
-    bool Add(const char* pszKey, T* pObject) { return CMap::Add(new Item(pszKey, pObject)); }
+    // REQUIRES: pszKey != nullptr
+    bool Add(const char* pszKey, T* pObject)
+    {
+        ASSERT(pszKey != nullptr);
+        return pszKey != nullptr && CMap::Add(new Item(pszKey, pObject));
+    }
     T* Find(const char* pszKey) const
     {
-        const CMapItem* pItem = CMap::Find(Item(pszKey, nullptr));
+        const CMapItem* pItem = CMap::Find(Probe(pszKey));
         return pItem ? static_cast<const Item*>(pItem)->m_pObject : nullptr;
     }
-    void Remove(const char* pszKey) { CMap::Remove(Item(pszKey, nullptr)); }
+    void Remove(const char* pszKey) { CMap::Remove(Probe(pszKey)); }
 
 private:
-    class Item : public CMapItem
+    // What lookups compare: a key text. A probe points at the caller's text,
+    // so finding a key allocates nothing; a stored item points at its copy.
+    class KeyItem : public CMapItem
     {
     public:
-        Item(const char* pszKey, T* pObject) : m_strKey(pszKey), m_pObject(pObject) {}
-        uint32_t Hash() const override { return HashText(m_strKey); }
+        explicit KeyItem(const char* pszKey) : m_pszKey(pszKey) {}
+        uint32_t Hash() const override { return HashText(m_pszKey); }
         bool operator==(const CMapItem& oOther) const override
         {
-            return std::strcmp(m_strKey, static_cast<const Item&>(oOther).m_strKey) == 0;
+            return std::strcmp(m_pszKey, static_cast<const KeyItem&>(oOther).m_pszKey) == 0;
+        }
+
+    protected:
+        const char* m_pszKey;   // the key text; a stored item's own copy
+    };
+
+    class Probe : public KeyItem
+    {
+    public:
+        explicit Probe(const char* pszKey) : KeyItem(pszKey != nullptr ? pszKey : "")
+        {
+            ASSERT(pszKey != nullptr);
+        }
+    };
+
+    class Item : public KeyItem
+    {
+    public:
+        Item(const char* pszKey, T* pObject) : KeyItem(""), m_strKey(pszKey), m_pObject(pObject)
+        {
+            this->m_pszKey = m_strKey;
         }
 
         CString m_strKey;    // the key, copied

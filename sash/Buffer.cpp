@@ -1,0 +1,83 @@
+#include "sash/Buffer.h"
+
+#include "sash/Debug.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+std::unique_ptr<uint8_t[]> CBuffer::Allocate(uint32_t nSize)
+{
+    // A zero-sized array new still gives a unique non-null pointer.
+    return std::unique_ptr<uint8_t[]>(new uint8_t[nSize]());
+}
+
+CBuffer::CBuffer()
+    : CBuffer(0u)
+{
+}
+
+CBuffer::CBuffer(uint32_t nSize)
+    : m_nSize(nSize), m_pBuffer(Allocate(nSize))
+{
+}
+
+CBuffer::CBuffer(const void* pData, uint32_t nSize)
+    : CBuffer(nSize)
+{
+    ASSERT((pData != nullptr) || (nSize == 0));
+    if (pData != nullptr && nSize > 0)
+        std::memcpy(m_pBuffer.get(), pData, nSize);
+}
+
+CBuffer::CBuffer(const CBuffer& oOther)
+    : CBuffer(oOther.m_pBuffer.get(), oOther.m_nSize)
+{
+}
+
+CBuffer& CBuffer::operator=(const CBuffer& oOther)
+{
+    if (this != &oOther)
+    {
+        CBuffer oCopy(oOther);
+        Swap(oCopy);
+    }
+    return *this;
+}
+
+CBuffer::~CBuffer() = default;
+
+void CBuffer::Size(uint32_t nSize)
+{
+    if (nSize == m_nSize)
+        return;
+    std::unique_ptr<uint8_t[]> pNew = Allocate(nSize);
+    std::memcpy(pNew.get(), m_pBuffer.get(), std::min(nSize, m_nSize));
+    m_pBuffer = std::move(pNew);
+    m_nSize = nSize;
+}
+
+bool CBuffer::InRange(uint32_t nCount, uint32_t nOffset) const
+{
+    return (nCount == 0) || ((nOffset < m_nSize) && (nCount <= m_nSize - nOffset));
+}
+
+void CBuffer::Get(void* pDest, uint32_t nCount, uint32_t nOffset) const
+{
+    ASSERT((nCount == 0) || ((nOffset < m_nSize) && (nCount <= m_nSize - nOffset)));
+    if (nCount > 0 && InRange(nCount, nOffset))
+        std::memcpy(pDest, m_pBuffer.get() + nOffset, nCount);
+}
+
+void CBuffer::Set(const void* pSource, uint32_t nCount, uint32_t nOffset)
+{
+    ASSERT((nCount == 0) || ((nOffset < m_nSize) && (nCount <= m_nSize - nOffset)));
+    if (nCount > 0 && InRange(nCount, nOffset))
+        std::memcpy(m_pBuffer.get() + nOffset, pSource, nCount);
+}
+
+void CBuffer::Swap(CBuffer& oOther) noexcept
+{
+    std::swap(m_nSize, oOther.m_nSize);
+    std::swap(m_pBuffer, oOther.m_pBuffer);
+}

@@ -1,0 +1,8 @@
+#include "sash/StreamException.h"
+
+CStreamException::CStreamException(int nErrCode, const CString& strErrText)
+    : CException(nErrCode, strErrText)
+{
+}
+
+CStreamException::~CStreamException() = default;
