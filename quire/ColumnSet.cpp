@@ -1,0 +1,45 @@
+#include "quire/ColumnSet.h"
+
+#include "sash/Debug.h"
+
+#include <cstddef>
+#include <cstring>
+
+CColumn& CColumnSet::operator[](int n) const
+{
+    ASSERT((n >= 0) && (n < Count()));
+    return *m_vColumns[n];
+}
+
+int CColumnSet::Add(std::unique_ptr<CColumn> pColumn)
+{
+    return m_vColumns.Add(pColumn.release());
+}
+
+void CColumnSet::Delete(int n)
+{
+    ASSERT((n >= 0) && (n < Count()));
+    if ((n < 0) || (n >= Count()))
+        return;
+    delete m_vColumns[n];
+    m_vColumns.Delete(n);
+}
+
+int CColumnSet::FindColumn(const char* pszName) const
+{
+    ASSERT(pszName != NULL);
+    if (pszName == NULL)
+        return -1;
+    for (int n = 0; n < Count(); ++n)
+        if (std::strcmp(m_vColumns[n]->Name(), pszName) == 0)
+            return n;
+    return -1;
+}
+
+int CColumnSet::AllocSize() const
+{
+    int nSize = 0;
+    for (const CColumn* pColumn : m_vColumns)
+        nSize += pColumn->AllocSize();
+    return nSize;
+}

@@ -1,0 +1,508 @@
+#include "quire/Field.h"
+
+#include "quire/Guard.h"
+#include "quire/Column.h"
+#include "quire/Row.h"
+#include "quire/Table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace
+{
+template <class T>
+int Order(const T& oLeft, const T& oRight)
+{
+    return (oLeft < oRight) ? -1 : ((oRight < oLeft) ? 1 : 0);
+}
+
+unsigned char FoldCase(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return ((u >= 'A') && (u <= 'Z')) ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// The text for false comes before the first '|', the text for true after it.
+std::string BoolText(const char* pszFormat, bool bValue)
+{
+    const char* pszBar = std::strchr(pszFormat, '|');
+    return bValue ? std::string(pszBar + 1) : std::string(pszFormat, pszBar);
+}
+
+std::string FormatTm(const char* pszFormat, const struct tm& oTm)
+{
+    char szText[100];
+    if (std::strftime(szText, sizeof(szText), pszFormat, &oTm) == 0)
+        szText[0] = '\0';
+    return szText;
+}
+
+// Converts to the local calendar; a time the library cannot convert gives
+// an empty text.
+std::string FormatLocalTime(const char* pszFormat, time_t tValue)
+{
+    struct tm oTm;
+    if (localtime_r(&tValue, &oTm) == nullptr)
+        return std::string();
+    return FormatTm(pszFormat, oTm);
+}
+
+std::string PrintF(const char* pszFormat, auto oValue)
+{
+    CString strText;
+    strText.Format(pszFormat, oValue);
+    return strText.c_str();
+}
+
+const char s_szDebugTime[] = "%d/%m/%y %H:%M:%S";
+}  // namespace
+
+CField::CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull)
+    : m_oRow(oRow), m_oColumn(oColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull),
+      m_pValue(pSlot)
+{
+    if (HasOwnText())
+        m_pValue = new char[1]{'\0'};
+    else if (m_oColumn.StgType() == QRST_POINTER)
+        m_pValue = nullptr;
+}
+
+CField::~CField()
+{
+    if (HasOwnText())
+        delete[] static_cast<char*>(m_pValue);
+}
+
+bool CField::HasOwnText() const
+{
+    return m_oColumn.ColType() == QRCT_VARSTR;
+}
+
+bool CField::InSlot() const
+{
+    return m_oColumn.AllocSize() > 0;
+}
+
+// Copies no more than the slot holds, so a getter of the wrong type never
+// reads past the slot; the rest of the value stays zero.
+template <class T>
+T CField::ReadSlot() const
+{
+    T oValue{};
+    if (InSlot())
+        std::memcpy(&oValue, m_pValue, std::min(sizeof(T), static_cast<size_t>(m_oColumn.AllocSize())));
+    return oValue;
+}
+
+// ---- Getters ----
+
+#define CHECK_GET(type) (CHECKED(m_bNull != true), CHECKED(m_oColumn.StgType() == type))
+
+int CField::GetInt() const
+{
+    CHECK_GET(QRST_INT);
+    return ReadSlot<int32_t>();
+}
+
+double CField::GetDouble() const
+{
+    CHECK_GET(QRST_DOUBLE);
+    return ReadSlot<double>();
+}
+
+char CField::GetChar() const
+{
+    CHECK_GET(QRST_CHAR);
+    return ReadSlot<char>();
+}
+
+const char* CField::GetString() const
+{
+    CHECK_GET(QRST_STRING);
+    return (m_oColumn.StgType() == QRST_STRING) ? Text() : "";
+}
+
+bool CField::GetBool() const
+{
+    CHECK_GET(QRST_BOOL);
+    return ReadSlot<uint8_t>() != 0;
+}
+
+time_t CField::GetTimeT() const
+{
+    CHECK_GET(QRST_TIME_T);
+    return ReadSlot<int32_t>();
+}
+
+CTimeStamp CField::GetTimeStamp() const
+{
+    CHECK_GET(QRST_TIMESTAMP);
+    return ReadSlot<CTimeStamp>();
+}
+
+#define CHECK_GET_PTR(type) (CHECKED(m_bNull != true), CHECKED(m_oColumn.ColType() == type))
+
+void* CField::GetPtr() const
+{
+    CHECK_GET_PTR(QRCT_VOIDPTR);
+    return Address();
+}
+
+CRow* CField::GetRowPtr() const
+{
+    CHECK_GET_PTR(QRCT_ROWPTR);
+    return static_cast<CRow*>(Address());
+}
+
+CResultSet* CField::GetRowSetPtr() const
+{
+    CHECK_GET_PTR(QRCT_ROWSETPTR);
+    return static_cast<CResultSet*>(Address());
+}
+
+const char* CField::Text() const
+{
+    return static_cast<const char*>(m_pValue);
+}
+
+void* CField::Address() const
+{
+    return (m_oColumn.StgType() == QRST_POINTER) ? m_pValue : nullptr;
+}
+
+CValue CField::GetValue() const
+{
+    if (m_bNull)
+        return CValue(null);
+    switch (m_oColumn.StgType())
+    {
+    case QRST_INT: return CValue(GetInt());
+    case QRST_DOUBLE: return CValue(GetDouble());
+    case QRST_CHAR: return CValue(GetChar());
+    case QRST_STRING: return CValue(GetString());
+    case QRST_BOOL: return CValue(GetBool());
+    case QRST_TIME_T: return CValue(GetTimeT());
+    case QRST_TIMESTAMP: return CValue(GetTimeStamp().ToTimeT());
+    case QRST_POINTER: return CValue(Address());
+    default: return CValue(null);
+    }
+}
+
+// ---- Text ----
+
+CString CField::Format(const char* pszFormat) const
+{
+    if (m_bNull)
+        return CString();
+    if (pszFormat == nullptr)
+        pszFormat = DefaultFormat(m_oColumn.ColType());
+    if (pszFormat == nullptr)
+        return CString();
+    return CString(FormatText(pszFormat).c_str());
+}
+
+std::string CField::FormatText(const char* pszFormat) const
+{
+    switch (m_oColumn.ColType())
+    {
+    case QRCT_INT:
+    case QRCT_IDENTITY: return PrintF(pszFormat, GetInt());
+    case QRCT_DOUBLE: return PrintF(pszFormat, GetDouble());
+    case QRCT_CHAR: return PrintF(pszFormat, GetChar());
+    case QRCT_FXDSTR:
+    case QRCT_VARSTR: return GetString();
+    case QRCT_BOOL:
+        if (!CHECKED(strchr(pszFormat, '|') != NULL))
+            pszFormat = DefaultFormat(QRCT_BOOL);
+        return BoolText(pszFormat, GetBool());
+    case QRCT_DATETIME:
+    case QRCT_DATE:
+    case QRCT_TIME: return FormatLocalTime(pszFormat, GetTimeT());
+    case QRCT_TIMESTAMP: return FormatTm(pszFormat, GetTimeStamp().ToTm());
+    case QRCT_VOIDPTR:
+    case QRCT_ROWPTR:
+    case QRCT_ROWSETPTR: return PrintF(pszFormat, Address());
+    }
+    return std::string();
+}
+
+CString CField::DebugText() const
+{
+    std::string strText = m_bNull ? std::string("(null)") : DebugValue();
+    for (char& c : strText)
+        if (std::iscntrl(static_cast<unsigned char>(c)))
+            c = '.';
+    return CString(strText.c_str());
+}
+
+std::string CField::DebugValue() const
+{
+    switch (m_oColumn.StgType())
+    {
+    case QRST_INT: return PrintF("%d", GetInt());
+    case QRST_DOUBLE: return PrintF("%f", GetDouble());
+    case QRST_CHAR: return std::string(1, GetChar());
+    case QRST_STRING: return GetString();
+    case QRST_BOOL: return BoolText("N|Y", GetBool());
+    case QRST_TIME_T: return FormatLocalTime(s_szDebugTime, GetTimeT());
+    case QRST_TIMESTAMP: return FormatTm(s_szDebugTime, GetTimeStamp().ToTm());
+    case QRST_POINTER: return PrintF("%p", Address());
+    default: return std::string();
+    }
+}
+
+// ---- Equality and order ----
+
+int CField::CompareText(const char* pszLeft, const char* pszRight) const
+{
+    if (m_oColumn.CaseSensitive())
+        return Order(std::strcmp(pszLeft, pszRight), 0);
+    for (;; ++pszLeft, ++pszRight)
+    {
+        const unsigned char cLeft = FoldCase(*pszLeft);
+        const unsigned char cRight = FoldCase(*pszRight);
+        if ((cLeft != cRight) || (cLeft == '\0'))
+            return Order(cLeft, cRight);
+    }
+}
+
+bool CField::operator==(const CValue& oValue) const
+{
+    if (m_bNull || oValue.m_bNull)
+        return m_bNull && oValue.m_bNull;
+    if (!CHECKED(m_oColumn.StgType() == oValue.m_eType))
+        return false;
+    switch (oValue.m_eType)
+    {
+    case QRST_INT: return GetInt() == oValue.m_iValue;
+    case QRST_DOUBLE: return GetDouble() == oValue.m_dValue;
+    case QRST_CHAR: return GetChar() == oValue.m_cValue;
+    case QRST_STRING: return CompareText(GetString(), oValue.m_pszValue) == 0;
+    case QRST_BOOL: return GetBool() == oValue.m_bValue;
+    case QRST_TIME_T: return GetTimeT() == oValue.m_tValue;
+    case QRST_POINTER: return Address() == oValue.m_pValue;
+    default: ASSERT(FALSE); return false;
+    }
+}
+
+int CField::Compare(const CValue& oValue) const
+{
+    if (m_bNull)
+        return oValue.m_bNull ? 0 : -1;
+    if (oValue.m_bNull)
+        return 1;
+    if (!CHECKED(m_oColumn.StgType() == oValue.m_eType))
+        return 0;
+    switch (oValue.m_eType)
+    {
+    case QRST_INT: return Order(GetInt(), oValue.m_iValue);
+    case QRST_TIME_T: return Order(GetTimeT(), oValue.m_tValue);
+    case QRST_DOUBLE: return Order(GetDouble(), oValue.m_dValue);
+    case QRST_CHAR: return Order(static_cast<signed char>(GetChar()), static_cast<signed char>(oValue.m_cValue));
+    case QRST_BOOL: return Order(GetBool(), oValue.m_bValue);
+    case QRST_STRING: return CompareText(GetString(), oValue.m_pszValue);
+    default: ASSERT(FALSE); return 0;
+    }
+}
+
+int CField::Compare(const CField& oField) const
+{
+    if (!CHECKED(m_oColumn.StgType() == oField.m_oColumn.StgType()))
+        return 0;
+    // A timestamp has no value of its own kind to compare with.
+    if ((m_oColumn.StgType() == QRST_TIMESTAMP) && !m_bNull && !oField.m_bNull)
+    {
+        ASSERT(FALSE);
+        return 0;
+    }
+    return Compare(oField.GetValue());
+}
+
+// ---- Assignment ----
+
+bool CField::CheckNotReadOnly() const
+{
+    return CHECKED(!(m_oRow.InTable() && m_oColumn.ReadOnly()));
+}
+
+bool CField::CheckNotIndexed() const
+{
+    return CHECKED(!(m_oRow.InTable() && (m_oColumn.Index() != NULL)));
+}
+
+bool CField::CheckForeignKey(int iValue) const
+{
+    CTable* pFKTable = m_oColumn.FKTable();
+    if (!m_oColumn.ForeignKey() || (pFKTable == nullptr))
+        return true;
+    const int nFKColumn = m_oColumn.FKColumn();
+    return CHECKED(pFKTable->SelectRow(nFKColumn, iValue) != NULL);
+}
+
+void CField::Validate(const CValue& oValue)
+{
+    if (m_oRow.InTable())
+        m_oRow.Table().ValidateValue(m_oRow, m_nColumn, oValue, true);
+}
+
+void CField::CountChange()
+{
+    if (!m_oRow.InTable() || m_oColumn.Transient())
+        return;
+    m_bModified = true;
+    m_oRow.SetUpdated();
+    m_oRow.Table().CountUpdate();
+}
+
+// Steps after the checks, for the values held in the slot: an unchanged
+// value stops; otherwise the hook sees it, it is stored and counted.
+template <class T>
+void CField::Store(const T& oNew, const CValue& oValue)
+{
+    if (!m_bNull && (ReadSlot<T>() == oNew))
+        return;
+    Validate(oValue);
+    std::memcpy(m_pValue, &oNew, sizeof(T));
+    m_bNull = false;
+    CountChange();
+}
+
+#define CHECK_SET(type) (CHECKED(m_oColumn.StgType() == type) && CheckNotReadOnly() && CheckNotIndexed())
+
+CField& CField::operator=(int iValue)
+{
+    if (CHECK_SET(QRST_INT) && CheckForeignKey(iValue))
+        Store<int32_t>(iValue, CValue(iValue));
+    return *this;
+}
+
+CField& CField::operator=(double dValue)
+{
+    if (CHECK_SET(QRST_DOUBLE))
+        Store<double>(dValue, CValue(dValue));
+    return *this;
+}
+
+CField& CField::operator=(char cValue)
+{
+    if (CHECK_SET(QRST_CHAR))
+        Store<char>(cValue, CValue(cValue));
+    return *this;
+}
+
+CField& CField::operator=(bool bValue)
+{
+    if (CHECK_SET(QRST_BOOL))
+        Store<uint8_t>(bValue ? 1 : 0, CValue(bValue));
+    return *this;
+}
+
+CField& CField::operator=(time_t tValue)
+{
+    // The row keeps a time as 32 bits.
+    const int32_t iStored = static_cast<int32_t>(tValue);
+    if (CHECK_SET(QRST_TIME_T))
+        Store<int32_t>(iStored, CValue(static_cast<time_t>(iStored)));
+    return *this;
+}
+
+CField& CField::operator=(const CTimeStamp& oValue)
+{
+    if (CHECK_SET(QRST_TIMESTAMP))
+        Store<CTimeStamp>(oValue, CValue(oValue.ToTimeT()));
+    return *this;
+}
+
+CField& CField::operator=(const char* sValue)
+{
+    if (!CHECKED(sValue != NULL))
+        return *this;
+    if (!CHECKED(m_oColumn.StgType() == QRST_STRING) ||
+        !CHECKED(m_oColumn.Length() >= (int)strlen(sValue)) || !CheckNotReadOnly() ||
+        !CheckNotIndexed())
+        return *this;
+    if (!m_bNull && (std::strcmp(Text(), sValue) == 0))
+        return *this;
+    Validate(CValue(sValue));
+    StoreText(sValue);
+    m_bNull = false;
+    CountChange();
+    return *this;
+}
+
+// The text may be part of this field's own text, so the old block is freed
+// only after the copy and a slot is written with memmove.
+void CField::StoreText(const char* sValue)
+{
+    const size_t nSize = std::strlen(sValue) + 1;
+    if (HasOwnText())
+    {
+        char* pszText = new char[nSize];
+        std::memcpy(pszText, sValue, nSize);
+        delete[] static_cast<char*>(m_pValue);
+        m_pValue = pszText;
+    }
+    else
+        std::memmove(m_pValue, sValue, nSize);
+}
+
+CField& CField::AssignAddress(void* pValue)
+{
+    if (!CHECKED(m_oColumn.StgType() == QRST_POINTER) || !CheckNotReadOnly() ||
+        !CHECKED(pValue != NULL))
+        return *this;
+    if (!m_bNull && (m_pValue == pValue))
+        return *this;
+    m_pValue = pValue;
+    m_bNull = false;
+    CountChange();
+    return *this;
+}
+
+CField& CField::operator=(void* pValue)
+{
+    return AssignAddress(pValue);
+}
+
+CField& CField::operator=(CRow* pValue)
+{
+    return AssignAddress(pValue);
+}
+
+CField& CField::operator=(CResultSet* pValue)
+{
+    return AssignAddress(pValue);
+}
+
+CField& CField::operator=(const CNull&)
+{
+    if (!CHECKED(m_oColumn.Nullable()) || !CheckNotReadOnly() || !CheckNotIndexed())
+        return *this;
+    if (m_bNull)
+        return *this;
+    m_bNull = true;
+    CountChange();
+    return *this;
+}
+
+CField& CField::operator=(const CField& oValue)
+{
+    if (!CHECKED(m_oColumn.StgType() == oValue.m_oColumn.StgType()))
+        return *this;
+    if (oValue.m_bNull)
+        return *this = null;
+    switch (oValue.m_oColumn.StgType())
+    {
+    case QRST_INT: return *this = oValue.GetInt();
+    case QRST_DOUBLE: return *this = oValue.GetDouble();
+    case QRST_CHAR: return *this = oValue.GetChar();
+    case QRST_STRING: return *this = oValue.GetString();
+    case QRST_BOOL: return *this = oValue.GetBool();
+    case QRST_TIME_T: return *this = oValue.GetTimeT();
+    default: ASSERT(FALSE); return *this;
+    }
+}

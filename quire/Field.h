@@ -1,0 +1,111 @@
+// CField: one value of one row, with its null flag and its modified flag.
+// The field lives inside its row's block and belongs to the row; it owns the
+// heap text of a QRCT_VARSTR column and nothing else. Assignments check the
+// column's rules in a fixed order and, once the row is in a table, call the
+// table's validation hook and are counted as changes.
+#pragma once
+
+#include "quire/TimeStamp.h"
+#include "quire/Value.h"
+#include "sash/String.h"
+
+#include <ctime>
+#include <string>
+
+class CColumn;
+class CRow;
+class CResultSet;
+
+class CField
+{
+public:
+    CField(const CField&) = delete;
+    ~CField();
+
+    CRow&          Row() const { return m_oRow; }
+    const CColumn& Column() const { return m_oColumn; }
+    int            ColumnIndex() const { return m_nColumn; }
+    bool           IsNull() const { return m_bNull; }
+    bool           Modified() const { return m_bModified; }
+
+    // Getters. REQUIRES: m_bNull != true and the column's storage type (for
+    // the pointer getters its column type). After a failed check they return
+    // what the slot holds, never reading past it.
+    int         GetInt() const;
+    double      GetDouble() const;
+    char        GetChar() const;
+    // Valid until the next change of the field.
+    const char* GetString() const;
+    bool        GetBool() const;
+    time_t      GetTimeT() const;
+    CTimeStamp  GetTimeStamp() const;
+    void*       GetPtr() const;
+    CRow*       GetRowPtr() const;
+    CResultSet* GetRowSetPtr() const;
+
+    // The value; a timestamp comes out as its time_t, a null field as null.
+    CValue GetValue() const;
+    // Display text; pszFormat nullptr means the column type's default.
+    CString Format(const char* pszFormat = nullptr) const;
+    // Text for the debug dump, by storage type; control characters as '.'.
+    CString DebugText() const;
+
+    bool operator==(const CNull&) const { return m_bNull; }
+    bool operator==(const CValue& oValue) const;
+    bool operator==(int iValue) const { return GetInt() == iValue; }
+    // Three-way order: nulls first, texts by the column's case rule.
+    // REQUIRES: the same storage type on both sides
+    int Compare(const CField& oField) const;
+    int Compare(const CValue& oValue) const;
+
+    // Typed assignment. Checks, in order: the storage type; for text the
+    // length ("m_oColumn.Length() >= (int)strlen(sValue)"); read-only in a
+    // table; indexed in a table; for int the foreign key. A failed check
+    // leaves the field unchanged. An unchanged value is not stored or counted.
+    CField& operator=(int iValue);
+    CField& operator=(double dValue);
+    CField& operator=(char cValue);
+    CField& operator=(const char* sValue);
+    CField& operator=(bool bValue);
+    CField& operator=(time_t tValue);
+    CField& operator=(const CTimeStamp& oValue);
+    // Address assignment. REQUIRES: pValue != NULL
+    CField& operator=(void* pValue);
+    CField& operator=(CRow* pValue);
+    CField& operator=(CResultSet* pValue);
+    // REQUIRES: m_oColumn.Nullable()
+    CField& operator=(const CNull&);
+    // Copies the value (or null) through the typed setter of its storage type.
+    // REQUIRES: the same storage type; not a timestamp or pointer column
+    CField& operator=(const CField& oValue);
+
+private:
+    friend class CRow;
+    CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull);
+
+    bool HasOwnText() const;    // a QRCT_VARSTR field: the text is a block of its own
+    bool InSlot() const;        // the value lives in the row's data block
+    template <class T> T ReadSlot() const;
+    const char* Text() const;   // the text as stored, whatever the checks say
+    void*       Address() const;   // the address of a pointer field, else null
+    std::string FormatText(const char* pszFormat) const;
+    std::string DebugValue() const;
+    int  CompareText(const char* pszLeft, const char* pszRight) const;
+
+    bool CheckNotReadOnly() const;
+    bool CheckNotIndexed() const;
+    bool CheckForeignKey(int iValue) const;
+    void Validate(const CValue& oValue);
+    template <class T> void Store(const T& oNew, const CValue& oValue);
+    void StoreText(const char* sValue);
+    CField& AssignAddress(void* pValue);
+    void CountChange();
+    void ClearModified() { m_bModified = false; }
+
+    CRow&          m_oRow;       // the row the field belongs to
+    const CColumn& m_oColumn;    // the field's column
+    int            m_nColumn;    // the column's position
+    bool           m_bModified;  // a counted change since the last reset
+    bool           m_bNull;      // the field is null
+    void*          m_pValue;     // the slot; own text for QRCT_VARSTR; the address for pointers
+};

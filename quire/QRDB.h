@@ -1,0 +1,69 @@
+// CQRDB: the database, an ordered registry of tables with whole-database
+// reading and writing, the modified state, the debug dump and joins. The
+// registry does not own the tables: they are members of the derived database
+// class (or belong to whoever created them) and must outlive it. The order of
+// registration fixes the layout of the database image, and a table must be
+// registered after every table it refers to.
+//
+// Database image := the table image of every registered table, in
+// registration order; no header, count, names or terminator of its own.
+#pragma once
+
+#include "sash/TPtrArray.h"
+
+#include <memory>
+
+class CJoin;
+class CJoinedSet;
+class CSQLConnection;
+class CSQLSource;
+class CStream;
+class CTable;
+
+class CQRDB
+{
+public:
+    CQRDB() = default;
+    CQRDB(const CQRDB&) = delete;
+    CQRDB& operator=(const CQRDB&) = delete;
+
+    // The virtual operations, in slot order.
+
+    virtual ~CQRDB();                                                   // 0
+    virtual int TableCount() const;                                     // 1
+    // REQUIRES: (n >= 0) && (n < m_vTables.Size())
+    virtual CTable& Table(int n) const;                                 // 2
+    virtual CTable& operator[](int n) const;                            // 3
+    // Builds a table from a query of an SQL source (not offered here:
+    // reported, and returns null).
+    virtual std::unique_ptr<CTable> CreateTable(const char* pszName, CSQLConnection& oConnection,
+                                                const char* pszQuery);  // 4
+    // A new empty table (flags 0) for this database; not registered; the
+    // caller owns it.
+    virtual std::unique_ptr<CTable> CreateTable(const char* pszName);   // 5
+    // Registers a table at the end and returns its position.
+    // REQUIRES: FindTable(oTable.Name()) == -1
+    virtual int AddTable(CTable& oTable);                               // 6
+    // The position of the first table named exactly pszName, or -1.
+    virtual int FindTable(const char* pszName) const;                   // 7
+    // One result set per entry of the query, of equal length: position k of
+    // every set together is the k-th combination.
+    // REQUIRES: oQuery.Count() > 1
+    virtual CJoinedSet Join(const CJoin& oQuery) const;                 // 8
+    virtual bool Modified() const;                                      // 9
+    // Reading from and writing to an SQL source (not offered here: reported).
+    virtual void Read(CSQLSource& rSource);                             // 10
+    // Reads the database image: every registered table in order. A stream
+    // failure raises the stream's exception; the tables before the failing
+    // one have been replaced, the failing one is left empty.
+    virtual void Read(CStream& oStream);                                // 11
+    virtual void Write(CSQLSource& rSource, int nFlags);                // 12
+    // Writes the database image; afterwards no table is modified.
+    virtual void Write(CStream& oStream);                               // 13
+    virtual void ResetModified();                                       // 14
+    // The fixed-width listing of every registered table, one after another.
+    virtual void Dump(CStream& oStream) const;                          // 15
+
+private:
+    TPtrArray<CTable> m_vTables;   // registration order; not owned
+};

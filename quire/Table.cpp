@@ -1,0 +1,616 @@
+#include "quire/Table.h"
+
+#include "quire/Field.h"
+#include "quire/Guard.h"
+#include "quire/IntMapIndex.h"
+#include "quire/ResultSet.h"
+#include "quire/Row.h"
+#include "quire/StrMapIndex.h"
+#include "quire/TableDump.h"
+#include "quire/Where.h"
+#include "sash/Stream.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+#include <cstddef>
+
+namespace
+{
+// The rows a fresh index holds before its chains grow long: 3 buckets, four
+// rows to a bucket.
+constexpr int MIN_INDEX_ROOM = 12;
+// The most rows the map can be sized for (its largest bucket count, four
+// rows to a bucket).
+constexpr int MAX_INDEX_ROOM = 4 * 65537;
+}  // namespace
+
+CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
+    : m_oDB(oDB), m_strName(pszName ? pszName : ""), m_nFlags(nFlags), m_nInserts(0),
+      m_nUpdates(0), m_nDeletes(0), m_nIdentCol(-1), m_nIdentValue(0),
+      m_nIndexRoom(MIN_INDEX_ROOM)
+{
+    ASSERT(pszName != NULL);
+}
+
+CTable::~CTable()
+{
+    // The indexes refer to the rows: empty them before the rows go.
+    TruncateIndexes();
+    m_vRows.DeleteAll();
+    m_pNullRow.reset();
+    m_vColumns.DeleteAll();
+}
+
+// ---- Columns ---------------------------------------------------------------
+
+int CTable::ColumnCount() const
+{
+    return m_vColumns.Count();
+}
+
+CColumn& CTable::Column(int n) const
+{
+    return m_vColumns[n];
+}
+
+bool CTable::CanChangeColumns() const
+{
+    // Every row is laid out for the columns it was created with.
+    return CHECKED(m_vRows.Count() == 0);
+}
+
+int CTable::AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn, int nFlags)
+{
+    GUARD(pszName != NULL, -1);
+    GUARD(CanChangeColumns(), -1);
+    GUARD(FindColumn(pszName) == -1, -1);
+    GUARD((nFKColumn >= 0) && (nFKColumn < oFKTable.ColumnCount()), -1);
+    GUARD(oFKTable.m_vColumns[nFKColumn].Unique(), -1);
+    GUARD(oFKTable.m_vColumns[nFKColumn].Index() != NULL, -1);
+    GUARD(nFlags & CColumn::FOREIGN_KEY, -1);
+    return AppendColumn(std::make_unique<CColumn>(*this, pszName, oFKTable, nFKColumn,
+                                                  oFKTable.m_vColumns[nFKColumn], nFlags));
+}
+
+int CTable::AddColumn(const char* pszName, QRColType eType, int nLength, int nFlags)
+{
+    GUARD(pszName != NULL, -1);
+    GUARD(CanChangeColumns(), -1);
+    GUARD(FindColumn(pszName) == -1, -1);
+    GUARD(!((eType == QRCT_IDENTITY) && (m_nIdentCol != -1)), -1);
+    if (eType == QRCT_IDENTITY)
+        nFlags = CColumn::UNIQUE | CColumn::PRIMARY_KEY | CColumn::READ_ONLY;
+    else
+    {
+        if (ReadOnly())
+            nFlags |= CColumn::READ_ONLY;
+        if (Transient())
+            nFlags |= CColumn::TRANSIENT;
+    }
+    std::unique_ptr<CColumn> pColumn;
+    if (StgTypeOf(eType) != QRST_NULL)
+        pColumn = std::make_unique<CColumn>(*this, pszName, eType, ColTypeLength(eType, nLength),
+                                            ColTypeRawSize(eType, nLength), nFlags);
+    GUARD(pColumn != NULL, -1);
+    return AppendColumn(std::move(pColumn));
+}
+
+int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
+{
+    const bool bIdentity = pColumn->ColType() == QRCT_IDENTITY;
+    const bool bUnique = pColumn->Unique();
+    const int  nColumn = m_vColumns.Add(std::move(pColumn));
+    if (bIdentity)
+        m_nIdentCol = nColumn;
+    // The null row has the layout of the old columns.
+    m_pNullRow.reset();
+    m_vUnindexed.assign(m_vColumns.Count(), 0);
+    if (bUnique)
+        AddIndex(nColumn);
+    return nColumn;
+}
+
+void CTable::DropColumn(int n)
+{
+    GUARD(CanChangeColumns());
+    GUARD((n >= 0) && (n < m_vColumns.Count()));
+    if (n == m_nIdentCol)
+        m_nIdentCol = -1;
+    else if (n < m_nIdentCol)
+        --m_nIdentCol;
+    m_vColumns.Delete(n);
+    m_pNullRow.reset();
+    m_vUnindexed.assign(m_vColumns.Count(), 0);
+}
+
+void CTable::DropAllColumns()
+{
+    GUARD(CanChangeColumns());
+    m_nIdentCol = -1;
+    m_vColumns.DeleteAll();
+    m_pNullRow.reset();
+    m_vUnindexed.clear();
+}
+
+int CTable::FindColumn(const char* pszName) const
+{
+    return m_vColumns.FindColumn(pszName);
+}
+
+// ---- Indexes ---------------------------------------------------------------
+
+void CTable::AddIndex(int nColumn)
+{
+    GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()));
+    GUARD(CanChangeColumns());
+    GUARD(m_vColumns[nColumn].Index() == NULL);
+    std::unique_ptr<CIndex> pIndex;
+    switch (m_vColumns[nColumn].ColType())
+    {
+    case QRCT_INT:
+    case QRCT_IDENTITY:
+        if (m_vColumns[nColumn].Unique())
+            pIndex = std::make_unique<CIntMapIndex>(*this, nColumn);
+        break;
+    case QRCT_FXDSTR:
+    case QRCT_VARSTR:
+        if (m_vColumns[nColumn].Unique())
+            pIndex = std::make_unique<CStrMapIndex>(*this, nColumn);
+        break;
+    default:
+        ASSERT(FALSE);
+        return;
+    }
+    GUARD(pIndex != NULL);
+    pIndex->Reserve(m_nIndexRoom);
+    m_vColumns[nColumn].SetIndex(std::move(pIndex));
+}
+
+void CTable::DropIndex(int nColumn)
+{
+    GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()));
+    GUARD(m_vColumns[nColumn].ColType() != QRCT_IDENTITY);
+    m_vColumns[nColumn].SetIndex(nullptr);
+    m_vUnindexed[nColumn] = 0;
+}
+
+void CTable::TruncateIndexes()
+{
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (CIndex* pIndex = m_vColumns[k].Index())
+            pIndex->Truncate();
+    m_vUnindexed.assign(m_vColumns.Count(), 0);
+}
+
+CUniqueIndex* CTable::UniqueIndex(int nColumn) const
+{
+    return dynamic_cast<CUniqueIndex*>(m_vColumns[nColumn].Index());
+}
+
+int CTable::IndexedRows(int nColumn) const
+{
+    return m_vRows.Count() - m_vUnindexed[nColumn];
+}
+
+void CTable::IndexRow(CRow& oRow, bool bReport)
+{
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        CUniqueIndex* pIndex = UniqueIndex(k);
+        if (pIndex == nullptr)
+            continue;
+        const CValue oKey = oRow[k].GetValue();
+        // The index reports a duplicate key and keeps its first row; a row
+        // left out is counted so that the counts still agree.
+        if (bReport || pIndex->FindRow(oKey) == nullptr)
+            pIndex->AddRow(oRow);
+        if (pIndex->FindRow(oKey) != &oRow)
+            ++m_vUnindexed[k];
+    }
+}
+
+void CTable::UnindexRow(CRow& oRow)
+{
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        CUniqueIndex* pIndex = UniqueIndex(k);
+        if (pIndex == nullptr)
+            continue;
+        if (pIndex->FindRow(oRow[k].GetValue()) == &oRow)
+            pIndex->RemoveRow(oRow);
+        else
+            --m_vUnindexed[k];
+    }
+}
+
+void CTable::ReserveIndexes(int nRows)
+{
+    m_nIndexRoom = std::clamp(nRows, MIN_INDEX_ROOM, MAX_INDEX_ROOM);
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (CIndex* pIndex = m_vColumns[k].Index())
+            pIndex->Reserve(m_nIndexRoom);
+}
+
+void CTable::GrowIndexes(int nRows)
+{
+    // The maps never grow their buckets themselves; without this a table
+    // filled row by row would search chains of a third of its rows.
+    if (nRows <= m_nIndexRoom || m_nIndexRoom >= MAX_INDEX_ROOM)
+        return;
+    TruncateIndexes();
+    ReserveIndexes(std::max(2 * m_nIndexRoom, nRows));
+    for (CRow* pRow : m_vRows)
+        IndexRow(*pRow, false);
+}
+
+// ---- Rows ------------------------------------------------------------------
+
+int CTable::RowCount() const
+{
+    return m_vRows.Count();
+}
+
+CRow& CTable::Row(int n) const
+{
+    if (!CHECKED((n >= 0) && (n < m_vRows.Count())))
+        return NullRow();
+    return *m_vRows[n];
+}
+
+CRow& CTable::operator[](int n) const
+{
+    return Row(n);
+}
+
+std::unique_ptr<CRow> CTable::CreateRow()
+{
+    return std::make_unique<CRow>(*this);
+}
+
+void CTable::AppendRow(CRow& oRow)
+{
+    // The array itself grows by four items at a time.
+    if (m_vRows.Size() == m_vRows.AllocSize())
+        m_vRows.Reserve(std::max(16, 2 * m_vRows.Size()));
+    m_vRows.Add(&oRow);
+}
+
+void CTable::InsertRow(CRow& oRow, bool bNew)
+{
+    GUARD(&oRow.Table() == this);
+    GUARD(oRow.InTable() == false);
+    GUARD(!IsNullRow(oRow));
+    GUARD(oRow.ColumnCount() == m_vColumns.Count());
+    OnBeforeInsert(oRow);
+    if (m_nIdentCol != -1)
+        oRow[m_nIdentCol] = ++m_nIdentValue;
+    CheckRow(oRow, false);
+    CheckIndexes();
+    GrowIndexes(m_vRows.Count() + 1);
+    IndexRow(oRow, true);
+    if (bNew)
+    {
+        oRow.SetInserted();
+        ++m_nInserts;
+    }
+    else
+        oRow.SetExisting();
+    AppendRow(oRow);
+    OnAfterInsert(oRow);
+}
+
+CRow* CTable::InsertRow(std::unique_ptr<CRow> pRow, bool bNew)
+{
+    GUARD(pRow != nullptr, nullptr);
+    InsertRow(*pRow, bNew);
+    // A row found in a table belongs to it now (or already did, when the
+    // insertion was refused because it was in one); else it is destroyed.
+    if (!pRow->InTable())
+        return nullptr;
+    CRow* pTaken = pRow.release();
+    return (RowCount() > 0 && m_vRows[RowCount() - 1] == pTaken) ? pTaken : nullptr;
+}
+
+void CTable::DeleteRow(CRow& oRow)
+{
+    const int n = m_vRows.Find(&oRow);
+    if (n != -1)
+        DeleteRow(n);
+}
+
+void CTable::DeleteRow(int n)
+{
+    GUARD((n >= 0) && (n < m_vRows.Count()));
+    CRow& oRow = *m_vRows[n];
+    OnBeforeDelete(oRow);
+    UnindexRow(oRow);
+    m_vRows.Delete(n);
+    ++m_nDeletes;
+    OnAfterDelete(oRow);
+    delete &oRow;
+}
+
+void CTable::DeleteRows(const CResultSet& oRS)
+{
+    for (int i = 0; i < oRS.Count(); ++i)
+        DeleteRow(oRS[i]);
+}
+
+void CTable::Truncate()
+{
+    if (m_vRows.Count() == 0)
+        return;
+    TruncateIndexes();
+    m_vRows.DeleteAll();
+}
+
+void CTable::InsertRows(const CTable& oTable)
+{
+    GUARD(ColumnCount() == oTable.ColumnCount());
+    // Counted before the loop: a table may insert copies of its own rows.
+    const int nRows = oTable.RowCount();
+    for (int i = 0; i < nRows; ++i)
+    {
+        std::unique_ptr<CRow> pRow = CreateRow();
+        const CRow&           oSource = oTable.Row(i);
+        for (int k = 0; k < ColumnCount(); ++k)
+            (*pRow)[k] = oSource[k];
+        InsertRow(std::move(pRow), true);
+    }
+}
+
+CRow& CTable::NullRow() const
+{
+    if (m_pNullRow == nullptr)
+        m_pNullRow = std::make_unique<CRow>(const_cast<CTable&>(*this), true);
+    return *m_pNullRow;
+}
+
+bool CTable::IsNullRow(const CRow& oRow) const
+{
+    return &oRow == m_pNullRow.get();
+}
+
+// ---- Selection -------------------------------------------------------------
+
+CResultSet CTable::Select() const
+{
+    return CResultSet(*this, m_vRows);
+}
+
+CRow* CTable::SelectRow(int nColumn, const CValue& oValue) const
+{
+    GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()), nullptr);
+    GUARD(oValue.m_bNull == false, nullptr);
+    GUARD(m_vColumns[nColumn].Unique(), nullptr);
+    GUARD(m_vColumns[nColumn].Index() != NULL, nullptr);
+    GUARD(oValue.m_eType == m_vColumns[nColumn].StgType(), nullptr);
+    CUniqueIndex* pIndex = UniqueIndex(nColumn);
+    return pIndex ? pIndex->FindRow(oValue) : nullptr;
+}
+
+CRow* CTable::SelectRow(int nColumn, const CField& oField) const
+{
+    return SelectRow(nColumn, oField.GetValue());
+}
+
+CResultSet CTable::Select(const CWhere& oWhere) const
+{
+    CResultSet oResult(*this);
+    for (CRow* pRow : m_vRows)
+        if (oWhere.Matches(*pRow))
+            oResult.Add(pRow);
+    return oResult;
+}
+
+bool CTable::Exists(const CWhere& oWhere) const
+{
+    return std::any_of(m_vRows.begin(), m_vRows.end(),
+                       [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
+}
+
+// ---- Modified state --------------------------------------------------------
+
+void CTable::SetModified(bool bModified)
+{
+    if (!bModified)
+    {
+        ResetModified();
+        return;
+    }
+    ++m_nInserts;
+    ++m_nUpdates;
+    ++m_nDeletes;
+}
+
+bool CTable::Modified() const
+{
+    if (Transient() || ReadOnly())
+        return false;
+    return (m_nInserts != 0) || (m_nUpdates != 0) || (m_nDeletes != 0);
+}
+
+void CTable::ResetModified()
+{
+    for (CRow* pRow : m_vRows)
+        pRow->ResetModified();
+    m_nInserts = 0;
+    m_nUpdates = 0;
+    m_nDeletes = 0;
+}
+
+// ---- The stream images; the SQL source is not offered ----------------------
+
+void CTable::Read(CSQLSource&)
+{
+    ASSERT(FALSE);
+}
+
+// Reads every row into scratch rows first and takes them only when the whole
+// image has been read, so a failure leaves the table empty, never partly read.
+void CTable::Read(CStream& oStream)
+{
+    TruncateIndexes();
+    m_vRows.DeleteAll();
+    if (Transient())
+        return;
+    int32_t nColumns = 0;
+    oStream.Read(nColumns);
+    if (nColumns != m_vColumns.Count())
+        oStream.Throw(CRow::FORMAT_ERROR);
+    int32_t nRows = 0;
+    oStream.Read(nRows);
+    const uint64_t nMinRow = std::max<uint32_t>(CRow(*this).MinImageSize(), 1);
+    if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > oStream.Remaining())
+        oStream.Throw(CRow::FORMAT_ERROR);
+
+    std::vector<std::unique_ptr<CRow>> vRead;
+    vRead.reserve(static_cast<size_t>(nRows));
+    for (int32_t i = 0; i < nRows; ++i)
+    {
+        auto pRow = std::make_unique<CRow>(*this);
+        pRow->Read(oStream);
+        vRead.push_back(std::move(pRow));
+    }
+    int32_t nIdentValue = 0;
+    oStream.Read(nIdentValue);
+
+    ReserveIndexes(nRows);
+    for (std::unique_ptr<CRow>& pRow : vRead)
+    {
+        CheckRow(*pRow, false);
+        IndexRow(*pRow, true);
+        AppendRow(*pRow.release());
+    }
+    CheckIndexes();
+    m_nIdentValue = std::max(nIdentValue, HighestIdentity());
+    m_nInserts = 0;
+    m_nUpdates = 0;
+    m_nDeletes = 0;
+}
+
+int CTable::HighestIdentity() const
+{
+    int nHighest = 0;
+    if (m_nIdentCol != -1)
+        for (const CRow* pRow : m_vRows)
+            nHighest = std::max(nHighest, (*pRow)[m_nIdentCol].GetInt());
+    return nHighest;
+}
+
+void CTable::Write(CSQLSource&, int)
+{
+    ASSERT(FALSE);
+}
+
+// Table image (nothing at all for a transient table):
+//   columns  := int32 the table's column count
+//   rows     := int32 N, then N row images in table order
+//   identity := int32 the last identity value issued (0 if none)
+void CTable::Write(CStream& oStream)
+{
+    if (Transient())
+        return;
+    oStream.Write(static_cast<int32_t>(m_vColumns.Count()));
+    oStream.Write(static_cast<int32_t>(m_vRows.Count()));
+    for (CRow* pRow : m_vRows)
+        pRow->Write(oStream);
+    oStream.Write(static_cast<int32_t>(m_nIdentValue));
+    m_nInserts = 0;
+    m_nUpdates = 0;
+    m_nDeletes = 0;
+}
+
+void CTable::Dump(CStream& oStream) const
+{
+    CTableDump oDump(*this, oStream);
+    for (const CRow* pRow : m_vRows)
+        oDump.Row(*pRow);
+    oDump.End();
+}
+
+CString CTable::ColumnList() const
+{
+    ASSERT(FALSE);
+    return CString();
+}
+
+CString CTable::SelectQuery() const
+{
+    ASSERT(FALSE);
+    return CString();
+}
+
+void CTable::WriteInserts(CSQLSource&)
+{
+    ASSERT(FALSE);
+}
+
+void CTable::WriteUpdates(CSQLSource&)
+{
+    ASSERT(FALSE);
+}
+
+void CTable::WriteDeletes(CSQLSource&)
+{
+    ASSERT(FALSE);
+}
+
+// ---- Hooks -----------------------------------------------------------------
+
+void CTable::OnBeforeInsert(CRow&)
+{
+}
+
+void CTable::OnAfterInsert(CRow&)
+{
+}
+
+void CTable::OnBeforeDelete(CRow&)
+{
+}
+
+void CTable::OnAfterDelete(CRow&)
+{
+}
+
+void CTable::ValidateValue(CRow&, int, const CValue&, bool)
+{
+}
+
+// ---- Integrity checks ------------------------------------------------------
+
+bool CTable::CheckIndexes() const
+{
+    bool bSound = true;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        const CIndex* pIndex = m_vColumns[k].Index();
+        if (pIndex != NULL)
+            bSound &= CHECKED(pIndex->RowCount() == IndexedRows(k));
+    }
+    return bSound;
+}
+
+bool CTable::CheckRow(CRow& oRow, bool bUpdate)
+{
+    GUARD(oRow.ColumnCount() == m_vColumns.Count(), false);
+    bool bSound = true;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        const CColumn& oColumn = m_vColumns[k];
+        const bool     bCanBeNull = oColumn.Nullable();
+        const bool     bIsNull = oRow[k].IsNull();
+        bSound &= CHECKED(!(!bCanBeNull && bIsNull));
+        ValidateValue(oRow, k, oRow[k].GetValue(), bUpdate);
+        if (oColumn.ForeignKey() && !bIsNull)
+        {
+            const CTable* pFKTable = oColumn.FKTable();
+            const int     nFKColumn = oColumn.FKColumn();
+            bSound &= CHECKED(pFKTable != NULL) &&
+                      CHECKED(pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL);
+        }
+    }
+    return bSound;
+}

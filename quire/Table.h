@@ -1,0 +1,190 @@
+// CTable: a named, ordered set of typed columns and an ordered list of rows,
+// with at most one identity column whose values the table issues, a unique
+// index on every unique column, foreign-key checks, and the counters of
+// inserted, updated and deleted values that make up the modified state.
+// The table owns its columns (and through them their indexes), the rows
+// inserted into it and its null row; it refers to its database without
+// owning it. Derived tables override the hooks they need (the club's tables
+// only the destructor and CreateRow).
+#pragma once
+
+#include "quire/ColumnSet.h"
+#include "quire/Value.h"
+#include "sash/String.h"
+#include "sash/TPtrArray.h"
+
+#include <memory>
+#include <vector>
+
+class CQRDB;
+class CRow;
+class CField;
+class CUniqueIndex;
+class CResultSet;
+class CWhere;
+class CStream;
+class CSQLSource;
+
+class CTable
+{
+public:
+    // Table flags, bits of the constructor's nFlags.
+    enum
+    {
+        TRANSIENT = 0x01,   // never stored or read; never modified; columns transient
+        READ_ONLY = 0x02    // never modified; columns read-only
+    };
+
+    // REQUIRES: pszName != NULL
+    CTable(CQRDB& oDB, const char* pszName, int nFlags = 0);
+    CTable(const CTable&) = delete;
+    CTable& operator=(const CTable&) = delete;
+
+    const char* Name() const { return m_strName; }
+    bool        Transient() const { return (m_nFlags & TRANSIENT) != 0; }
+    bool        ReadOnly() const { return (m_nFlags & READ_ONLY) != 0; }
+    CQRDB&      DB() const { return m_oDB; }
+    int         IdentityColumn() const { return m_nIdentCol; }
+    int         IdentityValue() const { return m_nIdentValue; }
+    int         Inserts() const { return m_nInserts; }
+    int         Updates() const { return m_nUpdates; }
+    int         Deletes() const { return m_nDeletes; }
+    // Counts one changed value; called by a field of one of the table's rows
+    // when it makes a counted change.
+    void        CountUpdate() { ++m_nUpdates; }
+
+    // The virtual operations, in slot order.
+
+    virtual ~CTable();                                                    // 0
+    virtual int ColumnCount() const;                                      // 1
+    // REQUIRES: (n >= 0) && (n < m_vColumns.Count())
+    virtual CColumn& Column(int n) const;                                 // 2
+    // Adds a foreign key to column nFKColumn of oFKTable; returns its
+    // position, or -1 when refused.
+    // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; the referred
+    // column is unique and indexed; nFlags & CColumn::FOREIGN_KEY
+    virtual int AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn,
+                              int nFlags);                                // 3
+    // Adds an ordinary column; returns its position, or -1 when refused.
+    // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; at most one
+    // identity column
+    virtual int AddColumn(const char* pszName, QRColType eType, int nLength,
+                          int nFlags);                                    // 4
+    // REQUIRES: m_vRows.Count() == 0
+    virtual void DropColumn(int n);                                       // 5
+    // REQUIRES: m_vRows.Count() == 0
+    virtual void DropAllColumns();                                        // 6
+    virtual int FindColumn(const char* pszName) const;                    // 7
+    // Builds the unique index of a column.
+    // REQUIRES: m_vRows.Count() == 0; m_vColumns[nColumn].Index() == NULL
+    virtual void AddIndex(int nColumn);                                   // 8
+    // REQUIRES: m_vColumns[nColumn].ColType() != QRCT_IDENTITY
+    virtual void DropIndex(int nColumn);                                  // 9
+    virtual int RowCount() const;                                         // 10
+    // REQUIRES: (n >= 0) && (n < m_vRows.Count()); otherwise the null row
+    virtual CRow& Row(int n) const;                                       // 11
+    virtual CRow& operator[](int n) const;                                // 12
+    // A new free row with every field at its zero value and not null; the
+    // caller owns it until InsertRow takes it.
+    virtual std::unique_ptr<CRow> CreateRow();                            // 13
+    // Takes ownership of a free row: issues its identity, checks it, indexes
+    // it and appends it. A refused row stays with the caller.
+    // REQUIRES: &oRow.Table() == this; oRow.InTable() == false; not the null row
+    virtual void InsertRow(CRow& oRow, bool bNew);                        // 14
+    // Deletes the row if it is one of this table's rows; else does nothing.
+    virtual void DeleteRow(CRow& oRow);                                   // 15
+    // REQUIRES: (n >= 0) && (n < m_vRows.Count())
+    virtual void DeleteRow(int n);                                        // 16
+    virtual void DeleteRows(const CResultSet& oRS);                       // 17
+    // Deletes every row; counters and the identity value stay.
+    virtual void Truncate();                                              // 18
+    // Inserts a copy of every row of oTable as new rows.
+    // REQUIRES: ColumnCount() == oTable.ColumnCount()
+    virtual void InsertRows(const CTable& oTable);                        // 19
+    // The table's own row whose fields are all null; never in the rows.
+    virtual CRow& NullRow() const;                                        // 20
+    virtual bool IsNullRow(const CRow& oRow) const;                       // 21
+    virtual CResultSet Select() const;                                    // 22
+    // The row whose field in a unique column equals the value, or NULL.
+    // REQUIRES: oValue.m_bNull == false; m_vColumns[nColumn].Unique();
+    // m_vColumns[nColumn].Index() != NULL; the column's storage type
+    virtual CRow* SelectRow(int nColumn, const CValue& oValue) const;     // 23
+    virtual CResultSet Select(const CWhere& oWhere) const;                // 24
+    virtual bool Exists(const CWhere& oWhere) const;                      // 25
+    virtual void SetModified(bool bModified);                             // 26
+    virtual bool Modified() const;                                        // 27
+    virtual void Read(CSQLSource& rSource);                               // 28
+    virtual void Read(CStream& oStream);                                  // 29
+    virtual void Write(CSQLSource& rSource, int nFlags);                  // 30
+    virtual void Write(CStream& oStream);                                 // 31
+    virtual void ResetModified();                                         // 32
+    virtual void Dump(CStream& oStream) const;                            // 33
+    virtual void OnBeforeInsert(CRow& oRow);                              // 34
+    virtual void OnAfterInsert(CRow& oRow);                               // 35
+    virtual void OnBeforeDelete(CRow& oRow);                              // 36
+    virtual void OnAfterDelete(CRow& oRow);                               // 37
+    virtual CString ColumnList() const;                                   // 38
+    virtual CString SelectQuery() const;                                  // 39
+    virtual void TruncateIndexes();                                       // 40
+    virtual void WriteInserts(CSQLSource& rSource);                       // 41
+    virtual void WriteUpdates(CSQLSource& rSource);                       // 42
+    virtual void WriteDeletes(CSQLSource& rSource);                       // 43
+    // True when every index holds every row it should.
+    virtual bool CheckIndexes() const;                                    // 44
+    // True when the row passes the not-null and foreign-key checks; calls
+    // ValidateValue for every field.
+    virtual bool CheckRow(CRow& oRow, bool bUpdate);                      // 45
+    // Hook for every value about to enter the table: each field of a row
+    // being inserted or loaded (bUpdate false) and each new value assigned to
+    // a field of a row in the table (bUpdate true).
+    virtual void ValidateValue(CRow& oRow, int nColumn, const CValue& oValue,
+                               bool bUpdate);                             // 46
+
+    // SelectRow with the value of a field.
+    CRow* SelectRow(int nColumn, const CField& oField) const;
+    // InsertRow for a row held by a unique_ptr: the table takes it, or it is
+    // destroyed when refused. Returns the row, or NULL when refused.
+    CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
+
+private:
+    // The owned rows; Count() names the row count as the checks do.
+    class CRowArray : public TPtrArray<CRow>
+    {
+    public:
+        int Count() const { return Size(); }
+    };
+
+    bool CanChangeColumns() const;
+    int  AppendColumn(std::unique_ptr<CColumn> pColumn);
+    CUniqueIndex* UniqueIndex(int nColumn) const;
+    int  IndexedRows(int nColumn) const;
+    // Enters a row into every index; a row whose key another row holds is
+    // counted as not indexed.
+    void IndexRow(CRow& oRow, bool bReport);
+    void UnindexRow(CRow& oRow);
+    // Sizes every empty index for nRows rows.
+    void ReserveIndexes(int nRows);
+    // Rebuilds the indexes with room to spare once the rows outgrow them.
+    void GrowIndexes(int nRows);
+    void AppendRow(CRow& oRow);
+    // The largest identity among the rows (0 without an identity column).
+    int  HighestIdentity() const;
+
+    CQRDB&                        m_oDB;            // the database built for; not owned
+    CString                       m_strName;        // for example "Members"
+    int                           m_nFlags;         // TRANSIENT, READ_ONLY
+    CColumnSet                    m_vColumns;       // declaration order; owned
+    CRowArray                     m_vRows;          // insertion order; owned
+    int                           m_nInserts;       // rows inserted as new since the reset
+    int                           m_nUpdates;       // counted field changes since the reset
+    int                           m_nDeletes;       // rows deleted since the reset
+    int                           m_nIdentCol;      // identity column position, or -1
+    int                           m_nIdentValue;    // last identity issued; only grows
+    mutable std::unique_ptr<CRow> m_pNullRow;       // created on first use; owned
+    CString                       m_strSQLTable;    // SQL source table, if not the name
+    CString                       m_strSQLWhere;    // optional SQL WHERE part
+    CString                       m_strSQLGroupBy;  // optional SQL GROUP BY part
+    CString                       m_strSQLOrderBy;  // optional SQL ORDER BY part
+    std::vector<int>              m_vUnindexed;     // per column: rows its index refused as duplicates
+    int                           m_nIndexRoom;     // rows the indexes are sized for
+};

@@ -1,0 +1,57 @@
+#include "quire/TableDump.h"
+
+#include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "quire/Table.h"
+#include "sash/Debug.h"
+#include "sash/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+CTableDump::CTableDump(const CTable& oTable, CStream& oStream)
+    : m_oTable(oTable), m_oStream(oStream)
+{
+    const int nColumns = oTable.ColumnCount();
+    m_vWidths.reserve(nColumns);
+    for (int n = 0; n < nColumns; ++n)
+    {
+        const CColumn& oColumn = oTable.Column(n);
+        const int nWidth = std::clamp(oColumn.DisplayWidth(true), 0, MAX_WIDTH);
+        m_vWidths.push_back(nWidth);
+        Cell(oColumn.Name(), nWidth);
+    }
+    EndLine();
+    for (int nWidth : m_vWidths)
+        Cell(std::string(nWidth, '=').c_str(), nWidth);
+    EndLine();
+}
+
+void CTableDump::Row(const CRow& oRow)
+{
+    ASSERT(&oRow.Table() == &m_oTable);
+    const int nColumns = std::min(oRow.ColumnCount(), static_cast<int>(m_vWidths.size()));
+    for (int n = 0; n < nColumns; ++n)
+        Cell(oRow[n].DebugText(), m_vWidths[n]);
+    EndLine();
+}
+
+void CTableDump::End()
+{
+    EndLine();
+}
+
+void CTableDump::Cell(const char* pszText, int nWidth)
+{
+    std::string strCell(pszText, std::min(std::strlen(pszText), static_cast<size_t>(nWidth)));
+    strCell.resize(nWidth, ' ');
+    strCell += ' ';
+    m_oStream.Write(strCell.data(), static_cast<uint32_t>(strCell.size()));
+}
+
+void CTableDump::EndLine()
+{
+    m_oStream.Write("\r\n", 2);
+}

@@ -1,0 +1,33 @@
+// CWhereExp: two where-expressions joined by AND or OR, evaluated left to
+// right with the right operand skipped when the left decides. Owns clones of
+// both operands.
+#pragma once
+
+#include "quire/Where.h"
+
+#include <memory>
+
+class CWhereExp : public CWhere
+{
+public:
+    enum
+    {
+        AND = 0,
+        OR = 1
+    };
+
+    CWhereExp(const CWhere& oLHS, int eOperator, const CWhere& oRHS);
+    CWhereExp(const CWhereExp& oOther);
+    CWhereExp& operator=(const CWhereExp&) = delete;
+
+    bool Matches(const CRow& oRow) const override;
+    std::unique_ptr<CWhere> Clone() const override;
+
+private:
+    std::unique_ptr<CWhere> m_pLHS;        // left operand; owned
+    int                     m_eOperator;   // AND or OR
+    std::unique_ptr<CWhere> m_pRHS;        // right operand; owned
+};
+
+// Both conditions: CWhereExp(oLHS, CWhereExp::AND, oRHS).
+CWhereExp operator&&(const CWhere& oLHS, const CWhere& oRHS);

@@ -1,0 +1,149 @@
+// Rows: the zero-filled layout, null rows and the change state.
+#include "TestTables.h"
+
+#include "sash/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class RowTest : public testing::Test
+{
+protected:
+    RowTest() : m_oKinds(m_oDB) {}
+
+    CQRDB  m_oDB;
+    CKinds m_oKinds;
+};
+}  // namespace
+
+TEST_F(RowTest, NewRowHoldsTheZeroValueOfEveryType)
+{
+    const CRow oRow(m_oKinds);
+    EXPECT_EQ(&oRow.Table(), &m_oKinds);
+    EXPECT_EQ(oRow.ColumnCount(), m_oKinds.ColumnCount());
+    EXPECT_FALSE(oRow.InTable());
+    EXPECT_EQ(oRow.Status(), 0);
+    for (int n = 0; n < oRow.ColumnCount(); ++n)
+    {
+        SCOPED_TRACE(m_oKinds.Column(n).Name());
+        EXPECT_FALSE(oRow[n].IsNull());
+        EXPECT_FALSE(oRow[n].Modified());
+        EXPECT_EQ(&oRow[n].Row(), &oRow);
+        EXPECT_EQ(&oRow[n].Column(), &m_oKinds.Column(n));
+        EXPECT_EQ(oRow[n].ColumnIndex(), n);
+    }
+    EXPECT_EQ(oRow[CKinds::NUMBER].GetInt(), 0);
+    EXPECT_EQ(oRow[CKinds::AMOUNT].GetDouble(), 0.0);
+    EXPECT_EQ(oRow[CKinds::INITIAL].GetChar(), '\0');
+    EXPECT_STREQ(oRow[CKinds::CODE].GetString(), "");
+    EXPECT_STREQ(oRow[CKinds::NOTES].GetString(), "");
+    EXPECT_FALSE(oRow[CKinds::PAID].GetBool());
+    EXPECT_EQ(oRow[CKinds::PLAYED].GetTimeT(), 0);
+    EXPECT_EQ(oRow[CKinds::STAMP].GetTimeStamp(), CTimeStamp{});
+    EXPECT_EQ(oRow[CKinds::ANY_PTR].GetPtr(), nullptr);
+    EXPECT_EQ(oRow[CKinds::ROW_PTR].GetRowPtr(), nullptr);
+    EXPECT_EQ(oRow[CKinds::SET_PTR].GetRowSetPtr(), nullptr);
+}
+
+TEST_F(RowTest, SlotsFollowEachOtherWithoutOverlap)
+{
+    // Every slot filled to its last byte; reading each back finds its own value.
+    CRow oRow(m_oKinds);
+    oRow[CKinds::ID] = -1;
+    oRow[CKinds::NUMBER] = 0x7F7F7F7F;
+    oRow[CKinds::AMOUNT] = -1e300;
+    oRow[CKinds::INITIAL] = '\xFF';
+    oRow[CKinds::CODE] = "abc";
+    oRow[CKinds::PAID] = true;
+    oRow[CKinds::KICKOFF] = static_cast<time_t>(-2);
+    oRow[CKinds::PLAYED] = static_cast<time_t>(2147483647);
+    oRow[CKinds::START] = static_cast<time_t>(-3);
+    oRow[CKinds::STAMP] = CTimeStamp{-1, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFFFFFF};
+    oRow[CKinds::OPTIONAL] = -4;
+    oRow[CKinds::SCRATCH] = -5;
+    oRow[CKinds::FIXED] = -6;
+    oRow[CKinds::NAME] = "0123456789";
+    oRow[CKinds::LAST] = -7;
+
+    EXPECT_EQ(oRow[CKinds::ID].GetInt(), -1);
+    EXPECT_EQ(oRow[CKinds::NUMBER].GetInt(), 0x7F7F7F7F);
+    EXPECT_EQ(oRow[CKinds::AMOUNT].GetDouble(), -1e300);
+    EXPECT_EQ(oRow[CKinds::INITIAL].GetChar(), '\xFF');
+    EXPECT_STREQ(oRow[CKinds::CODE].GetString(), "abc");
+    EXPECT_TRUE(oRow[CKinds::PAID].GetBool());
+    EXPECT_EQ(oRow[CKinds::KICKOFF].GetTimeT(), -2);
+    EXPECT_EQ(oRow[CKinds::PLAYED].GetTimeT(), 2147483647);
+    EXPECT_EQ(oRow[CKinds::START].GetTimeT(), -3);
+    EXPECT_EQ(oRow[CKinds::STAMP].GetTimeStamp().m_nFraction, 0xFFFFFFFFu);
+    EXPECT_EQ(oRow[CKinds::OPTIONAL].GetInt(), -4);
+    EXPECT_EQ(oRow[CKinds::SCRATCH].GetInt(), -5);
+    EXPECT_EQ(oRow[CKinds::FIXED].GetInt(), -6);
+    EXPECT_STREQ(oRow[CKinds::NAME].GetString(), "0123456789");
+    EXPECT_EQ(oRow[CKinds::LAST].GetInt(), -7);
+}
+
+TEST_F(RowTest, NullRowStartsWithEveryFieldNull)
+{
+    const CRow oRow(m_oKinds, true);
+    for (int n = 0; n < oRow.ColumnCount(); ++n)
+        EXPECT_TRUE(oRow[n] == null) << m_oKinds.Column(n).Name();
+}
+
+TEST_F(RowTest, RowOfATableWithoutColumns)
+{
+    CTable oEmpty(m_oDB, "Empty");
+    const CRow oRow(oEmpty);
+    EXPECT_EQ(oRow.ColumnCount(), 0);
+}
+
+TEST_F(RowTest, ChangeStateFollowsInsertionChangeAndReset)
+{
+    CRow* pNew = m_oKinds.InsertRow(m_oKinds.CreateRow(), true);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_TRUE(pNew->InTable());
+    EXPECT_EQ(pNew->Status(), CRow::INSERTED);
+    EXPECT_TRUE(pNew->Inserted());
+    EXPECT_FALSE(pNew->Updated());
+
+    (*pNew)[CKinds::NUMBER] = 3;
+    EXPECT_EQ(pNew->Status(), CRow::INSERTED | CRow::UPDATED);
+    EXPECT_TRUE(pNew->Updated());
+
+    pNew->ResetModified();
+    EXPECT_EQ(pNew->Status(), CRow::EXISTING);
+    EXPECT_FALSE((*pNew)[CKinds::NUMBER].Modified());
+
+    std::unique_ptr<CRow> pOld = m_oKinds.CreateRow();
+    (*pOld)[CKinds::NAME] = "Old";
+    CRow* pExisting = m_oKinds.InsertRow(std::move(pOld), false);
+    ASSERT_NE(pExisting, nullptr);
+    EXPECT_EQ(pExisting->Status(), CRow::EXISTING);
+    EXPECT_FALSE(pExisting->Inserted());
+}
+
+TEST_F(RowTest, StateOperationsSetExactlyTheirBits)
+{
+    CRow oRow(m_oKinds);
+    oRow.SetInserted();
+    oRow.SetUpdated();
+    EXPECT_EQ(oRow.Status(), CRow::INSERTED | CRow::UPDATED);
+    oRow.SetExisting();
+    EXPECT_EQ(oRow.Status(), CRow::EXISTING);
+    oRow.SetUpdated();
+    EXPECT_EQ(oRow.Status(), CRow::EXISTING | CRow::UPDATED);
+    oRow.ResetModified();
+    EXPECT_EQ(oRow.Status(), CRow::EXISTING);
+}
+
+TEST_F(RowTest, FieldPositionOutsideTheRowIsReported)
+{
+    const CRow oRow(m_oKinds);
+    CReportCapture oCapture;
+    // A misplaced position reaches the nearest field, never past the block.
+    EXPECT_EQ(&oRow[CKinds::LAST + 1], &oRow[CKinds::LAST]);
+    EXPECT_EQ(oCapture.Expressions(), "(n >= 0) && (n < m_nColumns)");
+    oCapture.Clear();
+    EXPECT_EQ(&oRow[-1], &oRow[0]);
+    EXPECT_EQ(oCapture.Expressions(), "(n >= 0) && (n < m_nColumns)");
+}

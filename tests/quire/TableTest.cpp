@@ -1,0 +1,481 @@
+#include "MemberTables.h"
+
+#include "quire/IntMapIndex.h"
+#include "quire/ResultSet.h"
+#include "quire/WhereCmp.h"
+#include "sash/ReportCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+class TableTest : public testing::Test
+{
+protected:
+    CQRDB    m_oDB;
+    CMembers m_oMembers{m_oDB};
+};
+
+std::vector<int> Identities(const CTable& oTable)
+{
+    std::vector<int> vIDs;
+    for (int i = 0; i < oTable.RowCount(); ++i)
+        vIDs.push_back(oTable.Row(i)[0].GetInt());
+    return vIDs;
+}
+
+TEST_F(TableTest, IdentitiesAreIssuedAfterDeleteAndTruncate)
+{
+    for (const char* pszCode : {"A", "B", "C"})
+    {
+        std::unique_ptr<CRow> pRow = m_oMembers.CreateRow();
+        (*pRow)[CMembers::ID] = 77;   // whatever the caller put there
+        (*pRow)[CMembers::CODE] = pszCode;
+        m_oMembers.InsertRow(std::move(pRow), true);
+    }
+    EXPECT_EQ(Identities(m_oMembers), (std::vector<int>{1, 2, 3}));
+
+    m_oMembers.DeleteRow(2);
+    m_oMembers.Add("D");
+    EXPECT_EQ(Identities(m_oMembers), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 3), nullptr);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 99), nullptr);
+
+    m_oMembers.ResetModified();
+    m_oMembers.Truncate();
+    EXPECT_EQ(m_oMembers.RowCount(), 0);
+    EXPECT_FALSE(m_oMembers.Modified());
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 1), nullptr);
+    CRow& oRow = m_oMembers.Add("A");
+    EXPECT_EQ(oRow[CMembers::ID].GetInt(), 5);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 5), &oRow);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, CountersFollowInsertsUpdatesAndDeletes)
+{
+    std::unique_ptr<CRow> pRow = m_oMembers.CreateRow();
+    (*pRow)[CMembers::CODE] = "OLD";
+    CRow& oOld = *m_oMembers.InsertRow(std::move(pRow), false);
+    EXPECT_FALSE(m_oMembers.Modified());
+    EXPECT_EQ(oOld.Status(), CRow::EXISTING);
+
+    CRow& oNew = m_oMembers.Add("NEW", "Ann", "Lee", 10);
+    EXPECT_TRUE(m_oMembers.Modified());
+    EXPECT_EQ(m_oMembers.Inserts(), 1);
+    EXPECT_EQ(oNew.Status(), CRow::INSERTED);
+
+    m_oMembers.ResetModified();
+    EXPECT_FALSE(m_oMembers.Modified());
+    EXPECT_EQ(oNew.Status(), CRow::EXISTING);
+
+    oOld[CMembers::BALANCE] = 0;            // the value it holds: not counted
+    oOld[CMembers::NOTE] = 42;              // a transient column: not counted
+    EXPECT_EQ(oOld[CMembers::NOTE].GetInt(), 42);
+    EXPECT_FALSE(m_oMembers.Modified());
+    EXPECT_EQ(oOld.Status(), CRow::EXISTING);
+
+    oOld[CMembers::BALANCE] = 5;
+    oOld[CMembers::BALANCE] = 6;
+    oOld[CMembers::FIRST] = "Bob";
+    EXPECT_EQ(m_oMembers.Updates(), 3);
+    EXPECT_TRUE(oOld.Updated());
+
+    m_oMembers.DeleteRow(oNew);
+    EXPECT_EQ(m_oMembers.Deletes(), 1);
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+
+    m_oMembers.SetModified(false);
+    EXPECT_FALSE(m_oMembers.Modified());
+    m_oMembers.SetModified(true);
+    EXPECT_EQ(m_oMembers.Inserts(), 1);
+    EXPECT_EQ(m_oMembers.Updates(), 1);
+    EXPECT_EQ(m_oMembers.Deletes(), 1);
+    ExpectSound(m_oMembers);
+}
+
+TEST(TableFlags, TransientAndReadOnlyTablesAreNeverModified)
+{
+    struct Case
+    {
+        const char* pszName;
+        int         nFlags;
+        int         nColumnFlag;
+    };
+    const Case aCases[] = {
+        {"transient", CTable::TRANSIENT, CColumn::TRANSIENT},
+        {"read-only", CTable::READ_ONLY, CColumn::READ_ONLY},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CQRDB    oDB;
+        CMembers oTable(oDB, c.nFlags);
+        oTable.Add("A");
+        EXPECT_GT(oTable.Inserts(), 0);
+        EXPECT_FALSE(oTable.Modified());
+        EXPECT_TRUE(oTable.Column(CMembers::BALANCE).Flags() & c.nColumnFlag);
+        // The identity column keeps its own fixed flags.
+        EXPECT_EQ(oTable.Column(CMembers::ID).Flags(), 0x1A);
+        ExpectSound(oTable);
+    }
+}
+
+TEST_F(TableTest, IdentityColumnIsAlwaysUniqueKeyAndIndexed)
+{
+    CTable oTable(m_oDB, "T");
+    const int n = oTable.AddColumn("ID", QRCT_IDENTITY, 0, CColumn::NULLABLE);
+    ASSERT_EQ(n, 0);
+    EXPECT_EQ(oTable.IdentityColumn(), 0);
+    EXPECT_EQ(oTable.Column(n).Flags(), CColumn::UNIQUE | CColumn::PRIMARY_KEY | CColumn::READ_ONLY);
+    EXPECT_NE(oTable.Column(n).Index(), nullptr);
+}
+
+// Each misuse is reported by its condition and leaves the table as it was.
+TEST_F(TableTest, ColumnMisuseIsReportedAndRefused)
+{
+    CTable oPlain(m_oDB, "Plain");
+    oPlain.AddColumn("Number", QRCT_INT, 0, 0);
+    struct Case
+    {
+        const char*            pszName;
+        std::function<int()>   fnMisuse;
+        std::vector<std::string> vChecks;
+    };
+    m_oMembers.Add("A");
+    const Case aCases[] = {
+        {"column added to a table with rows",
+         [&] { return m_oMembers.AddColumn("More", QRCT_INT, 0, 0); },
+         {"m_vRows.Count() == 0"}},
+        {"column name taken",
+         [&] { return oPlain.AddColumn("Number", QRCT_INT, 0, 0); },
+         {"FindColumn(pszName) == -1"}},
+        {"second identity",
+         [&] {
+             CTable oTable(m_oDB, "T");
+             oTable.AddColumn("ID", QRCT_IDENTITY, 0, 0);
+             return oTable.AddColumn("ID2", QRCT_IDENTITY, 0, 0);
+         },
+         {"!((eType == QRCT_IDENTITY) && (m_nIdentCol != -1))"}},
+        {"unknown column type",
+         [&] { return oPlain.AddColumn("Bad", static_cast<QRColType>(14), 0, 0); },
+         {"FALSE", "pColumn != NULL"}},
+        {"foreign key to a column that is not unique",
+         [&] { return oPlain.AddForeignKey("FK", oPlain, 0, CColumn::FOREIGN_KEY); },
+         {"oFKTable.m_vColumns[nFKColumn].Unique()"}},
+        {"foreign key without its flag",
+         [&] { return oPlain.AddForeignKey("FK", m_oMembers, CMembers::ID, 0); },
+         {"nFlags & CColumn::FOREIGN_KEY"}},
+        {"foreign key to a missing column",
+         [&] { return oPlain.AddForeignKey("FK", m_oMembers, 99, CColumn::FOREIGN_KEY); },
+         {"(nFKColumn >= 0) && (nFKColumn < oFKTable.ColumnCount())"}},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const int nBefore = oPlain.ColumnCount();
+        CReportCapture oCapture;
+        EXPECT_EQ(c.fnMisuse(), -1);
+        for (const std::string& strCheck : c.vChecks)
+            EXPECT_TRUE(oCapture.Failed(strCheck)) << oCapture.Expressions();
+        EXPECT_EQ(oPlain.ColumnCount(), nBefore);
+    }
+    EXPECT_EQ(m_oMembers.ColumnCount(), 8);
+    {
+        CReportCapture oCapture;
+        m_oMembers.DropIndex(CMembers::ID);
+        EXPECT_TRUE(oCapture.Failed("m_vColumns[nColumn].ColType() != QRCT_IDENTITY"));
+    }
+    EXPECT_NE(m_oMembers.Column(CMembers::ID).Index(), nullptr);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, RowIsInsertedOnlyOnce)
+{
+    CRow& oRow = m_oMembers.Add("A");
+    {
+        CReportCapture oCapture;
+        m_oMembers.InsertRow(oRow, true);
+        EXPECT_TRUE(oCapture.Failed("oRow.InTable() == false"));
+    }
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+    EXPECT_EQ(m_oMembers.Inserts(), 1);
+    EXPECT_EQ(oRow[CMembers::ID].GetInt(), 1);
+    EXPECT_EQ(m_oMembers.IdentityValue(), 1);
+
+    CMembers oOther(m_oDB);
+    {
+        CReportCapture oCapture;
+        EXPECT_EQ(oOther.InsertRow(m_oMembers.CreateRow(), true), nullptr);
+        EXPECT_TRUE(oCapture.Failed("&oRow.Table() == this"));
+    }
+    {
+        CReportCapture oCapture;
+        m_oMembers.InsertRow(m_oMembers.NullRow(), true);
+        EXPECT_TRUE(oCapture.Failed("!IsNullRow(oRow)"));
+    }
+    EXPECT_EQ(oOther.RowCount(), 0);
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, DuplicateKeyKeepsTheIndexConsistent)
+{
+    CRow& oFirst = m_oMembers.Add("SAME");
+    {
+        CReportCapture oCapture;
+        m_oMembers.Add("SAME");
+        EXPECT_TRUE(oCapture.Failed("FindRow(oRow[m_nColumn].GetValue()) == NULL"))
+            << oCapture.Expressions();
+    }
+    EXPECT_EQ(m_oMembers.RowCount(), 2);
+    CRow& oSecond = m_oMembers.Row(1);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, "SAME"), &oFirst);
+    ExpectSound(m_oMembers);
+
+    // Enough rows to make the indexes grow past their first size.
+    for (int i = 0; i < 100; ++i)
+        m_oMembers.Add(std::to_string(i).c_str());
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, "SAME"), &oFirst);
+    ExpectSound(m_oMembers);
+
+    m_oMembers.DeleteRow(oSecond);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, "SAME"), &oFirst);
+    ExpectSound(m_oMembers);
+    m_oMembers.DeleteRow(oFirst);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, "SAME"), nullptr);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, LookupsStayInTheHashMapAsTheTableGrows)
+{
+    const int nRows = 5000;
+    for (int i = 0; i < nRows; ++i)
+        m_oMembers.Add(("M" + std::to_string(i)).c_str());
+    const auto* pIndex = dynamic_cast<const CIntMapIndex*>(m_oMembers.Column(CMembers::ID).Index());
+    ASSERT_NE(pIndex, nullptr);
+    // Four rows to a bucket at most: a lookup never walks a long chain.
+    EXPECT_GE(pIndex->Buckets() * 4, nRows);
+    for (int i = 0; i < nRows; ++i)
+    {
+        CRow* pRow = m_oMembers.SelectRow(CMembers::ID, i + 1);
+        ASSERT_NE(pRow, nullptr) << i;
+        EXPECT_STREQ((*pRow)[CMembers::CODE].GetString(), ("M" + std::to_string(i)).c_str());
+    }
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, SelectRowMisuseFindsNothing)
+{
+    m_oMembers.Add("A");
+    struct Case
+    {
+        const char* pszName;
+        int         nColumn;
+        CValue      oValue;
+        const char* pszCheck;
+    };
+    const Case aCases[] = {
+        {"null value", CMembers::ID, CValue(null), "oValue.m_bNull == false"},
+        {"column not unique", CMembers::BALANCE, CValue(0), "m_vColumns[nColumn].Unique()"},
+        {"wrong value type", CMembers::ID, CValue("1"),
+         "oValue.m_eType == m_vColumns[nColumn].StgType()"},
+        {"no such column", 42, CValue(1), "(nColumn >= 0) && (nColumn < m_vColumns.Count())"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CReportCapture oCapture;
+        EXPECT_EQ(m_oMembers.SelectRow(c.nColumn, c.oValue), nullptr);
+        EXPECT_TRUE(oCapture.Failed(c.pszCheck)) << oCapture.Expressions();
+    }
+    CReportCapture oCapture;
+    m_oMembers.DropIndex(CMembers::CODE);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, "A"), nullptr);
+    EXPECT_TRUE(oCapture.Failed("m_vColumns[nColumn].Index() != NULL"));
+}
+
+TEST_F(TableTest, ForeignKeysAreCheckedButNeverCascade)
+{
+    CSubs oSubs(m_oDB, m_oMembers);
+    CRow& oMember = m_oMembers.Add("A");
+    m_oMembers.Add("B");
+    CRow& oSub = oSubs.Add(1, 500);
+    EXPECT_EQ(oSubs.Column(CSubs::MEMBER).ColType(), QRCT_INT);
+
+    // The check is made on a free row too.
+    std::unique_ptr<CRow> pFree = oSubs.CreateRow();
+    {
+        CReportCapture oCapture;
+        (*pFree)[CSubs::MEMBER] = 9;
+        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, iValue) != NULL"))
+            << oCapture.Expressions();
+    }
+    (*pFree)[CSubs::MEMBER] = 2;
+    (*pFree)[CSubs::SPONSOR] = null;   // a null foreign key needs no row
+    EXPECT_TRUE(oSubs.CheckRow(*pFree, false));
+
+    m_oMembers.DeleteRow(oMember);
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+    EXPECT_EQ(oSub[CSubs::MEMBER].GetInt(), 1);
+    {
+        CReportCapture oCapture;
+        EXPECT_FALSE(oSubs.CheckRow(oSub, false));
+        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL"));
+    }
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, CheckRowReportsANullInAColumnThatIsNotNullable)
+{
+    CRow& oNull = m_oMembers.NullRow();
+    CReportCapture oCapture;
+    EXPECT_FALSE(m_oMembers.CheckRow(oNull, false));
+    EXPECT_TRUE(oCapture.Failed("!(!bCanBeNull && bIsNull)"));
+}
+
+TEST_F(TableTest, NullRowIsOneRowOfNullsOutsideTheTable)
+{
+    m_oMembers.Add("A");
+    CRow& oNull = m_oMembers.NullRow();
+    EXPECT_EQ(&m_oMembers.NullRow(), &oNull);
+    EXPECT_TRUE(m_oMembers.IsNullRow(oNull));
+    EXPECT_FALSE(m_oMembers.IsNullRow(m_oMembers.Row(0)));
+    for (int k = 0; k < m_oMembers.ColumnCount(); ++k)
+        EXPECT_TRUE(oNull[k].IsNull()) << k;
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+
+    m_oMembers.DeleteRow(oNull);   // not one of the rows: nothing happens
+    CMembers oOther(m_oDB);
+    CRow& oForeign = oOther.Add("A");
+    m_oMembers.DeleteRow(oForeign);
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+    EXPECT_EQ(oOther.RowCount(), 1);
+    EXPECT_EQ(m_oMembers.Deletes(), 0);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, InsertRowsCopiesEveryRowWithNewIdentities)
+{
+    CMembers oSource(m_oDB);
+    oSource.Add("A", "Ann", "Lee", 10);
+    oSource.Add("B", "Bob", "Ray", 20);
+    m_oMembers.Add("X");
+    m_oMembers.InsertRows(oSource);
+    ASSERT_EQ(m_oMembers.RowCount(), 3);
+    EXPECT_EQ(Identities(m_oMembers), (std::vector<int>{1, 2, 3}));
+    EXPECT_STREQ(m_oMembers.Row(2)[CMembers::FIRST].GetString(), "Bob");
+    EXPECT_EQ(m_oMembers.Row(2)[CMembers::BALANCE].GetInt(), 20);
+    EXPECT_EQ(m_oMembers.Inserts(), 3);
+
+    CTable oNarrow(m_oDB, "Narrow");
+    oNarrow.AddColumn("N", QRCT_INT, 0, 0);
+    CReportCapture oCapture;
+    m_oMembers.InsertRows(oNarrow);
+    EXPECT_TRUE(oCapture.Failed("ColumnCount() == oTable.ColumnCount()"));
+    EXPECT_EQ(m_oMembers.RowCount(), 3);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, InsertRowsFromItselfCopiesEachRowOnce)
+{
+    CTable oTable(m_oDB, "Scores");
+    oTable.AddColumn("ID", QRCT_IDENTITY, 0, 0);
+    oTable.AddColumn("Score", QRCT_INT, 0, 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        std::unique_ptr<CRow> pRow = oTable.CreateRow();
+        (*pRow)[1] = 10 * i;
+        oTable.InsertRow(std::move(pRow), true);
+    }
+    oTable.InsertRows(oTable);
+    EXPECT_EQ(oTable.RowCount(), 6);
+    EXPECT_EQ(oTable.Row(5)[1].GetInt(), 20);
+    EXPECT_EQ(Identities(oTable), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    ExpectSound(oTable);
+}
+
+TEST_F(TableTest, SelectAndExistsFollowTableOrder)
+{
+    m_oMembers.Add("A", "Ann", "Lee", 5);
+    m_oMembers.Add("B", "Bob", "Ray", 7);
+    m_oMembers.Add("C", "Cy", "Lee", 9);
+    const CResultSet oAll = m_oMembers.Select();
+    ASSERT_EQ(oAll.Count(), 3);
+    EXPECT_EQ(oAll.Table(), &m_oMembers);
+    const CResultSet oLees = m_oMembers.Select(CWhereCmp(CMembers::LAST, CWhereCmp::EQUALS, "LEE"));
+    ASSERT_EQ(oLees.Count(), 2);
+    EXPECT_EQ(&oLees[0], &m_oMembers.Row(0));
+    EXPECT_EQ(&oLees[1], &m_oMembers.Row(2));
+    EXPECT_TRUE(m_oMembers.Exists(CWhereCmp(CMembers::BALANCE, CWhereCmp::GREATER_THAN, 8)));
+    EXPECT_FALSE(m_oMembers.Exists(CWhereCmp(CMembers::BALANCE, CWhereCmp::GREATER_THAN, 9)));
+
+    m_oMembers.DeleteRows(oLees);
+    ASSERT_EQ(m_oMembers.RowCount(), 1);
+    EXPECT_STREQ(m_oMembers.Row(0)[CMembers::CODE].GetString(), "B");
+    EXPECT_EQ(m_oMembers.Deletes(), 2);
+    ExpectSound(m_oMembers);
+}
+
+TEST_F(TableTest, RowOutOfRangeIsReportedAndGivesTheNullRow)
+{
+    m_oMembers.Add("A");
+    CReportCapture oCapture;
+    EXPECT_TRUE(m_oMembers.IsNullRow(m_oMembers.Row(1)));
+    EXPECT_TRUE(oCapture.Failed("(n >= 0) && (n < m_vRows.Count())"));
+    m_oMembers.DeleteRow(-1);
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+}
+
+// Records the hooks in the order they run.
+class CHookedTable : public CTable
+{
+public:
+    explicit CHookedTable(CQRDB& oDB) : CTable(oDB, "Hooked")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_VARSTR, 10, 0);
+    }
+    void OnBeforeInsert(CRow& oRow) override { Log("before insert", oRow); }
+    void OnAfterInsert(CRow& oRow) override { Log("after insert", oRow); }
+    void OnBeforeDelete(CRow& oRow) override { Log("before delete", oRow); }
+    void OnAfterDelete(CRow& oRow) override { Log("after delete", oRow); }
+    void ValidateValue(CRow&, int nColumn, const CValue& oValue, bool bUpdate) override
+    {
+        std::string strValue = oValue.m_eType == QRST_INT ? std::to_string(oValue.m_iValue)
+                                                         : std::string(oValue.m_pszValue);
+        m_vLog.push_back("validate " + std::to_string(nColumn) + "=" + strValue +
+                         (bUpdate ? " update" : " insert"));
+    }
+
+    std::vector<std::string> m_vLog;
+
+private:
+    void Log(const char* pszWhat, const CRow& oRow)
+    {
+        m_vLog.push_back(std::string(pszWhat) + (oRow.InTable() ? " in" : " free") + " rows " +
+                         std::to_string(RowCount()));
+    }
+};
+
+TEST(TableHooks, RunInOrderAroundInsertDeleteAndUpdate)
+{
+    CQRDB        oDB;
+    CHookedTable oTable(oDB);
+    std::unique_ptr<CRow> pRow = oTable.CreateRow();
+    (*pRow)[1] = "Ann";
+    CRow& oRow = *oTable.InsertRow(std::move(pRow), true);
+    oRow[1] = "Bo";
+    oTable.DeleteRow(0);
+    const std::vector<std::string> vExpected = {
+        "before insert free rows 0", "validate 0=1 insert",       "validate 1=Ann insert",
+        "after insert in rows 1",    "validate 1=Bo update",      "before delete in rows 1",
+        "after delete in rows 0",
+    };
+    EXPECT_EQ(oTable.m_vLog, vExpected);
+}
+}  // namespace
