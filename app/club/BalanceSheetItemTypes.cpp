@@ -1,0 +1,39 @@
+#include "app/club/BalanceSheetItemTypes.h"
+
+#include "app/club/ClubRows.h"
+#include "app/club/ColumnDef.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/Debug.h"
+
+namespace
+{
+const CColumnDef g_aColumns[] = {
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
+    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+};
+
+const char* const g_apszDefaults[] = {"Other", "Match", "Training"};
+}  // namespace
+
+CBalanceSheetItemTypes::CBalanceSheetItemTypes(CQRDB& oDB) : CTable(oDB, "BalanceSheetItemTypes")
+{
+    CColumnDef::Add(*this, g_aColumns);
+    for (const char* pszName : g_apszDefaults)
+        AddType(pszName);
+}
+
+CBalanceSheetItemTypes::~CBalanceSheetItemTypes() = default;
+
+std::unique_ptr<CRow> CBalanceSheetItemTypes::CreateRow()
+{
+    return CTable::CreateRow();
+}
+
+void CBalanceSheetItemTypes::AddType(const char* pszName)
+{
+    ASSERT(pszName != nullptr);
+    std::unique_ptr<CRow> pRow = CreateRow();
+    (*pRow)[NAME] = pszName;
+    InsertRow(std::move(pRow), false);
+}

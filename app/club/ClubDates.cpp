@@ -1,0 +1,20 @@
+#include "app/club/ClubDates.h"
+
+#include "sash/Date.h"
+#include "sash/DateTime.h"
+#include "sash/LocalCalendar.h"
+
+time_t CClubDates::Now()
+{
+    return CLocalCalendar::ToTimeValue(CDateTime::Current());
+}
+
+time_t CClubDates::Today()
+{
+    return Midnight(CDate::Today());
+}
+
+time_t CClubDates::Midnight(const CDate& oDate)
+{
+    return CLocalCalendar::ToTimeValue(oDate);
+}

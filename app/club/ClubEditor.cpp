@@ -1,0 +1,171 @@
+#include "app/club/ClubEditor.h"
+
+#include "app/club/ClubRows.h"
+#include "app/club/Money.h"
+#include "app/club/TBKDB.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/Debug.h"
+
+namespace
+{
+bool Contains(const std::unordered_set<int>& setIDs, const CField& oField)
+{
+    return !oField.IsNull() && setIDs.count(oField.GetInt()) != 0;
+}
+}  // namespace
+
+CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs,
+                           const CTmpExps& oExps, CResultSet& oChanged)
+{
+    ASSERT((pNewItem != nullptr) && (&pNewItem->Table() == &m_oDB.m_oBalanceSheet));
+    if ((pNewItem == nullptr) || (&pNewItem->Table() != &m_oDB.m_oBalanceSheet))
+        return nullptr;
+    CRow* pItem = m_oDB.m_oBalanceSheet.InsertRow(std::move(pNewItem), true);
+    if (pItem != nullptr)
+        SaveItem(*pItem, oSubs, oExps, oChanged);
+    return pItem;
+}
+
+void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
+                           CResultSet& oChanged)
+{
+    ASSERT((&oItem.Table() == &m_oDB.m_oBalanceSheet) && oItem.InTable());
+    const int iItemID = oItem[CBalSheet::ID].GetInt();
+    m_oDB.m_oSubs.SaveLines(iItemID, oSubs);
+    m_oDB.m_oExpenses.SaveLines(iItemID, oExps);
+    m_oDB.m_oBalanceSheet.UpdateTotals();
+    oChanged = UpdateBalances();
+}
+
+CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount)
+{
+    ASSERT((pNewAccount != nullptr) && (&pNewAccount->Table() == &m_oDB.m_oAccounts));
+    if ((pNewAccount == nullptr) || (&pNewAccount->Table() != &m_oDB.m_oAccounts))
+        return nullptr;
+    CRow* pAccount = m_oDB.m_oAccounts.InsertRow(std::move(pNewAccount), true);
+    m_oDB.m_oAccounts.UpdateTotal();
+    return pAccount;
+}
+
+CResultSet CClubEditor::DeleteMember(CRow& oMember)
+{
+    ASSERT(&oMember.Table() == &m_oDB.m_oMembers);
+    return DeleteMembers(CResultSet(m_oDB.m_oMembers, &oMember));
+}
+
+CResultSet CClubEditor::DeleteAllMembers()
+{
+    return DeleteMembers(m_oDB.m_oMembers.Select());
+}
+
+CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
+{
+    CIDSet setMembers;
+    for (int n = 0; n < oMembers.Count(); ++n)
+        setMembers.insert(oMembers[n][CMembers::ID].GetInt());
+
+    CClubRows::DeleteWhere(m_oDB.m_oMemStats, [&](const CRow& oStat) {
+        return Contains(setMembers, oStat[CStats::OWNER_ID]);
+    });
+
+    CIDSet setItems;   // the items the deleted lines belonged to
+    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) {
+        if (!Contains(setMembers, oLine[CSubs::MEMBER_ID]))
+            return false;
+        setItems.insert(oLine[CSubs::ITEM_ID].GetInt());
+        return true;
+    });
+
+    CTeamSels& oTeamSels = m_oDB.m_oTeamSels;
+    for (int n = 0; n < oTeamSels.RowCount(); ++n)
+    {
+        CRow& oSheet = oTeamSels.Row(n);
+        for (int nPlace = CTeamSels::FIRST_PLACE;
+             nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
+            if (Contains(setMembers, oSheet[nPlace]))
+                oSheet[nPlace] = null;
+    }
+
+    CClubRows::DeleteWhere(m_oDB.m_oMembers, [&](const CRow& oMember) {
+        return Contains(setMembers, oMember[CMembers::ID]);
+    });
+
+    for (int iItemID : setItems)
+        if (CRow* pItem = m_oDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, CValue(iItemID)))
+            RecomputeIncome(*pItem);
+    m_oDB.m_oBalanceSheet.UpdateTotals();
+    return UpdateBalances();
+}
+
+bool CClubEditor::DeleteItem(CRow& oItem, CResultSet& oChanged)
+{
+    ASSERT(&oItem.Table() == &m_oDB.m_oBalanceSheet);
+    if (CBalSheet::IsTotalRow(oItem))
+        return false;
+    oChanged = DeleteItems(CResultSet(m_oDB.m_oBalanceSheet, &oItem));
+    return true;
+}
+
+CResultSet CClubEditor::DeleteAllItems()
+{
+    CResultSet oItems(m_oDB.m_oBalanceSheet);
+    for (int n = 0; n < m_oDB.m_oBalanceSheet.RowCount(); ++n)
+        if (!CBalSheet::IsTotalRow(m_oDB.m_oBalanceSheet.Row(n)))
+            oItems.Add(&m_oDB.m_oBalanceSheet.Row(n));
+    return DeleteItems(oItems);
+}
+
+CResultSet CClubEditor::DeleteItems(const CResultSet& oItems)
+{
+    CIDSet setItems;
+    for (int n = 0; n < oItems.Count(); ++n)
+        setItems.insert(oItems[n][CBalSheet::ID].GetInt());
+    setItems.erase(CBalSheet::TOTAL_ID);
+
+    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) {
+        return Contains(setItems, oLine[CSubs::ITEM_ID]);
+    });
+    CClubRows::DeleteWhere(m_oDB.m_oExpenses, [&](const CRow& oLine) {
+        return Contains(setItems, oLine[CExpenses::ITEM_ID]);
+    });
+    CClubRows::DeleteWhere(m_oDB.m_oBalanceSheet, [&](const CRow& oItem) {
+        return Contains(setItems, oItem[CBalSheet::ID]);
+    });
+
+    m_oDB.m_oBalanceSheet.UpdateTotals();
+    return UpdateBalances();
+}
+
+bool CClubEditor::DeleteAccount(CRow& oAccount)
+{
+    ASSERT(&oAccount.Table() == &m_oDB.m_oAccounts);
+    if (CAccounts::IsTotalRow(oAccount))
+        return false;
+    m_oDB.m_oAccounts.DeleteRow(oAccount);
+    m_oDB.m_oAccounts.UpdateTotal();
+    return true;
+}
+
+void CClubEditor::DeleteAllAccounts()
+{
+    CClubRows::DeleteWhere(m_oDB.m_oAccounts,
+                           [](const CRow& oAccount) { return !CAccounts::IsTotalRow(oAccount); });
+    m_oDB.m_oAccounts.UpdateTotal();
+}
+
+void CClubEditor::RecomputeIncome(CRow& oItem)
+{
+    if (oItem[CBalSheet::CREDIT_TYPE] != CBalSheet::FROM_LINES)
+        return;   // a fixed or no income does not depend on the lines
+    oItem[CBalSheet::CREDIT_TOTAL] = CMoney::Clamp(CClubRows::SumWhere(
+        m_oDB.m_oSubs, CSubs::PAID, CSubs::ITEM_ID, oItem[CBalSheet::ID].GetInt()));
+    CBalSheet::UpdateBalance(oItem);
+}
+
+CResultSet CClubEditor::UpdateBalances()
+{
+    CResultSet oChanged(m_oDB.m_oMembers);
+    m_oDB.m_oMembers.UpdateBalances(m_oDB.m_oSubs, oChanged);
+    return oChanged;
+}

@@ -1,0 +1,76 @@
+// CClubEditor: the changes that reach across the club's tables: saving a
+// balance-sheet item with its lines and the deletions, so that no row is left
+// referring to a deleted one and no stored sum disagrees with the lines it is
+// the sum of. The views call these instead of changing the tables themselves. Refers to the club's database without owning it; each
+// operation returns the members whose Balance it changed, for the members
+// view to refresh.
+#pragma once
+
+#include "quire/ResultSet.h"
+
+#include <memory>
+#include <unordered_set>
+
+class CRow;
+class CTBKDB;
+class CTmpExps;
+class CTmpSubs;
+
+class CClubEditor
+{
+public:
+    explicit CClubEditor(CTBKDB& oDB) : m_oDB(oDB) {}
+
+    // After the item dialog ended with OK on a new item: inserts it as a
+    // change, saves its lines from the working tables, recomputes the TOTAL
+    // row and every member balance (the members whose Balance changed are
+    // put in oChanged). Returns the row now in the table, or nullptr when the
+    // table refused it.
+    // REQUIRES: pNewItem is a free row of BalanceSheet
+    CRow* AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
+                  CResultSet& oChanged);
+    // The same after an edit of an item already in the table.
+    // REQUIRES: the row is a row of BalanceSheet, in the table
+    void SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);
+    // After the account dialog ended with OK on a new account: inserts it as
+    // a change and recomputes the TOTAL row. Returns the row now in the
+    // table, or nullptr when refused.
+    // REQUIRES: pNewAccount is a free row of Accounts
+    CRow* AddAccount(std::unique_ptr<CRow> pNewAccount);
+
+    // Deletes a member with their statistics, their subscription lines and
+    // their places on team sheets; the income of the items they paid towards,
+    // the balance-sheet TOTAL and every member balance are recomputed.
+    // REQUIRES: the row is a row of Members
+    CResultSet DeleteMember(CRow& oMember);
+    // The same for every member at once.
+    CResultSet DeleteAllMembers();
+
+    // Deletes a balance-sheet item with its Subs and Expenses lines, then
+    // recomputes the TOTAL row and the member balances. The TOTAL row is
+    // refused (false, nothing deleted).
+    // REQUIRES: the row is a row of BalanceSheet
+    bool DeleteItem(CRow& oItem, CResultSet& oChanged);
+    // Deletes every item but the TOTAL row, with their lines, then
+    // recomputes the TOTAL row (all zero) and the member balances.
+    CResultSet DeleteAllItems();
+
+    // Deletes an account and recomputes the TOTAL row; the TOTAL row itself is
+    // refused (false).
+    // REQUIRES: the row is a row of Accounts
+    bool DeleteAccount(CRow& oAccount);
+    // Deletes every account but the TOTAL row and recomputes it (0).
+    void DeleteAllAccounts();
+
+private:
+    using CIDSet = std::unordered_set<int>;
+
+    CResultSet DeleteMembers(const CResultSet& oMembers);
+    CResultSet DeleteItems(const CResultSet& oItems);
+    // An item whose income is given by its lines: CreditTotal again from the
+    // lines left, and its Balance.
+    void RecomputeIncome(CRow& oItem);
+    CResultSet UpdateBalances();
+
+    CTBKDB& m_oDB;   // the club; not owned
+};

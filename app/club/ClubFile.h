@@ -1,0 +1,43 @@
+// CClubFile: the club file on any stream. Owns nothing; a club read from a
+// stream belongs to the caller.
+//
+// club file := magic: uint32 = 0x464B4254 ("TBKF")
+//              version: uint16 = 0x0A01
+//              database image: the table image of every table of CTBKDB in
+//              registration order; nothing follows the last table
+//
+// Reading refuses a wrong magic with the stream's format error (code 5) before
+// it looks at the version, and a wrong version with code 6. It reads into a
+// fresh database, so a file that fails part-way (too short, ending inside the
+// image, malformed) leaves the caller's club as it was.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CStream;
+class CTBKDB;
+
+class CClubFile
+{
+public:
+    static constexpr uint32_t MAGIC = 0x464B4254;   // "TBKF" as little-endian bytes
+    static constexpr uint16_t VERSION = 0x0A01;     // the only version written or read
+
+    CClubFile() = delete;
+
+    // Writes the header and the database image; afterwards no table of the
+    // club is modified.
+    static void Write(CTBKDB& oDB, CStream& oStream);
+
+    // Reads a whole club file into a new database. A failure raises the
+    // stream's exception and nothing is returned.
+    static std::unique_ptr<CTBKDB> Read(CStream& oStream);
+    // Reads a whole club file and, only once it has been read completely,
+    // puts it in place of pDB. A failure raises the stream's exception and
+    // leaves pDB as it was.
+    static void Read(CStream& oStream, std::unique_ptr<CTBKDB>& pDB);
+
+private:
+    static void ReadHeader(CStream& oStream);
+};

@@ -1,0 +1,34 @@
+// CClubRows: whole-table helpers of the club's tables that the engine does not
+// offer: a sum that cannot overflow and a deletion by condition that stays
+// fast on large tables. Holds nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+class CRow;
+class CTable;
+
+class CClubRows
+{
+public:
+    CClubRows() = delete;
+
+    // The sum of an integer column over every row, wide enough for any
+    // number of rows.
+    static int64_t Sum(const CTable& oTable, int nColumn);
+    // The same over the rows whose integer column nKeyColumn holds iKey.
+    static int64_t SumWhere(const CTable& oTable, int nColumn, int nKeyColumn, int iKey);
+
+    // Per value of the integer column nKeyColumn: the sum of nColumn over the
+    // rows holding that value.
+    static std::unordered_map<int, int64_t> SumBy(const CTable& oTable, int nKeyColumn, int nColumn);
+    // Per value of the integer column nKeyColumn: the sum of nPlusColumn less
+    // the sum of nMinusColumn over the rows holding that value.
+    static std::unordered_map<int, int64_t> NetBy(const CTable& oTable, int nKeyColumn,
+                                                  int nPlusColumn, int nMinusColumn);
+
+    // Deletes every row for which bMatches holds, each counted as a deletion.
+    static void DeleteWhere(CTable& oTable, const std::function<bool(const CRow&)>& bMatches);
+};

@@ -1,0 +1,41 @@
+#include "app/club/ExpenseTypes.h"
+
+#include "app/club/ClubRows.h"
+#include "app/club/ColumnDef.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/Debug.h"
+
+namespace
+{
+const CColumnDef g_aColumns[] = {
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
+    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+    {"Default", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+};
+
+const char* const g_apszDefaults[] = {"Pitch Hire", "Referees Fee", "Clean Kit"};
+}  // namespace
+
+CExpenseTypes::CExpenseTypes(CQRDB& oDB) : CTable(oDB, "ExpenseTypes")
+{
+    CColumnDef::Add(*this, g_aColumns);
+    for (const char* pszName : g_apszDefaults)
+        AddType(pszName, 0);
+}
+
+CExpenseTypes::~CExpenseTypes() = default;
+
+std::unique_ptr<CRow> CExpenseTypes::CreateRow()
+{
+    return CTable::CreateRow();
+}
+
+void CExpenseTypes::AddType(const char* pszName, int nDefault)
+{
+    ASSERT(pszName != nullptr);
+    std::unique_ptr<CRow> pRow = CreateRow();
+    (*pRow)[NAME] = pszName;
+    (*pRow)[DEFAULT] = nDefault;
+    InsertRow(std::move(pRow), false);
+}

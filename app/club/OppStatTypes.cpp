@@ -1,0 +1,7 @@
+#include "app/club/OppStatTypes.h"
+
+COppStatTypes::COppStatTypes(CQRDB& oDB) : CStatTypes(oDB, "OppStatTypes")
+{
+}
+
+COppStatTypes::~COppStatTypes() = default;

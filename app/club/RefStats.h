@@ -1,0 +1,14 @@
+// CRefStats: the statistic values of the referees ("RefStats"); OwnerID holds the
+// ID of a row of Referees. The table owns its rows.
+#pragma once
+
+#include "app/club/Stats.h"
+
+class CRefStatTypes;
+
+class CRefStats : public CStats
+{
+public:
+    CRefStats(CQRDB& oDB, CRefStatTypes& oTypes);
+    ~CRefStats() override;
+};

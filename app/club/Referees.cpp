@@ -1,0 +1,30 @@
+#include "app/club/Referees.h"
+
+#include "app/club/ColumnDef.h"
+#include "quire/Row.h"
+
+namespace
+{
+const CColumnDef g_aColumns[] = {
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
+    {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
+    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
+    {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
+    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+};
+}  // namespace
+
+CReferees::CReferees(CQRDB& oDB) : CTable(oDB, "Referees")
+{
+    CColumnDef::Add(*this, g_aColumns);
+}
+
+CReferees::~CReferees() = default;
+
+std::unique_ptr<CRow> CReferees::CreateRow()
+{
+    return CTable::CreateRow();
+}

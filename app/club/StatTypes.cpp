@@ -1,0 +1,41 @@
+#include "app/club/StatTypes.h"
+
+#include "app/club/ClubRows.h"
+#include "app/club/ColumnDef.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/Debug.h"
+
+namespace
+{
+const CColumnDef g_aColumns[] = {
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
+    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+};
+}  // namespace
+
+CStatTypes::CStatTypes(CQRDB& oDB, const char* pszName) : CTable(oDB, pszName)
+{
+    CColumnDef::Add(*this, g_aColumns);
+}
+
+CStatTypes::~CStatTypes() = default;
+
+std::unique_ptr<CRow> CStatTypes::CreateRow()
+{
+    return CTable::CreateRow();
+}
+
+void CStatTypes::AddType(const char* pszName)
+{
+    ASSERT(pszName != nullptr);
+    std::unique_ptr<CRow> pRow = CreateRow();
+    (*pRow)[NAME] = pszName;
+    InsertRow(std::move(pRow), false);
+}
+
+void CStatTypes::AddTypes(std::initializer_list<const char*> vNames)
+{
+    for (const char* pszName : vNames)
+        AddType(pszName);
+}

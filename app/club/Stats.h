@@ -1,0 +1,28 @@
+// CStats: the layout of a table of statistic values, one per owner (a member,
+// fixture, opponent or referee, by ID but not as a foreign key), date and
+// statistic type; the derived classes fix the table name. The table owns its
+// rows.
+#pragma once
+
+#include "quire/Table.h"
+
+class CStatTypes;
+
+class CStats : public CTable
+{
+public:
+    enum
+    {
+        OWNER_ID,
+        DATE,
+        TYPE_ID,
+        VALUE
+    };
+
+    // REQUIRES: pszName != nullptr
+    CStats(CQRDB& oDB, const char* pszName, CStatTypes& oTypes);
+    ~CStats() override;
+
+    // A new value is dated now.
+    std::unique_ptr<CRow> CreateRow() override;
+};

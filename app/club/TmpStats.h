@@ -1,0 +1,27 @@
+// CTmpStats: the working table "#TmpStats" of a statistics page: the values of
+// one owner, each with its type's name. Never registered with the database,
+// so never stored or dumped. Owns its rows; lives as long as the page.
+#pragma once
+
+#include "quire/Table.h"
+
+class CStatTypes;
+
+class CTmpStats : public CTable
+{
+public:
+    enum
+    {
+        OWNER_ID,
+        DATE,
+        TYPE_ID,
+        VALUE,
+        NAME
+    };
+
+    CTmpStats(CQRDB& oDB, CStatTypes& oTypes);
+    ~CTmpStats() override;
+
+    // A new value is dated now.
+    std::unique_ptr<CRow> CreateRow() override;
+};

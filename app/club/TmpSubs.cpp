@@ -1,0 +1,53 @@
+#include "app/club/TmpSubs.h"
+
+#include "app/club/ClubRows.h"
+#include "app/club/ColumnDef.h"
+#include "app/club/Members.h"
+#include "app/club/Money.h"
+#include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+enum
+{
+    FK_MEMBERS
+};
+
+const CColumnDef g_aColumns[] = {
+    {"ItemID", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"MemberID", QRCT_INT, 0, 0, FK_MEMBERS},   // UNIQUE added for an item's lines
+    {"Fee", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"Paid", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"ItemDate", QRCT_DATE, 0, CColumn::NULLABLE, CColumnDef::NO_FK},
+    {"ItemName", QRCT_FXDSTR, 50, CColumn::NULLABLE, CColumnDef::NO_FK},
+};
+}  // namespace
+
+CTmpSubs::CTmpSubs(CQRDB& oDB, CMembers& oMembers, bool bUnique) : CTable(oDB, "#TmpSubs")
+{
+    CColumnDef aColumns[std::size(g_aColumns)];
+    std::copy(std::begin(g_aColumns), std::end(g_aColumns), aColumns);
+    if (bUnique)
+        aColumns[MEMBER_ID].nFlags |= CColumn::UNIQUE;
+    CColumnDef::Add(*this, aColumns, {&oMembers});
+}
+
+CTmpSubs::~CTmpSubs() = default;
+
+std::unique_ptr<CRow> CTmpSubs::CreateRow()
+{
+    std::unique_ptr<CRow> pRow = CTable::CreateRow();
+    (*pRow)[ITEM_DATE] = null;
+    (*pRow)[ITEM_NAME] = null;
+    return pRow;
+}
+
+int CTmpSubs::SumPaid() const
+{
+    return CMoney::Clamp(CClubRows::Sum(*this, PAID));
+}

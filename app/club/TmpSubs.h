@@ -1,0 +1,33 @@
+// CTmpSubs: the working table "#TmpSubs" of one dialog or page: the Subs lines
+// of one item (MemberID unique, so a member has one line) or of one member
+// (not unique), with the item's date and name for display. Never registered
+// with the database, so never stored or dumped. Owns its rows; lives as long
+// as the dialog or page that built it.
+#pragma once
+
+#include "quire/Table.h"
+
+class CMembers;
+
+class CTmpSubs : public CTable
+{
+public:
+    enum
+    {
+        ITEM_ID,
+        MEMBER_ID,
+        FEE,
+        PAID,
+        ITEM_DATE,
+        ITEM_NAME
+    };
+
+    // bUnique: one line per member, for the lines of one item.
+    CTmpSubs(CQRDB& oDB, CMembers& oMembers, bool bUnique);
+    ~CTmpSubs() override;
+
+    std::unique_ptr<CRow> CreateRow() override;
+
+    // The sum of Paid over the lines, as the income from players.
+    int SumPaid() const;
+};

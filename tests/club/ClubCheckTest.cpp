@@ -1,0 +1,122 @@
+#include "app/club/ClubCheck.h"
+#include "app/club/TBKDB.h"
+#include "club/ClubTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+// A small sound club: a member with a line on an item that has an expense, an
+// account and a team sheet.
+struct CSoundClub
+{
+    CSoundClub()
+        : m_oAnn(m_oData.AddMember("Ann", "Able")),
+          m_oMatch(m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&m_oAnn, 500, 300}},
+                                   CBalSheet::FROM_LINES, 0, {{1, 200}}))
+    {
+        m_oData.AddAccount("Bank", 1000);
+        m_oData.AddTeamSheet({&m_oAnn});
+    }
+
+    std::string Faults() const
+    {
+        std::string strFaults;
+        for (const CString* pFault : CClubCheck(m_oDB).Faults())
+            strFaults += std::string(*pFault) + "\n";
+        return strFaults;
+    }
+
+    CTBKDB        m_oDB;             // the club
+    CClubTestData m_oData{m_oDB};    // its builder
+    CRow&         m_oAnn;            // the member
+    CRow&         m_oMatch;          // the item
+};
+
+TEST(ClubCheckTest, SoundClubHasNoFaults)
+{
+    const CSoundClub oClub;
+    EXPECT_EQ(oClub.Faults(), "");
+    EXPECT_EQ(std::string(CClubCheck(oClub.m_oDB).Summary()),
+              "1 members, 0 fixtures, 1 balance-sheet items, 1 accounts, 1 team sheets, 0 opponents, "
+              "0 referees, 1 subscription lines, 1 expense lines, 0 statistics");
+}
+
+TEST(ClubCheckTest, NewClubHasNoFaults)
+{
+    CTBKDB oNew;
+    EXPECT_EQ(CClubCheck(oNew).Faults().Size(), 0);
+}
+
+struct CFaultCase
+{
+    const char*                                 pszName;
+    std::function<void(CTBKDB&, CRow& oMatch)>  fnBreak;   // breaks one rule directly
+    const char*                                 pszFault;  // a part of the one line expected
+};
+
+const CFaultCase g_aFaults[] = {
+    {"item balance", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::BALANCE] = 5; },
+     "BalanceSheet item 2 \"Match\": Balance 0.05 is not CreditTotal 3.00 - DebitTotal 2.00"},
+    {"income not from its lines",
+     [](CTBKDB& oDB, CRow&) { oDB.m_oSubs.Row(0)[CSubs::PAID] = 400; },
+     "BalanceSheet item 2 \"Match\": CreditTotal 3.00 is not the sum of its lines, 4.00"},
+    {"expenses not from their lines",
+     [](CTBKDB& oDB, CRow&) { oDB.m_oExpenses.Row(0)[CExpenses::PAID] = 100; },
+     "DebitTotal 2.00 is not the sum of its lines, 1.00"},
+    {"unknown credit type", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::CREDIT_TYPE] = 7; },
+     "CreditType 7 is not 0, 1 or 2"},
+    {"no income with an amount",
+     [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::DEBIT_TYPE] = CBalSheet::NO_AMOUNT; },
+     "DebitType 0 with DebitTotal 2.00"},
+    {"balance-sheet total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oBalanceSheet.TotalRow())[CBalSheet::DEBIT_TOTAL] = 0; },
+     "BalanceSheet TOTAL: DebitTotal 0.00 is not the sum of the items, 2.00"},
+    {"balance-sheet total missing",
+     [](CTBKDB& oDB, CRow&) { oDB.m_oBalanceSheet.DeleteRow(*oDB.m_oBalanceSheet.TotalRow()); },
+     "BalanceSheet: the TOTAL row (ID 1) is missing"},
+    {"accounts total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = 1; },
+     "Accounts TOTAL: Balance 0.01 is not the sum of the accounts, 10.00"},
+    {"accounts total missing",
+     [](CTBKDB& oDB, CRow&) { oDB.m_oAccounts.DeleteRow(*oDB.m_oAccounts.TotalRow()); },
+     "Accounts: the TOTAL row (ID 1) is missing"},
+    {"member balance", [](CTBKDB& oDB, CRow&) { oDB.m_oMembers.Row(0)[CMembers::BALANCE] = 0; },
+     "Members ID 1 \"Ann Able\": Balance 0.00 is not paid - fees over their lines, -2.00"},
+    {"club details", [](CTBKDB& oDB, CRow&) { oDB.m_oClubDetails.DeleteRow(0); },
+     "ClubDetails: 0 rows instead of one"},
+    {"second line of a member on an item",
+     [](CTBKDB& oDB, CRow&) {
+         auto pLine = oDB.m_oSubs.CreateRow();
+         (*pLine)[CSubs::ITEM_ID] = 2;
+         (*pLine)[CSubs::MEMBER_ID] = 1;
+         oDB.m_oSubs.InsertRow(std::move(pLine), true);
+     },
+     "Subs row 2: member 1 has a second line on item 2"},
+};
+
+TEST(ClubCheckTest, EachBrokenRuleIsReported)
+{
+    for (const CFaultCase& oCase : g_aFaults)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CSoundClub oFresh;   // every case breaks a sound club of its own
+        oCase.fnBreak(oFresh.m_oDB, oFresh.m_oMatch);
+        const std::string strFaults = oFresh.Faults();
+        EXPECT_NE(strFaults.find(oCase.pszFault), std::string::npos) << strFaults;
+    }
+}
+
+TEST(ClubCheckTest, DanglingReferencesAreReported)
+{
+    // The engine lets a referred row go; the check names every row left behind.
+    CSoundClub oClub;
+    oClub.m_oDB.m_oMembers.DeleteRow(oClub.m_oAnn);
+    const std::string strFaults = oClub.Faults();
+    EXPECT_NE(strFaults.find("Subs row 1: \"MemberID\" 1 refers to no row of Members"), std::string::npos)
+        << strFaults;
+    EXPECT_NE(strFaults.find("TeamSels row 1: \"Player1\" 1 refers to no row of Members"), std::string::npos)
+        << strFaults;
+}
+}  // namespace

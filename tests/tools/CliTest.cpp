@@ -1,0 +1,225 @@
+#include "app/club/ClubFile.h"
+#include "app/club/TBKDB.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/File.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+struct CRun
+{
+    int         nExit;    // the program's exit code
+    std::string strOut;   // what it wrote to standard output
+    std::string strErr;   // what it wrote to standard error
+};
+
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream      oIn(strPath, std::ios::binary);
+    std::ostringstream oText;
+    oText << oIn.rdbuf();
+    return oText.str();
+}
+
+void WriteAll(const std::string& strPath, const std::string& strBytes)
+{
+    std::ofstream oOut(strPath, std::ios::binary | std::ios::trunc);
+    oOut << strBytes;
+}
+
+class CCliTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The files written here and the program's dumps read local time as UTC.
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+
+    std::string Quoted(const std::string& strText) const { return "'" + strText + "'"; }
+
+    CRun Run(const std::string& strArgs) const
+    {
+        const std::string strOut = m_oDir.File("stdout.txt");
+        const std::string strErr = m_oDir.File("stderr.txt");
+        const std::string strCommand = "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" + Quoted(strOut) +
+                                       " 2>" + Quoted(strErr);
+        const int nStatus = std::system(strCommand.c_str());
+        return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr)};
+    }
+
+    // A new club with a fixed season, so that its file does not depend on today.
+    std::string NewClubFile(const char* pszName) const
+    {
+        CTBKDB oDB;
+        oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
+        return Saved(oDB, pszName);
+    }
+
+    std::string Saved(CTBKDB& oDB, const char* pszName) const
+    {
+        const std::string strPath = m_oDir.File(pszName);
+        CFile             oFile;
+        oFile.Create(strPath.c_str());
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+        return strPath;
+    }
+
+    CTempDir m_oDir;
+};
+
+TEST_F(CCliTest, HelpDescribesTheCommands)
+{
+    const CRun oRun = Run("--help");
+    EXPECT_EQ(oRun.nExit, 0);
+    for (const char* pszText : {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE"})
+        EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
+    EXPECT_EQ(oRun.strErr, "");
+}
+
+TEST_F(CCliTest, ArgumentsNotUnderstoodExitWithTwo)
+{
+    const char* const apszArgs[] = {"", "frob x.tbk", "dump", "check a.tbk b.tbk", "demo --force",
+                                    "dump --force x.tbk", "check -x x.tbk", "DUMP x.tbk"};
+    for (const char* pszArgs : apszArgs)
+    {
+        SCOPED_TRACE(pszArgs);
+        const CRun oRun = Run(pszArgs);
+        EXPECT_EQ(oRun.nExit, 2);
+        EXPECT_EQ(oRun.strOut, "");
+        EXPECT_NE(oRun.strErr.find("Try 'pitchlore-cli --help'"), std::string::npos) << oRun.strErr;
+    }
+}
+
+TEST_F(CCliTest, DumpOfANewClubIsTheFixedListing)
+{
+    const CRun oRun = Run("dump " + Quoted(NewClubFile("new.tbk")));
+    EXPECT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_EQ(oRun.strOut, ReadAll(PITCHLORE_NEW_CLUB_DUMP));
+    EXPECT_EQ(oRun.strErr, "");
+}
+
+TEST_F(CCliTest, DumpIsWhatTheDatabaseWritesToAFile)
+{
+    CTBKDB            oDB;
+    const std::string strClub = Saved(oDB, "club.tbk");
+    const std::string strDump = m_oDir.File("dump.txt");
+    {
+        CFile oFile;
+        oFile.Create(strDump.c_str());
+        oDB.Dump(oFile);
+        oFile.Close();
+    }
+    const CRun oRun = Run("dump " + Quoted(strClub));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(oRun.strOut, ReadAll(strDump));
+}
+
+TEST_F(CCliTest, CheckOfANewClubIsOk)
+{
+    const CRun oRun = Run("check " + Quoted(NewClubFile("new.tbk")));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(oRun.strOut, "ok: 0 members, 0 fixtures, 0 balance-sheet items, 0 accounts, 0 team sheets, "
+                           "0 opponents, 0 referees, 0 subscription lines, 0 expense lines, 0 statistics\n");
+    EXPECT_EQ(oRun.strErr, "");
+}
+
+TEST_F(CCliTest, CheckReportsFilesThatCannotBeOpened)
+{
+    const std::string strGood = ReadAll(NewClubFile("good.tbk"));
+    struct
+    {
+        const char* pszName;
+        std::string strBytes;
+        const char* pszFormat;
+    } const aCases[] = {
+        {"version.tbk", std::string("TBKF\x02\x0A", 6) + strGood.substr(6),
+         "The file version is unsupported for:\n\n%s\n"},
+        {"format.tbk", std::string("XBKF\x02\x0A", 6) + strGood.substr(6), "The file format is incorrect for:\n\n%s\n"},
+        {"short.tbk", strGood.substr(0, 5), "An error occured reading from:\n\n%s\n"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const std::string strPath = m_oDir.File(oCase.pszName);
+        WriteAll(strPath, oCase.strBytes);
+        for (const char* pszCommand : {"check ", "dump "})
+        {
+            const CRun oRun = Run(pszCommand + Quoted(strPath));
+            EXPECT_EQ(oRun.nExit, 1);
+            EXPECT_EQ(oRun.strOut, "");
+            CString strExpected;
+            strExpected.Format(oCase.pszFormat, strPath.c_str());
+            EXPECT_EQ(oRun.strErr, std::string(strExpected));
+        }
+    }
+
+    const std::string strMissing = m_oDir.File("missing.tbk");
+    const CRun        oRun = Run("check " + Quoted(strMissing));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_EQ(oRun.strErr, "Failed to open file:\n\n" + strMissing + "\n\nThe file does not exist\n");
+}
+
+TEST_F(CCliTest, CheckListsEachInconsistency)
+{
+    CTBKDB oDB;
+    CRow&  oTotal = *oDB.m_oBalanceSheet.TotalRow();
+    oTotal[CBalSheet::BALANCE] = 250;
+    (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = -100;
+    const CRun oRun = Run("check " + Quoted(Saved(oDB, "bad.tbk")));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_EQ(oRun.strOut,
+              "BalanceSheet item 1 \"TOTAL\": Balance 2.50 is not CreditTotal 0.00 - DebitTotal 0.00\n"
+              "BalanceSheet TOTAL: Balance 2.50 is not the sum of the items, 0.00\n"
+              "Accounts TOTAL: Balance -1.00 is not the sum of the accounts, 0.00\n");
+}
+
+TEST_F(CCliTest, CheckRefusesBytesAfterTheLastTable)
+{
+    const std::string strPath = NewClubFile("long.tbk");
+    WriteAll(strPath, ReadAll(strPath) + "xyz");
+    const CRun oRun = Run("check " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_EQ(oRun.strOut, "3 bytes follow the last table\n");
+}
+
+TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
+{
+    const std::string strPath = m_oDir.File("demo.tbk");
+    CRun              oRun = Run("demo " + Quoted(strPath));
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    oRun = Run("check " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
+    EXPECT_EQ(oRun.strOut.rfind("ok: 25 members, 20 fixtures, ", 0), 0u) << oRun.strOut;
+    EXPECT_NE(oRun.strOut.find(" 10 opponents, 6 referees, "), std::string::npos) << oRun.strOut;
+    EXPECT_NE(oRun.strOut.find(" 2 accounts, "), std::string::npos) << oRun.strOut;
+
+    const std::string strDemo = ReadAll(strPath);
+    WriteAll(strPath, "keep me");
+    oRun = Run("demo " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_NE(oRun.strErr.find("--force"), std::string::npos);
+    EXPECT_EQ(ReadAll(strPath), "keep me");
+
+    oRun = Run("demo --force " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(ReadAll(strPath), strDemo);   // the same club every time
+
+    oRun = Run("dump " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_NE(oRun.strOut.find("Fletcher"), std::string::npos);   // the first member
+    EXPECT_NE(oRun.strOut.find("\r\n"), std::string::npos);
+}
+}  // namespace

@@ -1,0 +1,165 @@
+#include "tools/Cli.h"
+
+#include "app/club/ClubCheck.h"
+#include "app/club/ClubFile.h"
+#include "app/club/TBKDB.h"
+#include "sash/Buffer.h"
+#include "sash/File.h"
+#include "sash/FileException.h"
+#include "sash/MemStream.h"
+#include "sash/StreamException.h"
+#include "tools/DemoClub.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace
+{
+const char* const HELP =
+    "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
+    "\n"
+    "Works on a Pitchlore club file (.tbk) without a display.\n"
+    "\n"
+    "Commands:\n"
+    "  dump FILE            write the database dump of the club to standard output,\n"
+    "                       exactly as the program's \"Dump To File\" writes it\n"
+    "  check FILE           open the club as the program does and check that it is\n"
+    "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
+    "                       fault found and exits 1\n"
+    "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
+    "                       an existing FILE is replaced only with --force\n"
+    "  --help               show this help\n"
+    "\n"
+    "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
+    "2 the arguments were not understood.\n";
+
+bool Exists(const char* pszPath)
+{
+    struct stat oStat;
+    return stat(pszPath, &oStat) == 0;
+}
+}  // namespace
+
+int CCli::Run(int argc, const char* const* argv)
+{
+    if (argc < 2)
+        return Usage("no command given");
+    const char* pszCommand = argv[1];
+    if (std::strcmp(pszCommand, "--help") == 0 || std::strcmp(pszCommand, "-h") == 0)
+    {
+        Help();
+        return EXIT_OK;
+    }
+    const bool bDemo = std::strcmp(pszCommand, "demo") == 0;
+    if (!bDemo && std::strcmp(pszCommand, "dump") != 0 && std::strcmp(pszCommand, "check") != 0)
+        return Usage("unknown command");
+
+    bool        bForce = false;
+    const char* pszPath = nullptr;
+    for (int n = 2; n < argc; ++n)
+    {
+        if (bDemo && std::strcmp(argv[n], "--force") == 0 && !bForce)
+            bForce = true;
+        else if (pszPath == nullptr && argv[n][0] != '-')
+            pszPath = argv[n];
+        else
+            return Usage("unexpected argument");
+    }
+    if (pszPath == nullptr)
+        return Usage("no FILE given");
+
+    if (bDemo)
+        return Demo(pszPath, bForce);
+    return std::strcmp(pszCommand, "dump") == 0 ? Dump(pszPath) : Check(pszPath);
+}
+
+int CCli::Usage(const char* pszProblem)
+{
+    std::fprintf(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
+    return EXIT_USAGE;
+}
+
+void CCli::Help()
+{
+    std::fputs(HELP, m_pOut);
+}
+
+std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
+{
+    try
+    {
+        CFile oFile;
+        oFile.Open(pszPath, CStream::GENERIC_READ);
+        std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
+        nExtraBytes = oFile.Remaining();
+        oFile.Close();
+        return pDB;
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return nullptr;
+    }
+}
+
+int CCli::Dump(const char* pszPath)
+{
+    unsigned nExtraBytes = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    CBuffer    oBuffer;
+    CMemStream oStream(oBuffer);
+    oStream.Create();
+    pDB->Dump(oStream);
+    oStream.Close();
+    std::fwrite(oBuffer.Buffer(), 1, oBuffer.Size(), m_pOut);
+    return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
+}
+
+int CCli::Check(const char* pszPath)
+{
+    unsigned nExtraBytes = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    CClubCheck      oCheck(*pDB);
+    const CStrArray vFaults = oCheck.Faults();
+    for (const CString* pFault : vFaults)
+        std::fprintf(m_pOut, "%s\n", static_cast<const char*>(*pFault));
+    if (nExtraBytes != 0)
+        std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
+    if (vFaults.Size() != 0 || nExtraBytes != 0)
+        return EXIT_FAILED;
+    std::fprintf(m_pOut, "ok: %s\n", static_cast<const char*>(oCheck.Summary()));
+    return EXIT_OK;
+}
+
+int CCli::Demo(const char* pszPath, bool bForce)
+{
+    if (!bForce && Exists(pszPath))
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
+        return EXIT_FAILED;
+    }
+    CTBKDB oDB;
+    CDemoClub(oDB).Build();
+    const CStrArray vFaults = CClubCheck(oDB).Faults();
+    for (const CString* pFault : vFaults)
+        std::fprintf(m_pErr, "pitchlore-cli: demo club: %s\n", static_cast<const char*>(*pFault));
+    if (vFaults.Size() != 0)
+        return EXIT_FAILED;
+    try
+    {
+        CFile oFile;
+        oFile.Create(pszPath);
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return EXIT_FAILED;
+    }
+    return EXIT_OK;
+}

@@ -1,0 +1,40 @@
+// CCli: the commands of pitchlore-cli, the club file from a terminal and from
+// scripts: dump, check and demo. It needs no display. Owns nothing beyond the
+// club it reads or builds for one command.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+class CTBKDB;
+
+class CCli
+{
+public:
+    // Exit codes.
+    enum
+    {
+        EXIT_OK = 0,       // done; the club is sound
+        EXIT_FAILED = 1,   // the file could not be read or written, or is not sound
+        EXIT_USAGE = 2     // the arguments were not understood
+    };
+
+    // Output goes to pOut, messages to pErr.
+    CCli(FILE* pOut, FILE* pErr) : m_pOut(pOut), m_pErr(pErr) {}
+
+    // Runs the command the arguments name and returns the exit code.
+    int Run(int argc, const char* const* argv);
+
+private:
+    int Dump(const char* pszPath);
+    int Check(const char* pszPath);
+    int Demo(const char* pszPath, bool bForce);
+    int Usage(const char* pszProblem);
+    void Help();
+    // The club of the file, read as the program opens it, or nullptr after
+    // reporting why not. nExtraBytes: what follows the last table.
+    std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
+
+    FILE* m_pOut;   // standard output or a test's file; not owned
+    FILE* m_pErr;   // standard error or a test's file; not owned
+};
