@@ -18,7 +18,7 @@ CBuffer::CBuffer()
 }
 
 CBuffer::CBuffer(uint32_t nSize)
-    : m_nSize(nSize), m_pBuffer(Allocate(nSize))
+    : m_nSize(nSize), m_nAlloc(nSize), m_pBuffer(Allocate(nSize))
 {
 }
 
@@ -51,10 +51,22 @@ void CBuffer::Size(uint32_t nSize)
 {
     if (nSize == m_nSize)
         return;
-    std::unique_ptr<uint8_t[]> pNew = Allocate(nSize);
-    std::memcpy(pNew.get(), m_pBuffer.get(), std::min(nSize, m_nSize));
-    m_pBuffer = std::move(pNew);
+    if (nSize < m_nSize)
+        Reallocate(nSize);
+    else if (nSize > m_nAlloc)
+        Reallocate(std::max<uint64_t>(nSize, std::min<uint64_t>(2ull * m_nAlloc, UINT32_MAX)));
+    else
+        std::memset(m_pBuffer.get() + m_nSize, 0, nSize - m_nSize);
     m_nSize = nSize;
+}
+
+// Moves the bytes in use to a fresh zeroed block of nAlloc bytes.
+void CBuffer::Reallocate(uint32_t nAlloc)
+{
+    std::unique_ptr<uint8_t[]> pNew = Allocate(nAlloc);
+    std::memcpy(pNew.get(), m_pBuffer.get(), std::min(nAlloc, m_nSize));
+    m_pBuffer = std::move(pNew);
+    m_nAlloc = nAlloc;
 }
 
 bool CBuffer::InRange(uint32_t nCount, uint32_t nOffset) const
@@ -79,5 +91,6 @@ void CBuffer::Set(const void* pSource, uint32_t nCount, uint32_t nOffset)
 void CBuffer::Swap(CBuffer& oOther) noexcept
 {
     std::swap(m_nSize, oOther.m_nSize);
+    std::swap(m_nAlloc, oOther.m_nAlloc);
     std::swap(m_pBuffer, oOther.m_pBuffer);
 }

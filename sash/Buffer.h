@@ -1,6 +1,9 @@
-// CBuffer: a resizable block of bytes that owns its storage. The block is
-// exactly Size() bytes and never null, even when the size is 0. Copying a
-// buffer copies its bytes. Memory streams read and write through one.
+// CBuffer: a resizable block of bytes that owns its storage. The block holds
+// Size() bytes and is never null, even when the size is 0. Copying a buffer
+// copies its bytes. Memory streams read and write through one. Growing keeps
+// room in reserve (at least doubling the allocation), so a stream that grows
+// its buffer a kilobyte at a time copies its bytes only a few times;
+// shrinking gives the room back.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +42,9 @@ private:
     static std::unique_ptr<uint8_t[]> Allocate(uint32_t nSize);
     bool InRange(uint32_t nCount, uint32_t nOffset) const;
 
-    uint32_t                   m_nSize;     // bytes in the block
+    void Reallocate(uint32_t nAlloc);
+
+    uint32_t                   m_nSize;     // bytes in the buffer
+    uint32_t                   m_nAlloc;    // bytes allocated; at least m_nSize
     std::unique_ptr<uint8_t[]> m_pBuffer;   // the block; never null
 };

@@ -10,6 +10,10 @@ const char* const g_apszMessages[] = {
     "An error occured reading from a memory stream",
     "An error occured writing to a memory stream",
     "An error occured seeking to a memory stream position",
+    // A reader of a format raises these through the stream, as it does on a
+    // file; without them a bad image in memory would fail with no message.
+    "The data format is incorrect in a memory stream",
+    "The data version is unsupported in a memory stream",
 };
 
 const char* MessageOf(int nErrCode)

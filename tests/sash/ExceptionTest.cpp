@@ -94,6 +94,8 @@ TEST(MemStreamExceptionTest, EveryCodeHasItsMessage)
         {2, "An error occured reading from a memory stream"},
         {3, "An error occured writing to a memory stream"},
         {4, "An error occured seeking to a memory stream position"},
+        {5, "The data format is incorrect in a memory stream"},
+        {6, "The data version is unsupported in a memory stream"},
     };
     for (const MessageCase& c : aCases)
     {
@@ -107,7 +109,7 @@ TEST(MemStreamExceptionTest, EveryCodeHasItsMessage)
 
 TEST(MemStreamExceptionTest, UnknownCodeIsReportedAndHasNoMessage)
 {
-    for (int nCode : {-1, 5, 10})
+    for (int nCode : {-1, 7, 10})
     {
         SCOPED_TRACE(nCode);
         CReportCapture oCapture;
