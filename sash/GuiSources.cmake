@@ -1,0 +1,72 @@
+# The window half of the class library, over Qt 6 Widgets and PrintSupport.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+
+pitchlore_library(sash_gui
+  SOURCES
+    App.cpp
+    Bitmap.cpp
+    Brush.cpp
+    BusyCursor.cpp
+    Colour.cpp
+    Cursor.cpp
+    DC.cpp
+    DCData.cpp
+    EventMsg.cpp
+    Font.cpp
+    ImageList.cpp
+    LogFont.cpp
+    MemDC.cpp
+    Module.cpp
+    MsgPump.cpp
+    MsgThread.cpp
+    MsgWnd.cpp
+    Pen.cpp
+    PopupWnd.cpp
+    Printer.cpp
+    PrinterDC.cpp
+    QtText.cpp
+    SDIApp.cpp
+    SashMain.cpp
+    ScreenDC.cpp
+    Toolkit.cpp
+    TransparentBmp.cpp
+    UiScript.cpp
+    VirtualKey.cpp
+    Wnd.cpp
+    WndHook.cpp
+    # Dialogs, property sheets and controls.
+    Button.cpp
+    CheckListView.cpp
+    CmdButton.cpp
+    CmdSource.cpp
+    ComboBox.cpp
+    CtrlFactory.cpp
+    CtrlWnd.cpp
+    DateTimePicker.cpp
+    DecimalBox.cpp
+    Dialog.cpp
+    DialogScript.cpp
+    DialogWidget.cpp
+    DlgBuilder.cpp
+    DlgTemplates.cpp
+    DlgUnits.cpp
+    EditBox.cpp
+    EditWidget.cpp
+    HintBar.cpp
+    LineEditWidget.cpp
+    ListBox.cpp
+    ListView.cpp
+    OwnerDrawButton.cpp
+    PropertyPage.cpp
+    PropertySheet.cpp
+    SizeGrip.cpp
+    SplitWnd.cpp
+    StatusBar.cpp
+    StdCtrl.cpp
+    TextEditWidget.cpp
+    ToolBar.cpp
+    ToolTip.cpp
+    URLLabel.cpp
+    View.cpp
+  LIBS sash_core Qt6::Widgets Qt6::PrintSupport
+)

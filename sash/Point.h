@@ -1,0 +1,20 @@
+// CPoint: a position in pixels (or in a device context's logical units).
+// A plain value; copies freely.
+#pragma once
+
+#include <cstdint>
+
+class CPoint
+{
+public:
+    constexpr CPoint() : x(0), y(0) {}
+    constexpr CPoint(int32_t nX, int32_t nY) : x(nX), y(nY) {}
+
+    constexpr bool operator==(const CPoint& oOther) const { return x == oOther.x && y == oOther.y; }
+    constexpr bool operator!=(const CPoint& oOther) const { return !(*this == oOther); }
+    constexpr CPoint operator+(const CPoint& oOther) const { return CPoint(x + oOther.x, y + oOther.y); }
+    constexpr CPoint operator-(const CPoint& oOther) const { return CPoint(x - oOther.x, y - oOther.y); }
+
+    int32_t x;   // horizontal, growing to the right
+    int32_t y;   // vertical, growing downwards
+};

@@ -1,0 +1,62 @@
+#include "sash/SashMain.h"
+
+#include "sash/App.h"
+#include "sash/QtText.h"
+#include "sash/TraceLog.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace
+{
+// The program's own arguments as one line: joined by single spaces, so a
+// path with spaces that was not quoted still arrives whole.
+CString CommandLine(int argc, char** argv)
+{
+    CString strLine;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (i > 1)
+            strLine += ' ';
+        strLine += FromQString(QString::fromLocal8Bit(argv[i]));
+    }
+    return strLine;
+}
+// Windows still open when the program ends go before the toolkit does, so
+// their objects (members of the global application object) let go of them
+// while the toolkit still works.
+void DestroyRemainingWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> vWindows;
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        vWindows.append(pWindow);
+    for (const QPointer<QWidget>& pWindow : vWindows)
+        if (!pWindow.isNull() && pWindow->parentWidget() == nullptr)
+            delete pWindow.data();
+}
+}  // namespace
+
+int SashMain(int argc, char** argv)
+{
+    CTraceLog::Install();
+    // The toolkit takes its own options out of argc and argv here; it keeps
+    // a reference to argc, which lives as long as the application object.
+    std::unique_ptr<QApplication> pToolkitApp;
+    if (QCoreApplication::instance() == nullptr)
+        pToolkitApp = std::make_unique<QApplication>(argc, argv);
+
+    CApp& rApp = CApp::This();
+    rApp.Module().Handle(QCoreApplication::instance());
+    rApp.CmdLine(CommandLine(argc, argv));
+    rApp.CmdShow(SW_SHOW);
+    if (rApp.Open())
+        rApp.Run();
+    rApp.Close();
+    if (pToolkitApp)
+        DestroyRemainingWindows();
+    return 0;
+}

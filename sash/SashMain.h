@@ -1,0 +1,8 @@
+// The program's entry point: a program's main returns SashMain(argc, argv).
+// It installs the trace log, makes the toolkit's application object (which
+// takes the toolkit's own options out of argv), stores the remaining
+// arguments joined by single spaces as the command line, then runs the one
+// application object: Open, Run when Open succeeded, Close. Returns 0.
+#pragma once
+
+int SashMain(int argc, char** argv);
