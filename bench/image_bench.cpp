@@ -1,0 +1,142 @@
+// Carrying a 100 000-row Members-like table through its image: writing it
+// and reading it back, through a memory stream and through a file, in rows
+// per second. Each read goes into a fresh table, as opening a club file does;
+// making the table and destroying the rows read are not timed.
+#include "tests/quire/LargeMembers.h"
+
+#include "sash/Buffer.h"
+#include "sash/File.h"
+#include "sash/MemStream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+constexpr int NUM_ROWS = 100000;
+
+// The filled table, built once for every benchmark.
+struct CFilled
+{
+    CFilled() { m_oMembers.Fill(NUM_ROWS); }
+    CQRDB         m_oDB;
+    CLargeMembers m_oMembers{m_oDB};
+};
+
+CLargeMembers& Filled()
+{
+    static CFilled s_oFilled;
+    return s_oFilled.m_oMembers;
+}
+
+// The table's image in memory, written once.
+const CBuffer& Image()
+{
+    static const CBuffer s_oImage = [] {
+        CBuffer    oBuffer;
+        CMemStream oStream(oBuffer);
+        oStream.Create();
+        Filled().Write(oStream);
+        oStream.Close();
+        return oBuffer;
+    }();
+    return s_oImage;
+}
+
+// The file the file benchmarks write and read; one per process.
+const std::string& ImagePath()
+{
+    static const std::string s_strPath =
+        (std::filesystem::temp_directory_path() /
+         ("pitchlore-image-bench-" + std::to_string(getpid()) + ".img"))
+            .string();
+    return s_strPath;
+}
+
+// Reads the image once per iteration into a table made for it; fRead opens
+// the stream on the image and reads the table.
+template <class F>
+void ReadEach(benchmark::State& oState, F fRead)
+{
+    CQRDB oDB;
+    for (auto _ : oState)
+    {
+        oState.PauseTiming();
+        auto pMembers = std::make_unique<CLargeMembers>(oDB);
+        oState.ResumeTiming();
+        fRead(*pMembers);
+        benchmark::DoNotOptimize(pMembers->RowCount());
+        oState.PauseTiming();
+        pMembers.reset();
+        oState.ResumeTiming();
+    }
+    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
+    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+}
+
+void BM_WriteMemStream(benchmark::State& oState)
+{
+    CLargeMembers& oMembers = Filled();
+    for (auto _ : oState)
+    {
+        CBuffer    oBuffer;
+        CMemStream oStream(oBuffer);
+        oStream.Create();
+        oMembers.Write(oStream);
+        oStream.Close();
+        benchmark::DoNotOptimize(oBuffer.Size());
+    }
+    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
+    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+}
+
+void BM_ReadMemStream(benchmark::State& oState)
+{
+    CBuffer oImage = Image();
+    ReadEach(oState, [&oImage](CLargeMembers& oMembers) {
+        CMemStream oStream(oImage);
+        oStream.Open();
+        oMembers.Read(oStream);
+    });
+}
+
+void BM_WriteFile(benchmark::State& oState)
+{
+    CLargeMembers& oMembers = Filled();
+    for (auto _ : oState)
+    {
+        CFile oFile;
+        oFile.Create(ImagePath().c_str());
+        oMembers.Write(oFile);
+        oFile.Close();
+    }
+    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
+    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+    CFile::Delete(ImagePath().c_str());
+}
+
+void BM_ReadFile(benchmark::State& oState)
+{
+    CFile oFile;
+    oFile.Create(ImagePath().c_str());
+    Filled().Write(oFile);
+    oFile.Close();
+    ReadEach(oState, [](CLargeMembers& oMembers) {
+        CFile oFile;
+        oFile.Open(ImagePath().c_str(), CStream::GENERIC_READ);
+        oMembers.Read(oFile);
+    });
+    CFile::Delete(ImagePath().c_str());
+}
+
+BENCHMARK(BM_WriteMemStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadMemStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
+
+BENCHMARK_MAIN();
