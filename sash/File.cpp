@@ -3,9 +3,11 @@
 #include "sash/Debug.h"
 #include "sash/FileException.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -58,43 +60,48 @@ bool ClearNonBlocking(int hFile)
     return nFlags >= 0 && ::fcntl(hFile, F_SETFL, nFlags & ~O_NONBLOCK) == 0;
 }
 
-// Reads until nBytes have arrived; false on an error or the end of the data.
-bool ReadAll(int hFile, void* pData, size_t nBytes)
+// Reads at nOffset until nNeeded bytes have arrived, taking up to nWanted
+// if they come with the same calls; stops early at an error or the end of
+// the data. Returns the count read.
+size_t ReadAt(int hFile, void* pData, size_t nNeeded, size_t nWanted, off_t nOffset)
 {
     auto* pNext = static_cast<uint8_t*>(pData);
-    while (nBytes > 0)
+    size_t nDone = 0;
+    while (nDone < nNeeded)
     {
-        const ssize_t nRead = ::read(hFile, pNext, nBytes);
+        const ssize_t nRead = ::pread(hFile, pNext + nDone, nWanted - nDone, nOffset + static_cast<off_t>(nDone));
         if (nRead < 0 && errno == EINTR)
             continue;
         if (nRead <= 0)
-            return false;
-        pNext += nRead;
-        nBytes -= static_cast<size_t>(nRead);
+            break;
+        nDone += static_cast<size_t>(nRead);
     }
-    return true;
+    return nDone;
 }
 
-bool WriteAll(int hFile, const void* pData, size_t nBytes)
+// Writes nBytes at nOffset; returns the count written, short of nBytes only
+// on an error.
+size_t WriteAt(int hFile, const void* pData, size_t nBytes, off_t nOffset)
 {
     auto* pNext = static_cast<const uint8_t*>(pData);
-    while (nBytes > 0)
+    size_t nDone = 0;
+    while (nDone < nBytes)
     {
-        const ssize_t nWritten = ::write(hFile, pNext, nBytes);
+        const ssize_t nWritten = ::pwrite(hFile, pNext + nDone, nBytes - nDone, nOffset + static_cast<off_t>(nDone));
         if (nWritten < 0 && errno == EINTR)
             continue;
         if (nWritten <= 0)
-            return false;
-        pNext += nWritten;
-        nBytes -= static_cast<size_t>(nWritten);
+            break;
+        nDone += static_cast<size_t>(nWritten);
     }
-    return true;
+    return nDone;
 }
 
-// Copies everything that is left of hFrom to hTo.
+// Copies everything that is left of hFrom to the start of hTo.
 bool CopyData(int hFrom, int hTo)
 {
     uint8_t aBlock[64 * 1024];
+    off_t nOffset = 0;
     for (;;)
     {
         const ssize_t nRead = ::read(hFrom, aBlock, sizeof(aBlock));
@@ -104,23 +111,9 @@ bool CopyData(int hFrom, int hTo)
             return false;
         if (nRead == 0)
             return true;
-        if (!WriteAll(hTo, aBlock, static_cast<size_t>(nRead)))
+        if (WriteAt(hTo, aBlock, static_cast<size_t>(nRead), nOffset) != static_cast<size_t>(nRead))
             return false;
-    }
-}
-
-int Whence(int nOrigin)
-{
-    switch (nOrigin)
-    {
-    case CStream::FROM_START:
-        return SEEK_SET;
-    case CStream::FROM_CURRENT:
-        return SEEK_CUR;
-    case CStream::FROM_END:
-        return SEEK_END;
-    default:
-        return -1;
+        nOffset += nRead;
     }
 }
 
@@ -135,17 +128,23 @@ void Discard(int hFile)
     if (hFile >= 0)
         ::close(hFile);
 }
+
+bool SystemClose(int hFile)
+{
+    return ::close(hFile) == 0;
+}
 }  // namespace
 
 CFile::CFile()
-    : m_hFile(INVALID_HANDLE_VALUE), m_nLength(0)
+    : m_hFile(INVALID_HANDLE_VALUE), m_nLength(0), m_nStart(0), m_nCursor(0), m_nFilled(0), m_bPending(false)
 {
 }
 
+// Release rather than Close: nothing may leave a destructor.
 CFile::~CFile()
 {
     if (IsOpen())
-        Close();
+        Release();
 }
 
 void CFile::Open(const char* pszPath, uint32_t nMode)
@@ -176,7 +175,7 @@ void CFile::Create(const char* pszPath)
     bool bCreated = Adopt(SystemOpen(pszPath, O_WRONLY | O_CREAT), GENERIC_WRITE);
     if (bCreated && ::ftruncate(m_hFile, 0) != 0)
     {
-        Close();
+        Release();
         bCreated = false;
     }
     m_nLength = 0;
@@ -198,6 +197,7 @@ bool CFile::Adopt(int hFile, uint32_t nMode)
     }
     m_hFile = hFile;
     m_nLength = static_cast<uint32_t>(nSize);
+    Restart(0);
     return true;
 }
 
@@ -213,43 +213,168 @@ int CFile::OpenErrorCode(uint32_t nMode) const
 void CFile::Close()
 {
     ASSERT(m_hFile != INVALID_HANDLE_VALUE);
-    if (IsOpen())
-        ::close(m_hFile);
+    const bool bSound = !IsOpen() || Release();
+    m_nMode = 0;
+    m_nLength = 0;
+    if (!bSound)
+        Throw(CFileException::WRITE_FAILED);
+}
+
+// A failed close of a written file may be the only news of its data being
+// lost (a network file system reports delayed write errors there).
+bool CFile::Release()
+{
+    const bool bWriter = (m_nMode & GENERIC_WRITE) != 0;
+    const bool bWritten = WritePending();
+    const bool bClosed = SystemClose(m_hFile) || !bWriter;
     m_hFile = INVALID_HANDLE_VALUE;
     m_nMode = 0;
     m_nLength = 0;
+    Restart(0);
+    return bWritten && bClosed;
+}
+
+void CFile::Flush()
+{
+    ASSERT(m_hFile != INVALID_HANDLE_VALUE);
+    if (!IsOpen() || !WritePending())
+        Throw(CFileException::WRITE_FAILED);
+}
+
+uint8_t* CFile::Buffer()
+{
+    if (!m_pBuffer)
+        m_pBuffer = std::make_unique_for_overwrite<uint8_t[]>(BUFFER_SIZE);
+    return m_pBuffer.get();
+}
+
+// What was written stays in order: the bytes the file took are dropped from
+// the front of the buffer and the rest wait for the next attempt.
+bool CFile::WritePending()
+{
+    if (!m_bPending)
+        return true;
+    const size_t nDone = WriteAt(m_hFile, m_pBuffer.get(), m_nFilled, m_nStart);
+    m_nStart += static_cast<off_t>(nDone);
+    m_nFilled -= static_cast<uint32_t>(nDone);
+    std::memmove(m_pBuffer.get(), m_pBuffer.get() + nDone, m_nFilled);
+    m_nCursor = m_nFilled;
+    m_bPending = m_nFilled != 0;
+    return !m_bPending;
+}
+
+// Empties the buffer at nPosition; anything pending must be written first.
+void CFile::Restart(off_t nPosition)
+{
+    m_nStart = nPosition;
+    m_nCursor = 0;
+    m_nFilled = 0;
+    m_bPending = false;
+}
+
+// Copies what the read-ahead holds at the position, up to nBytes.
+uint32_t CFile::TakeBuffered(uint8_t* pData, uint32_t nBytes)
+{
+    const uint32_t nTaken = std::min(nBytes, m_nFilled - m_nCursor);
+    if (nTaken != 0)
+        std::memcpy(pData, m_pBuffer.get() + m_nCursor, nTaken);
+    m_nCursor += nTaken;
+    return nTaken;
+}
+
+// Once the read-ahead is used up: a request as large as the buffer goes
+// straight to the caller's memory, a smaller one refills the buffer. Only
+// the bytes asked for must arrive, so a read-ahead that fails beyond them
+// raises nothing now; the read that asks for those bytes meets the failure.
+uint32_t CFile::ReadBeyond(uint8_t* pData, uint32_t nBytes)
+{
+    Restart(LogicalPosition());
+    if (nBytes < BUFFER_SIZE)
+    {
+        m_nFilled = static_cast<uint32_t>(ReadAt(m_hFile, Buffer(), nBytes, BUFFER_SIZE, m_nStart));
+        return TakeBuffered(pData, nBytes);
+    }
+    const size_t nRead = ReadAt(m_hFile, pData, nBytes, nBytes, m_nStart);
+    m_nStart += static_cast<off_t>(nRead);
+    return static_cast<uint32_t>(nRead);
 }
 
 void CFile::Read(void* pData, uint32_t nBytes)
 {
     ASSERT(m_nMode & GENERIC_READ);
-    if (!IsOpen() || (m_nMode & GENERIC_READ) == 0 || !ReadAll(m_hFile, pData, nBytes))
+    if (!IsOpen() || (m_nMode & GENERIC_READ) == 0)
+        Throw(CFileException::READ_FAILED);
+    Flush();
+    auto* pNext = static_cast<uint8_t*>(pData);
+    const uint32_t nTaken = TakeBuffered(pNext, nBytes);
+    if (nTaken < nBytes && ReadBeyond(pNext + nTaken, nBytes - nTaken) < nBytes - nTaken)
         Throw(CFileException::READ_FAILED);
 }
 
 void CFile::Write(const void* pData, uint32_t nBytes)
 {
     ASSERT(m_nMode & GENERIC_WRITE);
-    if (!IsOpen() || (m_nMode & GENERIC_WRITE) == 0 || !WriteAll(m_hFile, pData, nBytes))
+    if (!IsOpen() || (m_nMode & GENERIC_WRITE) == 0)
         Throw(CFileException::WRITE_FAILED);
+    if (!m_bPending)
+        Restart(LogicalPosition());   // the read-ahead no longer matches the file
+    if (nBytes > BUFFER_SIZE - m_nFilled)
+        Flush();
+    if (nBytes >= BUFFER_SIZE)
+    {
+        if (WriteAt(m_hFile, pData, nBytes, m_nStart) != nBytes)
+            Throw(CFileException::WRITE_FAILED);
+        m_nStart += nBytes;
+    }
+    else if (nBytes != 0)
+    {
+        std::memcpy(Buffer() + m_nFilled, pData, nBytes);
+        m_nFilled += nBytes;
+        m_nCursor = m_nFilled;
+        m_bPending = true;
+    }
 }
 
+// A seek inside the read-ahead keeps it, so stepping back a byte (as a line
+// reader does) costs no system call.
 uint32_t CFile::Seek(int32_t nOffset, int nOrigin)
 {
     ASSERT(m_hFile != INVALID_HANDLE_VALUE);
     ASSERT((nOrigin >= FROM_START) && (nOrigin <= FROM_END));
-    const int nWhence = Whence(nOrigin);
-    if (!IsOpen() || nWhence < 0)
+    if (!IsOpen() || nOrigin < FROM_START || nOrigin > FROM_END)
         Throw(CFileException::SEEK_FAILED);
-    const off_t nPos = ::lseek(m_hFile, nOffset, nWhence);
-    if (nPos < 0 || nPos > static_cast<off_t>(UINT32_MAX))
+    Flush();
+    const off_t nTarget = OriginPosition(nOrigin) + nOffset;
+    if (nTarget < 0)
         Throw(CFileException::SEEK_FAILED);
-    return static_cast<uint32_t>(nPos);
+    if (nTarget >= m_nStart && nTarget <= m_nStart + m_nFilled)
+        m_nCursor = static_cast<uint32_t>(nTarget - m_nStart);
+    else
+        Restart(nTarget);
+    if (nTarget > static_cast<off_t>(UINT32_MAX))
+        Throw(CFileException::SEEK_FAILED);
+    return static_cast<uint32_t>(nTarget);
+}
+
+// Where nOrigin is now; nothing may be pending.
+off_t CFile::OriginPosition(int nOrigin)
+{
+    off_t nSize = 0;
+    if (nOrigin == FROM_START)
+        return 0;
+    if (nOrigin == FROM_CURRENT)
+        return LogicalPosition();
+    if (!IsRegular(m_hFile, nSize))
+        Throw(CFileException::SEEK_FAILED);
+    return nSize;
 }
 
 uint32_t CFile::Position()
 {
-    return Seek(0, FROM_CURRENT);
+    const off_t nPosition = LogicalPosition();
+    if (nPosition > static_cast<off_t>(UINT32_MAX))
+        Throw(CFileException::SEEK_FAILED);
+    return static_cast<uint32_t>(nPosition);
 }
 
 bool CFile::IsEOF()
@@ -276,8 +401,11 @@ uint32_t CFile::Remaining()
 uint32_t CFile::Size()
 {
     ASSERT(m_hFile != INVALID_HANDLE_VALUE);
-    off_t nSize = 0;
-    if (!IsOpen() || !IsRegular(m_hFile, nSize) || nSize > static_cast<off_t>(UINT32_MAX))
+    if (!IsOpen())
+        Throw(CFileException::SEEK_FAILED);
+    Flush();
+    const off_t nSize = OriginPosition(FROM_END);
+    if (nSize > static_cast<off_t>(UINT32_MAX))
         Throw(CFileException::SEEK_FAILED);
     return static_cast<uint32_t>(nSize);
 }
@@ -285,8 +413,13 @@ uint32_t CFile::Size()
 void CFile::Truncate()
 {
     ASSERT(m_nMode & GENERIC_WRITE);
-    if (!IsOpen() || (m_nMode & GENERIC_WRITE) == 0 || ::ftruncate(m_hFile, Position()) != 0)
+    if (!IsOpen() || (m_nMode & GENERIC_WRITE) == 0)
         Throw(CFileException::WRITE_FAILED);
+    Flush();
+    const uint32_t nPos = Position();
+    if (::ftruncate(m_hFile, nPos) != 0)
+        Throw(CFileException::WRITE_FAILED);
+    Restart(nPos);   // read-ahead past the cut is gone from the file
 }
 
 bool CFile::Copy(const char* pszFrom, const char* pszTo, bool bOverwrite)
