@@ -104,7 +104,7 @@ QWidget* NewListBox(QWidget* pParent)
 {
     auto* pList = new QListWidget(pParent);
     pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(pList, &QListWidget::currentRowChanged, pList,
+    QObject::connect(pList, &QListWidget::itemSelectionChanged, pList,
                      [pList] { CCtrlFactory::Command(pList, LBN_SELCHANGE); });
     QObject::connect(pList, &QListWidget::itemDoubleClicked, pList,
                      [pList] { CCtrlFactory::Command(pList, LBN_DBLCLK); });

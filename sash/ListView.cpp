@@ -321,7 +321,9 @@ void CListView::GridLines(bool bOn)
     ExtendedStyle(LVS_EX_GRIDLINES, bOn);
     if (QTreeWidget* pList = List())
         pList->setStyleSheet(bOn ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                                  " border-bottom: 1px solid palette(midlight); }")
+                                                  " border-bottom: 1px solid palette(midlight); }"
+                                                  " QTreeView::item:selected { background: palette(highlight);"
+                                                  " color: palette(highlighted-text); }")
                                  : QString());
 }
 
