@@ -68,5 +68,22 @@ pitchlore_library(sash_gui
     ToolTip.cpp
     URLLabel.cpp
     View.cpp
+    # Frame, menus, accelerators, commands and documents.
+    Accel.cpp
+    CmdBmp.cpp
+    CmdCtrl.cpp
+    Doc.cpp
+    FileDialog.cpp
+    FrameMenu.cpp
+    FrameWnd.cpp
+    MRUList.cpp
+    Menu.cpp
+    MenuLink.cpp
+    PopupMenu.cpp
+    QtClipboard.cpp
+    Resources.cpp
+    SDICmds.cpp
+    SDIDoc.cpp
+    SDIFrame.cpp
   LIBS sash_core Qt6::Widgets Qt6::PrintSupport
 )

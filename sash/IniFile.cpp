@@ -210,6 +210,11 @@ CString CIniFile::ReadString(const char* pszSection, const char* pszEntry, const
     return ReadBuffered(pszSection, pszEntry, pszDefault, STRING_BUFFER);
 }
 
+CString CIniFile::ReadWholeString(const char* pszSection, const char* pszEntry, const char* pszDefault) const
+{
+    return ReadBuffered(pszSection, pszEntry, pszDefault, std::string::npos);
+}
+
 bool CIniFile::WriteString(const char* pszSection, const char* pszEntry, const char* pszValue)
 {
     ASSERT(pszSection != nullptr);

@@ -30,6 +30,9 @@ public:
 
     // The entry's text, or the default when it is missing; at most 127 characters.
     CString ReadString(const char* pszSection, const char* pszEntry, const char* pszDefault) const;
+    // The same without the 127-character limit: for values that must come
+    // back whole, such as paths, which a cut would turn into another path.
+    CString ReadWholeString(const char* pszSection, const char* pszEntry, const char* pszDefault) const;
     // Writes the entry, creating the file, section and entry as needed. A value
     // holding a line break is refused (false), as it would split the line.
     bool WriteString(const char* pszSection, const char* pszEntry, const char* pszValue);

@@ -1,6 +1,8 @@
 #include "sash/MsgWnd.h"
 
+#include "sash/App.h"
 #include "sash/Brush.h"
+#include "sash/CmdCtrl.h"
 #include "sash/DC.h"
 #include "sash/Debug.h"
 #include "sash/WndHook.h"
@@ -368,7 +370,13 @@ void CMsgWnd::OnVertScroll(UINT /*nCode*/, UINT /*nPos*/) {}
 
 // Menu and accelerator commands belong to the command controller, which
 // the frame layer connects here.
-void CMsgWnd::OnMenuCmd(int /*iCmdID*/) {}
+// A command that no window handles itself goes to the application's command
+// controller, whichever window it reached (the frame, the tool bar, a view).
+void CMsgWnd::OnMenuCmd(int iCmdID)
+{
+    if (CApp::Exists() && CApp::This().HasCmdControl())
+        CApp::This().CmdControl().Execute(iCmdID);
+}
 
 LRESULT CMsgWnd::OnCtrlMsg(NMHDR& rNMHdr)
 {

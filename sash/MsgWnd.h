@@ -118,7 +118,8 @@ public:
     virtual void OnNCDestroy();
     virtual void OnHorizScroll(UINT nCode, UINT nPos);
     virtual void OnVertScroll(UINT nCode, UINT nPos);
-    // A menu or accelerator command (a WM_COMMAND without control).
+    // A menu or accelerator command (a WM_COMMAND without control); by
+    // default it goes to the application's command controller.
     virtual void OnMenuCmd(int iCmdID);
     // WM_NOTIFY; the returned value is the message's result.
     virtual LRESULT OnCtrlMsg(NMHDR& rNMHdr);

@@ -1,6 +1,7 @@
 #include "sash/SashMain.h"
 
 #include "sash/App.h"
+#include "sash/QtClipboard.h"
 #include "sash/QtText.h"
 #include "sash/TraceLog.h"
 
@@ -49,13 +50,21 @@ int SashMain(int argc, char** argv)
     if (QCoreApplication::instance() == nullptr)
         pToolkitApp = std::make_unique<QApplication>(argc, argv);
 
+    // The clipboard streams reach the desktop's clipboard through this
+    // service while the toolkit lives.
+    CQtClipboard oClipboard;
+    CClipboardService* pOldClipboard = CClipboardService::Installed();
+    CClipboardService::Install(&oClipboard);
+
     CApp& rApp = CApp::This();
     rApp.Module().Handle(QCoreApplication::instance());
     rApp.CmdLine(CommandLine(argc, argv));
-    rApp.CmdShow(SW_SHOW);
+    // A program started from a desktop or a terminal shows its window normally.
+    rApp.CmdShow(SW_SHOWNORMAL);
     if (rApp.Open())
         rApp.Run();
     rApp.Close();
+    CClipboardService::Install(pOldClipboard);
     if (pToolkitApp)
         DestroyRemainingWindows();
     return 0;

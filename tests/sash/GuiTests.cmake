@@ -18,3 +18,14 @@ pitchlore_tests(LIBS sash_gui Qt6::Test SOURCES
   ToolBarTest.cpp
   ControlsTest.cpp
 )
+
+# Frame, menus, commands, documents and the clipboard.
+pitchlore_tests(LIBS sash_gui Qt6::Test SOURCES
+  MRUListTest.cpp
+  MenuTest.cpp
+  CmdControlTest.cpp
+  FrameWndTest.cpp
+  SDICmdsTest.cpp
+  QtClipboardTest.cpp
+  FileDialogTest.cpp
+)

@@ -1,6 +1,7 @@
 // The entry point when no toolkit application exists yet: it makes one,
 // and the toolkit's own options never reach the program's command line.
 #include "sash/App.h"
+#include "sash/ClipboardService.h"
 #include "sash/PopupWnd.h"
 #include "sash/SashMain.h"
 #include "sash/TraceLog.h"
@@ -25,6 +26,8 @@ public:
     {
         m_strCmdLine2 = CmdLine().c_str();
         m_bToolkit = QCoreApplication::instance() != nullptr;
+        m_nCmdShow = CmdShow();
+        m_bClipboard = CClipboardService::Installed() != nullptr;
         return false;
     }
     static CWnd& NoWindow()
@@ -35,6 +38,8 @@ public:
 
     std::string m_strCmdLine2;       // the command line OnOpen saw
     bool        m_bToolkit = false;  // a toolkit application existed in OnOpen
+    int         m_nCmdShow = -1;     // the show command OnOpen saw
+    bool        m_bClipboard = false;  // a clipboard service was installed in OnOpen
 };
 }  // namespace
 
@@ -64,6 +69,9 @@ TEST(SashMainTest, ToolkitOptionsAreRemovedBeforeTheCommandLineIsStored)
     EXPECT_EQ(SashMain(static_cast<int>(vArgs.size()), vArgv.data()), 0);
     EXPECT_TRUE(oApp.m_bToolkit);
     EXPECT_EQ(oApp.m_strCmdLine2, "My Club.tbk");
+    EXPECT_EQ(oApp.m_nCmdShow, SW_SHOWNORMAL);
+    EXPECT_TRUE(oApp.m_bClipboard);
+    EXPECT_EQ(CClipboardService::Installed(), nullptr) << "the service goes with the toolkit";
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the entry point's toolkit application is gone";
     CTraceLog::Uninstall();
 }
