@@ -102,7 +102,7 @@ TEST_F(AppTest, EntryPointJoinsTheArgumentsAndSetsTheTitleFromTheExecutable)
     for (char& c : strExe)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(oApp.m_strTitleSeen, strExe) << "the executable's name, upper-cased";
-    EXPECT_EQ(oApp.CmdShow(), SW_SHOW);
+    EXPECT_EQ(oApp.CmdShow(), SW_SHOWNORMAL);
 }
 
 TEST_F(AppTest, ToolkitVersionCheck)
