@@ -1,0 +1,176 @@
+#include "app/AppMenus.h"
+
+#include "app/AppRsc.h"
+#include "sash/MenuLink.h"
+#include "sash/Resources.h"
+#include "sash/VirtualKey.h"
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+using MenuItem = CResources::MenuItem;
+
+constexpr MenuItem Popup(const char* pszText) { return {MenuItem::POPUP, 0, pszText, 0}; }
+constexpr MenuItem Item(int iCmdID, const char* pszText, UINT nFlags = 0)
+{
+    return {MenuItem::ITEM, iCmdID, pszText, nFlags};
+}
+constexpr MenuItem Separator() { return {MenuItem::SEPARATOR, 0, nullptr, 0}; }
+constexpr MenuItem End() { return {MenuItem::END, 0, nullptr, 0}; }
+
+// Menu 11, the menu bar.
+constexpr MenuItem s_aAppMenu[] = {
+    Popup("&File"),
+        Item(ID_FILE_NEW, "&New...\tCtrl+N"),
+        Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
+        Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
+        Item(ID_FILE_SAVEAS, "Save &As..."),
+        Item(ID_FILE_CLOSE, "&Close\tCtrl+F4"),
+        Separator(),
+        Item(ID_FILE_MRU_FIRST, "&1."),
+        Item(ID_FILE_MRU_FIRST + 1, "&2."),
+        Item(ID_FILE_MRU_FIRST + 2, "&3."),
+        Item(ID_FILE_MRU_LAST, "&4."),
+        Separator(),
+        Item(ID_FILE_EXIT, "E&xit\tAlt+F4"),
+    End(),
+    Popup("&View"),
+        Item(ID_VIEW_MEMBERS, "&Members\tCtrl+Shift+M"),
+        Item(ID_VIEW_FIXTURES, "&Fixtures\tCtrl+Shift+F"),
+        Item(ID_VIEW_BALSHEET, "&Balance Sheet\tCtrl+Shift+B"),
+        Item(ID_VIEW_ACCOUNTS, "&Accounts\tCtrl+Shift+A"),
+        Item(ID_VIEW_TEAMSELS, "&Team Sheets\tCtrl+Shift+T"),
+        Item(ID_VIEW_OPPONENTS, "&Opponents\tCtrl+Shift+O"),
+        Item(ID_VIEW_REFEREES, "&Referees\tCtrl+Shift+R"),
+    End(),
+    Popup("&Club"),
+        Item(ID_CLUB_DETAILS, "&Details..."),
+    End(),
+    // A placeholder: the visible data view's popup takes its place.
+    Popup("&Members"),
+        Item(ID_VIEWCMD_ADD, "(none)", MF_GRAYED),
+    End(),
+    Popup("Re&ports"),
+        Item(ID_REPORT_MEMBERS, "&Member Stats..."),
+        Item(ID_REPORT_FIXTURES, "&Fixture Stats..."),
+        Item(ID_REPORT_OPPONENTS, "&Opponent Stats..."),
+        Item(ID_REPORT_REFEREES, "&Referee Stats..."),
+    End(),
+    Popup("&Debug"),
+        Item(ID_DEBUG_DUMP_FILE, "Dump To &File..."),
+        Item(ID_DEBUG_DUMP_CLIP, "Dump To &Clipboard"),
+    End(),
+    Popup("&Help"),
+        Item(ID_HELP_ABOUT, "&About Pitchlore"),
+    End(),
+    End(),
+};
+
+// What every data view's popup starts with.
+constexpr MenuItem s_aViewCommon[] = {
+    Item(ID_VIEWCMD_ADD, "&Add...\tIns"),
+    Item(ID_VIEWCMD_EDIT, "&Edit...\tRet"),
+    Item(ID_VIEWCMD_DELETE, "&Delete\tDel"),
+    Item(ID_VIEWCMD_DELALL, "Dele&te All"),
+    Separator(),
+    Item(ID_VIEWCMD_PRINT, "&Print...\tCtrl+P"),
+};
+
+// The further items of the lists that are exchanged with files and keep
+// statistics.
+constexpr MenuItem s_aListExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_IMPORT, "&Import..."),
+    Item(ID_VIEWCMD_EXPORT, "E&xport..."),
+    Separator(),
+    Item(ID_VIEWCMD_TYPES, "&Statistic Types..."),
+};
+
+constexpr MenuItem s_aBalSheetExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_TYPES, "E&xpense Types..."),
+};
+
+struct ViewPopup
+{
+    const char*     pszText;    // the popup's name
+    const MenuItem* pExtras;    // the items after the common ones
+    int             nExtras;
+};
+
+template <std::size_t N>
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N])
+{
+    return {pszText, aExtras, static_cast<int>(N)};
+}
+constexpr ViewPopup MakePopup(const char* pszText) { return {pszText, nullptr, 0}; }
+
+// Menu 30, in view order.
+constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
+    MakePopup("&Members", s_aListExtras),
+    MakePopup("Fi&xtures", s_aListExtras),
+    MakePopup("&Balance Sheet", s_aBalSheetExtras),
+    MakePopup("&Accounts"),
+    MakePopup("&Team Sheets"),
+    MakePopup("&Opponents", s_aListExtras),
+    MakePopup("&Referees", s_aListExtras),
+};
+
+// Menu 30 as one table, put together once from the parts above.
+const std::vector<MenuItem>& ViewMenu()
+{
+    static const std::vector<MenuItem> s_vMenu = [] {
+        std::vector<MenuItem> vMenu;
+        for (const ViewPopup& rPopup : s_aViewPopups)
+        {
+            vMenu.push_back(Popup(rPopup.pszText));
+            vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
+            vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
+            vMenu.push_back(End());
+        }
+        vMenu.push_back(End());
+        return vMenu;
+    }();
+    return s_vMenu;
+}
+
+constexpr UINT CTRL = FVIRTKEY | FCONTROL;
+constexpr UINT CTRL_SHIFT = FVIRTKEY | FCONTROL | FSHIFT;
+
+// Accelerator table 12.
+constexpr CResources::AccelEntry s_aAccel[] = {
+    {CTRL, 'N', ID_FILE_NEW},
+    {CTRL, 'O', ID_FILE_OPEN},
+    {CTRL, 'S', ID_FILE_SAVE},
+    {CTRL, VK_F1 + 3, ID_FILE_CLOSE},
+    {FVIRTKEY, VK_INSERT, ID_VIEWCMD_ADD},
+    {FVIRTKEY, VK_RETURN, ID_VIEWCMD_EDIT},
+    {FVIRTKEY, VK_DELETE, ID_VIEWCMD_DELETE},
+    {CTRL, 'P', ID_VIEWCMD_PRINT},
+    {CTRL_SHIFT, 'M', ID_VIEW_MEMBERS},
+    {CTRL_SHIFT, 'F', ID_VIEW_FIXTURES},
+    {CTRL_SHIFT, 'B', ID_VIEW_BALSHEET},
+    {CTRL_SHIFT, 'A', ID_VIEW_ACCOUNTS},
+    {CTRL_SHIFT, 'T', ID_VIEW_TEAMSELS},
+    {CTRL_SHIFT, 'O', ID_VIEW_OPPONENTS},
+    {CTRL_SHIFT, 'R', ID_VIEW_REFEREES},
+    {0, 0, 0},
+};
+}  // namespace
+
+void CAppMenus::Register()
+{
+    CResources::AddMenu(IDR_APPMENU, s_aAppMenu);
+    CResources::AddMenu(IDR_VIEWMENUS, ViewMenu().data());
+    CResources::AddAccel(IDR_APPACCEL, s_aAccel);
+}
+
+void CAppMenus::Unregister()
+{
+    CResources::RemoveMenu(IDR_APPMENU);
+    CResources::RemoveMenu(IDR_VIEWMENUS);
+    CResources::RemoveAccel(IDR_APPACCEL);
+}

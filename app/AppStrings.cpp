@@ -1,0 +1,159 @@
+#include "app/AppStrings.h"
+
+#include "app/AppRsc.h"
+
+namespace
+{
+struct StringEntry
+{
+    unsigned    nID;      // hint number
+    const char* pszText;  // hint, then "\n" and the tool tip when there is one
+};
+
+// The hints of the menu bar's popups and of every command outside the data
+// views. Commands 106 to 109, 204 and 409 have none.
+constexpr StringEntry s_aStrings[] = {
+    {100, "File options"},
+    {101, "Create a new file\nNew File (Ctrl+N)"},
+    {102, "Open an existing file\nOpen File (Ctrl+O)"},
+    {103, "Save the current file\nSave File (Ctrl+S)"},
+    {104, "Save the current file with a new name"},
+    {105, "Close the current file"},
+    {110, "Exit Pitchlore"},
+    {200, "View options"},
+    {201, "View the list of members"},
+    {202, "View the list of fixtures"},
+    {203, "View the balance sheet"},
+    {205, "View the list of team sheets"},
+    {206, "View the list of league clubs"},
+    {207, "View the list of referees"},
+    {300, "Club options"},
+    {301, "Edit the clubs details"},
+    {400, " "},   // the placeholder popup while no document is open
+    {500, "Reports options"},
+    {501, "Reports a summary of the member statistics"},
+    {502, "Reports a summary of the fixture statistics"},
+    {503, "Reports a summary of the opponent statistics"},
+    {504, "Reports a summary of the referee statistics"},
+    {800, "Debug options"},
+    {801, "Dump the DB to the clipboard"},
+    {802, "Dump the DB to a file"},
+    {900, "Help options"},
+    {901, "Show Pitchlore version\nAbout Pitchlore"},
+    // The system menu's commands.
+    {61440, "Resize the window"},
+    {61456, "Move the window"},
+    {61472, "Minimize the window"},
+    {61488, "Maximize the window"},
+    {61536, "Close the window"},
+    {61728, "Restore the window size and position."},
+    {61744, "Switch to another application"},
+};
+
+constexpr int NUM_VIEW_TEXTS = 9;   // the popup (0) and commands 401 to 408
+
+constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
+
+// The hints of each data view's popup and commands, by view number and by
+// command number less 400; null where the view has no such command.
+constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
+    {
+        "Members options",
+        "Add a new member\nAdd Member (Insert)",
+        "Edit the selected members' details\nEdit Member (Enter)",
+        "Delete the selected member\nDelete Member (Delete)",
+        "Delete all members\nDelete All",
+        "Print the list of members\nPrint Member List (Ctrl+P)",
+        "Import the members list from a file\nImport Member List",
+        "Export the members list to a file\nExport Member List",
+        STAT_TYPES,
+    },
+    {
+        "Fixtures options",
+        "Add a new fixture\nAdd Fixture (Insert)",
+        "Edit the selected fixtures' details\nEdit Fixture (Enter)",
+        "Delete the selected fixture\nDelete Fixture (Delete)",
+        "Delete all fixtures\nDelete All",
+        "Print the list of fixtures\nPrint Fixture List (Ctrl+P)",
+        "Import the fixtures list from a file\nImport Fixture List",
+        "Export the fixtures list to a file\nExport Fixture List",
+        STAT_TYPES,
+    },
+    {
+        "Balance sheet options",
+        "Add a new balance sheet item\nAdd Item (Insert)",
+        "Edit the selected balance sheet item\nEdit Item (Enter)",
+        "Delete the selected balance sheet item\nDelete Item (Delete)",
+        "Delete all items\nDelete All",
+        "Print the balance sheet\nPrint Balance Sheet (Ctrl+P)",
+        nullptr,
+        nullptr,
+        "Add, Edit and Delete expense types",
+    },
+    {
+        "Accounts options",
+        "Add a new account\nAdd Account (Insert)",
+        "Edit the selected accounts' details\nEdit Account (Enter)",
+        "Delete the selected account\nDelete Account (Delete)",
+        "Delete all accounts\nDelete All",
+        "Print the accounts\nPrint Accounts (Ctrl+P)",
+        nullptr,
+        nullptr,
+        nullptr,
+    },
+    {
+        "Team sheet options",
+        "Add a new team sheet\nAdd Team Sheet (Insert)",
+        "Edit the selected team sheet\nEdit Team Sheet (Enter)",
+        "Delete the selected team sheet\nDelete Team Sheet (Delete)",
+        "Delete all team sheets\nDelete All",
+        "Print the selected team sheet\nPrint Team Sheet (Ctrl+P)",
+        nullptr,
+        nullptr,
+        nullptr,
+    },
+    {
+        "Opponents options",
+        "Add a new opponent\nAdd Opponent (Insert)",
+        "Edit the selected opponents' details\nEdit Opponent (Enter)",
+        "Delete the selected opponent\nDelete Opponent (Delete)",
+        "Delete all opponents\nDelete All",
+        "Print the list of opponents\nPrint Opponent List (Ctrl+P)",
+        "Import the opponents list from a file\nImport Opponent List",
+        "Export the opponents list to a file\nExport Opponent List",
+        STAT_TYPES,
+    },
+    {
+        "Referees options",
+        "Add a new referee\nAdd Referee (Insert)",
+        "Edit the selected referees' details\nEdit Referee (Enter)",
+        "Delete the selected referee\nDelete Referee (Delete)",
+        "Delete all referees\nDelete All",
+        "Print the list of referees\nPrint Referee List (Ctrl+P)",
+        "Import the referees list from a file\nImport Referee List",
+        "Export the referees list to a file\nExport Referee List",
+        STAT_TYPES,
+    },
+};
+}  // namespace
+
+CAppStrings::CAppStrings()
+{
+    for (const StringEntry& rEntry : s_aStrings)
+        m_oTable.Add(rEntry.nID, rEntry.pszText);
+    for (int nView = 0; nView < NUM_DATAVIEWS; ++nView)
+        for (int k = 0; k < NUM_VIEW_TEXTS; ++k)
+            if (const char* pszText = s_aViewStrings[nView][k])
+                m_oTable.Add(VIEW_HINT_BASE + VIEW_HINT_STEP * nView + k, pszText);
+}
+
+CAppStrings::~CAppStrings()
+{
+    if (CStringTable::Installed() == &m_oTable)
+        CStringTable::Install(nullptr);
+}
+
+void CAppStrings::Install() const
+{
+    CStringTable::Install(&m_oTable);
+}

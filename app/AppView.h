@@ -1,0 +1,24 @@
+// CAppView: the view of the open club inside the main window. It owns the
+// split window that holds the icon bar and the data views, and fills its
+// client area with it. The document it shows owns the club.
+#pragma once
+
+#include "app/ViewSplitWnd.h"
+#include "sash/View.h"
+
+class CTBKDoc;
+
+class CAppView : public CView
+{
+public:
+    explicit CAppView(CTBKDoc& rDoc);
+    ~CAppView() override;
+
+    CViewSplitWnd& SplitWnd() { return m_oSplitWnd; }
+
+    void OnCreate(const CRect& rcClient) override;
+    void OnResize(int iFlag, const CSize& rNewSize) override;
+
+private:
+    CViewSplitWnd m_oSplitWnd;   // the icon bar and the data views
+};

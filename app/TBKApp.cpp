@@ -1,0 +1,196 @@
+#include "app/TBKApp.h"
+
+#include "app/AppImages.h"
+#include "app/AppMenus.h"
+#include "app/AppRsc.h"
+#include "app/AppView.h"
+#include "app/TBKDoc.h"
+#include "app/club/Money.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/AppDirs.h"
+#include "sash/Debug.h"
+#include "sash/LocalCalendar.h"
+#include "sash/MRUList.h"
+
+namespace
+{
+// Settings file sections and keys.
+constexpr const char* MAIN_SECTION = "Main";
+constexpr const char* TEAMDLG_SECTION = "TeamDlg";
+constexpr const char* LEFT_KEY = "Left";
+constexpr const char* TOP_KEY = "Top";
+constexpr const char* RIGHT_KEY = "Right";
+constexpr const char* BOTTOM_KEY = "Bottom";
+constexpr const char* WIDTH_KEY = "Width";
+constexpr const char* HEIGHT_KEY = "Height";
+
+// One string of description and pattern pairs, each NUL-terminated, ended
+// by an empty string (the literal's own NUL).
+constexpr char FILE_EXTS[] = "Pitchlore Files (*.tbk)\0*.tbk\0All Files (*.*)\0*.*\0";
+constexpr const char* DEF_FILE_EXT = "tbk";
+}  // namespace
+
+CTBKApp::CTBKApp(const CPath& strSettings)
+    : CSDIApp(m_oAppWnd, m_oAppCmds), m_strSettings(strSettings), m_nTeamDlgWidth(TEAMDLG_NONE),
+      m_nTeamDlgHeight(TEAMDLG_NONE)
+{
+}
+
+CTBKApp::~CTBKApp()
+{
+    CAppMenus::Unregister();
+}
+
+CTBKApp& CTBKApp::This()
+{
+    return static_cast<CTBKApp&>(CApp::This());
+}
+
+CTBKDoc* CTBKApp::ClubDoc() const
+{
+    return static_cast<CTBKDoc*>(m_pDoc);
+}
+
+CAppView* CTBKApp::AppView() const
+{
+    return static_cast<CAppView*>(m_pView);
+}
+
+bool CTBKApp::OnOpen()
+{
+    Title(TITLE);
+    m_oStrings.Install();
+    CAppMenus::Register();
+    m_oAppCmds.CmdBmp().Create(CAppImages::CommandStrip());
+
+    m_oIniFile = CIniFile(m_strSettings.Empty() ? CAppDirs::SettingsFile().c_str() : m_strSettings.c_str());
+    m_oAppCmds.MRUList().Load(m_oIniFile);
+    LoadConfig();
+
+    if (!m_oAppWnd.Create())
+        return false;
+    PlaceMainWnd();
+    ShowMainWnd();
+    m_oAppCmds.UpdateUI();
+    OpenCmdLineFile();
+    return true;
+}
+
+// Only a normal start takes the stored rectangle: a minimised or maximised
+// start keeps the created one as the window's normal position.
+void CTBKApp::PlaceMainWnd()
+{
+    if (CmdShow() == SW_SHOWNORMAL && !m_rcMainWnd.Empty())
+        m_oAppWnd.Move(m_rcMainWnd, true);
+}
+
+// A window's outer rectangle is exact only once it has its frame: a normal
+// start puts the window where it was asked for again after showing it.
+void CTBKApp::ShowMainWnd()
+{
+    const CRect rcAsked = m_oAppWnd.Placement();
+    m_oAppWnd.Show(CmdShow());
+    if (CmdShow() == SW_SHOWNORMAL && m_oAppWnd.Placement() != rcAsked)
+        m_oAppWnd.Move(rcAsked, true);
+}
+
+// Whatever becomes of the file, the program runs on.
+void CTBKApp::OpenCmdLineFile()
+{
+    const CPath strPath = CmdLinePath();
+    if (!strPath.Empty())
+        m_oAppCmds.OpenFile(strPath);
+}
+
+bool CTBKApp::OnClose()
+{
+    m_oAppCmds.MRUList().Save(m_oIniFile);
+    SaveConfig();
+    CSDIApp::OnClose();
+    return true;
+}
+
+void CTBKApp::LoadConfig()
+{
+    m_rcMainWnd = CRect(m_oIniFile.ReadInt(MAIN_SECTION, LEFT_KEY, 0), m_oIniFile.ReadInt(MAIN_SECTION, TOP_KEY, 0),
+                        m_oIniFile.ReadInt(MAIN_SECTION, RIGHT_KEY, 0),
+                        m_oIniFile.ReadInt(MAIN_SECTION, BOTTOM_KEY, 0));
+    m_nTeamDlgWidth = m_oIniFile.ReadInt(TEAMDLG_SECTION, WIDTH_KEY, TEAMDLG_NONE);
+    m_nTeamDlgHeight = m_oIniFile.ReadInt(TEAMDLG_SECTION, HEIGHT_KEY, TEAMDLG_NONE);
+}
+
+void CTBKApp::SaveConfig()
+{
+    m_oIniFile.WriteInt(MAIN_SECTION, LEFT_KEY, m_rcMainWnd.left);
+    m_oIniFile.WriteInt(MAIN_SECTION, TOP_KEY, m_rcMainWnd.top);
+    m_oIniFile.WriteInt(MAIN_SECTION, RIGHT_KEY, m_rcMainWnd.right);
+    m_oIniFile.WriteInt(MAIN_SECTION, BOTTOM_KEY, m_rcMainWnd.bottom);
+    m_oIniFile.WriteInt(TEAMDLG_SECTION, WIDTH_KEY, m_nTeamDlgWidth);
+    m_oIniFile.WriteInt(TEAMDLG_SECTION, HEIGHT_KEY, m_nTeamDlgHeight);
+}
+
+void CTBKApp::TeamDlgSize(int nWidth, int nHeight)
+{
+    m_nTeamDlgWidth = nWidth;
+    m_nTeamDlgHeight = nHeight;
+}
+
+CSDIDoc* CTBKApp::CreateDoc()
+{
+    return new CTBKDoc;
+}
+
+CView* CTBKApp::CreateView(CSDIDoc& rDoc)
+{
+    return new CAppView(static_cast<CTBKDoc&>(rDoc));
+}
+
+const char* CTBKApp::FileExts() const
+{
+    return FILE_EXTS;
+}
+
+const char* CTBKApp::DefFileExt() const
+{
+    return DEF_FILE_EXT;
+}
+
+CString CTBKApp::FormatName(const CRow& rRow, int nFirst, int nSecond, bool bReversed)
+{
+    const char* pszFirst = rRow[nFirst].GetString();
+    const char* pszSecond = rRow[nSecond].GetString();
+    if (*pszFirst == '\0')
+        return pszSecond;
+    if (*pszSecond == '\0')
+        return pszFirst;
+    CString strName;
+    if (bReversed)
+        strName.Format("%s, %s", pszSecond, pszFirst);
+    else
+        strName.Format("%s %s", pszFirst, pszSecond);
+    return strName;
+}
+
+CString CTBKApp::FormatMoney(const CRow& rRow, int nColumn)
+{
+    return FormatMoney(rRow[nColumn].GetInt());
+}
+
+CString CTBKApp::FormatMoney(int nPence)
+{
+    return CMoney::Format(nPence);
+}
+
+CString CTBKApp::FormatDate(const CRow& rRow, int nColumn)
+{
+    const CDate oDate = CLocalCalendar::ToDate(static_cast<int32_t>(rRow[nColumn].GetTimeT()));
+    return oDate.Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_SHORT_YEAR);
+}
+
+CString CTBKApp::FormatNumber(const CRow& rRow, int nColumn, int nDigits)
+{
+    CString strNumber;
+    strNumber.Format("%.*f", nDigits, rRow[nColumn].GetDouble());
+    return strNumber;
+}

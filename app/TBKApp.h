@@ -1,0 +1,82 @@
+// CTBKApp: the application object. It owns the main window, the command
+// object, the program's string table and the settings file, remembers
+// where the main window was and how large the team-sheet dialog was, and
+// makes each document and its view (which the file commands then own). It
+// offers the display functions that turn names, amounts, dates and numbers
+// of rows into text for every view and dialog.
+#pragma once
+
+#include "app/AppStrings.h"
+#include "app/AppWnd.h"
+#include "app/TBKCmds.h"
+#include "sash/IniFile.h"
+#include "sash/Rect.h"
+#include "sash/SDIApp.h"
+
+class CAppView;
+class CRow;
+class CTBKDoc;
+
+class CTBKApp : public CSDIApp
+{
+public:
+    static constexpr const char* TITLE = "Pitchlore";
+    static constexpr int TEAMDLG_NONE = 0;   // no team-sheet dialog size recorded
+
+    // strSettings: the settings file to use; empty for the program's own
+    // ("Pitchlore.ini" where the program keeps its settings).
+    explicit CTBKApp(const CPath& strSettings = CPath());
+    ~CTBKApp() override;
+
+    // REQUIRES: the application object exists
+    static CTBKApp& This();
+
+    bool OnOpen() override;
+    bool OnClose() override;
+    CSDIDoc* CreateDoc() override;
+    CView* CreateView(CSDIDoc& rDoc) override;
+    const char* FileExts() const override;
+    const char* DefFileExt() const override;
+
+    CAppWnd&  AppWnd() { return m_oAppWnd; }
+    CTBKCmds& AppCmds() { return m_oAppCmds; }
+    const CIniFile& IniFile() const { return m_oIniFile; }
+    // The open club and its view, or null.
+    CTBKDoc*  ClubDoc() const;
+    CAppView* AppView() const;
+
+    // The main window's normal rectangle (all zero until read or recorded).
+    const CRect& MainWndRect() const { return m_rcMainWnd; }
+    void MainWndRect(const CRect& rcWnd) { m_rcMainWnd = rcWnd; }
+    // The team-sheet dialog's last size; TEAMDLG_NONE for none.
+    int  TeamDlgWidth() const { return m_nTeamDlgWidth; }
+    int  TeamDlgHeight() const { return m_nTeamDlgHeight; }
+    void TeamDlgSize(int nWidth, int nHeight);
+
+    // The texts of two columns joined: "first second", or reversed
+    // "second, first"; either alone when the other is empty.
+    static CString FormatName(const CRow& rRow, int nFirst, int nSecond, bool bReversed);
+    // Pence as pounds with two decimals.
+    static CString FormatMoney(const CRow& rRow, int nColumn);
+    static CString FormatMoney(int nPence);
+    // A date column as day/month/year, two digits each, in local time.
+    static CString FormatDate(const CRow& rRow, int nColumn);
+    // A double column with nDigits decimals.
+    static CString FormatNumber(const CRow& rRow, int nColumn, int nDigits);
+
+private:
+    void LoadConfig();
+    void SaveConfig();
+    void PlaceMainWnd();
+    void ShowMainWnd();
+    void OpenCmdLineFile();
+
+    CAppStrings m_oStrings;        // the hints and tool tips
+    CAppWnd     m_oAppWnd;         // the main window
+    CTBKCmds    m_oAppCmds;        // the commands
+    CPath       m_strSettings;     // the settings file asked for at construction, or empty
+    CIniFile    m_oIniFile;        // the settings file in use
+    CRect       m_rcMainWnd;       // the main window's normal position
+    int         m_nTeamDlgWidth;   // the team-sheet dialog's last size, or 0
+    int         m_nTeamDlgHeight;
+};

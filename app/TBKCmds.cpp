@@ -1,0 +1,363 @@
+#include "app/TBKCmds.h"
+
+#include "app/AppRsc.h"
+#include "app/AppView.h"
+#include "app/TBKApp.h"
+#include "app/TBKDoc.h"
+#include "app/club/TBKDB.h"
+#include "app/views/AboutDlg.h"
+#include "app/views/ClubDetailsDlg.h"
+#include "app/views/ViewDlg.h"
+#include "sash/Clipboard.h"
+#include "sash/Debug.h"
+#include "sash/File.h"
+#include "sash/FileDialog.h"
+#include "sash/MRUList.h"
+#include "sash/StreamException.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+using Entry = CCmdControl::CmdEntry;
+
+// Image indexes in the command strip.
+constexpr int IMG_NEW = 0;
+constexpr int IMG_OPEN = 1;
+constexpr int IMG_SAVE = 2;
+constexpr int IMG_ABOUT = 10;
+// The image of a view command is its number less this.
+constexpr int VIEWCMD_IMAGE_OFFSET = 398;
+
+// Searched from the start; the first entry whose range holds a command wins.
+const Entry s_aCmdTable[] = {
+    Entry::Cmd<CTBKCmds>(ID_FILE_NEW, &CTBKCmds::OnFileNewCmd, nullptr, IMG_NEW),
+    Entry::Cmd<CTBKCmds>(ID_FILE_OPEN, &CTBKCmds::OnFileOpenCmd, nullptr, IMG_OPEN),
+    Entry::Cmd<CTBKCmds>(ID_FILE_SAVE, &CTBKCmds::OnFileSaveCmd, &CTBKCmds::OnUISave, IMG_SAVE),
+    Entry::Cmd<CTBKCmds>(ID_FILE_SAVEAS, &CTBKCmds::OnFileSaveAsCmd, &CTBKCmds::OnUISaveAs),
+    Entry::Cmd<CTBKCmds>(ID_FILE_CLOSE, &CTBKCmds::OnFileCloseCmd, &CTBKCmds::OnUIClose, IMG_OPEN),
+    Entry::Range<CTBKCmds>(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CTBKCmds::OnFileMRUCmd, &CTBKCmds::OnUIMRUFiles),
+    Entry::Cmd<CTBKCmds>(ID_FILE_EXIT, &CTBKCmds::OnFileExitCmd),
+    Entry::Range<CTBKCmds>(ID_VIEW_FIRST, ID_VIEW_LAST, &CTBKCmds::OnViewCmd, &CTBKCmds::OnUIViewMenu),
+    Entry::Cmd<CTBKCmds>(ID_CLUB_DETAILS, &CTBKCmds::OnClubDetailsCmd, &CTBKCmds::OnUIClubMenu),
+    Entry::Range<CTBKCmds>(ID_VIEWCMD_FIRST, ID_VIEWCMD_LAST, &CTBKCmds::OnDataViewCmd, &CTBKCmds::OnUIDataViewMenu),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_MEMBERS, &CTBKCmds::OnReportCmd, &CTBKCmds::OnUIReportsMenu),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_FIXTURES, &CTBKCmds::OnReportCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_OPPONENTS, &CTBKCmds::OnReportCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_REFEREES, &CTBKCmds::OnReportCmd),
+    Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_CLIP, &CTBKCmds::OnDumpToClipboardCmd, &CTBKCmds::OnUIDebugMenu),
+    Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_FILE, &CTBKCmds::OnDumpToFileCmd),
+    Entry::Cmd<CTBKCmds>(ID_HELP_ABOUT, &CTBKCmds::OnHelpAboutCmd, nullptr, IMG_ABOUT),
+    Entry::End(),
+};
+
+// The tool-bar buttons of the visible view's commands.
+constexpr int s_aiViewButtons[] = {
+    ID_VIEWCMD_ADD, ID_VIEWCMD_EDIT, ID_VIEWCMD_DELETE, ID_VIEWCMD_PRINT, ID_VIEWCMD_IMPORT, ID_VIEWCMD_EXPORT,
+};
+
+constexpr char DUMP_FILE_EXTS[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
+constexpr const char* DUMP_DEF_EXT = "txt";
+
+// The hint number of the popup of the commands 400 to 490.
+constexpr int VIEWCMD_POPUP = 400;
+
+CAppToolBar& ToolBar()
+{
+    return CTBKApp::This().AppWnd().AppToolBar();
+}
+}  // namespace
+
+CTBKCmds::CTBKCmds()
+    : CSDICmds(s_aCmdTable)
+{
+}
+
+CTBKDoc* CTBKCmds::Doc()
+{
+    return CTBKApp::This().ClubDoc();
+}
+
+CAppView* CTBKCmds::View()
+{
+    return CTBKApp::This().AppView();
+}
+
+CViewDlg* CTBKCmds::VisibleView()
+{
+    CAppView* pView = View();
+    if (pView == nullptr)
+        return nullptr;
+    const int nView = pView->SplitWnd().CurrentView();
+    return nView != NO_VIEW ? &pView->SplitWnd().View(nView) : nullptr;
+}
+
+CMenu* CTBKCmds::MainMenu()
+{
+    CFrameMenu& rMenu = CTBKApp::This().AppWnd().AppMenu();
+    return rMenu.Exists() ? &rMenu : nullptr;
+}
+
+int CTBKCmds::CmdBmpIndex(int iCmdID)
+{
+    if (iCmdID >= ID_VIEWCMD_FIRST && iCmdID <= ID_VIEWCMD_LAST)
+        return iCmdID - VIEWCMD_IMAGE_OFFSET;
+    return CSDICmds::CmdBmpIndex(iCmdID);
+}
+
+int CTBKCmds::CmdHintID(int iCmdID)
+{
+    CAppView* pView = View();
+    if (iCmdID < VIEWCMD_POPUP || iCmdID > ID_VIEWCMD_LAST || pView == nullptr)
+        return iCmdID;
+    const int nView = pView->SplitWnd().CurrentView();
+    if (nView == NO_VIEW)
+        return iCmdID;
+    return VIEW_HINT_BASE + VIEW_HINT_STEP * nView + (iCmdID - VIEWCMD_POPUP);
+}
+
+int CTBKCmds::CmdToolTipID(int iCmdID)
+{
+    return CmdHintID(iCmdID);
+}
+
+void CTBKCmds::OnFileNew(CSDIDoc& rDoc)
+{
+    OnFileOpened(rDoc);
+    Execute(ID_CLUB_DETAILS);
+}
+
+void CTBKCmds::OnFileOpened(CSDIDoc& /*rDoc*/)
+{
+    SetView(MEMBERS_VIEW);
+}
+
+void CTBKCmds::OnFileSaved(CSDIDoc& /*rDoc*/)
+{
+}
+
+void CTBKCmds::OnFileClosed(CSDIDoc& /*rDoc*/)
+{
+}
+
+void CTBKCmds::SetView(int n)
+{
+    CAppView* pView = View();
+    ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
+    ASSERT(pView != nullptr);
+    if (n <= NO_VIEW || n >= NUM_DATAVIEWS || pView == nullptr)
+        return;
+    CViewSplitWnd& rSplit = pView->SplitWnd();
+    const int nOld = rSplit.CurrentView();
+    if (n == nOld)
+        return;
+    if (CMenu* pMenu = MainMenu())
+    {
+        if (nOld != NO_VIEW)
+            pMenu->CheckItem(ID_VIEW_FIRST + nOld, false);
+        pMenu->CheckItem(ID_VIEW_FIRST + n, true);
+    }
+    rSplit.SetView(n);
+}
+
+void CTBKCmds::FocusView()
+{
+    if (CViewDlg* pView = VisibleView(); pView != nullptr && pView->Exists())
+        pView->Focus();
+}
+
+void CTBKCmds::OnFileNewCmd()
+{
+    FileNew();
+}
+
+void CTBKCmds::OnFileOpenCmd()
+{
+    FileOpen();
+}
+
+void CTBKCmds::OnFileSaveCmd()
+{
+    if (Doc() != nullptr)
+        FileSave();
+}
+
+void CTBKCmds::OnFileSaveAsCmd()
+{
+    if (Doc() != nullptr)
+        FileSaveAs();
+}
+
+void CTBKCmds::OnFileCloseCmd()
+{
+    if (Doc() != nullptr)
+        FileClose();
+}
+
+void CTBKCmds::OnFileMRUCmd(int iCmdID)
+{
+    const int iIndex = iCmdID - ID_FILE_MRU_FIRST;
+    if (iIndex < MRUList().Count())
+        OpenMRUFile(iIndex);
+}
+
+void CTBKCmds::OnFileExitCmd()
+{
+    if (FileClose())
+        CTBKApp::This().AppWnd().PostMessage(WM_CLOSE);
+}
+
+void CTBKCmds::OnViewCmd(int iCmdID)
+{
+    if (View() != nullptr)
+        SetView(iCmdID - ID_VIEW_FIRST);
+}
+
+void CTBKCmds::OnClubDetailsCmd()
+{
+    if (Doc() != nullptr && RunClubDetailsDlg())
+        UpdateUI();
+}
+
+void CTBKCmds::OnDataViewCmd(int iCmdID)
+{
+    if (CViewDlg* pView = VisibleView())
+        pView->OnCommand(iCmdID);
+}
+
+// No report is defined yet; the commands stay in the menu, enabled with a
+// club, and do nothing.
+void CTBKCmds::OnReportCmd()
+{
+}
+
+void CTBKCmds::OnDumpToClipboardCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    try
+    {
+        CClipboard oClipboard;
+        oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT);
+        pDoc->DB().Dump(oClipboard);
+        oClipboard.Close();
+    }
+    catch (const CStreamException& e)
+    {
+        CTBKApp::This().AppWnd().AlertMsg("%s", e.ErrorText().c_str());
+    }
+}
+
+void CTBKCmds::OnDumpToFileCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CPath strPath;
+    CAppWnd& rWnd = CTBKApp::This().AppWnd();
+    if (!CFileDialog::Select(rWnd, CFileDialog::SAVE, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
+        return;
+    try
+    {
+        CFile oFile;
+        oFile.Create(strPath);
+        pDoc->DB().Dump(oFile);
+        oFile.Close();
+    }
+    catch (const CStreamException& e)
+    {
+        rWnd.AlertMsg("%s", e.ErrorText().c_str());
+    }
+}
+
+void CTBKCmds::OnHelpAboutCmd()
+{
+    RunAboutDlg();
+}
+
+bool CTBKCmds::RunClubDetailsDlg()
+{
+    ASSERT(Doc() != nullptr);
+    if (Doc() == nullptr)
+        return false;
+    CClubDetailsDlg oDlg(Doc()->DB().m_oClubDetails.Row(0));
+    return oDlg.RunModal(CTBKApp::This().AppWnd()) == IDOK;
+}
+
+void CTBKCmds::RunAboutDlg()
+{
+    CAboutDlg oDlg;
+    oDlg.RunModal(CTBKApp::This().AppWnd());
+}
+
+void CTBKCmds::OnUISave()
+{
+    const bool bEnable = Doc() != nullptr && Doc()->Modified();
+    if (CMenu* pMenu = MainMenu())
+        pMenu->EnableItem(ID_FILE_SAVE, bEnable);
+    ToolBar().EnableCmd(ID_FILE_SAVE, bEnable);
+}
+
+void CTBKCmds::OnUISaveAs()
+{
+    if (CMenu* pMenu = MainMenu())
+        pMenu->EnableItem(ID_FILE_SAVEAS, Doc() != nullptr);
+}
+
+void CTBKCmds::OnUIClose()
+{
+    if (CMenu* pMenu = MainMenu())
+        pMenu->EnableItem(ID_FILE_CLOSE, Doc() != nullptr);
+}
+
+void CTBKCmds::OnUIMRUFiles()
+{
+    if (CMenu* pMenu = MainMenu())
+        MRUList().UpdateMenu(*pMenu, ID_FILE_MRU_FIRST);
+}
+
+void CTBKCmds::EnablePopupWithDoc(int iPos)
+{
+    CMenu* pMenu = MainMenu();
+    if (pMenu == nullptr || iPos >= pMenu->ItemCount())
+        return;
+    if (QAction* pAction = pMenu->Handle()->actions().value(iPos))
+        pAction->setEnabled(Doc() != nullptr);
+}
+
+void CTBKCmds::OnUIViewMenu()
+{
+    EnablePopupWithDoc(MENU_POS_VIEW);
+    CMenu* pMenu = MainMenu();
+    if (pMenu == nullptr || Doc() != nullptr)
+        return;
+    for (int iCmdID = ID_VIEW_FIRST; iCmdID <= ID_VIEW_LAST; ++iCmdID)
+        pMenu->CheckItem(iCmdID, false);
+}
+
+void CTBKCmds::OnUIClubMenu()
+{
+    EnablePopupWithDoc(MENU_POS_CLUB);
+}
+
+void CTBKCmds::OnUIDataViewMenu()
+{
+    EnablePopupWithDoc(MENU_POS_DATA);
+    if (CViewDlg* pView = VisibleView())
+        pView->UpdateUI();
+    else
+        for (int iCmdID : s_aiViewButtons)
+            ToolBar().EnableCmd(iCmdID, false);
+}
+
+void CTBKCmds::OnUIReportsMenu()
+{
+    EnablePopupWithDoc(MENU_POS_REPORTS);
+}
+
+void CTBKCmds::OnUIDebugMenu()
+{
+    EnablePopupWithDoc(MENU_POS_DEBUG);
+}

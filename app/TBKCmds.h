@@ -1,0 +1,81 @@
+// CTBKCmds: the application's command object: the table of every command
+// of the menus, keys and tool bar with its handler, state function and
+// image; the hints of the visible view's commands; the hooks that show the
+// Members view when a club is made or opened; and the one way the visible
+// data view changes. Holds nothing of its own: the document, its view and
+// the main window belong to the application.
+#pragma once
+
+#include "sash/SDICmds.h"
+
+class CAppView;
+class CMenu;
+class CTBKDoc;
+class CViewDlg;
+
+class CTBKCmds : public CSDICmds
+{
+public:
+    CTBKCmds();
+
+    // 401 to 490 take the visible view's images; the rest the table's.
+    int CmdBmpIndex(int iCmdID) override;
+    // The visible view's own texts for 400 to 490; the command number otherwise.
+    int CmdHintID(int iCmdID) override;
+    int CmdToolTipID(int iCmdID) override;
+
+    // A new club: the Members view, then its club details.
+    void OnFileNew(CSDIDoc& rDoc) override;
+    // An opened club starts with the Members view.
+    void OnFileOpened(CSDIDoc& rDoc) override;
+    void OnFileSaved(CSDIDoc& rDoc) override;
+    void OnFileClosed(CSDIDoc& rDoc) override;
+
+    // Makes data view n the visible one, moving the View menu's check mark.
+    // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS), a document's view exists
+    void SetView(int n);
+    // Gives the keyboard focus to the visible data view, if there is one.
+    void FocusView();
+
+    // The command handlers.
+    void OnFileNewCmd();
+    void OnFileOpenCmd();
+    void OnFileSaveCmd();
+    void OnFileSaveAsCmd();
+    void OnFileCloseCmd();
+    void OnFileMRUCmd(int iCmdID);
+    void OnFileExitCmd();
+    void OnViewCmd(int iCmdID);
+    void OnClubDetailsCmd();
+    void OnDataViewCmd(int iCmdID);
+    void OnReportCmd();
+    void OnDumpToClipboardCmd();
+    void OnDumpToFileCmd();
+    void OnHelpAboutCmd();
+
+    // The state functions.
+    void OnUISave();
+    void OnUISaveAs();
+    void OnUIClose();
+    void OnUIMRUFiles();
+    void OnUIViewMenu();
+    void OnUIClubMenu();
+    void OnUIDataViewMenu();
+    void OnUIReportsMenu();
+    void OnUIDebugMenu();
+
+private:
+    // The open club and its view, or null.
+    static CTBKDoc*  Doc();
+    static CAppView* View();
+    // The visible data view, or null.
+    static CViewDlg* VisibleView();
+    static CMenu*    MainMenu();
+    // Enables the menu bar's pop-up at iPos when a club is open.
+    static void EnablePopupWithDoc(int iPos);
+    // The club details dialog, on the club's one ClubDetails row; true on OK.
+    // REQUIRES: a club is open
+    bool RunClubDetailsDlg();
+    // The About dialog.
+    void RunAboutDlg();
+};

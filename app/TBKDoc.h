@@ -1,0 +1,39 @@
+// CTBKDoc: the application's document, one open club. It owns the club
+// database; views and commands reach the tables through DB(). The file is
+// the club file: the header and the database image, read whole before it
+// takes the place of the club in memory.
+#pragma once
+
+#include "sash/SDIDoc.h"
+
+#include <memory>
+
+class CTBKDB;
+
+class CTBKDoc : public CSDIDoc
+{
+public:
+    // A new club: every table with its default rows, path "Untitled".
+    CTBKDoc();
+    ~CTBKDoc() override;
+
+    // True while the club holds changes that are not in its file: rows
+    // inserted, changed or deleted since the last read or write, and
+    // changes a failed save did not store.
+    bool Modified() const override;
+    // True when the path is exactly "Untitled".
+    bool IsUntitled() const override;
+    // Reads a whole club file; only a file read completely replaces the
+    // club, so a failure leaves the club in memory as it was.
+    void Read(CStream& rStream) override;
+    void Write(CStream& rStream) override;
+    // Saving clears the tables' change counts as it writes them; a save that
+    // fails keeps the document modified all the same.
+    bool Save() override;
+
+    CTBKDB& DB() const { return *m_pDB; }
+
+private:
+    std::unique_ptr<CTBKDB> m_pDB;   // the club; never null
+    bool m_bUnsaved;                 // a failed save left changes out of the file
+};

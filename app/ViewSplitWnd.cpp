@@ -1,0 +1,85 @@
+#include "app/ViewSplitWnd.h"
+
+#include "app/DataViews.h"
+#include "app/TBKApp.h"
+#include "app/views/ViewDlg.h"
+#include "sash/Debug.h"
+#include "sash/PopupMenu.h"
+
+namespace
+{
+const CMsgWnd::CtrlMsg s_aCtrlMsgs[] = {
+    CMsgWnd::CtrlMsg::Command(IDC_VIEWBAR, LBN_SELCHANGE, &CViewSplitWnd::OnViewBarSelChange),
+    CMsgWnd::CtrlMsg::End(),
+};
+}  // namespace
+
+CViewSplitWnd::CViewSplitWnd(CTBKDB& rDB)
+    : CSplitWnd(true, false), m_nView(NO_VIEW)
+{
+    for (int n = 0; n < NUM_DATAVIEWS; ++n)
+        m_apViews[n] = CDataViews::Create(n, rDB);
+    CtrlMsgTable(s_aCtrlMsgs);
+}
+
+CViewSplitWnd::~CViewSplitWnd() = default;
+
+CViewDlg& CViewSplitWnd::View(int n) const
+{
+    ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
+    return *m_apViews[(n > NO_VIEW) && (n < NUM_DATAVIEWS) ? n : MEMBERS_VIEW];
+}
+
+void CViewSplitWnd::OnCreate(const CRect& rcClient)
+{
+    CSplitWnd::OnCreate(rcClient);
+    m_oViewBar.Create(*this, IDC_VIEWBAR);
+    Pane(0, &m_oViewBar);
+    SplitPos(VIEWBAR_WIDTH);
+    for (const auto& pView : m_apViews)
+        if (pView->RunModeless(*this))
+            pView->Show(SW_HIDE);
+}
+
+void CViewSplitWnd::OnViewBarSelChange()
+{
+    const int n = m_oViewBar.CurSel();
+    if (n > NO_VIEW && n < NUM_DATAVIEWS)
+        CTBKApp::This().AppCmds().SetView(n);
+}
+
+void CViewSplitWnd::SetView(int n)
+{
+    ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
+    if (n <= NO_VIEW || n >= NUM_DATAVIEWS || n == m_nView)
+        return;
+    if (m_nView != NO_VIEW)
+    {
+        m_apViews[m_nView]->OnHide();
+        m_apViews[m_nView]->Show(SW_HIDE);
+    }
+    m_nView = n;
+    CViewDlg& rView = *m_apViews[n];
+    Pane(1, &rView);
+    if (m_oViewBar.Exists() && m_oViewBar.CurSel() != n)
+        m_oViewBar.Select(n);
+    ShowViewMenu(n);
+    rView.OnShow();
+    rView.UpdateUI();
+    if (rView.Exists())
+        rView.Focus();
+}
+
+// The menu bar's fourth pop-up becomes a fresh copy of the view's pop-up.
+void CViewSplitWnd::ShowViewMenu(int n)
+{
+    CAppWnd& rFrame = CTBKApp::This().AppWnd();
+    CFrameMenu& rMainMenu = rFrame.AppMenu();
+    if (!rMainMenu.Exists())
+        return;
+    m_oViewMenus.LoadRsc(IDR_VIEWMENUS);
+    const CPopupMenu oPopup = m_oViewMenus.Popup(n);
+    const CString strName = m_oViewMenus.ItemText(n);
+    rMainMenu.ModifyPopup(MENU_POS_DATA, oPopup, strName);
+    rFrame.DrawMenuBar();
+}

@@ -1,0 +1,76 @@
+#include "app/views/AccountsView.h"
+
+#include "app/TBKApp.h"
+#include "app/club/ClubEditor.h"
+#include "app/club/TBKDB.h"
+#include "quire/Field.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_NAME,
+    COL_BALANCE
+};
+
+constexpr GridColumn s_aColumns[] = {
+    {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
+    {"\xA3 Balance", 75, LVCFMT_LEFT, CAccounts::BALANCE, true},
+};
+} // namespace
+
+CAccountsView::CAccountsView(CTBKDB& rDB)
+    : CTotalRowView(rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+{
+}
+
+CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    if (nColumn == COL_BALANCE)
+        return CTBKApp::FormatMoney(rRow, nField);
+    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+}
+
+int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareNoCase(rRow1, rRow2, CAccounts::NAME);
+}
+
+void CAccountsView::OnAdd()
+{
+    // The account sheet comes with its own page; until then Add opens nothing.
+}
+
+void CAccountsView::OnEdit()
+{
+    const int nItem = Selection();
+    if (nItem >= 0)
+        NotTotal(Row(nItem), "edit");
+}
+
+CString CAccountsView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format("Delete the account: %s?", rRow[CAccounts::NAME].GetString());
+    return strQuestion;
+}
+
+void CAccountsView::DeleteRecordRow(CRow& rRow)
+{
+    CClubEditor(*m_pDB).DeleteAccount(rRow);
+    UpdateTotalItem();
+}
+
+void CAccountsView::OnDeleteAll()
+{
+    DeleteAllRecords("Delete ALL items?");
+}
+
+void CAccountsView::DeleteAllRows()
+{
+    CClubEditor(*m_pDB).DeleteAllAccounts();
+    m_pTable->SetModified(true);
+}

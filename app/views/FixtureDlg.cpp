@@ -1,0 +1,11 @@
+#include "app/views/FixtureDlg.h"
+
+#include "app/club/TBKDB.h"
+
+CFixtureDlg::CFixtureDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
+    : CRecordSheet(bEdit ? "Edit Fixture Details" : "Add A Fixture", oDB, oRow, oDB.m_oFixStatTypes,
+                   oDB.m_oFixStats, CFixtures::NOTES),
+      m_oDetailsPage(oDB, oRow)
+{
+    SetPages({{&m_oDetailsPage, "Details"}});
+}

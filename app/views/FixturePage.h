@@ -1,0 +1,40 @@
+// CFixturePage: the "Details" page of the fixture sheet: the match's date,
+// type, home and away sides, referee and result, all stored as text. The
+// sides and the referee are offered from the opponents and referees but may
+// be typed freely, and a stored name that is no longer in those lists is
+// offered as it stands. The page reads its controls into the row only when
+// the sheet's OK applies it. The row and the club belong to the caller.
+#pragma once
+
+#include "sash/ComboBox.h"
+#include "sash/DateTimePicker.h"
+#include "sash/EditBox.h"
+#include "sash/PropertyPage.h"
+
+class CRow;
+class CTBKDB;
+
+class CFixturePage : public CPropertyPage
+{
+public:
+    // REQUIRES: oRow is a row of oDB's Fixtures
+    CFixturePage(CTBKDB& oDB, CRow& oRow);
+
+    void OnInitDialog() override;
+    bool OnOk() override;
+
+private:
+    void FillLists();
+    // Selects the entry that is exactly the row's text, adding it first when
+    // there is none (so a renamed or deleted club still shows).
+    void SelectText(CComboBox& rList, int nColumn);
+
+    CTBKDB&         m_oDB;         // the club, for the lists; not owned
+    CRow&           m_oRow;        // the fixture; not owned
+    CDateTimePicker m_dtpDate;
+    CComboBox       m_cbType;
+    CComboBox       m_cbHomeTeam;
+    CComboBox       m_cbAwayTeam;
+    CComboBox       m_cbReferee;
+    CEditBox        m_ebResult;
+};

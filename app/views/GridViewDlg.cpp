@@ -1,0 +1,412 @@
+#include "app/views/GridViewDlg.h"
+
+#include "app/AppView.h"
+#include "app/TBKApp.h"
+#include "app/club/StatTypes.h"
+#include "app/club/Stats.h"
+#include "app/club/TBKDB.h"
+#include "app/views/ListFile.h"
+#include "app/views/StatTypesDlg.h"
+#include "app/views/ViewRsc.h"
+#include "quire/Field.h"
+#include "quire/ResultSet.h"
+#include "sash/Debug.h"
+#include "sash/DlgTemplates.h"
+#include "sash/File.h"
+#include "sash/FileDialog.h"
+#include "sash/StreamException.h"
+
+#include <set>
+
+namespace
+{
+// The view: a child dialog that is all list.
+constexpr DlgItem s_aGridItems[] = {
+    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 0, 0, 200, 100,
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
+};
+constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CHILD, s_aGridItems};
+
+constexpr const char* DATA_FILES = "Data Files (*.dat)\0*.dat\0";
+constexpr const char* DATA_EXT = "dat";
+
+// The view commands in slot order.
+constexpr int FIRST_CMD = 401;
+constexpr int LAST_CMD = 409;
+} // namespace
+
+const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
+    CtrlMsg::Notify(IDC_GRID, NM_DBLCLK, &CGridViewDlg::OnGridDblClk),
+    CtrlMsg::End(),
+};
+
+CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns,
+                           const GridColumn* pColumns)
+    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns)
+{
+    ASSERT(nColumns > 0);
+    ASSERT(pColumns != nullptr);
+    if (iRscID == IDD_GRID_VIEW)
+        CDlgTemplates::Add(s_oGridTemplate);
+    const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid}, {0, nullptr}};
+    SetCtrlTable(aCtrls);
+    const GravEntry aGravity[] = {
+        {IDC_GRID, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, BOTTOM_EDGE, CRect()},
+        {0, nullptr, 0, 0, 0, 0, CRect()},
+    };
+    SetGravTable(aGravity);
+    CtrlMsgTable(s_aCtrlMsgs);
+}
+
+CGridViewDlg::~CGridViewDlg() = default;
+
+// ---- The list ---------------------------------------------------------------
+
+void CGridViewDlg::OnInitDialog()
+{
+    CViewDlg::OnInitDialog();
+    m_lvGrid.GridLines(true);
+    m_lvGrid.FullRowSelect(true);
+    for (int i = 0; i < m_nColumns; ++i)
+        m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth,
+                              m_pColumns[i].iFormat);
+    Fill();
+    m_lvGrid.Select(0);
+    UpdateUI();
+}
+
+void CGridViewDlg::Fill()
+{
+    m_lvGrid.Redraw(false);
+    m_lvGrid.DeleteAll();
+    for (int n = 0; n < m_pTable->RowCount(); ++n)
+        AddRow(m_pTable->Row(n), false);
+    Sort();
+    m_lvGrid.Redraw(true);
+}
+
+void CGridViewDlg::OnShow()
+{
+    // The selected row is found again by its address only; it is never
+    // read, since another view may have deleted it.
+    const int nSelected = Selection();
+    const LPARAM lSelected = (nSelected >= 0) ? m_lvGrid.ItemData(nSelected) : 0;
+    Fill();
+    const int nItem = (lSelected != 0) ? m_lvGrid.FindItem(lSelected) : -1;
+    if (nItem >= 0)
+        m_lvGrid.Select(nItem);
+}
+
+int CGridViewDlg::AddRow(CRow& rRow, bool bSort)
+{
+    const int nItem =
+        m_lvGrid.InsertItem(m_lvGrid.ItemCount(), GetCellText(0, rRow, m_pColumns[0].nField));
+    m_lvGrid.ItemData(nItem, reinterpret_cast<LPARAM>(&rRow));
+    return UpdateRow(nItem, bSort);
+}
+
+int CGridViewDlg::UpdateRow(int nItem, bool bSort)
+{
+    CRow& rRow = Row(nItem);
+    for (int i = 0; i < m_nColumns; ++i)
+        m_lvGrid.ItemText(nItem, i, GetCellText(i, rRow, m_pColumns[i].nField));
+    if (!bSort)
+        return nItem;
+    Sort();
+    return m_lvGrid.FindItem(reinterpret_cast<LPARAM>(&rRow));
+}
+
+void CGridViewDlg::Sort()
+{
+    m_lvGrid.Sort(&CGridViewDlg::CompareItems, reinterpret_cast<LPARAM>(this));
+}
+
+int CGridViewDlg::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return reinterpret_cast<CGridViewDlg*>(lParamSort)
+        ->Compare(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+}
+
+CRow& CGridViewDlg::Row(int n) const
+{
+    ASSERT((n >= 0) && (n < m_lvGrid.ItemCount()));
+    if ((n < 0) || (n >= m_lvGrid.ItemCount()))
+        return m_pTable->NullRow();
+    return *reinterpret_cast<CRow*>(m_lvGrid.ItemData(n));
+}
+
+CString CGridViewDlg::GetCellText(int /*nColumn*/, const CRow& rRow, int nField)
+{
+    return rRow[nField].Format();
+}
+
+int CGridViewDlg::Compare(const CRow& /*rRow1*/, const CRow& /*rRow2*/)
+{
+    return 0;
+}
+
+LRESULT CGridViewDlg::OnGridDblClk(NMHDR& /*rNMHdr*/)
+{
+    if (Selection() >= 0)
+        OnEdit();
+    return 0;
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+void CGridViewDlg::OnCommand(int iCmdID)
+{
+    using Slot = void (CGridViewDlg::*)();
+    static constexpr Slot s_apfnSlots[LAST_CMD - FIRST_CMD + 1] = {
+        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,  &CGridViewDlg::OnDelete,
+        &CGridViewDlg::OnDeleteAll, &CGridViewDlg::OnPrint, &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes, &CGridViewDlg::OnMisc,
+    };
+    ASSERT((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
+    if ((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD))
+        (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
+}
+
+void CGridViewDlg::NoCommand()
+{
+    ASSERT(!"a command the view does not offer");
+}
+
+void CGridViewDlg::OnAdd()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnEdit()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnDelete()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnDeleteAll()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnPrint()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnImport()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnExport()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnTypes()
+{
+    NoCommand();
+}
+void CGridViewDlg::OnMisc()
+{
+    NoCommand();
+}
+
+bool CGridViewDlg::CmdEnabled(int iCmdID) const
+{
+    switch (iCmdID)
+    {
+    case ID_VIEWCMD_EDIT:
+    case ID_VIEWCMD_DELETE:
+    case ID_VIEWCMD_DELALL:
+    case ID_VIEWCMD_PRINT:
+    case ID_VIEWCMD_EXPORT:
+        return m_pTable->RowCount() > 0;
+    default:
+        return true;
+    }
+}
+
+bool CGridViewDlg::IsVisibleView() const
+{
+    const CAppView* pView = CTBKApp::This().AppView();
+    if (pView == nullptr)
+        return false;
+    CViewSplitWnd& rSplit = const_cast<CAppView*>(pView)->SplitWnd();
+    const int nView = rSplit.CurrentView();
+    return (nView != NO_VIEW) && (&rSplit.View(nView) == this);
+}
+
+void CGridViewDlg::UpdateUI()
+{
+    if (!IsVisibleView())
+        return;
+    CAppWnd& rWnd = CTBKApp::This().AppWnd();
+    // Menu 30 holds 401 to 408; a command the view's popup lacks and the
+    // buttons the tool bar lacks are simply not affected.
+    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_TYPES; ++iCmdID)
+    {
+        const bool bEnable = CmdEnabled(iCmdID);
+        rWnd.AppMenu().EnableItem(iCmdID, bEnable);
+        rWnd.AppToolBar().EnableCmd(iCmdID, bEnable);
+    }
+}
+
+void CGridViewDlg::RefreshCmds()
+{
+    CTBKApp::This().AppCmds().UpdateUI();
+}
+
+// ---- The record protocols ---------------------------------------------------
+
+void CGridViewDlg::Added(CRow& rRow)
+{
+    m_lvGrid.Select(AddRow(rRow, true));
+    RefreshCmds();
+}
+
+void CGridViewDlg::Edited(int nItem)
+{
+    m_lvGrid.Select(UpdateRow(nItem, true));
+    RefreshCmds();
+}
+
+void CGridViewDlg::DeleteRecord()
+{
+    const int nItem = Selection();
+    if (nItem < 0)
+        return;
+    CRow& rRow = Row(nItem);
+    if (QueryMsg("%s", DeleteQuestion(rRow).c_str()) != IDYES)
+        return;
+    m_lvGrid.Delete(nItem);
+    // The list would otherwise move the selection to a neighbour.
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        m_lvGrid.ItemState(nSelected, 0, LVIS_SELECTED);
+    DeleteRecordRow(rRow);
+    RefreshCmds();
+}
+
+CString CGridViewDlg::DeleteQuestion(const CRow& /*rRow*/) const
+{
+    NoCommand();
+    return CString();
+}
+
+void CGridViewDlg::DeleteRecordRow(CRow& rRow)
+{
+    m_pTable->DeleteRow(rRow);
+}
+
+void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
+{
+    if (QueryMsg("%s", pszQuestion) != IDYES)
+        return;
+    m_lvGrid.DeleteAll();
+    DeleteAllRows();
+    // What the deletion kept (a TOTAL row) stays listed.
+    Fill();
+    RefreshCmds();
+}
+
+void CGridViewDlg::DeleteAllRows()
+{
+    m_pTable->Truncate();
+    m_pTable->SetModified(true);
+}
+
+void CGridViewDlg::EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats)
+{
+    std::set<int> setUsed;
+    for (const CValue& oValue : rStats.Select().Distinct(CStats::TYPE_ID))
+        if (!oValue.m_bNull)
+            setUsed.insert(oValue.m_iValue);
+    CStatTypesDlg oDlg(pszNoun, rTypes, setUsed);
+    oDlg.RunModal(*this);
+}
+
+// ---- List files -------------------------------------------------------------
+
+bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
+{
+    CPath strPath;
+    if (!CFileDialog::Select(*this, CFileDialog::SAVE, DATA_FILES, DATA_EXT, nullptr, strPath))
+        return false;
+    if (strPath.Exists() &&
+        (QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
+        return false;
+    try
+    {
+        CFile oFile;
+        oFile.Create(strPath);
+        CListFile::Write(*m_pTable, pszMagic, nVersion, oFile);
+        oFile.Close();
+    }
+    catch (const CStreamException& e)
+    {
+        AlertMsg("%s", e.ErrorText().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CTable> CGridViewDlg::NewScratchTable() const
+{
+    NoCommand();
+    return nullptr;
+}
+
+void CGridViewDlg::Imported()
+{
+}
+
+bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
+{
+    CPath strPath;
+    if (!CFileDialog::Select(*this, CFileDialog::OPEN, DATA_FILES, DATA_EXT, nullptr, strPath))
+        return false;
+    std::unique_ptr<CTable> pRead = NewScratchTable();
+    if (pRead == nullptr)
+        return false;
+    // The whole file goes into the scratch table first: a file that fails
+    // anywhere leaves the table and the list as they were.
+    try
+    {
+        CFile oFile;
+        oFile.Open(strPath, CStream::GENERIC_READ);
+        CListFile::Read(oFile, pszMagic, nVersion, *pRead);
+        oFile.Close();
+    }
+    catch (const CStreamException& e)
+    {
+        AlertMsg("%s", e.ErrorText().c_str());
+        return false;
+    }
+    m_lvGrid.DeleteAll();
+    CListFile::Replace(*m_pTable, *pRead);
+    Imported();
+    Fill();
+    m_lvGrid.Select(0);
+    RefreshCmds();
+    return true;
+}
+
+// ---- Cell helpers -----------------------------------------------------------
+
+const char* CGridViewDlg::YesNo(const CRow& rRow, int nField)
+{
+    return rRow[nField].GetBool() ? "Yes" : "No";
+}
+
+int CGridViewDlg::CompareNoCase(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField)
+{
+    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
+    if ((nOrder != 0) || (nThenField < 0))
+        return nOrder;
+    return CompareNoCase(rRow1, rRow2, nThenField);
+}
+
+int CGridViewDlg::CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
+{
+    const time_t t1 = rRow1[nField].GetTimeT();
+    const time_t t2 = rRow2[nField].GetTimeT();
+    return (t1 < t2) ? -1 : ((t1 > t2) ? 1 : 0);
+}

@@ -1,0 +1,125 @@
+#include "app/views/MembersView.h"
+
+#include "app/AppRsc.h"
+#include "app/TBKApp.h"
+#include "app/club/ClubEditor.h"
+#include "app/club/TBKDB.h"
+#include "app/views/MemberCodes.h"
+#include "quire/Field.h"
+#include "quire/ResultSet.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_NAME,
+    COL_STD_PHONE,
+    COL_ALT_PHONE,
+    COL_REGISTERED,
+    COL_SENIOR,
+    COL_AVAILABLE,
+    COL_BALANCE
+};
+
+// "\xA3" is the pound sign of the program's code page.
+constexpr GridColumn s_aColumns[] = {
+    {"Name", 150, LVCFMT_LEFT, CMembers::SURNAME, true},
+    {"Phone #1", 150, LVCFMT_LEFT, CMembers::STD_PHONE, true},
+    {"Phone #2", 150, LVCFMT_LEFT, CMembers::ALT_PHONE, true},
+    {"Registered?", 75, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
+    {"Senior?", 75, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
+    {"Available?", 75, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
+    {"\xA3 Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
+};
+
+// The list file, the statistics and the delete-all question.
+const RecordKind s_oKind = {
+    "TBKM",
+    "Member",
+    "Delete ALL members?",
+    [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oMemStatTypes; },
+    [](CTBKDB& rDB) -> CStats& { return rDB.m_oMemStats; },
+};
+} // namespace
+
+CMembersView::CMembersView(CTBKDB& rDB)
+    : TRecordView(rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+{
+}
+
+CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    switch (nColumn)
+    {
+    case COL_NAME:
+        return CTBKApp::FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, true);
+    case COL_REGISTERED:
+    case COL_SENIOR:
+        return YesNo(rRow, nField);
+    case COL_AVAILABLE:
+        return CMemberCodes::AvailableText(rRow[CMembers::IS_AVAILABLE].GetBool(),
+                                           rRow[CMembers::UNAVAIL_REASON].GetInt());
+    case COL_BALANCE:
+        return CTBKApp::FormatMoney(rRow, nField);
+    default:
+        return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+    }
+}
+
+int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+}
+
+bool CMembersView::CmdEnabled(int iCmdID) const
+{
+    if (iCmdID == ID_VIEWCMD_IMPORT)
+        return m_pTable->RowCount() == 0;
+    return CGridViewDlg::CmdEnabled(iCmdID);
+}
+
+CString CMembersView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format(
+        "Delete the member: %s?\n\nThis will also delete their stats, any\n"
+        "income and their place in any team sheets.",
+        CTBKApp::FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
+    return strQuestion;
+}
+
+void CMembersView::DeleteRecordRow(CRow& rRow)
+{
+    UpdateRows(CClubEditor(*m_pDB).DeleteMember(rRow));
+}
+
+void CMembersView::DeleteAllRows()
+{
+    CClubEditor(*m_pDB).DeleteAllMembers();
+    m_pTable->SetModified(true);
+}
+
+void CMembersView::UpdateRows(const CResultSet& rRows)
+{
+    for (int n = 0; n < rRows.Count(); ++n)
+    {
+        const int nItem = m_lvGrid.FindItem(reinterpret_cast<LPARAM>(&rRows[n]));
+        if (nItem >= 0)
+            UpdateRow(nItem, false);
+    }
+}
+
+void CMembersView::Imported()
+{
+    CResultSet oChanged(*m_pTable);
+    m_pDB->m_oMembers.UpdateBalances(m_pDB->m_oSubs, oChanged);
+}
+
+void CMembersView::OnImport()
+{
+    if (m_pTable->RowCount() == 0)
+        TRecordView::OnImport();
+}

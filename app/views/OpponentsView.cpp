@@ -1,0 +1,61 @@
+#include "app/views/OpponentsView.h"
+
+#include "app/TBKApp.h"
+#include "quire/Field.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_NAME,
+    COL_GROUND,
+    COL_SECRETARY,
+    COL_STD_PHONE,
+    COL_ALT_PHONE
+};
+
+constexpr GridColumn s_aColumns[] = {
+    {"Name", 150, LVCFMT_LEFT, COpponents::NAME, true},
+    {"Ground", 100, LVCFMT_LEFT, COpponents::GROUND, true},
+    {"Secretary", 150, LVCFMT_LEFT, COpponents::SURNAME, true},
+    {"Phone #1", 150, LVCFMT_LEFT, COpponents::STD_PHONE, true},
+    {"Phone #2", 150, LVCFMT_LEFT, COpponents::ALT_PHONE, true},
+};
+
+// The list file, the statistics and the delete-all question.
+const RecordKind s_oKind = {
+    "TBKO",
+    "Opponent",
+    "Delete ALL opponents?",
+    [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oOppStatTypes; },
+    [](CTBKDB& rDB) -> CStats& { return rDB.m_oOppStats; },
+};
+} // namespace
+
+COpponentsView::COpponentsView(CTBKDB& rDB)
+    : TRecordView(rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns,
+                  s_oKind)
+{
+}
+
+CString COpponentsView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    if (nColumn == COL_SECRETARY)
+        return CTBKApp::FormatName(rRow, COpponents::FORENAME, COpponents::SURNAME, true);
+    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+}
+
+int COpponentsView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareNoCase(rRow1, rRow2, COpponents::NAME);
+}
+
+CString COpponentsView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format("Delete the opponent: %s?", rRow[COpponents::NAME].GetString());
+    return strQuestion;
+}

@@ -1,0 +1,59 @@
+#include "app/views/RefereesView.h"
+
+#include "app/TBKApp.h"
+#include "quire/Field.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_NAME,
+    COL_STD_PHONE,
+    COL_ALT_PHONE
+};
+
+constexpr GridColumn s_aColumns[] = {
+    {"Name", 150, LVCFMT_LEFT, CReferees::SURNAME, true},
+    {"Phone #1", 150, LVCFMT_LEFT, CReferees::STD_PHONE, true},
+    {"Phone #2", 150, LVCFMT_LEFT, CReferees::ALT_PHONE, true},
+};
+
+// The list file, the statistics and the delete-all question.
+const RecordKind s_oKind = {
+    "TBKR",
+    "Referee",
+    "Delete ALL referees?",
+    [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oRefStatTypes; },
+    [](CTBKDB& rDB) -> CStats& { return rDB.m_oRefStats; },
+};
+} // namespace
+
+CRefereesView::CRefereesView(CTBKDB& rDB)
+    : TRecordView(rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns,
+                  s_oKind)
+{
+}
+
+CString CRefereesView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    if (nColumn == COL_NAME)
+        return CTBKApp::FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, true);
+    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+}
+
+int CRefereesView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareNoCase(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
+}
+
+CString CRefereesView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format(
+        "Delete the referee: %s?",
+        CTBKApp::FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, false).c_str());
+    return strQuestion;
+}

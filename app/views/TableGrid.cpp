@@ -1,0 +1,148 @@
+#include "app/views/TableGrid.h"
+
+#include "app/views/GridCallbacks.h"
+#include "quire/Field.h"
+#include "quire/ResultSet.h"
+#include "quire/Row.h"
+#include "quire/Table.h"
+#include "sash/Debug.h"
+
+#include <QTreeWidget>
+
+CTableGrid::CTableGrid(CGridCallbacks* pCallbacks)
+    : m_nColumns(0), m_pColumns(nullptr), m_pCallbacks(pCallbacks)
+{
+}
+
+void CTableGrid::SetColumns(int nColumns, const TableGridColumn* pColumns)
+{
+    ASSERT(nColumns > 0);
+    ASSERT(pColumns != NULL);
+    if ((nColumns <= 0) || (pColumns == nullptr))
+        return;
+    m_nColumns = nColumns;
+    m_pColumns = pColumns;
+    if (!Exists())
+        return;
+    // The list view offers no column deletion yet; an empty header is the
+    // same as every column deleted.
+    List()->setColumnCount(0);
+    InsertGridColumns();
+    for (int i = 0; i < RowCount(); ++i)
+        UpdateRow(i, false, false);
+}
+
+void CTableGrid::OnCreate(const CRect& rcClient)
+{
+    CListView::OnCreate(rcClient);
+    ASSERT(m_nColumns > 0);
+    ASSERT(m_pColumns != NULL);
+    GridLines(true);
+    FullRowSelect(true);
+    if (m_pColumns != nullptr)
+        InsertGridColumns();
+}
+
+void CTableGrid::InsertGridColumns()
+{
+    for (int i = 0; i < m_nColumns; ++i)
+        InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth, m_pColumns[i].iFormat);
+}
+
+void CTableGrid::Fill(const CTable& rTable, bool bSort, int nSelect)
+{
+    Fill(rTable.Select(), bSort, nSelect);
+}
+
+void CTableGrid::Fill(const CResultSet& rRows, bool bSort, int nSelect)
+{
+    DeleteAll();
+    AddRows(rRows);
+    if (bSort)
+        Sort();
+    if ((nSelect >= 0) && (nSelect < RowCount()))
+        Select(nSelect);
+}
+
+void CTableGrid::AddRows(const CResultSet& rRows)
+{
+    Redraw(false);
+    for (int n = 0; n < rRows.Count(); ++n)
+        AddRow(rRows[n], false, false);
+    Redraw(true);
+}
+
+int CTableGrid::AddRow(CRow& rRow, bool bSort, bool bSelect)
+{
+    CString strText;
+    GetCellText(strText, 0, rRow);
+    const int nItem = InsertItem(ItemCount(), strText);
+    ItemData(nItem, reinterpret_cast<LPARAM>(&rRow));
+    return UpdateRow(nItem, bSort, bSelect);
+}
+
+int CTableGrid::UpdateRow(int nItem, bool bSort, bool bSelect)
+{
+    CRow& rRow = Row(nItem);
+    for (int i = 0; i < m_nColumns; ++i)
+    {
+        CString strText;
+        GetCellText(strText, i, rRow);
+        ItemText(nItem, i, strText);
+    }
+    if (bSort)
+    {
+        Sort();
+        nItem = FindItem(reinterpret_cast<LPARAM>(&rRow));
+    }
+    if (bSelect)
+        Select(nItem);
+    return nItem;
+}
+
+void CTableGrid::DeleteItem(int nItem)
+{
+    ASSERT((nItem >= 0) && (nItem < RowCount()));
+    if ((nItem < 0) || (nItem >= RowCount()))
+        return;
+    const bool bSelected = Selection() == nItem;
+    Delete(nItem);
+    // Select clamps, so the last item deleted gives the one before it.
+    if (bSelected)
+        Select(nItem);
+}
+
+void CTableGrid::Sort()
+{
+    CListView::Sort(&CTableGrid::CompareItems, reinterpret_cast<LPARAM>(this));
+}
+
+int CTableGrid::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    return reinterpret_cast<CTableGrid*>(lParamSort)
+        ->Compare(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+}
+
+CRow& CTableGrid::Row(int nRow) const
+{
+    ASSERT((nRow >= 0) && (nRow < RowCount()));
+    return *reinterpret_cast<CRow*>(ItemData(nRow));
+}
+
+int CTableGrid::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    if (m_pCallbacks != nullptr)
+        return m_pCallbacks->Compare(rRow1, rRow2);
+    const int nField = m_pColumns[0].nField;
+    return rRow1[nField].Compare(rRow2[nField]);
+}
+
+void CTableGrid::GetCellText(CString& rText, int nColumn, const CRow& rRow)
+{
+    ASSERT((nColumn >= 0) && (nColumn < m_nColumns));
+    const int nField = m_pColumns[nColumn].nField;
+    if (m_pCallbacks != nullptr)
+        m_pCallbacks->GetCellText(rText, rRow, nField);
+    else
+        rText = rRow[nField].Format(m_pColumns[nColumn].pszFormat);
+}

@@ -1,0 +1,25 @@
+// CTextFields: the link between a row's text columns and the text boxes and
+// lists that edit them: a box is limited to its column's length, so what the
+// user types always fits the column it is stored in. Holds nothing.
+#pragma once
+
+class CEditBox;
+class CRow;
+class CString;
+
+class CTextFields
+{
+public:
+    CTextFields() = delete;
+
+    // The characters the text column holds.
+    // REQUIRES: nColumn is a column of oRow's table
+    static int Length(const CRow& oRow, int nColumn);
+
+    // Limits the box to the column's length and shows the column's text.
+    static void Show(CEditBox& rEdit, const CRow& oRow, int nColumn);
+    // Writes a text into the column (an unchanged text is not a change),
+    // cut to the column's length: a list's entry can be longer than the
+    // column its choice is stored in (a referee's two names and the space).
+    static void Store(CRow& oRow, int nColumn, const CString& strText);
+};

@@ -1,0 +1,810 @@
+// The program end to end: start-up and shut-down with the settings file,
+// the main window, the view switching and the command set, driven through
+// commands, keys and the icon bar.
+#include "RunningApp.h"
+
+#include "app/AppRsc.h"
+#include "app/club/ClubFile.h"
+#include "sash/File.h"
+#include "sash/IniFile.h"
+#include "sash/MRUList.h"
+#include "sash/QtClipboard.h"
+#include "sash/QtText.h"
+#include "tools/Cli.h"
+#include "tools/DemoClub.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+// The toolkit's clipboard behind the clipboard stream, as the entry point
+// installs it, for one test.
+struct CClipboardInstalled
+{
+    CClipboardInstalled() { CClipboardService::Install(&m_oClipboard); }
+    ~CClipboardInstalled() { CClipboardService::Install(nullptr); }
+    CQtClipboard m_oClipboard;   // over the toolkit's clipboard
+};
+
+class ShellTest : public testing::Test
+{
+protected:
+    std::string Settings() const { return m_oDir.File("Pitchlore.ini"); }
+
+    // A club file of the demo season at strPath.
+    static void WriteDemoClub(const std::string& strPath)
+    {
+        CTBKDB oDB;
+        CDemoClub(oDB).Build();
+        CFile oFile;
+        oFile.Create(strPath.c_str());
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+    }
+    static void WriteBytes(const std::string& strPath, const std::string& strBytes)
+    {
+        std::ofstream(strPath, std::ios::binary) << strBytes;
+    }
+
+    // Runs fnTest inside the program's message loop (keys reach the
+    // accelerators only through it); once per program, as the quit that
+    // ends the loop stays posted.
+    template <typename Fn>
+    static void InLoop(Fn fnTest)
+    {
+        QTimer::singleShot(0, [fnTest] {
+            fnTest();
+            ProcessEvents();
+            CApp::This().MsgThread().PostQuitMessage(0);
+        });
+        CApp::This().Run();
+    }
+
+    // A key pressed and released with its modifiers already held (the
+    // modifier keys themselves are not sent).
+    static void PressKey(QWidget* pWidget, Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
+    {
+        QKeyEvent oPress(QEvent::KeyPress, eKey, eModifiers);
+        QCoreApplication::sendEvent(pWidget, &oPress);
+        QKeyEvent oRelease(QEvent::KeyRelease, eKey, eModifiers);
+        QCoreApplication::sendEvent(pWidget, &oRelease);
+    }
+
+    static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.Handle()->actions().at(iPos)->isEnabled(); }
+
+    CTempDir m_oDir;   // the settings and club files of one test
+};
+
+TEST_F(ShellTest, FirstStartOpensAtTheCreatedPlaceAndExitWritesTheSettings)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        EXPECT_EQ(oRun.Wnd().Placement(), CAppWnd::DEFAULT_RECT);
+        EXPECT_EQ(oRun.Title(), "Pitchlore");
+        EXPECT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+        oRun.Stop();
+        EXPECT_FALSE(oRun.Wnd().Exists());
+    }
+    const CIniFile oIni(Settings().c_str());
+    const CRect rc = CAppWnd::DEFAULT_RECT;
+    EXPECT_EQ(oIni.ReadInt("Main", "Left", -1), rc.left);
+    EXPECT_EQ(oIni.ReadInt("Main", "Top", -1), rc.top);
+    EXPECT_EQ(oIni.ReadInt("Main", "Right", -1), rc.right);
+    EXPECT_EQ(oIni.ReadInt("Main", "Bottom", -1), rc.bottom);
+    EXPECT_EQ(oIni.ReadInt("TeamDlg", "Width", -1), 0);
+    EXPECT_EQ(oIni.ReadInt("TeamDlg", "Height", -1), 0);
+    EXPECT_STREQ(oIni.ReadString("MRU", "1", ""), strClub.c_str());
+}
+
+TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
+{
+    const CRect rcStored(120, 90, 120 + 700, 90 + 500);
+    const struct
+    {
+        const char* pszName;
+        int         iCmdShow;
+        CRect       rcStored;
+        bool        bNormal;   // a normal start: the window opens exactly at rcExpected
+        CRect       rcExpected;
+    } aCases[] = {
+        {"normal start, rectangle stored", SW_SHOWNORMAL, rcStored, true, rcStored},
+        {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DEFAULT_RECT},
+        {"normal start, empty rectangle", SW_SHOWNORMAL, CRect(300, 300, 300, 600), true, CAppWnd::DEFAULT_RECT},
+        {"plain show", SW_SHOW, rcStored, false, CRect()},
+        {"maximised start", SW_SHOWMAXIMIZED, rcStored, false, CRect()},
+        {"minimised start", SW_SHOWMINIMIZED, rcStored, false, CRect()},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        std::filesystem::remove(Settings());
+        CIniFile oIni(Settings().c_str());
+        oIni.WriteInt("Main", "Left", c.rcStored.left);
+        oIni.WriteInt("Main", "Top", c.rcStored.top);
+        oIni.WriteInt("Main", "Right", c.rcStored.right);
+        oIni.WriteInt("Main", "Bottom", c.rcStored.bottom);
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start(c.iCmdShow));
+        EXPECT_EQ(oRun.App().MainWndRect(), c.rcStored);
+        const CRect rcNormal = oRun.Wnd().Placement();
+        if (c.bNormal)
+        {
+            EXPECT_EQ(rcNormal, c.rcExpected);
+        }
+        else
+        {
+            EXPECT_NE(rcNormal, c.rcStored);
+        }
+        oRun.Stop();
+        // What the next start finds is the normal position, whatever the show.
+        EXPECT_EQ(oIni.ReadInt("Main", "Left", -1), rcNormal.left);
+        EXPECT_EQ(oIni.ReadInt("Main", "Top", -1), rcNormal.top);
+        EXPECT_EQ(oIni.ReadInt("Main", "Right", -1), rcNormal.right);
+        EXPECT_EQ(oIni.ReadInt("Main", "Bottom", -1), rcNormal.bottom);
+    }
+}
+
+TEST_F(ShellTest, ClosingWhileMaximisedStoresTheRestoredRectangle)
+{
+    const CRect rcNormal(100, 80, 100 + 640, 80 + 480);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        oRun.Wnd().Move(rcNormal);
+        oRun.Wnd().Show(SW_SHOWMAXIMIZED);
+        ProcessEvents();
+        oRun.Stop();
+        EXPECT_EQ(oRun.App().MainWndRect(), rcNormal);
+    }
+    const CIniFile oIni(Settings().c_str());
+    EXPECT_EQ(oIni.ReadInt("Main", "Right", -1), rcNormal.right);
+    EXPECT_EQ(oIni.ReadInt("Main", "Bottom", -1), rcNormal.bottom);
+}
+
+TEST_F(ShellTest, TeamDialogSizeComesBackFromTheSettings)
+{
+    CIniFile oIni(Settings().c_str());
+    oIni.WriteInt("TeamDlg", "Width", 512);
+    oIni.WriteInt("TeamDlg", "Height", 384);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        EXPECT_EQ(oRun.App().TeamDlgWidth(), 512);
+        EXPECT_EQ(oRun.App().TeamDlgHeight(), 384);
+        oRun.App().TeamDlgSize(600, 450);
+        oRun.Stop();
+    }
+    EXPECT_EQ(oIni.ReadInt("TeamDlg", "Width", -1), 600);
+    EXPECT_EQ(oIni.ReadInt("TeamDlg", "Height", -1), 450);
+}
+
+TEST_F(ShellTest, CommandLinePathIsOpenedWithoutItsQuotes)
+{
+    const std::string strClub = m_oDir.File("my club.tbk");
+    WriteDemoClub(strClub);
+    const struct
+    {
+        const char* pszName;
+        std::string strCmdLine;
+    } aCases[] = {
+        {"quoted", "\"" + strClub + "\""},
+        {"spaces without quotes", strClub},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, c.strCmdLine.c_str()));
+        ASSERT_NE(oRun.Doc(), nullptr);
+        EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+        EXPECT_EQ(oRun.Title(), "Pitchlore - [" + strClub + "]");
+        EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
+    }
+}
+
+TEST_F(ShellTest, CommandLineFileThatCannotBeOpenedLeavesTheProgramRunning)
+{
+    CRunningApp oRun(Settings());
+    const std::string strMissing = m_oDir.File("missing.tbk");
+    CUiScript::QueueMsgAnswer(IDOK);
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, strMissing.c_str()));
+    EXPECT_EQ(oRun.Doc(), nullptr);
+    EXPECT_TRUE(oRun.Wnd().Exists());
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_NE(CRunningApp::LastMessage().find(strMissing), std::string::npos);
+}
+
+TEST_F(ShellTest, MainWindowHasItsMenuToolBarAndStatusBar)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CFrameMenu& rMenu = oRun.Menu();
+    const char* apszMenus[] = {"&File", "&View", "&Club", "&Members", "Re&ports", "&Debug", "&Help"};
+    ASSERT_EQ(rMenu.ItemCount(), 7);
+    for (int n = 0; n < 7; ++n)
+        EXPECT_STREQ(rMenu.ItemText(n), apszMenus[n]);
+    // The placeholder until the first club is opened.
+    CPopupMenu oData = rMenu.Popup(MENU_POS_DATA);
+    ASSERT_EQ(oData.ItemCount(), 1);
+    EXPECT_STREQ(oData.ItemText(0), "(none)");
+    EXPECT_FALSE(oData.IsItemEnabled(ID_VIEWCMD_ADD));
+
+    CAppToolBar& rBar = oRun.Wnd().AppToolBar();
+    EXPECT_TRUE(rBar.Exists());
+    EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Height(), CToolBar::HEIGHT);
+    EXPECT_TRUE(oRun.Wnd().AppStatusBar().Exists());
+    EXPECT_EQ(CWnd::CtrlID(rBar.Handle()), IDC_TOOLBAR);
+    EXPECT_EQ(CWnd::CtrlID(oRun.Wnd().AppStatusBar().Handle()), IDC_STATUSBAR);
+}
+
+// With no club only New, Open, the recent files, Exit and About act.
+TEST_F(ShellTest, WithoutAClubOnlyTheFileCommandsAndHelpAreEnabled)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CFrameMenu& rMenu = oRun.Menu();
+    for (int iCmdID : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_EXIT, ID_HELP_ABOUT})
+        EXPECT_TRUE(rMenu.IsItemEnabled(iCmdID)) << iCmdID;
+    for (int iCmdID : {ID_FILE_SAVE, ID_FILE_SAVEAS, ID_FILE_CLOSE})
+        EXPECT_FALSE(rMenu.IsItemEnabled(iCmdID)) << iCmdID;
+    EXPECT_TRUE(IsPopupEnabled(rMenu, MENU_POS_FILE));
+    EXPECT_TRUE(IsPopupEnabled(rMenu, MENU_POS_HELP));
+    for (int iPos : {MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
+        EXPECT_FALSE(IsPopupEnabled(rMenu, iPos)) << iPos;
+
+    CAppToolBar& rBar = oRun.Wnd().AppToolBar();
+    for (int iCmdID : {ID_FILE_NEW, ID_FILE_OPEN, ID_HELP_ABOUT})
+        EXPECT_TRUE(rBar.IsCmdEnabled(iCmdID)) << iCmdID;
+    for (int iCmdID : {ID_FILE_SAVE, ID_VIEWCMD_ADD, ID_VIEWCMD_EDIT, ID_VIEWCMD_DELETE, ID_VIEWCMD_PRINT,
+                       ID_VIEWCMD_IMPORT, ID_VIEWCMD_EXPORT})
+        EXPECT_FALSE(rBar.IsCmdEnabled(iCmdID)) << iCmdID;
+
+    // Commands that need a club do nothing without one, by key as well.
+    for (int iCmdID : {ID_FILE_SAVE, ID_FILE_SAVEAS, ID_FILE_CLOSE, ID_VIEW_BALSHEET, ID_CLUB_DETAILS,
+                       ID_VIEWCMD_ADD, ID_REPORT_MEMBERS, ID_DEBUG_DUMP_CLIP, ID_DEBUG_DUMP_FILE})
+    {
+        oRun.Run(iCmdID);
+        EXPECT_EQ(oRun.Doc(), nullptr) << iCmdID;
+    }
+    EXPECT_TRUE(CUiScript::Messages().empty());
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
+TEST_F(ShellTest, CtrlNMakesANewClubShowingTheMembersView)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CRunningApp::CancelClubDetails();
+    CRunningApp::AnswerFile(m_oDir.File("never.tbk"));
+    InLoop([&oRun] {
+        QWidget* pFrame = oRun.Wnd().Handle();
+        pFrame->activateWindow();
+        PressKey(pFrame, Qt::Key_N, Qt::ControlModifier);
+        ProcessEvents();
+        // Save is greyed for a club with no changes: Ctrl+S asks for no name.
+        PressKey(pFrame, Qt::Key_S, Qt::ControlModifier);
+    });
+    EXPECT_EQ(CDialogScript::Pending(), 0);
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 1);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_TRUE(oRun.Doc()->IsUntitled());
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(oRun.Title(), "Pitchlore - [Untitled]");
+    EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
+    EXPECT_TRUE(oRun.Split().View(MEMBERS_VIEW).IsVisible());
+    EXPECT_FALSE(oRun.Split().View(FIXTURES_VIEW).IsVisible());
+    EXPECT_EQ(oRun.Split().ViewBar().CurSel(), MEMBERS_VIEW);
+    EXPECT_TRUE(oRun.Menu().IsItemChecked(ID_VIEW_MEMBERS));
+    EXPECT_EQ(oRun.DataMenuName(), "&Members");
+    EXPECT_STREQ(oRun.Menu().Popup(MENU_POS_DATA).ItemText(0), "&Add...\tIns");
+    for (int iPos : {MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
+        EXPECT_TRUE(IsPopupEnabled(oRun.Menu(), iPos)) << iPos;
+    EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVEAS));
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_CLOSE));
+}
+
+TEST_F(ShellTest, IconBarChoosesTheViewAndItsMenu)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    ASSERT_NE(oRun.Doc(), nullptr);
+
+    auto* pList = qobject_cast<QListWidget*>(oRun.Split().ViewBar().Handle());
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->count(), NUM_DATAVIEWS);
+    EXPECT_EQ(pList->item(BALSHEET_VIEW)->text(), "Balance Sheet");
+    const QRect rcItem = pList->visualItemRect(pList->item(BALSHEET_VIEW));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rcItem.center());
+    ProcessEvents();
+
+    EXPECT_EQ(oRun.Split().CurrentView(), BALSHEET_VIEW);
+    EXPECT_TRUE(oRun.Menu().IsItemChecked(ID_VIEW_BALSHEET));
+    EXPECT_FALSE(oRun.Menu().IsItemChecked(ID_VIEW_MEMBERS));
+    EXPECT_TRUE(oRun.Split().View(BALSHEET_VIEW).IsVisible());
+    EXPECT_FALSE(oRun.Split().View(MEMBERS_VIEW).IsVisible());
+    EXPECT_EQ(oRun.DataMenuName(), "&Balance Sheet");
+    CPopupMenu oPopup = oRun.Menu().Popup(MENU_POS_DATA);
+    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), "E&xpense Types...");
+
+    // The visible view chosen again changes nothing, not even the menu.
+    QMenu* pShown = oRun.Menu().Popup(MENU_POS_DATA).Handle();
+    oRun.Run(ID_VIEW_BALSHEET);
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rcItem.center());
+    ProcessEvents();
+    EXPECT_EQ(oRun.Menu().Popup(MENU_POS_DATA).Handle(), pShown);
+    EXPECT_EQ(oRun.Split().CurrentView(), BALSHEET_VIEW);
+}
+
+// Every View command and key shows its view, with its check mark, its
+// icon selected and its pop-up in the menu bar.
+TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
+{
+    const struct
+    {
+        int         nView;
+        Qt::Key     eKey;
+        const char* pszMenu;
+        const char* pszLastItem;
+    } aCases[] = {
+        {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "&Statistic Types..."},
+        {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "E&xpense Types..."},
+        {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "&Print...\tCtrl+P"},
+        {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "&Print...\tCtrl+P"},
+        {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "&Statistic Types..."},
+        {REFEREES_VIEW, Qt::Key_R, "&Referees", "&Statistic Types..."},
+        {MEMBERS_VIEW, Qt::Key_M, "&Members", "&Statistic Types..."},
+    };
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    // One run of the loop: the quit that ends it stays posted.
+    InLoop([&oRun, &aCases] {
+        QWidget* pFrame = oRun.Wnd().Handle();
+        pFrame->activateWindow();
+        for (const auto& c : aCases)
+        {
+            SCOPED_TRACE(c.pszMenu);
+            PressKey(pFrame, c.eKey, Qt::ControlModifier | Qt::ShiftModifier);
+            ProcessEvents();
+            EXPECT_EQ(oRun.Split().CurrentView(), c.nView);
+            EXPECT_EQ(oRun.Split().ViewBar().CurSel(), c.nView);
+            for (int n = 0; n < NUM_DATAVIEWS; ++n)
+            {
+                EXPECT_EQ(oRun.Menu().IsItemChecked(ID_VIEW_FIRST + n), n == c.nView) << n;
+                EXPECT_EQ(oRun.Split().View(n).IsVisible(), n == c.nView) << n;
+            }
+            EXPECT_EQ(oRun.DataMenuName(), c.pszMenu);
+            CPopupMenu oPopup = oRun.Menu().Popup(MENU_POS_DATA);
+            EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), c.pszLastItem);
+        }
+    });
+}
+
+TEST_F(ShellTest, ActivatingTheWindowFocusesTheVisibleView)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.Wnd().OnActivate(true);   // no club: nothing to focus, nothing fails
+    oRun.NewClub();
+    oRun.Run(ID_VIEW_FIXTURES);
+    oRun.Wnd().Handle()->activateWindow();
+    ProcessEvents();
+    oRun.Split().ViewBar().Focus();
+    ASSERT_EQ(QApplication::focusWidget(), oRun.Split().ViewBar().Handle());
+    oRun.Wnd().OnActivate(true);
+    ProcessEvents();
+    QWidget* pFocus = QApplication::focusWidget();
+    QWidget* pView = oRun.Split().View(FIXTURES_VIEW).Handle();
+    ASSERT_NE(pFocus, nullptr);
+    EXPECT_TRUE(pFocus == pView || pView->isAncestorOf(pFocus));
+}
+
+TEST_F(ShellTest, ClosingAndReopeningStartsAgainWithTheMembersView)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    oRun.Run(ID_VIEW_REFEREES);
+    EXPECT_EQ(oRun.Split().CurrentView(), REFEREES_VIEW);
+    oRun.Run(ID_FILE_CLOSE);
+    EXPECT_EQ(oRun.Doc(), nullptr);
+    EXPECT_EQ(oRun.Title(), "Pitchlore");
+    for (int n = 0; n < NUM_DATAVIEWS; ++n)
+        EXPECT_FALSE(oRun.Menu().IsItemChecked(ID_VIEW_FIRST + n)) << n;
+
+    // The recent-file command opens it again.
+    EXPECT_STREQ(oRun.Menu().Popup(MENU_POS_FILE).ItemText(6), ("&1 " + strClub).c_str());
+    oRun.Run(ID_FILE_MRU_FIRST);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
+    EXPECT_TRUE(oRun.Menu().IsItemChecked(ID_VIEW_MEMBERS));
+    EXPECT_FALSE(oRun.Menu().IsItemChecked(ID_VIEW_REFEREES));
+}
+
+TEST_F(ShellTest, RecentFileItemsShowTheirDigitAndPath)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CPopupMenu oFile = oRun.Menu().Popup(MENU_POS_FILE);
+    for (int n = 0; n < 4; ++n)
+    {
+        EXPECT_EQ(std::string(oFile.ItemText(6 + n)), "&" + std::to_string(n + 1) + " ");
+        EXPECT_FALSE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST + n));
+    }
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    EXPECT_EQ(std::string(oFile.ItemText(6)), "&1 " + strClub);
+    EXPECT_TRUE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST));
+    EXPECT_FALSE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST + 1));
+    // An empty slot does nothing.
+    oRun.Run(ID_FILE_MRU_FIRST + 1);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+}
+
+TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
+{
+    const std::string strClub = m_oDir.File("new.tbk");
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    oRun.AddMember("Smith");
+    oRun.Cmds().UpdateUI();
+    ASSERT_TRUE(oRun.Doc()->Modified());
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(oRun.Wnd().AppToolBar().IsCmdEnabled(ID_FILE_SAVE));
+
+    CRunningApp::AnswerFile(strClub);
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+    EXPECT_FALSE(oRun.Wnd().AppToolBar().IsCmdEnabled(ID_FILE_SAVE));
+    EXPECT_EQ(oRun.Title(), "Pitchlore - [" + strClub + "]");
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x01\x0A", 6));
+
+    // Saving a titled club asks for no name.
+    oRun.AddMember("Jones");
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+
+    // Closing a saved club asks nothing.
+    oRun.Run(ID_FILE_CLOSE);
+    EXPECT_EQ(oRun.Doc(), nullptr);
+    EXPECT_TRUE(CUiScript::Messages().empty());
+}
+
+TEST_F(ShellTest, SavedClubReadsBackWithItsRowsAndIdentities)
+{
+    const std::string strClub = m_oDir.File("round.tbk");
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    CTBKDB& rNew = oRun.Doc()->DB();
+    std::vector<int> vRowCounts;
+    for (int n = 0; n < rNew.TableCount(); ++n)
+        vRowCounts.push_back(rNew.Table(n).RowCount());
+    CRunningApp::AnswerFile(strClub);
+    oRun.Run(ID_FILE_SAVEAS);
+    oRun.Run(ID_FILE_CLOSE);
+
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    CTBKDB& rRead = oRun.Doc()->DB();
+    for (int n = 0; n < rRead.TableCount(); ++n)
+        EXPECT_EQ(rRead.Table(n).RowCount(), vRowCounts[n]) << rRead.Table(n).Name();
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    oRun.AddMember("First");
+    CMembers& rMembers = rRead.m_oMembers;
+    ASSERT_EQ(rMembers.RowCount(), 1);
+    EXPECT_EQ(rMembers.Row(0)[CMembers::ID].GetInt(), 1);
+}
+
+TEST_F(ShellTest, FileThatIsNotAClubIsRefusedWithItsMessage)
+{
+    const struct
+    {
+        const char* pszName;
+        std::string strBytes;
+        const char* pszMessage;
+    } aCases[] = {
+        {"bad magic", std::string("TBKX\x01\x0A", 6) + std::string(40, '\0'), "The file format is incorrect for:\n\n"},
+        {"bad magic and version", std::string("XXXX\x02\x0A", 6), "The file format is incorrect for:\n\n"},
+        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'), "The file version is unsupported for:\n\n"},
+        {"shorter than the header", std::string("TBK", 3), "An error occured reading from:\n\n"},
+        {"ends inside the image", std::string("TBKF\x01\x0A\x05", 7), "An error occured reading from:\n\n"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        const std::string strPath = m_oDir.File("bad.tbk");
+        WriteBytes(strPath, c.strBytes);
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        CUiScript::QueueMsgAnswer(IDOK);
+        EXPECT_FALSE(oRun.Cmds().OpenFile(strPath.c_str()));
+        EXPECT_EQ(oRun.Doc(), nullptr);
+        EXPECT_EQ(oRun.Title(), "Pitchlore");
+        ASSERT_EQ(CUiScript::Messages().size(), 1u);
+        EXPECT_EQ(CUiScript::Messages().back().eKind, CUiScript::MsgKind::ALERT);
+        if (c.pszMessage != nullptr)
+        {
+            EXPECT_EQ(CRunningApp::LastMessage(), c.pszMessage + strPath);
+        }
+        EXPECT_EQ(oRun.Cmds().MRUList().Count(), 0);
+    }
+}
+
+TEST_F(ShellTest, OpeningASecondFileAsksAboutTheModifiedFirst)
+{
+    const std::string strFirst = m_oDir.File("first.tbk");
+    const std::string strSecond = m_oDir.File("second.tbk");
+    WriteDemoClub(strFirst);
+    WriteDemoClub(strSecond);
+    const std::string strFirstBytes = CRunningApp::Bytes(strFirst);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strFirst.c_str()));
+    oRun.AddMember("Changed");
+    CTBKDoc* pFirst = oRun.Doc();
+
+    // Cancel keeps the first club open and unchanged.
+    CRunningApp::AnswerFile(strSecond);
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    oRun.Run(ID_FILE_OPEN);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CRunningApp::LastMessage(), "Save changes to: " + strFirst + "?");
+    EXPECT_EQ(oRun.Doc(), pFirst);
+    EXPECT_TRUE(oRun.Doc()->Modified());
+    EXPECT_EQ(CRunningApp::Bytes(strFirst), strFirstBytes);
+
+    // No discards the change and opens the second.
+    CRunningApp::AnswerFile(strSecond);
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_FILE_OPEN);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strSecond.c_str());
+    EXPECT_EQ(CRunningApp::Bytes(strFirst), strFirstBytes);
+}
+
+TEST_F(ShellTest, FailedSaveKeepsTheClubModified)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    oRun.AddMember("Smith");
+    const std::string strNowhere = m_oDir.File("no such folder/club.tbk");
+    CRunningApp::AnswerFile(strNowhere);
+    CUiScript::QueueMsgAnswer(IDOK);
+    oRun.Run(ID_FILE_SAVEAS);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CRunningApp::LastMessage().rfind("Failed to ", 0), 0u);
+    EXPECT_NE(CRunningApp::LastMessage().find(strNowhere), std::string::npos);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_TRUE(oRun.Doc()->Modified());
+    oRun.Cmds().UpdateUI();
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+
+    // The club keeps the name it had; closing asks again, and Cancel keeps it.
+    EXPECT_TRUE(oRun.Doc()->IsUntitled());
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    oRun.Run(ID_FILE_CLOSE);
+    EXPECT_NE(oRun.Doc(), nullptr);
+    EXPECT_EQ(CRunningApp::LastMessage(), "Save changes to: Untitled?");
+}
+
+TEST_F(ShellTest, ExitAskedCancelKeepsEverythingOpen)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    oRun.AddMember("Smith");
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    oRun.Run(ID_FILE_EXIT);
+    EXPECT_NE(oRun.Doc(), nullptr);
+    EXPECT_TRUE(oRun.Wnd().Exists());
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    oRun.Wnd().SendMessage(WM_CLOSE);
+    EXPECT_TRUE(oRun.Wnd().Exists());
+
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_FILE_EXIT);
+    EXPECT_EQ(oRun.Doc(), nullptr);
+    EXPECT_FALSE(oRun.Wnd().Exists());
+}
+
+TEST_F(ShellTest, HintsAndToolTipsFollowTheVisibleView)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CTBKCmds& rCmds = oRun.Cmds();
+    // Without a club the view commands have no texts of their own.
+    EXPECT_STREQ(rCmds.CmdHintStr(ID_VIEWCMD_ADD), "");
+    EXPECT_STREQ(rCmds.CmdHintStr(400), " ");
+    oRun.NewClub();
+
+    const struct
+    {
+        int         nView;
+        int         iCmdID;
+        const char* pszHint;
+        const char* pszToolTip;
+    } aCases[] = {
+        {REFEREES_VIEW, ID_VIEWCMD_EXPORT, "Export the referees list to a file", "Export Referee List"},
+        {BALSHEET_VIEW, ID_VIEWCMD_TYPES, "Add, Edit and Delete expense types", ""},
+        {BALSHEET_VIEW, 400, "Balance sheet options", ""},
+        {MEMBERS_VIEW, ID_VIEWCMD_ADD, "Add a new member", "Add Member (Insert)"},
+        {TEAMSELS_VIEW, ID_VIEWCMD_PRINT, "Print the selected team sheet", "Print Team Sheet (Ctrl+P)"},
+        {ACCOUNTS_VIEW, ID_VIEWCMD_IMPORT, "", ""},
+        {OPPONENTS_VIEW, ID_VIEWCMD_MISC, "", ""},
+        {MEMBERS_VIEW, ID_FILE_NEW, "Create a new file", "New File (Ctrl+N)"},
+        {MEMBERS_VIEW, ID_VIEW_ACCOUNTS, "", ""},
+        {MEMBERS_VIEW, ID_FILE_MRU_FIRST, "", ""},
+        {MEMBERS_VIEW, ID_HELP_ABOUT, "Show Pitchlore version", "About Pitchlore"},
+        {MEMBERS_VIEW, 61536, "Close the window", ""},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.iCmdID);
+        rCmds.SetView(c.nView);
+        EXPECT_STREQ(rCmds.CmdHintStr(c.iCmdID), c.pszHint);
+        EXPECT_STREQ(rCmds.CmdToolTipStr(c.iCmdID), c.pszToolTip);
+    }
+    rCmds.SetView(FIXTURES_VIEW);
+    EXPECT_EQ(rCmds.CmdHintID(ID_VIEWCMD_EDIT), 10000 + 100 * FIXTURES_VIEW + 2);
+    EXPECT_EQ(rCmds.CmdToolTipID(ID_VIEWCMD_EDIT), rCmds.CmdHintID(ID_VIEWCMD_EDIT));
+}
+
+TEST_F(ShellTest, HighlightedPopupsShowTheirHints)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    oRun.Run(ID_VIEW_REFEREES);
+    QMenuBar* pBar = static_cast<QMainWindow*>(oRun.Wnd().Handle())->menuBar();
+    const struct
+    {
+        int         iPos;
+        const char* pszHint;
+    } aCases[] = {
+        {MENU_POS_FILE, "File options"},   {MENU_POS_VIEW, "View options"},
+        {MENU_POS_CLUB, "Club options"},   {MENU_POS_DATA, "Referees options"},
+        {MENU_POS_REPORTS, "Reports options"}, {MENU_POS_DEBUG, "Debug options"},
+        {MENU_POS_HELP, "Help options"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszHint);
+        emit pBar->hovered(oRun.Menu().Popup(c.iPos).Handle()->menuAction());
+        EXPECT_EQ(oRun.StatusHint(), c.pszHint);
+    }
+    oRun.Menu().Popup(MENU_POS_DATA).Handle()->actions().at(0)->hover();
+    EXPECT_EQ(oRun.StatusHint(), "Add a new referee");
+}
+
+TEST_F(ShellTest, CommandImagesFollowTheTable)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    CTBKCmds& rCmds = oRun.Cmds();
+    const struct
+    {
+        int iCmdID;
+        int iImage;
+    } aCases[] = {
+        {ID_FILE_NEW, 0},      {ID_FILE_OPEN, 1},      {ID_FILE_SAVE, 2},       {ID_FILE_SAVEAS, -1},
+        {ID_FILE_CLOSE, 1},    {ID_FILE_EXIT, -1},     {ID_VIEWCMD_ADD, 3},     {ID_VIEWCMD_EDIT, 4},
+        {ID_VIEWCMD_DELETE, 5}, {ID_VIEWCMD_DELALL, 6}, {ID_VIEWCMD_PRINT, 7},  {ID_VIEWCMD_IMPORT, 8},
+        {ID_VIEWCMD_EXPORT, 9}, {ID_VIEWCMD_TYPES, 10}, {ID_HELP_ABOUT, 10},    {ID_VIEW_MEMBERS, -1},
+        {ID_DEBUG_DUMP_CLIP, -1}, {999, -1},
+    };
+    for (const auto& c : aCases)
+        EXPECT_EQ(rCmds.CmdBmpIndex(c.iCmdID), c.iImage) << c.iCmdID;
+    EXPECT_EQ(rCmds.CmdBmp().ImageSize(), 24);
+    EXPECT_EQ(rCmds.CmdBmp().ImageCount(), 11);
+}
+
+TEST_F(ShellTest, DumpToFileWritesWhatDumpToClipboardPuts)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    const std::string strDump = m_oDir.File("dump.txt");
+    WriteDemoClub(strClub);
+    const CClipboardInstalled oClipboard;
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    oRun.Run(ID_DEBUG_DUMP_CLIP);
+    const QString strClip = QGuiApplication::clipboard()->text();
+    CRunningApp::AnswerFile(strDump);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    const std::string strFile = CRunningApp::Bytes(strDump);
+    EXPECT_TRUE(CUiScript::Messages().empty());
+    ASSERT_FALSE(strFile.empty());
+    EXPECT_EQ(FromQString(strClip).c_str(), strFile);
+    EXPECT_NE(strFile.find("Surname"), std::string::npos);
+    EXPECT_NE(strFile.find("Riverside Rovers"), std::string::npos);
+    EXPECT_FALSE(oRun.Doc()->Modified());
+
+    // The same bytes as the command-line tool's dump of the file.
+    FILE* pOut = std::tmpfile();
+    ASSERT_NE(pOut, nullptr);
+    const char* apszArgs[] = {"pitchlore-cli", "dump", strClub.c_str()};
+    EXPECT_EQ(CCli(pOut, stderr).Run(3, apszArgs), CCli::EXIT_OK);
+    std::string strCli(static_cast<size_t>(std::ftell(pOut)), '\0');
+    std::rewind(pOut);
+    EXPECT_EQ(std::fread(strCli.data(), 1, strCli.size(), pOut), strCli.size());
+    std::fclose(pOut);
+    EXPECT_EQ(strCli, strFile);
+}
+
+TEST_F(ShellTest, DumpToAFileThatCannotBeMadeShowsTheError)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    const std::string strNowhere = m_oDir.File("no such folder/dump.txt");
+    CRunningApp::AnswerFile(strNowhere);
+    CUiScript::QueueMsgAnswer(IDOK);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CRunningApp::LastMessage().rfind("Failed to ", 0), 0u);
+    EXPECT_NE(CRunningApp::LastMessage().find(strNowhere), std::string::npos);
+    EXPECT_NE(oRun.Doc(), nullptr);
+
+    // A cancelled dialog writes nothing and says nothing.
+    CFileDialog::QueueAnswer({false, ""});
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    EXPECT_EQ(CUiScript::Messages().size(), 1u);
+}
+
+TEST_F(ShellTest, ReportsAreEnabledWithAClubAndDoNothing)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    for (int iCmdID = ID_REPORT_MEMBERS; iCmdID <= ID_REPORT_REFEREES; ++iCmdID)
+    {
+        EXPECT_TRUE(oRun.Menu().IsItemEnabled(iCmdID)) << iCmdID;
+        oRun.Run(iCmdID);
+    }
+    EXPECT_TRUE(CUiScript::Messages().empty());
+    EXPECT_FALSE(oRun.Doc()->Modified());
+}
+
+TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst)
+{
+    const std::string strFirst = m_oDir.File("first.tbk");
+    const std::string strSecond = m_oDir.File("second.tbk");
+    WriteDemoClub(strFirst);
+    WriteDemoClub(strSecond);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.Wnd().OnDropFile(0, strFirst.c_str());
+    oRun.Wnd().OnDropFile(1, strSecond.c_str());
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strFirst.c_str());
+    EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
+}
+}  // namespace

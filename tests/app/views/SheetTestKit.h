@@ -1,0 +1,163 @@
+// What the record-sheet tests share: a club in memory, the application
+// object whose title captions the alerts, a parent window, and the means to
+// drive a running dialog or sheet through its controls: find a control of
+// the page on screen, type into a box, choose a tab, press a button.
+#pragma once
+
+#include "app/club/ClubCheck.h"
+#include "app/club/TBKDB.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/DialogScript.h"
+#include "sash/UiScript.h"
+#include "sash/Wnd.h"
+
+#include "support/QtApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SheetTest : public testing::Test
+{
+protected:
+    SheetTest() : m_oParentWidget(std::make_unique<QWidget>()), m_oParent(m_oParentWidget.get()) {}
+
+    void SetUp() override
+    {
+        CUiScript::Reset();
+        CDialogScript::Reset();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(CDialogScript::Pending(), 0);
+        EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
+        CUiScript::Reset();
+        CDialogScript::Reset();
+        ProcessEvents();
+    }
+
+    // Runs a dialog or sheet with fnAction as the user.
+    template <class TDialog>
+    static auto Run(TDialog& rDialog, CWnd& rParent, CDialogScript::Action fnAction)
+    {
+        CDialogScript::Queue(std::move(fnAction));
+        return rDialog.RunModal(rParent);
+    }
+
+    // The sheet's tabs.
+    static QTabWidget* Tabs(QWidget* hSheet) { return hSheet->findChild<QTabWidget*>(); }
+    // Chooses a tab as the user does; a page that refuses keeps him.
+    static void ChooseTab(QWidget* hSheet, int nPage) { Tabs(hSheet)->setCurrentIndex(nPage); }
+    static int CurrentTab(QWidget* hSheet) { return Tabs(hSheet)->currentIndex(); }
+
+    // A control of the page on screen (of the dialog itself when it has no tabs).
+    static QWidget* Ctrl(QWidget* hDialog, int iID)
+    {
+        QWidget* hArea = Tabs(hDialog) != nullptr ? Tabs(hDialog)->currentWidget() : hDialog;
+        for (QWidget* pChild : hArea->findChildren<QWidget*>())
+            if (CWnd::CtrlID(pChild) == iID)
+                return pChild;
+        ADD_FAILURE() << "no control " << iID;
+        return nullptr;
+    }
+    template <class TWidget>
+    static TWidget* CtrlAs(QWidget* hDialog, int iID)
+    {
+        auto* pWidget = qobject_cast<TWidget*>(Ctrl(hDialog, iID));
+        EXPECT_NE(pWidget, nullptr) << "control " << iID;
+        return pWidget;
+    }
+
+    // Replaces a box's text by typing, so that the box's limits apply.
+    static void Type(QWidget* hDialog, int iID, const char* pszText)
+    {
+        QWidget* pBox = Ctrl(hDialog, iID);
+        if (auto* pCombo = qobject_cast<QComboBox*>(pBox))
+            pBox = pCombo->lineEdit();
+        pBox->setFocus();
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pBox))
+            pEdit->selectAll();
+        else if (auto* pText = qobject_cast<QPlainTextEdit*>(pBox))
+            pText->selectAll();
+        QTest::keyClick(pBox, Qt::Key_Delete);
+        QTest::keyClicks(pBox, pszText);
+    }
+    static std::string Text(QWidget* hDialog, int iID)
+    {
+        QWidget* pBox = Ctrl(hDialog, iID);
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pBox))
+            return pEdit->text().toStdString();
+        if (auto* pEdit = qobject_cast<QPlainTextEdit*>(pBox))
+            return pEdit->toPlainText().toStdString();
+        if (auto* pCombo = qobject_cast<QComboBox*>(pBox))
+            return pCombo->currentText().toStdString();
+        ADD_FAILURE() << "control " << iID << " holds no text";
+        return {};
+    }
+    static std::vector<std::string> Items(QWidget* hDialog, int iID)
+    {
+        std::vector<std::string> vItems;
+        if (auto* pCombo = CtrlAs<QComboBox>(hDialog, iID))
+            for (int n = 0; n < pCombo->count(); ++n)
+                vItems.push_back(pCombo->itemText(n).toStdString());
+        return vItems;
+    }
+    static void Press(QWidget* hDialog, int iID)
+    {
+        auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDialog).CtrlHandle(iID));
+        ASSERT_NE(pButton, nullptr) << "button " << iID;
+        pButton->click();
+    }
+    static void Click(QWidget* hDialog, int iID)
+    {
+        if (auto* pButton = CtrlAs<QAbstractButton>(hDialog, iID))
+            pButton->click();
+    }
+
+    // The alert the next OK meets, answered; its text afterwards.
+    static void ExpectAlert() { CUiScript::QueueMsgAnswer(IDOK); }
+    static std::vector<std::string> Alerts()
+    {
+        std::vector<std::string> vTexts;
+        for (const CUiScript::MsgRecord& rRecord : CUiScript::Messages())
+            vTexts.push_back(rRecord.strText.c_str());
+        return vTexts;
+    }
+
+    // A row inserted as the views insert one.
+    static CRow& Insert(CTable& rTable, const std::vector<std::pair<int, const char*>>& vTexts)
+    {
+        std::unique_ptr<CRow> pRow = rTable.CreateRow();
+        for (const auto& [nColumn, pszText] : vTexts)
+            (*pRow)[nColumn] = pszText;
+        CRow* pInserted = rTable.InsertRow(std::move(pRow), true);
+        EXPECT_NE(pInserted, nullptr);
+        return *pInserted;
+    }
+
+    void ExpectSound() const
+    {
+        const CStrArray vFaults = CClubCheck(m_oDB).Faults();
+        for (int n = 0; n < vFaults.Size(); ++n)
+            ADD_FAILURE() << vFaults[n].c_str();
+    }
+
+    CWnd& Parent() { return m_oParent; }
+
+    QApplication&            m_rToolkit = QtApp();   // made before any window
+    CTestApp                 m_oApp;            // captions the alerts "Pitchlore"
+    std::unique_ptr<QWidget> m_oParentWidget;   // the window the dialogs run over
+    CWnd                     m_oParent;         // its wrapper
+    CTBKDB                   m_oDB;             // the club
+};
