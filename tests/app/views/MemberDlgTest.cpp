@@ -10,6 +10,7 @@
 #include "app/views/MemberCodes.h"
 #include "app/views/MemberDlg.h"
 #include "app/views/SheetRsc.h"
+#include "app/views/ViewRsc.h"
 #include "sash/Date.h"
 
 #include <QTreeWidget>
@@ -302,6 +303,32 @@ TEST_F(MemberDlgTest, PaymentsListTheMembersLinesByItemDate)
     ExpectSound();
 }
 
+TEST_F(MemberDlgTest, AStatisticEnteredWhileAddingCarriesTheNewMembersID)
+{
+    const int nStats = m_oDB.m_oMemStats.RowCount();
+    CRow* pAdded = nullptr;
+    ASSERT_TRUE(AddMember(
+        [](QWidget* hSheet) {
+            Type(hSheet, IDC_LAST_NAME, "Jones");
+            ChooseTab(hSheet, PAGE_STATISTICS);
+            // The statistic's own dialog, run from the page's Add button.
+            CDialogScript::Queue([](QWidget* hStat) {
+                Type(hStat, IDC_STAT_VALUE, "3");
+                Press(hStat, IDOK);
+            });
+            Click(hSheet, IDC_ADD);
+            EXPECT_EQ(CDialogScript::Pending(), 0);
+            Press(hSheet, IDOK);
+        },
+        &pAdded));
+    ASSERT_EQ(m_oDB.m_oMemStats.RowCount(), nStats + 1);
+    const CRow& rStat = m_oDB.m_oMemStats.Row(nStats);
+    EXPECT_EQ(rStat[CStats::OWNER_ID].GetInt(), (*pAdded)[CMembers::ID].GetInt());
+    EXPECT_NE(rStat[CStats::OWNER_ID].GetInt(), 0);
+    EXPECT_EQ(rStat[CStats::VALUE].GetDouble(), 3.0);
+    ExpectSound();
+}
+
 TEST_F(MemberDlgTest, ANotesPageNeverOpenedStoresNothing)
 {
     m_rJohn[CMembers::NOTES] = "Plays in goal";
@@ -309,6 +336,18 @@ TEST_F(MemberDlgTest, ANotesPageNeverOpenedStoresNothing)
     EXPECT_TRUE(RunSheet(m_rJohn, true, [](QWidget* hSheet) { Press(hSheet, IDOK); }));
     EXPECT_STREQ(m_rJohn[CMembers::NOTES].GetString(), "Plays in goal");
     EXPECT_FALSE(m_oDB.Modified());
+}
+
+TEST_F(MemberDlgTest, NotesHoldNoMoreThanTheirColumn)
+{
+    const std::string strLong(530, 'n');
+    EXPECT_TRUE(RunSheet(m_rJohn, true, [&](QWidget* hSheet) {
+        ChooseTab(hSheet, PAGE_NOTES);
+        Type(hSheet, IDC_NOTES, strLong.c_str());
+        Press(hSheet, IDOK);
+    }));
+    EXPECT_EQ(m_rJohn[CMembers::NOTES].GetString(), std::string(512, 'n'));
+    ExpectSound();
 }
 
 TEST_F(MemberDlgTest, NotesAreStoredOnOkOnly)

@@ -227,6 +227,25 @@ TEST_F(MemberDeleteTest, AnythingButYesKeepsTheMember)
     }
 }
 
+TEST_F(MemberDeleteTest, DeletingAllMembersLeavesNothingReferringToThem)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+    ASSERT_NE(oRun.Doc(), nullptr);
+    CTBKDB& rDB = oRun.Doc()->DB();
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_VIEWCMD_DELALL);
+    EXPECT_STREQ(CRunningApp::LastMessage().c_str(), "Delete ALL members?");
+    EXPECT_TRUE(ListedNames(oRun).empty());
+    EXPECT_EQ(rDB.m_oMembers.RowCount(), 0);
+    EXPECT_EQ(rDB.m_oMemStats.RowCount(), 0);
+    EXPECT_EQ(rDB.m_oSubs.RowCount(), 0);
+    for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
+        EXPECT_TRUE(rDB.m_oTeamSels.Row(0)[nPlace].IsNull()) << nPlace;
+    EXPECT_TRUE(oRun.Doc()->Modified());
+    ExpectSound(rDB);
+}
+
 TEST_F(MemberDeleteTest, UpdateRowsRefreshesTextsWithoutReordering)
 {
     CRunningApp oRun(Settings());
