@@ -1,8 +1,13 @@
 #include "app/club/ClubRows.h"
 
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "quire/Value.h"
+#include "sash/Debug.h"
+
+#include <memory>
 
 int64_t CClubRows::Sum(const CTable& oTable, int nColumn)
 {
@@ -55,4 +60,21 @@ void CClubRows::DeleteWhere(CTable& oTable, const std::function<bool(const CRow&
     for (int n = oTable.RowCount() - 1; n >= 0; --n)
         if (bMatches(oTable.Row(n)))
             oTable.DeleteRow(n);
+}
+
+void CClubRows::ReplaceItemLines(CTable& oTable, int nItemColumn, int iItemID, const CTable& oLines,
+                                 const std::function<void(CRow& oRow, const CRow& oLine)>& fnCopy)
+{
+    const CColumn& oItem = oTable.Column(nItemColumn);
+    ASSERT(oItem.FKTable()->SelectRow(oItem.FKColumn(), CValue(iItemID)) != nullptr);
+    if (!oLines.Modified())
+        return;
+    DeleteWhere(oTable, [nItemColumn, iItemID](const CRow& oRow) { return oRow[nItemColumn].GetInt() == iItemID; });
+    for (int n = 0; n < oLines.RowCount(); ++n)
+    {
+        std::unique_ptr<CRow> pRow = oTable.CreateRow();
+        (*pRow)[nItemColumn] = iItemID;
+        fnCopy(*pRow, oLines.Row(n));
+        oTable.InsertRow(std::move(pRow), true);
+    }
 }

@@ -1,6 +1,6 @@
 // CClubRows: whole-table helpers of the club's tables that the engine does not
-// offer: a sum that cannot overflow and a deletion by condition that stays
-// fast on large tables. Holds nothing.
+// offer: a sum that cannot overflow, a deletion by condition that stays fast
+// on large tables, and the replacing of an item's lines. Holds nothing.
 #pragma once
 
 #include <cstdint>
@@ -31,4 +31,11 @@ public:
 
     // Deletes every row for which bMatches holds, each counted as a deletion.
     static void DeleteWhere(CTable& oTable, const std::function<bool(const CRow&)>& bMatches);
+
+    // Replaces the lines of item iItemID (the rows whose nItemColumn holds
+    // it) by one new row per row of oLines, which fnCopy fills from its line;
+    // nothing changes when oLines is unmodified.
+    // REQUIRES: the item exists in the table nItemColumn refers to
+    static void ReplaceItemLines(CTable& oTable, int nItemColumn, int iItemID, const CTable& oLines,
+                                 const std::function<void(CRow& oRow, const CRow& oLine)>& fnCopy);
 };

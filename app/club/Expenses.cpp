@@ -7,7 +7,6 @@
 #include "app/club/TmpExps.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
 
 namespace
 {
@@ -39,18 +38,8 @@ std::unique_ptr<CRow> CExpenses::CreateRow()
 
 void CExpenses::SaveLines(int iItemID, const CTmpExps& oLines)
 {
-    ASSERT(Column(ITEM_ID).FKTable()->SelectRow(Column(ITEM_ID).FKColumn(), CValue(iItemID)) != nullptr);
-    if (!oLines.Modified())
-        return;
-    CClubRows::DeleteWhere(*this, [iItemID](const CRow& oRow) { return oRow[ITEM_ID].GetInt() == iItemID; });
-    for (int n = 0; n < oLines.RowCount(); ++n)
-    {
-        const CRow& oLine = oLines.Row(n);
-        std::unique_ptr<CRow> pRow = CreateRow();
-        CRow& oRow = *pRow;
-        oRow[ITEM_ID] = iItemID;
+    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, oLines, [](CRow& oRow, const CRow& oLine) {
         oRow[TYPE_ID] = oLine[CTmpExps::TYPE_ID];
         oRow[PAID] = oLine[CTmpExps::PAID];
-        InsertRow(std::move(pRow), true);
-    }
+    });
 }

@@ -7,7 +7,6 @@
 #include "app/club/TmpSubs.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
 
 namespace
 {
@@ -39,19 +38,9 @@ std::unique_ptr<CRow> CSubs::CreateRow()
 
 void CSubs::SaveLines(int iItemID, const CTmpSubs& oLines)
 {
-    ASSERT(Column(ITEM_ID).FKTable()->SelectRow(Column(ITEM_ID).FKColumn(), CValue(iItemID)) != nullptr);
-    if (!oLines.Modified())
-        return;
-    CClubRows::DeleteWhere(*this, [iItemID](const CRow& oRow) { return oRow[ITEM_ID].GetInt() == iItemID; });
-    for (int n = 0; n < oLines.RowCount(); ++n)
-    {
-        const CRow& oLine = oLines.Row(n);
-        std::unique_ptr<CRow> pRow = CreateRow();
-        CRow& oRow = *pRow;
-        oRow[ITEM_ID] = iItemID;
+    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, oLines, [](CRow& oRow, const CRow& oLine) {
         oRow[MEMBER_ID] = oLine[CTmpSubs::MEMBER_ID];
         oRow[FEE] = oLine[CTmpSubs::FEE];
         oRow[PAID] = oLine[CTmpSubs::PAID];
-        InsertRow(std::move(pRow), true);
-    }
+    });
 }
