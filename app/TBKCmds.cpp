@@ -15,8 +15,6 @@
 #include "sash/MRUList.h"
 #include "sash/StreamException.h"
 
-#include <QAction>
-#include <QMenu>
 
 namespace
 {
@@ -320,11 +318,8 @@ void CTBKCmds::OnUIMRUFiles()
 
 void CTBKCmds::EnablePopupWithDoc(int iPos)
 {
-    CMenu* pMenu = MainMenu();
-    if (pMenu == nullptr || iPos >= pMenu->ItemCount())
-        return;
-    if (QAction* pAction = pMenu->Handle()->actions().value(iPos))
-        pAction->setEnabled(Doc() != nullptr);
+    if (CMenu* pMenu = MainMenu())
+        pMenu->EnablePopup(iPos, Doc() != nullptr);
 }
 
 void CTBKCmds::OnUIViewMenu()

@@ -84,13 +84,14 @@ void CViewBar::OnCreate(const CRect& rcClient)
         CListBox::ItemHeight(Add(pszName), m_nItemHeight);
 }
 
-// The area below the last item has the colour of an unselected item.
+// The list box is owner-drawn: every item is painted by OnDrawItem.
 void CViewBar::InstallPainter(QListWidget& rList)
 {
     rList.setItemDelegate(new CItemPainter(*this, &rList));
     rList.setUniformItemSizes(true);
     rList.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rList.setFont(*CApp::This().DefaultFont().Handle());
+    // The area below the last item has the colour of an unselected item.
     QPalette oPalette = rList.palette();
     oPalette.setColor(QPalette::Base, CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW)));
     rList.setPalette(oPalette);

@@ -5,11 +5,14 @@
 
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
+#include "sash/Colour.h"
 #include "sash/File.h"
+#include "sash/Font.h"
 #include "sash/IniFile.h"
 #include "sash/MRUList.h"
 #include "sash/QtClipboard.h"
 #include "sash/QtText.h"
+#include "sash/ScreenDC.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
@@ -82,7 +85,7 @@ protected:
         QCoreApplication::sendEvent(pWidget, &oRelease);
     }
 
-    static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.Handle()->actions().at(iPos)->isEnabled(); }
+    static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
 
     CTempDir m_oDir;   // the settings and club files of one test
 };
@@ -191,6 +194,24 @@ TEST_F(ShellTest, TeamDialogSizeComesBackFromTheSettings)
     }
     EXPECT_EQ(oIni.ReadInt("TeamDlg", "Width", -1), 600);
     EXPECT_EQ(oIni.ReadInt("TeamDlg", "Height", -1), 450);
+}
+
+// A recent file is reopened by its whole path, however long.
+TEST_F(ShellTest, LongRecentFilePathIsReadBackWhole)
+{
+    const std::string strDir = m_oDir.File(std::string(120, 'd'));
+    std::filesystem::create_directory(strDir);
+    const std::string strClub = strDir + "/" + std::string(40, 'c') + ".tbk";
+    ASSERT_GT(strClub.size(), 127u);
+    WriteDemoClub(strClub);
+    CIniFile(Settings().c_str()).WriteString("MRU", "1", strClub.c_str());
+
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(6)), "&1 " + strClub);
+    oRun.Run(ID_FILE_MRU_FIRST);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
 }
 
 TEST_F(ShellTest, CommandLinePathIsOpenedWithoutItsQuotes)
@@ -352,6 +373,46 @@ TEST_F(ShellTest, IconBarChoosesTheViewAndItsMenu)
     EXPECT_EQ(oRun.Split().CurrentView(), BALSHEET_VIEW);
 }
 
+// The icon bar's items: the icon, the name below it, the selected one on
+// the face colour and the others, and the space below them, on the shadow.
+TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
+{
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    CViewBar& rBar = oRun.Split().ViewBar();
+    auto* pList = qobject_cast<QListWidget*>(rBar.Handle());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
+
+    CScreenDC oDC;
+    oDC.Select(CApp::This().DefaultFont());
+    const int nHeight = CViewBar::ICON_SIZE + oDC.TextExtent("Ly").cy + CViewBar::EXTRA_HEIGHT;
+    EXPECT_EQ(rBar.ItemHeight(), nHeight);
+    for (int n = 0; n < NUM_DATAVIEWS; ++n)
+    {
+        EXPECT_EQ(pList->visualItemRect(pList->item(n)).height(), nHeight) << n;
+        EXPECT_STREQ(rBar.ItemText(n), CViewBar::ViewName(n)) << n;
+    }
+
+    const QImage oShot = pList->viewport()->grab().toImage();
+    const QColor clrFace = CColour::ToQColor(CColour::Sys(COLOR_BTNFACE));
+    const QColor clrShadow = CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW));
+    ASSERT_NE(clrFace, clrShadow);
+    const QRect rcSelected = pList->visualItemRect(pList->item(MEMBERS_VIEW));
+    const QRect rcOther = pList->visualItemRect(pList->item(FIXTURES_VIEW));
+    const int yIcon = CViewBar::ICON_TOP + CViewBar::ICON_SIZE / 2;
+    EXPECT_EQ(oShot.pixelColor(rcSelected.left() + 6, rcSelected.top() + yIcon), clrFace);
+    EXPECT_EQ(oShot.pixelColor(rcOther.left() + 6, rcOther.top() + yIcon), clrShadow);
+    const QRect rcLast = pList->visualItemRect(pList->item(NUM_DATAVIEWS - 1));
+    ASSERT_LT(rcLast.bottom() + 10, oShot.height());
+    EXPECT_EQ(oShot.pixelColor(10, rcLast.bottom() + 10), clrShadow);
+    // The icon is drawn in the middle, without its key colour.
+    const QColor clrCentre = oShot.pixelColor(rcOther.center().x(), rcOther.top() + yIcon);
+    EXPECT_NE(clrCentre, clrShadow);
+    EXPECT_NE(clrCentre, QColor(255, 0, 255));
+}
+
 // Every View command and key shows its view, with its check mark, its
 // icon selected and its pop-up in the menu bar.
 TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
@@ -493,6 +554,26 @@ TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
     oRun.Run(ID_FILE_CLOSE);
     EXPECT_EQ(oRun.Doc(), nullptr);
     EXPECT_TRUE(CUiScript::Messages().empty());
+}
+
+TEST_F(ShellTest, CtrlSSavesAClubOnceItIsModified)
+{
+    const std::string strClub = m_oDir.File("keyed.tbk");
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    oRun.NewClub();
+    oRun.AddMember("Smith");
+    oRun.Cmds().UpdateUI();
+    CRunningApp::AnswerFile(strClub);
+    InLoop([&oRun] {
+        QWidget* pFrame = oRun.Wnd().Handle();
+        pFrame->activateWindow();
+        PressKey(pFrame, Qt::Key_S, Qt::ControlModifier);
+    });
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    EXPECT_FALSE(oRun.Doc()->Modified());
 }
 
 TEST_F(ShellTest, SavedClubReadsBackWithItsRowsAndIdentities)
