@@ -33,18 +33,7 @@ protected:
     // after OK and returned, an edited one returned as it is.
     CRow* RunSheet(CRow* pEdited, CDialogScript::Action fnAction)
     {
-        std::unique_ptr<CRow> pNew = pEdited ? nullptr : m_oDB.m_oFixtures.CreateRow();
-        CRow& rRow = pEdited ? *pEdited : *pNew;
-        CFixtureDlg oDlg(m_oDB, rRow, pEdited != nullptr);
-        CDialogScript::Queue(std::move(fnAction));
-        if (!oDlg.Run(Parent()))
-            return nullptr;
-        if (pEdited != nullptr)
-            return pEdited;
-        CRow* pAdded = m_oDB.m_oFixtures.InsertRow(std::move(pNew), true);
-        if (pAdded != nullptr)
-            oDlg.Inserted(*pAdded);
-        return pAdded;
+        return RunRecordSheet<CFixtureDlg>(m_oDB.m_oFixtures, pEdited, std::move(fnAction));
     }
 
     static void Choose(QWidget* hSheet, int iID, const char* pszText)

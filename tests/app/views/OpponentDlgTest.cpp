@@ -28,17 +28,7 @@ protected:
     // OK); the club added or edited, or null when cancelled.
     CRow* RunSheet(CRow* pEdited, CDialogScript::Action fnAction)
     {
-        std::unique_ptr<CRow> pNew = pEdited ? nullptr : m_oDB.m_oOpponents.CreateRow();
-        COpponentDlg oDlg(m_oDB, pEdited ? *pEdited : *pNew, pEdited != nullptr);
-        CDialogScript::Queue(std::move(fnAction));
-        if (!oDlg.Run(Parent()))
-            return nullptr;
-        if (pEdited != nullptr)
-            return pEdited;
-        CRow* pAdded = m_oDB.m_oOpponents.InsertRow(std::move(pNew), true);
-        if (pAdded != nullptr)
-            oDlg.Inserted(*pAdded);
-        return pAdded;
+        return RunRecordSheet<COpponentDlg>(m_oDB.m_oOpponents, pEdited, std::move(fnAction));
     }
     static std::string Value(const CRow& rRow, int nColumn) { return rRow[nColumn].GetString(); }
 

@@ -19,17 +19,7 @@ protected:
 
     CRow* RunSheet(CRow* pEdited, CDialogScript::Action fnAction)
     {
-        std::unique_ptr<CRow> pNew = pEdited ? nullptr : m_oDB.m_oReferees.CreateRow();
-        CRefereeDlg oDlg(m_oDB, pEdited ? *pEdited : *pNew, pEdited != nullptr);
-        CDialogScript::Queue(std::move(fnAction));
-        if (!oDlg.Run(Parent()))
-            return nullptr;
-        if (pEdited != nullptr)
-            return pEdited;
-        CRow* pAdded = m_oDB.m_oReferees.InsertRow(std::move(pNew), true);
-        if (pAdded != nullptr)
-            oDlg.Inserted(*pAdded);
-        return pAdded;
+        return RunRecordSheet<CRefereeDlg>(m_oDB.m_oReferees, pEdited, std::move(fnAction));
     }
     static std::string Name(const CRow& rRow)
     {

@@ -146,6 +146,26 @@ protected:
         return *pInserted;
     }
 
+    // Runs a record sheet as its view does: over an edited row, or over a new
+    // row of rTable that is inserted after OK (and then handed to the sheet
+    // so its statistics take the new ID). The row edited or added; null when
+    // the sheet was cancelled.
+    template <class TSheet>
+    CRow* RunRecordSheet(CTable& rTable, CRow* pEdited, CDialogScript::Action fnAction)
+    {
+        std::unique_ptr<CRow> pNew = pEdited ? nullptr : rTable.CreateRow();
+        TSheet oDlg(m_oDB, pEdited ? *pEdited : *pNew, pEdited != nullptr);
+        CDialogScript::Queue(std::move(fnAction));
+        if (!oDlg.Run(Parent()))
+            return nullptr;
+        if (pEdited != nullptr)
+            return pEdited;
+        CRow* pAdded = rTable.InsertRow(std::move(pNew), true);
+        if (pAdded != nullptr)
+            oDlg.Inserted(*pAdded);
+        return pAdded;
+    }
+
     void ExpectSound() const
     {
         const CStrArray vFaults = CClubCheck(m_oDB).Faults();
