@@ -1,6 +1,6 @@
 #include "app/AppImages.h"
 
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -10,7 +10,7 @@
 // anti-aliased edges.
 #pragma once
 
-#include "sash/Colour.h"
+#include "sash/gui/Colour.h"
 
 #include <QImage>
 

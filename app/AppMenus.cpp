@@ -1,9 +1,9 @@
 #include "app/AppMenus.h"
 
 #include "app/AppRsc.h"
-#include "sash/MenuLink.h"
-#include "sash/Resources.h"
-#include "sash/VirtualKey.h"
+#include "sash/gui/MenuLink.h"
+#include "sash/gui/Resources.h"
+#include "sash/gui/VirtualKey.h"
 
 #include <cstddef>
 #include <iterator>

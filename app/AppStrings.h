@@ -4,7 +4,7 @@
 // program installs it for CString::LoadRsc while it runs.
 #pragma once
 
-#include "sash/StringTable.h"
+#include "sash/core/StringTable.h"
 
 class CAppStrings
 {

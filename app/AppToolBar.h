@@ -4,8 +4,8 @@
 // table that hands them to the bar.
 #pragma once
 
-#include "sash/CmdButton.h"
-#include "sash/ToolBar.h"
+#include "sash/gui/CmdButton.h"
+#include "sash/gui/ToolBar.h"
 
 #include <array>
 

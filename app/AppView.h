@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/ViewSplitWnd.h"
-#include "sash/View.h"
+#include "sash/gui/View.h"
 
 class CTBKDoc;
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/AppToolBar.h"
-#include "sash/Accel.h"
-#include "sash/FrameMenu.h"
-#include "sash/SDIFrame.h"
-#include "sash/StatusBar.h"
+#include "sash/gui/Accel.h"
+#include "sash/gui/FrameMenu.h"
+#include "sash/gui/SDIFrame.h"
+#include "sash/gui/StatusBar.h"
 
 class CAppWnd : public CSDIFrame
 {

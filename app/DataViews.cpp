@@ -8,7 +8,7 @@
 #include "app/views/OpponentsView.h"
 #include "app/views/RefereesView.h"
 #include "app/views/TeamSelsView.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // pitchlore [FILE]: the desktop program, opening FILE when one is named.
 #include "app/TBKApp.h"
-#include "sash/SashMain.h"
+#include "sash/gui/SashMain.h"
 
 namespace
 {

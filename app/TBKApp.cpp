@@ -8,10 +8,10 @@
 #include "app/club/Money.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/AppDirs.h"
-#include "sash/Debug.h"
-#include "sash/LocalCalendar.h"
-#include "sash/MRUList.h"
+#include "sash/core/AppDirs.h"
+#include "sash/core/Debug.h"
+#include "sash/core/LocalCalendar.h"
+#include "sash/gui/MRUList.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include "app/AppStrings.h"
 #include "app/AppWnd.h"
 #include "app/TBKCmds.h"
-#include "sash/IniFile.h"
-#include "sash/Rect.h"
-#include "sash/SDIApp.h"
+#include "sash/core/IniFile.h"
+#include "sash/gui/Rect.h"
+#include "sash/gui/SDIApp.h"
 
 class CAppView;
 class CRow;

@@ -8,12 +8,12 @@
 #include "app/views/AboutDlg.h"
 #include "app/views/ClubDetailsDlg.h"
 #include "app/views/ViewDlg.h"
-#include "sash/Clipboard.h"
-#include "sash/Debug.h"
-#include "sash/File.h"
-#include "sash/FileDialog.h"
-#include "sash/MRUList.h"
-#include "sash/StreamException.h"
+#include "sash/core/Clipboard.h"
+#include "sash/core/Debug.h"
+#include "sash/core/File.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/MRUList.h"
+#include "sash/core/StreamException.h"
 
 
 namespace

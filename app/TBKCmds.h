@@ -6,7 +6,7 @@
 // the main window belong to the application.
 #pragma once
 
-#include "sash/SDICmds.h"
+#include "sash/gui/SDICmds.h"
 
 class CAppView;
 class CMenu;

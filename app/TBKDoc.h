@@ -4,7 +4,7 @@
 // takes the place of the club in memory.
 #pragma once
 
-#include "sash/SDIDoc.h"
+#include "sash/gui/SDIDoc.h"
 
 #include <memory>
 

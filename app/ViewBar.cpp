@@ -2,13 +2,13 @@
 
 #include "app/AppImages.h"
 #include "app/AppRsc.h"
-#include "sash/App.h"
-#include "sash/Brush.h"
-#include "sash/DC.h"
-#include "sash/Debug.h"
-#include "sash/Font.h"
-#include "sash/QtGeometry.h"
-#include "sash/ScreenDC.h"
+#include "sash/gui/App.h"
+#include "sash/gui/Brush.h"
+#include "sash/gui/DC.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/Font.h"
+#include "sash/gui/QtGeometry.h"
+#include "sash/gui/ScreenDC.h"
 
 #include <QListWidget>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // list's.
 #pragma once
 
-#include "sash/ListBox.h"
+#include "sash/gui/ListBox.h"
 
 #include <QImage>
 

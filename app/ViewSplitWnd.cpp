@@ -3,8 +3,8 @@
 #include "app/DataViews.h"
 #include "app/TBKApp.h"
 #include "app/views/ViewDlg.h"
-#include "sash/Debug.h"
-#include "sash/PopupMenu.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/PopupMenu.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 
 #include "app/AppRsc.h"
 #include "app/ViewBar.h"
-#include "sash/FrameMenu.h"
-#include "sash/SplitWnd.h"
+#include "sash/gui/FrameMenu.h"
+#include "sash/gui/SplitWnd.h"
 
 #include <array>
 #include <memory>

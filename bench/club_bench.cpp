@@ -8,9 +8,9 @@
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
-#include "sash/Buffer.h"
-#include "sash/File.h"
-#include "sash/MemStream.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/MemStream.h"
 
 #include <benchmark/benchmark.h>
 

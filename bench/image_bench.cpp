@@ -4,9 +4,9 @@
 // making the table and destroying the rows read are not timed.
 #include "tests/quire/LargeMembers.h"
 
-#include "sash/Buffer.h"
-#include "sash/File.h"
-#include "sash/MemStream.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/MemStream.h"
 
 #include <benchmark/benchmark.h>
 

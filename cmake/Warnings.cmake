@@ -10,10 +10,22 @@ if(PITCHLORE_SANITIZE)
   target_link_options(pitchlore_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# pitchlore_library(NAME SOURCES... [LIBS ...]): one layer of the program.
+# pitchlore_library(NAME FOLDER folder SOURCES... [LIBS ...]): one layer of
+# the program. A layer includes by paths from the project root
+# ("sash/core/String.h"), but its include path holds only its own folder,
+# staged under the build tree as a link at the same relative place; the
+# layers beneath it come with the libraries it links. So an include of a
+# layer above fails to compile instead of quietly coupling the two.
 function(pitchlore_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    message(FATAL_ERROR "pitchlore_library(${name}): FOLDER is required")
+  endif()
+  set(stage ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${stage}/${ARG_FOLDER} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${ARG_FOLDER} ${stage}/${ARG_FOLDER} SYMBOLIC)
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${stage})
   target_link_libraries(${name} PUBLIC pitchlore_options ${ARG_LIBS})
 endfunction()

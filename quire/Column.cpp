@@ -1,7 +1,7 @@
 #include "quire/Column.h"
 
 #include "quire/Index.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "quire/Value.h"
-#include "sash/String.h"
+#include "sash/core/String.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "quire/ColumnSet.h"
 
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <cstddef>
 #include <cstring>

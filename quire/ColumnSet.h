@@ -3,7 +3,7 @@
 #pragma once
 
 #include "quire/Column.h"
-#include "sash/TPtrArray.h"
+#include "sash/core/TPtrArray.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 
 #include "quire/TimeStamp.h"
 #include "quire/Value.h"
-#include "sash/String.h"
+#include "sash/core/String.h"
 
 #include <ctime>
 #include <string>

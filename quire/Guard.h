@@ -4,7 +4,7 @@
 // only; a header of the engine never includes it.
 #pragma once
 
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 // Evaluates the condition once; reports it by its text when false (in a
 // checked build) and yields it.

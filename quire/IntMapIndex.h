@@ -3,7 +3,7 @@
 #pragma once
 
 #include "quire/UniqueIndex.h"
-#include "sash/TIntPtrMap.h"
+#include "sash/core/TIntPtrMap.h"
 
 class CIntMapIndex : public CUniqueIndex
 {

@@ -4,7 +4,7 @@
 // A plain value; it owns its entries.
 #pragma once
 
-#include "sash/TArray.h"
+#include "sash/core/TArray.h"
 
 class CJoin
 {

@@ -3,7 +3,7 @@
 #include "quire/JoinedSet.h"
 #include "quire/Table.h"
 #include "quire/Value.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <cstring>
 

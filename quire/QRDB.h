@@ -9,7 +9,7 @@
 // registration order; no header, count, names or terminator of its own.
 #pragma once
 
-#include "sash/TPtrArray.h"
+#include "sash/core/TPtrArray.h"
 
 #include <memory>
 

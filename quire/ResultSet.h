@@ -5,7 +5,7 @@
 #pragma once
 
 #include "quire/Value.h"
-#include "sash/TPtrArray.h"
+#include "sash/core/TPtrArray.h"
 
 #include <vector>
 

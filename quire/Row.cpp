@@ -4,7 +4,7 @@
 #include "quire/Field.h"
 #include "quire/Table.h"
 #include "quire/Guard.h"
-#include "sash/Stream.h"
+#include "sash/core/Stream.h"
 
 #include <algorithm>
 #include <cstring>

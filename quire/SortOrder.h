@@ -2,7 +2,7 @@
 // in order of precedence. A plain value; it owns its two key arrays.
 #pragma once
 
-#include "sash/TArray.h"
+#include "sash/core/TArray.h"
 
 class CSortOrder
 {

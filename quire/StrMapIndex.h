@@ -5,7 +5,7 @@
 #pragma once
 
 #include "quire/UniqueIndex.h"
-#include "sash/TStrPtrMap.h"
+#include "sash/core/TStrPtrMap.h"
 
 class CStrMapIndex : public CUniqueIndex
 {

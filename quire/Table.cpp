@@ -8,7 +8,7 @@
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
 #include "quire/Where.h"
-#include "sash/Stream.h"
+#include "sash/core/Stream.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,8 +10,8 @@
 
 #include "quire/ColumnSet.h"
 #include "quire/Value.h"
-#include "sash/String.h"
-#include "sash/TPtrArray.h"
+#include "sash/core/String.h"
+#include "sash/core/TPtrArray.h"
 
 #include <memory>
 #include <vector>

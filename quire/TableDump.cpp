@@ -4,8 +4,8 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/Debug.h"
-#include "sash/Stream.h"
+#include "sash/core/Debug.h"
+#include "sash/core/Stream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "quire/Guard.h"
 #include "quire/ResultSet.h"
 #include "quire/Table.h"
-#include "sash/Map.h"
+#include "sash/core/Map.h"
 
 #include <algorithm>
 

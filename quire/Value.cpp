@@ -1,6 +1,6 @@
 #include "quire/Value.h"
 
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <cstring>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "quire/WhereExp.h"
 
 #include "quire/Value.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 CWhereExp::CWhereExp(const CWhere& oLHS, int eOperator, const CWhere& oRHS)
     : m_pLHS(oLHS.Clone()), m_eOperator(eOperator), m_pRHS(oRHS.Clone())

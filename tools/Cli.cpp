@@ -3,11 +3,11 @@
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
-#include "sash/Buffer.h"
-#include "sash/File.h"
-#include "sash/FileException.h"
-#include "sash/MemStream.h"
-#include "sash/StreamException.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/FileException.h"
+#include "sash/core/MemStream.h"
+#include "sash/core/StreamException.h"
 #include "tools/DemoClub.h"
 
 #include <cstring>

@@ -8,11 +8,11 @@
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
-#include "sash/Date.h"
-#include "sash/DateTime.h"
-#include "sash/Debug.h"
-#include "sash/LocalCalendar.h"
-#include "sash/String.h"
+#include "sash/core/Date.h"
+#include "sash/core/DateTime.h"
+#include "sash/core/Debug.h"
+#include "sash/core/LocalCalendar.h"
+#include "sash/core/String.h"
 
 #include <iterator>
 

@@ -9,8 +9,8 @@
 #include "app/club/TmpSubs.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Date.h"
-#include "sash/Debug.h"
+#include "sash/core/Date.h"
+#include "sash/core/Debug.h"
 
 #include <cstdint>
 

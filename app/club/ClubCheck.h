@@ -5,8 +5,8 @@
 // reads the club, which it refers to without owning.
 #pragma once
 
-#include "sash/StrArray.h"
-#include "sash/String.h"
+#include "sash/core/StrArray.h"
+#include "sash/core/String.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #include "app/club/ClubDates.h"
 
-#include "sash/Date.h"
-#include "sash/DateTime.h"
-#include "sash/LocalCalendar.h"
+#include "sash/core/Date.h"
+#include "sash/core/DateTime.h"
+#include "sash/core/LocalCalendar.h"
 
 time_t CClubDates::Now()
 {

@@ -4,7 +4,7 @@
 #include "app/club/ColumnDef.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Date.h"
+#include "sash/core/Date.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "quire/Table.h"
-#include "sash/String.h"
+#include "sash/core/String.h"
 
 class CDate;
 

@@ -5,7 +5,7 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 namespace
 {

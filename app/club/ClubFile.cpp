@@ -1,8 +1,8 @@
 #include "app/club/ClubFile.h"
 
 #include "app/club/TBKDB.h"
-#include "sash/FileException.h"
-#include "sash/Stream.h"
+#include "sash/core/FileException.h"
+#include "sash/core/Stream.h"
 
 void CClubFile::Write(CTBKDB& oDB, CStream& oStream)
 {

@@ -5,7 +5,7 @@
 #include "quire/Row.h"
 #include "quire/Table.h"
 #include "quire/Value.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "quire/Column.h"
 #include "quire/Table.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 void CColumnDef::Add(CTable& oTable, std::span<const CColumnDef> vDefs,
                      std::initializer_list<CTable*> vFKTables)

@@ -7,7 +7,7 @@
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 
 namespace

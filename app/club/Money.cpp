@@ -1,8 +1,8 @@
 #include "app/club/Money.h"
 
-#include "sash/Debug.h"
-#include "sash/StrCvt.h"
-#include "sash/StrCvtException.h"
+#include "sash/core/Debug.h"
+#include "sash/core/StrCvt.h"
+#include "sash/core/StrCvtException.h"
 
 #include <cmath>
 #include <limits>

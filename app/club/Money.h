@@ -3,7 +3,7 @@
 // the nearest penny, and shown as pounds with "%.2f". Holds nothing.
 #pragma once
 
-#include "sash/String.h"
+#include "sash/core/String.h"
 
 #include <cstdint>
 

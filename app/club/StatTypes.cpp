@@ -4,7 +4,7 @@
 #include "app/club/ColumnDef.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 namespace
 {

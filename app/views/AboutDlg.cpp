@@ -2,7 +2,7 @@
 
 #include "app/AppImages.h"
 #include "app/views/SheetRsc.h"
-#include "sash/DlgTemplates.h"
+#include "sash/gui/DlgTemplates.h"
 
 #include <QFrame>
 #include <QLabel>

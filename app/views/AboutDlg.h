@@ -5,9 +5,9 @@
 // PITCHLORE_WEBSITE). Holds its controls.
 #pragma once
 
-#include "sash/Dialog.h"
-#include "sash/Label.h"
-#include "sash/URLLabel.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/Label.h"
+#include "sash/gui/URLLabel.h"
 
 class CAboutDlg : public CDialog
 {

@@ -6,7 +6,7 @@
 #include "quire/Table.h"
 #include "quire/WhereCmp.h"
 #include "quire/WhereExp.h"
-#include "sash/DlgTemplates.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

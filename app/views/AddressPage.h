@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/views/TextSlots.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/PropertyPage.h"
 
 class CAddressPage : public CPropertyPage
 {

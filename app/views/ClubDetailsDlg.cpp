@@ -3,7 +3,7 @@
 #include "app/club/ClubDetails.h"
 #include "app/views/SheetRsc.h"
 #include "app/views/TextFields.h"
-#include "sash/DlgTemplates.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 // without owning, and writes into it only on OK; Cancel changes nothing.
 #pragma once
 
-#include "sash/Dialog.h"
-#include "sash/EditBox.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/EditBox.h"
 
 class CRow;
 

@@ -5,7 +5,7 @@
 #include "app/views/TextFields.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/DlgTemplates.h"
+#include "sash/gui/DlgTemplates.h"
 
 #include <cstdint>
 

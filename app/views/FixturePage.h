@@ -6,10 +6,10 @@
 // the sheet's OK applies it. The row and the club belong to the caller.
 #pragma once
 
-#include "sash/ComboBox.h"
-#include "sash/DateTimePicker.h"
-#include "sash/EditBox.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/DateTimePicker.h"
+#include "sash/gui/EditBox.h"
+#include "sash/gui/PropertyPage.h"
 
 class CRow;
 class CTBKDB;

@@ -10,11 +10,11 @@
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
-#include "sash/Debug.h"
-#include "sash/DlgTemplates.h"
-#include "sash/File.h"
-#include "sash/FileDialog.h"
-#include "sash/StreamException.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DlgTemplates.h"
+#include "sash/core/File.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/core/StreamException.h"
 
 #include <set>
 

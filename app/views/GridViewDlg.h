@@ -12,7 +12,7 @@
 #include "app/views/ViewDlg.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/ListView.h"
+#include "sash/gui/ListView.h"
 
 #include <cstdint>
 #include <memory>

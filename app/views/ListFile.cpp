@@ -5,10 +5,10 @@
 #include "quire/Index.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/Buffer.h"
-#include "sash/Debug.h"
-#include "sash/FileException.h"
-#include "sash/MemStream.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/Debug.h"
+#include "sash/core/FileException.h"
+#include "sash/core/MemStream.h"
 
 #include <cstring>
 

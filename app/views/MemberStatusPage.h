@@ -5,9 +5,9 @@
 // sheet's OK applies it. The row belongs to the sheet's caller.
 #pragma once
 
-#include "sash/CheckBox.h"
-#include "sash/ComboBox.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/CheckBox.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/PropertyPage.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "app/views/NotesDlg.h"
 
 #include "app/views/SheetRsc.h"
-#include "sash/Debug.h"
-#include "sash/DlgTemplates.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 // Cancel leaves the notes as they were given. Holds its copy of the notes.
 #pragma once
 
-#include "sash/Dialog.h"
-#include "sash/EditBox.h"
-#include "sash/String.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/EditBox.h"
+#include "sash/core/String.h"
 
 class CNotesDlg : public CDialog
 {

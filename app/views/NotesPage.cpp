@@ -3,8 +3,8 @@
 #include "app/views/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
-#include "sash/DlgTemplates.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 // to the sheet's caller and must outlive the page.
 #pragma once
 
-#include "sash/EditBox.h"
-#include "sash/PropertyPage.h"
-#include "sash/String.h"
+#include "sash/gui/EditBox.h"
+#include "sash/gui/PropertyPage.h"
+#include "sash/core/String.h"
 
 class CRow;
 

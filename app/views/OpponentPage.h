@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/views/TextSlots.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/PropertyPage.h"
 
 class COpponentPage : public CPropertyPage
 {

@@ -7,8 +7,8 @@
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
 #include "quire/WhereCmp.h"
-#include "sash/Debug.h"
-#include "sash/DlgTemplates.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "app/club/TmpSubs.h"
 #include "app/views/GridCallbacks.h"
 #include "app/views/TableGrid.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/PropertyPage.h"
 
 class CTBKDB;
 

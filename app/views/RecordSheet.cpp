@@ -5,7 +5,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 
 #include "app/views/NotesPage.h"
 #include "app/views/StatsPage.h"
-#include "sash/PropertySheet.h"
+#include "sash/gui/PropertySheet.h"
 
 #include <initializer_list>
 

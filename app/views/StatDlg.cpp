@@ -6,8 +6,8 @@
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/DlgTemplates.h"
-#include "sash/StrCvtException.h"
+#include "sash/gui/DlgTemplates.h"
+#include "sash/core/StrCvtException.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 // the index of its type in the types table.
 #pragma once
 
-#include "sash/ComboBox.h"
-#include "sash/DateTimePicker.h"
-#include "sash/DecimalBox.h"
-#include "sash/Dialog.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/DateTimePicker.h"
+#include "sash/gui/DecimalBox.h"
+#include "sash/gui/Dialog.h"
 
 class CRow;
 class CStatTypes;

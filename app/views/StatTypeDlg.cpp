@@ -4,7 +4,7 @@
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/DlgTemplates.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {

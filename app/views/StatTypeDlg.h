@@ -4,8 +4,8 @@
 // types table) and must outlive the dialog.
 #pragma once
 
-#include "sash/Dialog.h"
-#include "sash/EditBox.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/EditBox.h"
 
 class CRow;
 

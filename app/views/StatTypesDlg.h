@@ -6,9 +6,9 @@
 // when the dialog is made.
 #pragma once
 
-#include "sash/Button.h"
-#include "sash/Dialog.h"
-#include "sash/ListBox.h"
+#include "sash/gui/Button.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/ListBox.h"
 
 #include <set>
 

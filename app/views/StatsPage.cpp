@@ -7,8 +7,8 @@
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
-#include "sash/Debug.h"
-#include "sash/DlgTemplates.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DlgTemplates.h"
 
 #include <iterator>
 

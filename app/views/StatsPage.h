@@ -14,8 +14,8 @@
 
 #include "app/club/TmpStats.h"
 #include "app/views/TableGrid.h"
-#include "sash/Button.h"
-#include "sash/PropertyPage.h"
+#include "sash/gui/Button.h"
+#include "sash/gui/PropertyPage.h"
 
 class CQRDB;
 class CStatTypes;

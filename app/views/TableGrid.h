@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/views/TableGridColumn.h"
-#include "sash/ListView.h"
+#include "sash/gui/ListView.h"
 
 class CGridCallbacks;
 class CResultSet;

@@ -4,8 +4,8 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/EditBox.h"
-#include "sash/String.h"
+#include "sash/gui/EditBox.h"
+#include "sash/core/String.h"
 
 int CTextFields::Length(const CRow& oRow, int nColumn)
 {

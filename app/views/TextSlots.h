@@ -9,9 +9,9 @@
 #include "app/views/TextFields.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Dialog.h"
-#include "sash/EditBox.h"
-#include "sash/String.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/EditBox.h"
+#include "sash/core/String.h"
 
 #include <array>
 #include <cstddef>

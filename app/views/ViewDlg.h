@@ -5,7 +5,7 @@
 // nothing beyond its dialog.
 #pragma once
 
-#include "sash/Dialog.h"
+#include "sash/gui/Dialog.h"
 
 class CViewDlg : public CDialog
 {

@@ -4,8 +4,8 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Date.h"
-#include "sash/LocalCalendar.h"
+#include "sash/core/Date.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <gtest/gtest.h>
 

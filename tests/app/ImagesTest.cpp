@@ -1,7 +1,7 @@
 // The program's pictures as strips: sizes, the key colour where nothing is
 // drawn, and edges that never blend the key colour in.
 #include "app/AppImages.h"
-#include "sash/CmdBmp.h"
+#include "sash/gui/CmdBmp.h"
 
 #include "support/QtApp.h"
 

@@ -2,7 +2,7 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Date.h"
+#include "sash/core/Date.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "quire/Row.h"
-#include "sash/Buffer.h"
-#include "sash/File.h"
-#include "sash/FileException.h"
-#include "sash/MemStream.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/FileException.h"
+#include "sash/core/MemStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/club/Money.h"
 
-#include "sash/StrCvtException.h"
+#include "sash/core/StrCvtException.h"
 
 #include <gtest/gtest.h>
 

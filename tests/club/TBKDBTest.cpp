@@ -4,9 +4,9 @@
 #include "app/club/TmpSubs.h"
 #include "club/ClubTestData.h"
 #include "quire/Column.h"
-#include "sash/Date.h"
-#include "sash/DateTime.h"
-#include "sash/LocalCalendar.h"
+#include "sash/core/Date.h"
+#include "sash/core/DateTime.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <gtest/gtest.h>
 

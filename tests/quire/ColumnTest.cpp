@@ -6,7 +6,7 @@
 #include "quire/QRDB.h"
 #include "quire/ResultSet.h"
 #include "quire/Table.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "TestTables.h"
 
 #include "quire/ResultSet.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

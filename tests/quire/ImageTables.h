@@ -8,9 +8,9 @@
 #include "quire/QRDB.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/Buffer.h"
-#include "sash/File.h"
-#include "sash/MemStream.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/MemStream.h"
 
 #include <cstdint>
 #include <memory>

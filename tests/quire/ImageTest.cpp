@@ -4,9 +4,9 @@
 #include "support/TempDir.h"
 
 #include "quire/TimeStamp.h"
-#include "sash/FileException.h"
-#include "sash/MemStreamException.h"
-#include "sash/ReportCapture.h"
+#include "sash/core/FileException.h"
+#include "sash/core/MemStreamException.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

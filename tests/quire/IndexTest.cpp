@@ -5,8 +5,8 @@
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/StrMapIndex.h"
-#include "sash/ReportCapture.h"
-#include "sash/TStrPtrMap.h"
+#include "support/ReportCapture.h"
+#include "sash/core/TStrPtrMap.h"
 
 #include <gtest/gtest.h>
 

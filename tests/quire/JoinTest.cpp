@@ -2,7 +2,7 @@
 
 #include "quire/Join.h"
 #include "quire/JoinedSet.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "quire/Join.h"
 #include "quire/JoinedSet.h"
 #include "quire/ResultSet.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "quire/ResultSet.h"
 #include "quire/SortOrder.h"
 #include "quire/WhereCmp.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

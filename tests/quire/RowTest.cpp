@@ -1,7 +1,7 @@
 // Rows: the zero-filled layout, null rows and the change state.
 #include "TestTables.h"
 
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

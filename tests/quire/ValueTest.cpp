@@ -1,7 +1,7 @@
 // The storage and column types, CValue and CTimeStamp.
 #include "quire/TimeStamp.h"
 #include "quire/Value.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

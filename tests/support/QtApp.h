@@ -3,9 +3,9 @@
 // program; it is never destroyed, so no widget outlives what it needs.
 #pragma once
 
-#include "sash/App.h"
-#include "sash/UiScript.h"
-#include "sash/Wnd.h"
+#include "sash/gui/App.h"
+#include "sash/gui/UiScript.h"
+#include "sash/gui/Wnd.h"
 
 #include <QApplication>
 #include <QCoreApplication>

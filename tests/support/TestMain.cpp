@@ -1,6 +1,6 @@
 // The main of every test program. A failed check that no CReportCapture
 // expected fails the running test, so a misuse never passes unnoticed.
-#include "sash/Debug.h"
+#include "sash/core/Debug.h"
 
 #include <gtest/gtest.h>
 

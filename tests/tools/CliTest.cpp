@@ -2,7 +2,7 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/File.h"
+#include "sash/core/File.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "app/views/AboutDlg.h"
 #include "app/views/SheetRsc.h"
-#include "sash/URLLabel.h"
+#include "sash/gui/URLLabel.h"
 
 #include <QLabel>
 #include <QUrl>

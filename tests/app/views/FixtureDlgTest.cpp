@@ -6,7 +6,7 @@
 #include "app/club/ClubDates.h"
 #include "app/views/FixtureDlg.h"
 #include "app/views/SheetRsc.h"
-#include "sash/Date.h"
+#include "sash/core/Date.h"
 
 #include <QDateTimeEdit>
 

@@ -5,10 +5,10 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Buffer.h"
-#include "sash/FileException.h"
-#include "sash/MemStream.h"
-#include "sash/ReportCapture.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/FileException.h"
+#include "sash/core/MemStream.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 

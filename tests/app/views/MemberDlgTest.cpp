@@ -11,7 +11,7 @@
 #include "app/views/MemberDlg.h"
 #include "app/views/SheetRsc.h"
 #include "app/views/ViewRsc.h"
-#include "sash/Date.h"
+#include "sash/core/Date.h"
 
 #include <QTreeWidget>
 

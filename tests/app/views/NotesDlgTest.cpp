@@ -4,7 +4,7 @@
 
 #include "app/views/NotesDlg.h"
 #include "app/views/SheetRsc.h"
-#include "sash/ReportCapture.h"
+#include "support/ReportCapture.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/DialogScript.h"
-#include "sash/UiScript.h"
-#include "sash/Wnd.h"
+#include "sash/gui/DialogScript.h"
+#include "sash/gui/UiScript.h"
+#include "sash/gui/Wnd.h"
 
 #include "support/QtApp.h"
 

@@ -10,7 +10,7 @@
 #include "app/club/ClubFile.h"
 #include "app/views/MembersView.h"
 #include "app/views/SheetRsc.h"
-#include "sash/File.h"
+#include "sash/core/File.h"
 
 #include <gtest/gtest.h>
 

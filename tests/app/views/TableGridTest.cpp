@@ -6,9 +6,9 @@
 #include "app/views/GridCallbacks.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/Dialog.h"
-#include "sash/DlgTemplates.h"
-#include "sash/ReportCapture.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/DlgTemplates.h"
+#include "support/ReportCapture.h"
 
 #include "support/QtApp.h"
 

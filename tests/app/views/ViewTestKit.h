@@ -10,8 +10,8 @@
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/views/GridViewDlg.h"
-#include "sash/File.h"
-#include "sash/LocalCalendar.h"
+#include "sash/core/File.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <gtest/gtest.h>
 

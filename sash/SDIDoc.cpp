@@ -1,8 +1,0 @@
-#include "sash/SDIDoc.h"
-
-#include "sash/Debug.h"
-
-CSDIDoc::~CSDIDoc()
-{
-    ASSERT(m_pView == nullptr);
-}

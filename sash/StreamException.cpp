@@ -1,8 +1,0 @@
-#include "sash/StreamException.h"
-
-CStreamException::CStreamException(int nErrCode, const CString& strErrText)
-    : CException(nErrCode, strErrText)
-{
-}
-
-CStreamException::~CStreamException() = default;

@@ -1,0 +1,39 @@
+// CAppDirs: where the program keeps its settings file and its trace log.
+// Beside the executable when that directory is writable (a portable
+// install), otherwise in the user's configuration directory, which is
+// created when needed. Holds nothing: every answer is worked out afresh from
+// an environment that tests can supply.
+#pragma once
+
+#include "sash/core/Path.h"
+
+class CAppDirs
+{
+public:
+    // What the decision depends on.
+    struct Environment
+    {
+        CPath   strExeDir;         // the executable's directory
+        CString strConfigHome;     // $XDG_CONFIG_HOME (%APPDATA% on Windows), may be empty
+        CString strHome;           // the user's home directory, may be empty
+    };
+
+    static constexpr const char* SETTINGS_FILE = "Pitchlore.ini";
+    static constexpr const char* TRACE_LOG_FILE = "TraceLog.txt";
+
+    // The environment of the running process.
+    static Environment SystemEnvironment();
+
+    // The directory for the settings file and the trace log. When the
+    // executable's directory is not writable this is the per-user directory,
+    // created here if it is missing (a failure to create it is left to the
+    // writers, which fail silently).
+    static CPath SettingsDir(const Environment& oEnv = SystemEnvironment());
+    // The per-user directory alone: $XDG_CONFIG_HOME/Pitchlore, or
+    // ~/.config/Pitchlore when the variable is unset, empty or relative;
+    // empty when there is no absolute home either.
+    static CPath UserConfigDir(const Environment& oEnv);
+
+    static CPath SettingsFile(const Environment& oEnv = SystemEnvironment());
+    static CPath TraceLogFile(const Environment& oEnv = SystemEnvironment());
+};

@@ -1,0 +1,50 @@
+#include "sash/core/FileException.h"
+
+#include "sash/core/Debug.h"
+#include "sash/core/File.h"
+
+namespace
+{
+struct ErrorFormat
+{
+    int         nErrCode;
+    const char* pszFormat;   // one %s: the path
+};
+
+const ErrorFormat g_aFormats[] = {
+    {CFileException::OPEN_FAILED, "Failed to open file:\n\n%s"},
+    {CFileException::CREATE_FAILED, "Failed to create file:\n\n%s"},
+    {CFileException::READ_FAILED, "An error occured reading from:\n\n%s"},
+    {CFileException::WRITE_FAILED, "An error occured writing to:\n\n%s"},
+    {CFileException::SEEK_FAILED, "An error occured seeking in:\n\n%s"},
+    {CFileException::BAD_FORMAT, "The file format is incorrect for:\n\n%s"},
+    {CFileException::BAD_VERSION, "The file version is unsupported for:\n\n%s"},
+    {CFileException::READ_ONLY, "Failed to open file:\n\n%s\n\nThe file is read-only"},
+    {CFileException::NOT_FOUND, "Failed to open file:\n\n%s\n\nThe file does not exist"},
+};
+
+const char* FormatOf(int nErrCode)
+{
+    for (const ErrorFormat& oFormat : g_aFormats)
+        if (oFormat.nErrCode == nErrCode)
+            return oFormat.pszFormat;
+    return nullptr;
+}
+}  // namespace
+
+CFileException::CFileException(int nErrCode, const CFile& oFile)
+    : CStreamException(nErrCode, Message(nErrCode, oFile.Path()))
+{
+}
+
+CFileException::~CFileException() = default;
+
+CString CFileException::Message(int nErrCode, const char* pszPath)
+{
+    const char* pszFormat = FormatOf(nErrCode);
+    ASSERT(pszFormat != nullptr);
+    CString strText;
+    if (pszFormat != nullptr)
+        strText.Format(pszFormat, pszPath);
+    return strText;
+}

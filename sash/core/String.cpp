@@ -1,0 +1,496 @@
+#include "sash/core/String.h"
+
+#include "sash/core/Debug.h"
+#include "sash/core/StringTable.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+// Block layout: a header holding the capacity, then the characters.
+//   header_ := capacity: uint32, padding up to alignof(max_align_t)
+//   chars_  := capacity bytes (text, NUL, spare room)
+namespace
+{
+struct alignas(alignof(std::max_align_t)) BlockHeader
+{
+    uint32_t nCapacity;
+};
+
+struct EmptyBlock
+{
+    BlockHeader oHeader;
+    char        szData[1];
+};
+
+EmptyBlock g_oEmpty = {{0}, {'\0'}};   // shared by every empty string; never written
+
+inline BlockHeader* HeaderOf(char* pszData)
+{
+    return reinterpret_cast<BlockHeader*>(pszData) - 1;
+}
+
+inline char* EmptyData()
+{
+    return g_oEmpty.szData;
+}
+
+// Checks a format's conversions and, where it must, rewrites it for the C
+// library: the size prefixes F and N (far and near pointers) mean nothing there
+// and are dropped. Returns false for a conversion the string does not accept;
+// bRewritten tells whether strOut differs from the format.
+bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
+{
+    static const char s_szFlags[] = "-+0 #";
+    static const char s_szConversions[] = "diouxXpcsnefgG";
+    strOut.clear();
+    bRewritten = false;
+    for (const char* p = pszFormat; *p != '\0'; ++p)
+    {
+        strOut += *p;
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+        {
+            strOut += '%';
+            continue;
+        }
+        while (*p != '\0' && std::strchr(s_szFlags, *p) != nullptr)
+            strOut += *p++;
+        if (*p == '*')
+            strOut += *p++;
+        else
+            while (std::isdigit(static_cast<unsigned char>(*p)))
+                strOut += *p++;
+        if (*p == '.')
+        {
+            strOut += *p++;
+            if (*p == '*')
+                strOut += *p++;
+            else
+                while (std::isdigit(static_cast<unsigned char>(*p)))
+                    strOut += *p++;
+        }
+        if (*p == 'h' || *p == 'l' || *p == 'L')
+            strOut += *p++;
+        else if (*p == 'F' || *p == 'N')
+        {
+            ++p;
+            bRewritten = true;
+        }
+        if (*p == '\0' || std::strchr(s_szConversions, *p) == nullptr)
+            return false;
+        strOut += *p;
+    }
+    return true;
+}
+}  // namespace
+
+CString::CString()
+    : m_pszData(EmptyData())
+{
+}
+
+CString::CString(const char* pszText)
+    : m_pszData(EmptyData())
+{
+    *this = pszText;
+}
+
+CString::CString(const CString& strOther)
+    : m_pszData(EmptyData())
+{
+    Assign(strOther.m_pszData, strOther.Length());
+}
+
+CString::CString(CString&& strOther) noexcept
+    : m_pszData(strOther.m_pszData)
+{
+    strOther.m_pszData = EmptyData();
+}
+
+CString::~CString()
+{
+    Release();
+}
+
+CString& CString::operator=(const char* pszText)
+{
+    ASSERT(pszText != nullptr);
+    if (pszText == nullptr)
+        pszText = "";
+    Assign(pszText, static_cast<int>(std::strlen(pszText)));
+    return *this;
+}
+
+CString& CString::operator=(const CString& strOther)
+{
+    if (this != &strOther)
+        Assign(strOther.m_pszData, strOther.Length());
+    return *this;
+}
+
+CString& CString::operator=(CString&& strOther) noexcept
+{
+    if (this != &strOther)
+    {
+        Release();
+        m_pszData = strOther.m_pszData;
+        strOther.m_pszData = EmptyData();
+    }
+    return *this;
+}
+
+void CString::Release()
+{
+    if (m_pszData != EmptyData())
+        std::free(HeaderOf(m_pszData));
+    m_pszData = EmptyData();
+}
+
+void CString::Allocate(uint32_t nCapacity)
+{
+    Release();
+    void* pBlock = std::malloc(sizeof(BlockHeader) + nCapacity);
+    if (pBlock == nullptr)
+        throw std::bad_alloc();
+    auto* pHeader = static_cast<BlockHeader*>(pBlock);
+    pHeader->nCapacity = nCapacity;
+    m_pszData = reinterpret_cast<char*>(pHeader + 1);
+    m_pszData[0] = '\0';
+}
+
+// Copies nLength characters in, reusing the block when it is large enough.
+// The source may lie inside this string's own block.
+void CString::Assign(const char* pszText, int nLength)
+{
+    if (nLength == 0)
+    {
+        Release();
+        return;
+    }
+    const uint32_t nNeeded = static_cast<uint32_t>(nLength) + 1;
+    if (m_pszData != EmptyData() && Capacity() >= nNeeded)
+    {
+        std::memmove(m_pszData, pszText, nLength);
+        m_pszData[nLength] = '\0';
+        return;
+    }
+    CString strNew;
+    strNew.Allocate(nNeeded);
+    std::memcpy(strNew.m_pszData, pszText, nLength);
+    strNew.m_pszData[nLength] = '\0';
+    *this = std::move(strNew);
+}
+
+void CString::BufferSize(uint32_t nSize)
+{
+    ASSERT(nSize > 0);
+    if (nSize == 0 || Capacity() >= nSize)
+        return;
+    Allocate(nSize);
+}
+
+uint32_t CString::Capacity() const
+{
+    return HeaderOf(m_pszData)->nCapacity;
+}
+
+char* CString::Buffer()
+{
+    ASSERT(Capacity() > 0);
+    return m_pszData;
+}
+
+int CString::Length() const
+{
+    return static_cast<int>(std::strlen(m_pszData));
+}
+
+char CString::operator[](int nIndex) const
+{
+    ASSERT((nIndex >= 0) && (nIndex < Length()));
+    if (nIndex < 0 || nIndex >= Length())
+        return '\0';
+    return m_pszData[nIndex];
+}
+
+CString& CString::operator+=(const char* pszText)
+{
+    ASSERT(pszText != nullptr);
+    if (pszText == nullptr || *pszText == '\0')
+        return *this;
+    Insert(Length(), pszText);
+    return *this;
+}
+
+CString& CString::operator+=(char cChar)
+{
+    const char szText[2] = {cChar, '\0'};
+    return *this += szText;
+}
+
+CString operator+(const CString& strLeft, const char* pszRight)
+{
+    CString strResult(strLeft);
+    strResult += pszRight;
+    return strResult;
+}
+
+CString operator+(const CString& strLeft, const CString& strRight)
+{
+    return strLeft + strRight.m_pszData;
+}
+
+int CString::Format(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const int nLength = FormatV(pszFormat, args);
+    va_end(args);
+    return nLength;
+}
+
+// Measures the output first, then formats into a block of that size, so no
+// conversion can write past the buffer whatever its output length. The
+// caller's format is passed on as it stands unless a prefix had to be dropped
+// (a format in read-only memory keeps %n acceptable to a hardened C library).
+int CString::FormatV(const char* pszFormat, va_list args)
+{
+    ASSERT(pszFormat != nullptr);
+    std::string strRewritten;
+    bool bRewritten = false;
+    if (pszFormat == nullptr || !PrepareFormat(pszFormat, strRewritten, bRewritten))
+    {
+        ASSERT(!"unknown format conversion");
+        Release();
+        return 0;
+    }
+    const char* pszUsed = bRewritten ? strRewritten.c_str() : pszFormat;
+    va_list argsMeasure;
+    va_copy(argsMeasure, args);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int nLength = std::vsnprintf(nullptr, 0, pszUsed, argsMeasure);
+    va_end(argsMeasure);
+    if (nLength <= 0)
+    {
+        Release();
+        return 0;
+    }
+    std::vector<char> vText(static_cast<size_t>(nLength) + 1);
+    std::vsnprintf(vText.data(), vText.size(), pszUsed, args);
+#pragma GCC diagnostic pop
+    Assign(vText.data(), nLength);
+    return nLength;
+}
+
+// Starts with a 4-byte buffer and doubles it while the loaded text fills it.
+int CString::LoadRsc(unsigned nID)
+{
+    const CStringTable* pTable = CStringTable::Installed();
+    ASSERT(pTable != nullptr);
+    if (pTable == nullptr)
+    {
+        Release();
+        return 0;
+    }
+    std::vector<char> vBuffer(4);
+    int nLoaded = 0;
+    for (;;)
+    {
+        nLoaded = pTable->Load(nID, vBuffer.data(), static_cast<int>(vBuffer.size()));
+        if (nLoaded != static_cast<int>(vBuffer.size()) - 1)
+            break;
+        vBuffer.resize(vBuffer.size() * 2);
+    }
+    Assign(vBuffer.data(), nLoaded);
+    return nLoaded;
+}
+
+int CString::Find(char cChar, int nStart) const
+{
+    const int nLength = Length();
+    ASSERT((nStart >= 0) && (nStart <= nLength));
+    if (nStart < 0 || nStart > nLength || cChar == '\0')
+        return -1;
+    const char* pFound = std::strchr(m_pszData + nStart, cChar);
+    return pFound ? static_cast<int>(pFound - m_pszData) : -1;
+}
+
+int CString::Find(const char* pszText, int nStart) const
+{
+    const int nLength = Length();
+    ASSERT(pszText != nullptr);
+    ASSERT((nStart >= 0) && (nStart <= nLength));
+    if (pszText == nullptr || nStart < 0 || nStart > nLength)
+        return -1;
+    const char* pFound = std::strstr(m_pszData + nStart, pszText);
+    return pFound ? static_cast<int>(pFound - m_pszData) : -1;
+}
+
+int CString::Count(char cChar) const
+{
+    return Count(cChar, 0, Length());
+}
+
+int CString::Count(char cChar, int nStart, int nEnd) const
+{
+    ASSERT((nStart >= 0) && (nStart <= nEnd) && (nEnd <= Length()));
+    if (nStart < 0 || nStart > nEnd || nEnd > Length())
+        return 0;
+    int nCount = 0;
+    for (int i = nStart; i < nEnd; ++i)
+        if (m_pszData[i] == cChar)
+            ++nCount;
+    return nCount;
+}
+
+CString CString::Left(int nCount) const
+{
+    return Mid(0, nCount);
+}
+
+CString CString::Right(int nCount) const
+{
+    const int nLength = Length();
+    ASSERT((nCount >= 0) && (nCount <= nLength));
+    if (nCount < 0 || nCount > nLength)
+        return CString();
+    return Mid(nLength - nCount, nCount);
+}
+
+CString CString::Mid(int nFirst, int nCount) const
+{
+    const int nLength = Length();
+    ASSERT((nFirst >= 0) && (nCount >= 0) && (nCount <= nLength - nFirst));
+    CString strResult;
+    if (nFirst < 0 || nCount <= 0 || nCount > nLength - nFirst)
+        return strResult;
+    strResult.Assign(m_pszData + nFirst, nCount);
+    return strResult;
+}
+
+// Grows to exactly the new length + 1 when the block is too small.
+void CString::Insert(int nPos, const char* pszText)
+{
+    const int nLength = Length();
+    ASSERT(pszText != nullptr);
+    ASSERT((nPos >= 0) && (nPos <= nLength));
+    if (pszText == nullptr || nPos < 0 || nPos > nLength || *pszText == '\0')
+        return;
+    const int nAdd = static_cast<int>(std::strlen(pszText));
+    const uint32_t nNeeded = static_cast<uint32_t>(nLength + nAdd) + 1;
+    if (Capacity() >= nNeeded)
+    {
+        // The inserted text may lie inside this block: copy it out first.
+        std::string strCopy(pszText, nAdd);
+        std::memmove(m_pszData + nPos + nAdd, m_pszData + nPos, nLength - nPos + 1);
+        std::memcpy(m_pszData + nPos, strCopy.data(), nAdd);
+        return;
+    }
+    CString strNew;
+    strNew.Allocate(nNeeded);
+    std::memcpy(strNew.m_pszData, m_pszData, nPos);
+    std::memcpy(strNew.m_pszData + nPos, pszText, nAdd);
+    std::memcpy(strNew.m_pszData + nPos + nAdd, m_pszData + nPos, nLength - nPos + 1);
+    *this = std::move(strNew);
+}
+
+void CString::Delete(int nFirst, int nCount)
+{
+    if (nCount <= 0)
+        return;
+    const int nLength = Length();
+    ASSERT((nFirst >= 0) && (nFirst < nLength) && (nCount <= nLength - nFirst));
+    if (nFirst < 0 || nFirst >= nLength || nCount > nLength - nFirst)
+        return;
+    if (nCount == nLength)
+    {
+        Release();
+        return;
+    }
+    std::memmove(m_pszData + nFirst, m_pszData + nFirst + nCount, nLength - nFirst - nCount + 1);
+}
+
+void CString::Replace(char cOld, char cNew)
+{
+    if (cOld == '\0' || cNew == '\0')
+        return;
+    for (char* p = m_pszData; *p != '\0'; ++p)
+        if (*p == cOld)
+            *p = cNew;
+}
+
+// The result is sized first, so building it allocates once.
+void CString::Replace(char cOld, const char* pszNew)
+{
+    ASSERT(pszNew != nullptr);
+    if (pszNew == nullptr || cOld == '\0')
+        return;
+    const int nOld = Count(cOld);
+    if (nOld == 0)
+        return;
+    const int nNew = static_cast<int>(std::strlen(pszNew));
+    const int nResult = Length() + nOld * (nNew - 1);
+    if (nResult == 0)
+    {
+        Release();
+        return;
+    }
+    CString strResult;
+    strResult.BufferSize(static_cast<uint32_t>(nResult) + 1);
+    for (const char* p = m_pszData; *p != '\0'; ++p)
+    {
+        if (*p == cOld)
+            strResult += pszNew;
+        else
+            strResult += *p;
+    }
+    *this = strResult;
+}
+
+void CString::Trim(bool bLeft, bool bRight)
+{
+    if (bLeft)
+    {
+        int nSpaces = 0;
+        while (std::isspace(static_cast<unsigned char>(m_pszData[nSpaces])))
+            ++nSpaces;
+        Delete(0, nSpaces);
+    }
+    if (bRight)
+    {
+        const int nLength = Length();
+        int nEnd = nLength;
+        while (nEnd > 0 && std::isspace(static_cast<unsigned char>(m_pszData[nEnd - 1])))
+            --nEnd;
+        Delete(nEnd, nLength - nEnd);
+    }
+}
+
+void CString::ToUpper()
+{
+    for (char* p = m_pszData; *p != '\0'; ++p)
+        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+}
+
+int CString::Compare(const char* pszText, bool bIgnoreCase) const
+{
+    ASSERT(pszText != nullptr);
+    if (pszText == nullptr)
+        pszText = "";
+    return bIgnoreCase ? strcasecmp(m_pszData, pszText) : std::strcmp(m_pszData, pszText);
+}
+
+bool CString::operator==(const char* pszText) const
+{
+    return Compare(pszText) == 0;
+}

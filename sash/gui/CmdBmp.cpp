@@ -1,0 +1,104 @@
+#include "sash/gui/CmdBmp.h"
+
+#include "sash/gui/DC.h"
+#include "sash/core/Debug.h"
+
+#include <QImage>
+
+namespace
+{
+QRgb ToRgb(COLORREF cr)
+{
+    return qRgb(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+bool IsTransparent(QRgb rgb)
+{
+    return (rgb & 0xFFFFFF) == (ToRgb(CCmdBmp::TRANSPARENT_COLOUR) & 0xFFFFFF);
+}
+
+bool IsWhite(QRgb rgb)
+{
+    return (rgb & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// The face colour with every pixel that is not transparent copied over it.
+QImage EnabledImages(const QImage& oStrip, QRgb rgbFace)
+{
+    QImage oImage(oStrip.size(), QImage::Format_RGB32);
+    for (int y = 0; y < oStrip.height(); ++y)
+        for (int x = 0; x < oStrip.width(); ++x)
+        {
+            const QRgb rgb = oStrip.pixel(x, y);
+            oImage.setPixel(x, y, IsTransparent(rgb) ? rgbFace : rgb);
+        }
+    return oImage;
+}
+
+// The shape (pixels neither transparent nor white) in the highlight colour
+// one pixel right and down, then in the shadow colour in place.
+QImage DisabledImages(const QImage& oStrip, QRgb rgbFace, QRgb rgbHighlight, QRgb rgbShadow)
+{
+    QImage oImage(oStrip.size(), QImage::Format_RGB32);
+    oImage.fill(rgbFace);
+    const auto InShape = [&oStrip](int x, int y) {
+        const QRgb rgb = oStrip.pixel(x, y);
+        return !IsTransparent(rgb) && !IsWhite(rgb);
+    };
+    for (int y = 0; y < oStrip.height(); ++y)
+        for (int x = 0; x < oStrip.width(); ++x)
+            if (InShape(x, y) && x + 1 < oStrip.width() && y + 1 < oStrip.height())
+                oImage.setPixel(x + 1, y + 1, rgbHighlight);
+    for (int y = 0; y < oStrip.height(); ++y)
+        for (int x = 0; x < oStrip.width(); ++x)
+            if (InShape(x, y))
+                oImage.setPixel(x, y, rgbShadow);
+    return oImage;
+}
+}  // namespace
+
+void CCmdBmp::LoadRsc(unsigned nRscID)
+{
+    CBitmap oStrip;
+    oStrip.LoadRsc(nRscID);
+    Create(oStrip);
+}
+
+void CCmdBmp::Create(const QImage& oStrip)
+{
+    Build(oStrip);
+}
+
+void CCmdBmp::Create(const CBitmap& rStrip)
+{
+    ASSERT(rStrip.Exists());
+    if (rStrip.Exists())
+        Build(*rStrip.Handle());
+}
+
+void CCmdBmp::Build(const QImage& oStrip)
+{
+    ASSERT(!oStrip.isNull());
+    if (oStrip.isNull())
+        return;
+    const QImage oRgb = oStrip.convertToFormat(QImage::Format_RGB32);
+    const QRgb rgbFace = ToRgb(CColour::Sys(COLOR_BTNFACE));
+    m_bmpEnabled.Create(EnabledImages(oRgb, rgbFace));
+    m_bmpDisabled.Create(DisabledImages(oRgb, rgbFace, ToRgb(CColour::Sys(COLOR_BTNHIGHLIGHT)),
+                                        ToRgb(CColour::Sys(COLOR_BTNSHADOW))));
+    m_nSize = oRgb.height();
+}
+
+int CCmdBmp::ImageCount() const
+{
+    return m_nSize > 0 ? m_bmpEnabled.Size().cx / m_nSize : 0;
+}
+
+void CCmdBmp::Draw(int iIndex, CDC& rDC, const CRect& rcDst, bool bEnabled) const
+{
+    ASSERT((0 <= iIndex) && (iIndex < ImageCount()));
+    if (iIndex < 0 || iIndex >= ImageCount())
+        return;
+    const CRect rcSrc(iIndex * m_nSize, 0, (iIndex + 1) * m_nSize, m_nSize);
+    rDC.BitBlt(bEnabled ? m_bmpEnabled : m_bmpDisabled, rcSrc, rcDst, SRCCOPY);
+}

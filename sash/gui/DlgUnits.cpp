@@ -1,0 +1,52 @@
+#include "sash/gui/DlgUnits.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
+namespace
+{
+// Rounds n * nMul / nDiv to the nearest whole number, halves away from zero.
+int MulDiv(int n, int nMul, int nDiv)
+{
+    const long long nProduct = static_cast<long long>(n) * nMul;
+    const long long nHalf    = nDiv / 2;
+    return static_cast<int>(nProduct >= 0 ? (nProduct + nHalf) / nDiv : (nProduct - nHalf) / nDiv);
+}
+}  // namespace
+
+CDlgUnits::CDlgUnits() : CDlgUnits(QApplication::font())
+{
+}
+
+CDlgUnits::CDlgUnits(const QFont& oFont)
+{
+    const QFontMetrics oMetrics(oFont);
+    const int nLetters = oMetrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    // The dialog manager's rounding: half the width of 26 letters, rounded.
+    m_nBaseX = (nLetters / 26 + 1) / 2;
+    m_nBaseY = oMetrics.height();
+}
+
+int CDlgUnits::ToPixelsX(int nUnits) const
+{
+    return MulDiv(nUnits, m_nBaseX, 4);
+}
+
+int CDlgUnits::ToPixelsY(int nUnits) const
+{
+    return MulDiv(nUnits, m_nBaseY, 8);
+}
+
+CSize CDlgUnits::ToPixels(const CSize& oUnits) const
+{
+    return CSize(ToPixelsX(oUnits.cx), ToPixelsY(oUnits.cy));
+}
+
+CRect CDlgUnits::ToPixels(int x, int y, int cx, int cy) const
+{
+    const int nLeft = ToPixelsX(x);
+    const int nTop  = ToPixelsY(y);
+    return CRect(nLeft, nTop, nLeft + ToPixelsX(cx), nTop + ToPixelsY(cy));
+}

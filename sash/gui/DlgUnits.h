@@ -1,0 +1,33 @@
+// CDlgUnits: the dialog units of one font, the way the desktop's dialog
+// manager measures them: the horizontal base unit is the average width of
+// the 52 letters A-Z and a-z (rounded), the vertical one the font's height;
+// a horizontal dialog unit is a quarter of the first, a vertical one an
+// eighth of the second. A plain value.
+#pragma once
+
+#include "sash/gui/Rect.h"
+#include "sash/gui/Size.h"
+
+class QFont;
+
+class CDlgUnits
+{
+public:
+    // The units of the application's default font.
+    CDlgUnits();
+    explicit CDlgUnits(const QFont& oFont);
+
+    int BaseX() const { return m_nBaseX; }
+    int BaseY() const { return m_nBaseY; }
+
+    // Dialog units to pixels, rounded to the nearest pixel.
+    int   ToPixelsX(int nUnits) const;
+    int   ToPixelsY(int nUnits) const;
+    CSize ToPixels(const CSize& oUnits) const;
+    // A rectangle given as (x, y, cx, cy) in dialog units.
+    CRect ToPixels(int x, int y, int cx, int cy) const;
+
+private:
+    int m_nBaseX;   // average letter width in pixels
+    int m_nBaseY;   // font height in pixels
+};

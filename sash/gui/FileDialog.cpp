@@ -1,0 +1,121 @@
+#include "sash/gui/FileDialog.h"
+
+#include "sash/core/Debug.h"
+#include "sash/gui/QtText.h"
+#include "sash/gui/Wnd.h"
+
+#include <QFileDialog>
+
+#include <cstring>
+#include <deque>
+
+namespace
+{
+std::deque<CFileDialog::Answer>& Answers()
+{
+    static std::deque<CFileDialog::Answer> s_dqAnswers;   // for the next dialogs, first first
+    return s_dqAnswers;
+}
+
+// A description that names its patterns already keeps its text; the
+// toolkit reads the patterns from the brackets.
+QString FilterEntry(const char* pszText, const char* pszPattern)
+{
+    QString strEntry = ToQString(pszText);
+    QString strPatterns = ToQString(pszPattern);
+    strPatterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (!strEntry.contains(QLatin1Char('(')))
+        strEntry += QStringLiteral(" (") + strPatterns + QLatin1Char(')');
+    else if (!strEntry.contains(strPatterns))
+        strEntry = strEntry.left(strEntry.indexOf(QLatin1Char('('))).trimmed() + QStringLiteral(" (") + strPatterns
+                 + QLatin1Char(')');
+    return strEntry;
+}
+
+QString DialogFilter(const char* pszFilter)
+{
+    QStringList lstEntries;
+    for (const char* p = pszFilter; p != nullptr && *p != '\0';)
+    {
+        const char* pszText = p;
+        const char* pszPattern = pszText + std::strlen(pszText) + 1;
+        if (*pszPattern == '\0')
+            break;
+        lstEntries << FilterEntry(pszText, pszPattern);
+        p = pszPattern + std::strlen(pszPattern) + 1;
+    }
+    return lstEntries.join(QStringLiteral(";;"));
+}
+
+bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* pszDefExt, const char* pszInitialDir,
+               CPath& rPath)
+{
+    QFileDialog oDialog(pParent);
+    oDialog.setNameFilter(DialogFilter(pszFilter));
+    if (pszDefExt != nullptr && *pszDefExt != '\0')
+        oDialog.setDefaultSuffix(ToQString(pszDefExt));
+    if (pszInitialDir != nullptr && *pszInitialDir != '\0')
+        oDialog.setDirectory(ToQString(pszInitialDir));
+    // The caller asks before a file is replaced.
+    oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (nMode == CFileDialog::SAVE)
+    {
+        oDialog.setAcceptMode(QFileDialog::AcceptSave);
+        oDialog.setFileMode(QFileDialog::AnyFile);
+    }
+    else
+    {
+        oDialog.setAcceptMode(QFileDialog::AcceptOpen);
+        oDialog.setFileMode(nMode == CFileDialog::OPEN ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (nMode == CFileDialog::SELECT)
+            oDialog.setWindowTitle(QStringLiteral("Select"));
+    }
+    if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
+        return false;
+    rPath = FromQString(oDialog.selectedFiles().first());
+    return true;
+}
+}  // namespace
+
+bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
+                         const char* pszInitialDir, CPath& rPath)
+{
+    ASSERT((OPEN <= nMode) && (nMode <= SELECT));
+    Answer oAnswer;
+    if (NextAnswer(oAnswer))
+    {
+        if (oAnswer.bConfirm)
+            rPath = oAnswer.strPath;
+        return oAnswer.bConfirm;
+    }
+    return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszInitialDir, rPath);
+}
+
+CString CFileDialog::QtFilter(const char* pszFilter)
+{
+    return FromQString(DialogFilter(pszFilter));
+}
+
+void CFileDialog::QueueAnswer(const Answer& oAnswer)
+{
+    Answers().push_back(oAnswer);
+}
+
+int CFileDialog::PendingAnswers()
+{
+    return static_cast<int>(Answers().size());
+}
+
+void CFileDialog::ResetAnswers()
+{
+    Answers().clear();
+}
+
+bool CFileDialog::NextAnswer(Answer& rAnswer)
+{
+    if (Answers().empty())
+        return false;
+    rAnswer = Answers().front();
+    Answers().pop_front();
+    return true;
+}

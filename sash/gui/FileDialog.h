@@ -1,0 +1,50 @@
+// CFileDialog: the file dialogs behind path selection (open, save, select),
+// over the toolkit's file dialog, and the seam through which a test answers
+// them: a test queues which path the next dialog returns, or that it is
+// cancelled, and each dialog takes the next queued answer instead of
+// showing itself. With nothing queued the real dialog is shown. Holds no
+// state besides that queue.
+#pragma once
+
+#include "sash/core/Path.h"
+
+class CWnd;
+
+class CFileDialog
+{
+public:
+    enum
+    {
+        OPEN   = 0,   // an existing file
+        SAVE   = 1,   // a file to write; the caller asks before replacing one
+        SELECT = 2    // any file in an existing folder, titled "Select"
+    };
+
+    // One scripted answer: confirmed with this path, or cancelled.
+    struct Answer
+    {
+        bool    bConfirm;
+        CString strPath;
+    };
+
+    // Shows the dialog owned by rParent. pszFilter holds pairs of
+    // NUL-terminated description and pattern ("Club Files (*.tbk)\0*.tbk\0")
+    // ending with an empty string; pszDefExt is the extension without its
+    // dot that a typed name without one gets (null: none); pszInitialDir
+    // may be null. On confirmation rPath gets the chosen path and the
+    // result is true; on cancel rPath is unchanged.
+    // REQUIRES: OPEN <= nMode <= SELECT
+    static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
+                       const char* pszInitialDir, CPath& rPath);
+
+    // The toolkit's filter text of a pair list: "Club Files (*.tbk)" ...
+    // each description with its patterns in brackets, ";;" between them.
+    static CString QtFilter(const char* pszFilter);
+
+    static void QueueAnswer(const Answer& oAnswer);
+    static int  PendingAnswers();
+    static void ResetAnswers();
+
+private:
+    static bool NextAnswer(Answer& rAnswer);
+};

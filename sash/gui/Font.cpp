@@ -1,0 +1,49 @@
+#include "sash/gui/Font.h"
+
+#include "sash/gui/LogFont.h"
+
+#include <QFont>
+
+#include <utility>
+
+CFont::CFont(const CLogFont& rLogFont)
+    : m_hFont(nullptr), m_bOwner(false)
+{
+    Create(rLogFont);
+}
+
+CFont::CFont(CFont&& oOther) noexcept
+    : m_hFont(std::exchange(oOther.m_hFont, nullptr)), m_bOwner(std::exchange(oOther.m_bOwner, false))
+{
+}
+
+CFont& CFont::operator=(CFont&& oOther) noexcept
+{
+    if (this != &oOther)
+    {
+        Release();
+        m_hFont = std::exchange(oOther.m_hFont, nullptr);
+        m_bOwner = std::exchange(oOther.m_bOwner, false);
+    }
+    return *this;
+}
+
+CFont::~CFont()
+{
+    Release();
+}
+
+void CFont::Create(const CLogFont& rLogFont)
+{
+    Release();
+    m_hFont = new QFont(rLogFont.ToQFont());
+    m_bOwner = true;
+}
+
+void CFont::Release()
+{
+    if (m_bOwner)
+        delete m_hFont;
+    m_hFont = nullptr;
+    m_bOwner = false;
+}

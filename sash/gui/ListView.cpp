@@ -1,0 +1,333 @@
+#include "sash/gui/ListView.h"
+
+#include "sash/core/Debug.h"
+#include "sash/gui/QtText.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int ITEM_TEXT_MAX = 255;   // what a 256-byte read buffer holds
+constexpr int IMAGE_ROLE    = Qt::UserRole + 1;
+
+Qt::Alignment ColumnAlignment(int iFormat)
+{
+    switch (iFormat & 0x3)
+    {
+    case LVCFMT_RIGHT:  return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:            return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+LPARAM DataOf(const QTreeWidgetItem* pItem)
+{
+    return static_cast<LPARAM>(pItem->data(0, Qt::UserRole).value<qlonglong>());
+}
+}  // namespace
+
+CListView::CListView() : m_nExStyle(0)
+{
+}
+
+CListView::~CListView() = default;
+
+QTreeWidget* CListView::List() const
+{
+    auto* pList = qobject_cast<QTreeWidget*>(m_hWnd);
+    ASSERT(pList != nullptr);
+    return pList;
+}
+
+QTreeWidgetItem* CListView::Item(int iItem) const
+{
+    QTreeWidget* pList = List();
+    ASSERT(pList == nullptr || ((iItem >= 0) && (iItem < pList->topLevelItemCount())));
+    return pList ? pList->topLevelItem(iItem) : nullptr;
+}
+
+int CListView::InsertColumn(int iCol, const char* pszTitle, int iWidth, int iFormat)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return -1;
+    const int nColumns = pList->columnCount();
+    iCol = std::clamp(iCol, 0, nColumns);
+    QTreeWidgetItem* pHeader = pList->headerItem();
+    pList->setColumnCount(nColumns + 1);
+    // Texts and widths of the later columns move one place right.
+    for (int iMove = nColumns; iMove > iCol; --iMove)
+    {
+        pHeader->setText(iMove, pHeader->text(iMove - 1));
+        pHeader->setTextAlignment(iMove, Qt::Alignment(pHeader->textAlignment(iMove - 1)));
+        pList->setColumnWidth(iMove, pList->columnWidth(iMove - 1));
+        for (int i = 0; i < pList->topLevelItemCount(); ++i)
+        {
+            QTreeWidgetItem* pItem = pList->topLevelItem(i);
+            pItem->setText(iMove, pItem->text(iMove - 1));
+            pItem->setTextAlignment(iMove, Qt::Alignment(pItem->textAlignment(iMove - 1)));
+        }
+    }
+    pHeader->setText(iCol, ToQString(pszTitle));
+    pHeader->setTextAlignment(iCol, ColumnAlignment(iFormat));
+    pList->setColumnWidth(iCol, iWidth);
+    for (int i = 0; i < pList->topLevelItemCount(); ++i)
+    {
+        pList->topLevelItem(i)->setText(iCol, QString());
+        pList->topLevelItem(i)->setTextAlignment(iCol, ColumnAlignment(iFormat));
+    }
+    return iCol;
+}
+
+void CListView::InsertColumns(const ListColumn* pColumns, int nColumns)
+{
+    for (int i = 0; i < nColumns; ++i)
+        InsertColumn(i, pColumns[i].pszTitle, pColumns[i].nWidth, pColumns[i].iFormat);
+}
+
+int CListView::ColumnCount() const
+{
+    QTreeWidget* pList = List();
+    return pList ? pList->columnCount() : 0;
+}
+
+int CListView::StringWidth(int nChars) const
+{
+    QTreeWidget* pList = List();
+    return pList ? QFontMetrics(pList->font()).horizontalAdvance(QString(nChars, u'X')) : 0;
+}
+
+int CListView::InsertItem(int iItem, const char* pszText, int iImage)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return -1;
+    iItem = std::clamp(iItem, 0, pList->topLevelItemCount());
+    auto* pItem = new QTreeWidgetItem();
+    pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+    pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
+    for (int iCol = 0; iCol < pList->columnCount(); ++iCol)
+        pItem->setTextAlignment(iCol, Qt::Alignment(pList->headerItem()->textAlignment(iCol)));
+    pItem->setText(0, ToQString(pszText));
+    if ((m_nExStyle & LVS_EX_CHECKBOXES) != 0)
+    {
+        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
+        pItem->setCheckState(0, Qt::Unchecked);
+    }
+    if (iImage != -1)
+        ApplyImage(pItem, iImage);
+    pList->insertTopLevelItem(iItem, pItem);
+    return iItem;
+}
+
+CString CListView::ItemText(int iItem, int iSubItem) const
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    return pItem ? FromQString(pItem->text(iSubItem).left(ITEM_TEXT_MAX)) : CString();
+}
+
+void CListView::ItemText(int iItem, int iSubItem, const char* pszText)
+{
+    if (QTreeWidgetItem* pItem = Item(iItem))
+        pItem->setText(iSubItem, ToQString(pszText));
+}
+
+LPARAM CListView::ItemData(int iItem) const
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    return pItem ? DataOf(pItem) : 0;
+}
+
+void CListView::ItemData(int iItem, LPARAM lParam)
+{
+    if (QTreeWidgetItem* pItem = Item(iItem))
+        pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(lParam));
+}
+
+void CListView::ItemImage(int iItem, int iImage)
+{
+    if (QTreeWidgetItem* pItem = Item(iItem))
+        ApplyImage(pItem, iImage);
+}
+
+void CListView::ApplyImage(QTreeWidgetItem* pItem, int iImage) const
+{
+    pItem->setData(0, IMAGE_ROLE, iImage);
+    const bool bHave = m_pImages && iImage >= 0 && iImage < m_pImages->size();
+    pItem->setIcon(0, bHave ? QIcon(m_pImages->at(iImage)) : QIcon());
+}
+
+UINT CListView::ItemState(int iItem, UINT nMask) const
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (pItem == nullptr)
+        return 0;
+    UINT nState = 0;
+    if (pItem->isSelected())
+        nState |= LVIS_SELECTED;
+    if (pItem->treeWidget()->currentItem() == pItem)
+        nState |= LVIS_FOCUSED;
+    if ((pItem->flags() & Qt::ItemIsUserCheckable) != 0)
+        nState |= (pItem->checkState(0) == Qt::Checked ? 2u : 1u) << 12;
+    return nState & nMask;
+}
+
+void CListView::ItemState(int iItem, UINT nState, UINT nMask)
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (pItem == nullptr)
+        return;
+    QTreeWidget* pList = pItem->treeWidget();
+    if ((nMask & LVIS_FOCUSED) != 0 && (nState & LVIS_FOCUSED) != 0)
+        pList->setCurrentItem(pItem, 0, QItemSelectionModel::NoUpdate);
+    if ((nMask & LVIS_SELECTED) != 0)
+        pItem->setSelected((nState & LVIS_SELECTED) != 0);
+    if ((nMask & LVIS_STATEIMAGEMASK) != 0 && (pItem->flags() & Qt::ItemIsUserCheckable) != 0)
+        pItem->setCheckState(0, ((nState & LVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
+}
+
+void CListView::Delete(int iItem)
+{
+    if (QTreeWidgetItem* pItem = Item(iItem))
+        delete pItem;
+}
+
+void CListView::DeleteAll()
+{
+    if (QTreeWidget* pList = List())
+        pList->clear();
+}
+
+int CListView::ItemCount() const
+{
+    QTreeWidget* pList = List();
+    return pList ? pList->topLevelItemCount() : 0;
+}
+
+void CListView::Sort(CompareFn pfnCompare, LPARAM lParamSort)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr || pfnCompare == nullptr)
+        return;
+    QTreeWidgetItem* pCurrent = pList->currentItem();
+    const QList<QTreeWidgetItem*> vSelected = pList->selectedItems();
+    const QSignalBlocker oBlockSelection(pList->selectionModel());
+    QList<QTreeWidgetItem*> vItems = pList->invisibleRootItem()->takeChildren();
+    std::stable_sort(vItems.begin(), vItems.end(), [&](const QTreeWidgetItem* pA, const QTreeWidgetItem* pB)
+                     { return pfnCompare(DataOf(pA), DataOf(pB), lParamSort) < 0; });
+    pList->addTopLevelItems(vItems);
+    if (pCurrent)
+        pList->setCurrentItem(pCurrent, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* pItem : vSelected)
+        pItem->setSelected(true);
+}
+
+void CListView::Redraw(bool bRedraw)
+{
+    if (QTreeWidget* pList = List())
+    {
+        pList->setUpdatesEnabled(bRedraw);
+        if (bRedraw)
+            pList->viewport()->update();
+    }
+}
+
+int CListView::FindItem(const char* pszText, bool bPartial, int iStart) const
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr || pszText == nullptr)
+        return -1;
+    const QString strText = ToQString(pszText);
+    for (int i = std::max(iStart + 1, 0); i < pList->topLevelItemCount(); ++i)
+    {
+        const QString strItem = pList->topLevelItem(i)->text(0);
+        if (bPartial ? strItem.startsWith(strText, Qt::CaseInsensitive)
+                     : QString::compare(strItem, strText, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int CListView::FindItem(LPARAM lParam, int iStart) const
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return -1;
+    for (int i = std::max(iStart + 1, 0); i < pList->topLevelItemCount(); ++i)
+        if (DataOf(pList->topLevelItem(i)) == lParam)
+            return i;
+    return -1;
+}
+
+void CListView::Select(int iItem)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr || pList->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* pItem = pList->topLevelItem(std::clamp(iItem, 0, pList->topLevelItemCount() - 1));
+    pList->setCurrentItem(pItem, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    pList->scrollToItem(pItem);
+}
+
+int CListView::Selection() const
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return -1;
+    for (int i = 0; i < pList->topLevelItemCount(); ++i)
+        if (pList->topLevelItem(i)->isSelected())
+            return i;
+    return -1;
+}
+
+void CListView::ImageList(int /*iType*/, CImageList& oImageList)
+{
+    ASSERT(oImageList.Handle() != nullptr);
+    ASSERT(!oImageList.Owner());
+    if (oImageList.Handle() == nullptr || oImageList.Owner())
+        return;
+    m_pImages.reset(oImageList.Detach());
+    if (QTreeWidget* pList = List())
+        for (int i = 0; i < pList->topLevelItemCount(); ++i)
+        {
+            QTreeWidgetItem* pItem = pList->topLevelItem(i);
+            const QVariant oImage = pItem->data(0, IMAGE_ROLE);
+            if (oImage.isValid())
+                ApplyImage(pItem, oImage.toInt());
+        }
+}
+
+void CListView::ImageList(int iType, unsigned nRscID, int nImgWidth, COLORREF crMask)
+{
+    CImageList oImages;
+    oImages.LoadRsc(nRscID, nImgWidth, crMask, false);
+    ImageList(iType, oImages);
+}
+
+void CListView::FullRowSelect(bool bOn)
+{
+    ExtendedStyle(LVS_EX_FULLROWSELECT, bOn);
+    if (QTreeWidget* pList = List())
+        pList->setAllColumnsShowFocus(bOn);
+}
+
+void CListView::GridLines(bool bOn)
+{
+    ExtendedStyle(LVS_EX_GRIDLINES, bOn);
+    if (QTreeWidget* pList = List())
+        pList->setStyleSheet(bOn ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
+                                                  " border-bottom: 1px solid palette(midlight); }"
+                                                  " QTreeView::item:selected { background: palette(highlight);"
+                                                  " color: palette(highlighted-text); }")
+                                 : QString());
+}
+
+void CListView::ExtendedStyle(UINT nStyle, bool bOn)
+{
+    m_nExStyle = bOn ? (m_nExStyle | nStyle) : (m_nExStyle & ~nStyle);
+}

@@ -1,0 +1,100 @@
+// CListView: a list in report mode: columns with titles, items with a text
+// per column, a data word and an image each. Selection, finding, sorting
+// with the caller's comparison, full-row selection, grid lines and redraw
+// suspension. Texts cross into the widget as Windows-1252. An image list
+// handed to it becomes the list view's (it deletes it); nothing else is
+// owned beyond the binding.
+#pragma once
+
+#include "sash/gui/ImageList.h"
+#include "sash/gui/StdCtrl.h"
+
+#include <memory>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// One column of InsertColumns.
+struct ListColumn
+{
+    const char* pszTitle;   // header text
+    int         nWidth;     // in pixels
+    int         iFormat;    // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+};
+
+class CListView : public CStdCtrl
+{
+public:
+    // Orders two items by their data words: < 0, 0 or > 0.
+    using CompareFn = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+
+    // Image-list kinds.
+    static constexpr int LVSIL_NORMAL = 0;
+    static constexpr int LVSIL_SMALL  = 1;
+    static constexpr int LVSIL_STATE  = 2;
+
+    CListView();
+    ~CListView() override;
+
+    // All REQUIRE: the list exists.
+    // The column's index.
+    int  InsertColumn(int iCol, const char* pszTitle, int iWidth, int iFormat = LVCFMT_LEFT);
+    void InsertColumns(const ListColumn* pColumns, int nColumns);
+    int  ColumnCount() const;
+    // The pixel width of nChars capital Xs.
+    int  StringWidth(int nChars) const;
+
+    // The item's index; its data word is 0, its image set unless iImage is -1.
+    int     InsertItem(int iItem, const char* pszText, int iImage = -1);
+    // At most 255 characters. REQUIRES (for the item operations): 0 <= iItem < ItemCount()
+    CString ItemText(int iItem, int iSubItem) const;
+    void    ItemText(int iItem, int iSubItem, const char* pszText);
+    LPARAM  ItemData(int iItem) const;
+    void    ItemData(int iItem, LPARAM lParam);
+    void    ItemImage(int iItem, int iImage);
+    // The LVIS_ bits of nMask: selected, focused and the check-box image.
+    UINT    ItemState(int iItem, UINT nMask) const;
+    void    ItemState(int iItem, UINT nState, UINT nMask);
+    void    Delete(int iItem);
+    void    DeleteAll();
+    int     ItemCount() const;
+    // Orders the items by pfnCompare over their data words (stable).
+    void    Sort(CompareFn pfnCompare, LPARAM lParamSort);
+    // Stops (false) or resumes (true) drawing while many items change.
+    void    Redraw(bool bRedraw);
+
+    // The first item after iStart (-1: from the start) whose text, or the
+    // start of it when bPartial, equals the text ignoring case; or -1.
+    int FindItem(const char* pszText, bool bPartial, int iStart = -1) const;
+    // The first item after iStart whose data word is lParam, or -1.
+    int FindItem(LPARAM lParam, int iStart = -1) const;
+
+    // Selects and focuses the item, -1 becoming 0 and an index past the
+    // end the last item. Nothing happens in an empty list.
+    void Select(int iItem);
+    // The first selected item, or -1.
+    int  Selection() const;
+
+    // REQUIRES: the list holds a handle it does not own
+    void ImageList(int iType, CImageList& oImageList);
+    void ImageList(int iType, unsigned nRscID, int nImgWidth, COLORREF crMask);
+
+    void FullRowSelect(bool bOn);
+    void GridLines(bool bOn);
+    UINT ExtendedStyle() const { return m_nExStyle; }
+
+protected:
+    DlgItemKind Kind() const override { return DlgItemKind::LIST_VIEW; }
+    UINT KindStyle() const override { return LVS_REPORT | LVS_SINGLESEL | WS_BORDER; }
+    const char* ClassName() const override { return "SysListView32"; }
+
+    void ExtendedStyle(UINT nStyle, bool bOn);
+    QTreeWidget*     List() const;
+    QTreeWidgetItem* Item(int iItem) const;
+
+private:
+    void ApplyImage(QTreeWidgetItem* pItem, int iImage) const;
+
+    UINT m_nExStyle;                     // LVS_EX_ styles switched on
+    std::unique_ptr<QList<QPixmap>> m_pImages;   // the small images handed over, or null
+};

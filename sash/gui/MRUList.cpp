@@ -1,0 +1,72 @@
+#include "sash/gui/MRUList.h"
+
+#include "sash/core/Debug.h"
+#include "sash/core/IniFile.h"
+#include "sash/gui/Menu.h"
+
+namespace
+{
+CString Key(int nNumber)
+{
+    CString strKey;
+    strKey.Format("%d", nNumber);
+    return strKey;
+}
+}  // namespace
+
+CMRUList::CMRUList(int nMaxFiles) : m_nMaxFiles(nMaxFiles)
+{
+    ASSERT(nMaxFiles > 0);
+}
+
+const CString& CMRUList::Path(int i) const
+{
+    ASSERT((0 <= i) && (i < Count()));
+    return m_astrFiles[i];
+}
+
+void CMRUList::Add(const char* pszPath)
+{
+    ASSERT(pszPath != nullptr);
+    if (pszPath == nullptr)
+        return;
+    const int iFound = m_astrFiles.Find(pszPath, true);
+    if (iFound == 0)
+        return;
+    if (iFound > 0)
+        m_astrFiles.Delete(iFound);
+    m_astrFiles.Insert(0, pszPath);
+    if (m_astrFiles.Size() > m_nMaxFiles)
+        m_astrFiles.Delete(m_astrFiles.Size() - 1);
+}
+
+void CMRUList::UpdateMenu(CMenu& rMenu, int iFirstCmdID) const
+{
+    for (int i = 0; i < m_nMaxFiles; ++i)
+    {
+        CString strText;
+        strText.Format("&%d ", i + 1);
+        const bool bHasPath = i < Count();
+        if (bHasPath)
+            strText += m_astrFiles[i];
+        rMenu.ItemText(iFirstCmdID + i, strText);
+        rMenu.EnableItem(iFirstCmdID + i, bHasPath);
+    }
+}
+
+void CMRUList::Load(const CIniFile& rIniFile)
+{
+    for (int i = 1; i <= m_nMaxFiles; ++i)
+    {
+        const CString strPath = rIniFile.ReadWholeString(SECTION, Key(i), "");
+        if (!strPath.Empty() && Count() < m_nMaxFiles)
+            m_astrFiles.Add(strPath);
+    }
+}
+
+void CMRUList::Save(CIniFile& rIniFile) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!m_astrFiles[i].Empty())
+            rIniFile.WriteString(SECTION, Key(i + 1), m_astrFiles[i]);
+}

@@ -1,0 +1,22 @@
+#include "sash/gui/MemDC.h"
+
+#include "sash/gui/Bitmap.h"
+#include "sash/gui/DCData.h"
+#include "sash/core/Debug.h"
+
+#include <QApplication>
+#include <QImage>
+
+CMemDC::CMemDC(const CDC& rDC)
+    : CDC(std::make_unique<DCData>(rDC.Device(), QApplication::font()), rDC.Window())
+{
+}
+
+void CMemDC::Select(CBitmap& rBitmap)
+{
+    ASSERT(rBitmap.Exists());
+    if (!rBitmap.Exists())
+        return;
+    const bool bBegun = m_hDC->Begin(rBitmap.Handle());
+    ASSERT(bBegun);
+}

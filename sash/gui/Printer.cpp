@@ -1,0 +1,82 @@
+#include "sash/gui/Printer.h"
+
+#include "sash/gui/QtText.h"
+#include "sash/gui/UiScript.h"
+#include "sash/gui/Wnd.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace
+{
+// The print system behind QPrinterInfo on this platform.
+#if defined(_WIN32)
+constexpr const char* PRINT_SYSTEM = "Windows";
+#elif defined(__APPLE__)
+constexpr const char* PRINT_SYSTEM = "macOS";
+#else
+constexpr const char* PRINT_SYSTEM = "CUPS";
+#endif
+
+void Configure(QPrinter& rPrinter, const CPrinter& rFrom)
+{
+    if (rFrom.IsPdf())
+    {
+        rPrinter.setOutputFormat(QPrinter::PdfFormat);
+        rPrinter.setOutputFileName(ToQString(rFrom.Port()));
+    }
+    else if (!rFrom.Device().Empty())
+        rPrinter.setPrinterName(ToQString(rFrom.Device()));
+}
+}  // namespace
+
+CPrinter::CPrinter()
+{
+    const QPrinterInfo oInfo = QPrinterInfo::defaultPrinter();
+    if (oInfo.isNull() || oInfo.printerName().isEmpty())
+        return;
+    m_strDevice = FromQString(oInfo.printerName());
+    m_strDriver = oInfo.makeAndModel().isEmpty() ? CString(PRINT_SYSTEM) : FromQString(oInfo.makeAndModel());
+    // Without a location the queue itself is where the output goes.
+    m_strPort = oInfo.location().isEmpty() ? m_strDevice : FromQString(oInfo.location());
+}
+
+CPrinter::CPrinter(const char* pszDevice, const char* pszDriver, const char* pszPort)
+    : m_strDevice(pszDevice), m_strDriver(pszDriver), m_strPort(pszPort)
+{
+}
+
+bool CPrinter::Select(const CWnd& rParent)
+{
+    CUiScript::PrinterAnswer oAnswer;
+    if (CUiScript::NextPrinterAnswer(oAnswer))
+    {
+        if (oAnswer.bConfirm)
+            *this = CPrinter(oAnswer.strDevice, oAnswer.strDriver, oAnswer.strPort);
+        return oAnswer.bConfirm;
+    }
+
+    QPrinter oPrinter;
+    Configure(oPrinter, *this);
+    QPrintDialog oDialog(&oPrinter, rParent.Handle());
+    oDialog.setWindowTitle(QPrintDialog::tr("Print Setup"));
+    if (oDialog.exec() != QDialog::Accepted)
+        return false;
+    if (oPrinter.outputFormat() == QPrinter::PdfFormat)
+        *this = CPrinter(PDF_DRIVER, PDF_DRIVER, FromQString(oPrinter.outputFileName()));
+    else
+    {
+        const QPrinterInfo oInfo(oPrinter);
+        CPrinter oChosen(FromQString(oPrinter.printerName()), PRINT_SYSTEM, FromQString(oPrinter.printerName()));
+        if (!oInfo.isNull())
+        {
+            if (!oInfo.makeAndModel().isEmpty())
+                oChosen.m_strDriver = FromQString(oInfo.makeAndModel());
+            if (!oInfo.location().isEmpty())
+                oChosen.m_strPort = FromQString(oInfo.location());
+        }
+        *this = oChosen;
+    }
+    return true;
+}

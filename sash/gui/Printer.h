@@ -1,0 +1,34 @@
+// CPrinter: the printer the program prints on, as three texts: the device
+// (the printer's name), the driver (its make and model, or the print system)
+// and the port (its location, or its queue). A PDF file is a printer too: the
+// driver PDF_DRIVER and the file's path as port. All three are empty when
+// there is no printer.
+#pragma once
+
+#include "sash/core/String.h"
+
+class CWnd;
+
+class CPrinter
+{
+public:
+    static constexpr const char* PDF_DRIVER = "PDF";
+
+    // The system's default printer.
+    CPrinter();
+    CPrinter(const char* pszDevice, const char* pszDriver, const char* pszPort);
+
+    const CString& Device() const { return m_strDevice; }
+    const CString& Driver() const { return m_strDriver; }
+    const CString& Port() const { return m_strPort; }
+    bool IsPdf() const { return m_strDriver == PDF_DRIVER; }
+
+    // Shows the print set-up dialog for this printer, owned by rParent; when
+    // the user confirms, takes the printer chosen. Returns whether confirmed.
+    bool Select(const CWnd& rParent);
+
+private:
+    CString m_strDevice;   // the printer's name
+    CString m_strDriver;   // make and model, print system, or PDF_DRIVER
+    CString m_strPort;     // location, queue, or the PDF file's path
+};

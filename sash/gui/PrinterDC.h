@@ -1,0 +1,40 @@
+// CPrinterDC: a context on a printer. Text can be measured and the page
+// rectangles read at once; drawing starts with Start and each page lies
+// between StartPage and EndPage, the document ending with End (or Abort,
+// which leaves no output behind). Its handle owns the printer device.
+#pragma once
+
+#include "sash/gui/DC.h"
+
+class CPrinter;
+class QPrinter;
+
+class CPrinterDC : public CDC
+{
+public:
+    explicit CPrinterDC(const CPrinter& rPrinter);
+    ~CPrinterDC() override;
+
+    // Starts the document. REQUIRES: not started
+    bool Start(const char* pszTitle);
+    // REQUIRES: started (for the four below)
+    bool StartPage();
+    bool EndPage();
+    bool End();
+    void Abort();
+
+    // (0, 0, HorzRes(), VertRes()).
+    CRect PageRect() const;
+    // The page rectangle moved in on every side by the device's printing
+    // offset (left and right by its x, top and bottom by its y).
+    CRect PrintableRect() const;
+    // Pages started so far.
+    int Pages() const { return m_nPages; }
+
+    QPrinter* Printer() const { return m_pPrinter; }
+
+private:
+    QPrinter* m_pPrinter;                   // the device, owned by the handle
+    int  m_nPages;                          // pages started
+    bool m_bStarted;                        // between Start and End or Abort
+};

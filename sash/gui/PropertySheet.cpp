@@ -1,0 +1,234 @@
+#include "sash/gui/PropertySheet.h"
+
+#include "sash/gui/CtrlDefs.h"
+#include "sash/core/Debug.h"
+#include "sash/gui/DialogScript.h"
+#include "sash/gui/DialogWidget.h"
+#include "sash/gui/DlgBuilder.h"
+#include "sash/gui/DlgTemplates.h"
+#include "sash/gui/PropertyPage.h"
+#include "sash/gui/QtText.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int MARGIN_DU     = 4;    // around the tabs and the buttons, dialog units
+constexpr int BUTTON_CX_DU  = 50;   // OK and Cancel
+constexpr int BUTTON_CY_DU  = 14;
+constexpr int TAB_FRAME     = 2;    // the tab pane's frame, pixels
+
+// The largest page, in pixels.
+CSize LargestPage(const std::vector<CPropertySheet::PageEntry>& vPages, const CDlgUnits& rUnits)
+{
+    CSize szMax;
+    for (const CPropertySheet::PageEntry& rEntry : vPages)
+        if (const DlgTemplate* pTemplate = CDlgTemplates::Find(rEntry.m_pPage->RscID()))
+        {
+            const CSize sz = CDlgBuilder::ClientSize(*pTemplate, rUnits);
+            szMax = CSize(std::max(szMax.cx, sz.cx), std::max(szMax.cy, sz.cy));
+        }
+    return szMax;
+}
+
+QPushButton* NewButton(QWidget* pParent, int iID, const char* pszText, const CRect& rcPos)
+{
+    auto* pButton = new QPushButton(ToQString(pszText), pParent);
+    CWnd::CtrlID(pButton, iID);
+    pButton->setGeometry(rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height());
+    return pButton;
+}
+}  // namespace
+
+CPropertySheet::CPropertySheet(const char* pszTitle)
+    : m_strTitle(pszTitle), m_nPages(0), m_iCurPage(-1), m_nResult(0), m_bEnded(false), m_bSwitching(false),
+      m_pLoop(nullptr), m_pTabs(nullptr)
+{
+}
+
+CPropertySheet::~CPropertySheet()
+{
+    delete m_pWidget.data();
+}
+
+void CPropertySheet::SetPageTable(const PageEntry* pTable)
+{
+    ASSERT(pTable != nullptr);
+    ASSERT(m_vPageTable.empty());
+    if (pTable == nullptr || !m_vPageTable.empty())
+        return;
+    for (const PageEntry* p = pTable; p->m_pPage != nullptr; ++p)
+    {
+        ASSERT(p->m_pszLabel != nullptr);
+        m_vPageTable.push_back(*p);
+    }
+    m_nPages = static_cast<int>(m_vPageTable.size());
+}
+
+int CPropertySheet::CurPage() const
+{
+    return m_iCurPage;
+}
+
+QWidget* CPropertySheet::Handle() const
+{
+    return m_pWidget.data();
+}
+
+int CPropertySheet::RunModal(CWnd& rParent)
+{
+    ASSERT(rParent.Exists());
+    ASSERT(m_nPages > 0);
+    if (!rParent.Exists() || m_nPages == 0 || m_pWidget)
+        return 0;
+    m_nResult = 0;
+    m_bEnded  = false;
+    m_vShown.assign(m_vPageTable.size(), false);
+    Build(rParent);
+    m_iCurPage = 0;
+    ShowPage(0);
+    m_pWidget->show();
+    if (CDialogScript::Run(m_pWidget))
+    {
+        ASSERT(m_bEnded);   // a script must end its sheet
+        if (!m_bEnded)
+            End(0);
+    }
+    if (!m_bEnded)
+    {
+        QEventLoop oLoop;
+        m_pLoop = &oLoop;
+        oLoop.exec(QEventLoop::DialogExec);
+        m_pLoop = nullptr;
+    }
+    // The pages' windows go with the sheet's, which tells their objects.
+    delete m_pWidget.data();
+    m_pTabs    = nullptr;
+    m_iCurPage = -1;
+    return m_bEnded ? m_nResult : 0;
+}
+
+void CPropertySheet::Build(CWnd& rParent)
+{
+    const CDlgUnits oUnits;
+    m_pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd)
+    {
+        if (iCmd == IDOK)
+            OnOkButton();
+        else
+            OnCancelButton();
+    });
+    m_pWidget->setWindowTitle(ToQString(m_strTitle));
+    m_pWidget->setWindowModality(Qt::ApplicationModal);
+    const CSize szPage = LargestPage(m_vPageTable, oUnits);
+    m_pTabs = new QTabWidget(m_pWidget);
+    for (const PageEntry& rEntry : m_vPageTable)
+    {
+        auto* pHost = new QWidget();
+        pHost->setMinimumSize(szPage.cx, szPage.cy);
+        m_pTabs->addTab(pHost, ToQString(rEntry.m_pszLabel));
+    }
+    const int nMarginX = oUnits.ToPixelsX(MARGIN_DU);
+    const int nMarginY = oUnits.ToPixelsY(MARGIN_DU);
+    // The tabs hold the largest page with the tab row above it and a frame around.
+    const QSize szTabs(szPage.cx + 2 * TAB_FRAME, szPage.cy + m_pTabs->tabBar()->sizeHint().height() + 2 * TAB_FRAME);
+    m_pTabs->setGeometry(nMarginX, nMarginY, szTabs.width(), szTabs.height());
+    const CSize szButton(oUnits.ToPixelsX(BUTTON_CX_DU), oUnits.ToPixelsY(BUTTON_CY_DU));
+    const int nButtonsTop = nMarginY + szTabs.height() + nMarginY;
+    const int nRight      = nMarginX + szTabs.width();
+    const CRect rcCancel(nRight - szButton.cx, nButtonsTop, nRight, nButtonsTop + szButton.cy);
+    const CRect rcOk(rcCancel.left - nMarginX - szButton.cx, nButtonsTop, rcCancel.left - nMarginX, rcCancel.bottom);
+    QPushButton* pOk = NewButton(m_pWidget, IDOK, "OK", rcOk);
+    pOk->setDefault(true);
+    QPushButton* pCancel = NewButton(m_pWidget, IDCANCEL, "Cancel", rcCancel);
+    QObject::connect(pOk, &QPushButton::clicked, m_pWidget, [this] { OnOkButton(); });
+    QObject::connect(pCancel, &QPushButton::clicked, m_pWidget, [this] { OnCancelButton(); });
+    m_pWidget->setFixedSize(nRight + nMarginX, rcCancel.bottom + nMarginY);
+    QObject::connect(m_pTabs, &QTabWidget::currentChanged, m_pWidget, [this](int iPage) { OnTabChange(iPage); });
+    CWnd(m_pWidget).Centre();
+}
+
+// The user chose another tab: the page he leaves may keep him.
+void CPropertySheet::OnTabChange(int iNewPage)
+{
+    if (m_bSwitching || iNewPage == m_iCurPage || iNewPage < 0)
+        return;
+    if (NotifyPage(m_iCurPage, PSN_KILLACTIVE) != 0)
+    {
+        const QSignalBlocker oBlock(m_pTabs);
+        m_pTabs->setCurrentIndex(m_iCurPage);
+        return;
+    }
+    m_iCurPage = iNewPage;
+    ShowPage(iNewPage);
+}
+
+// Makes the page the first time and activates it.
+bool CPropertySheet::ShowPage(int iPage)
+{
+    CPropertyPage* pPage = m_vPageTable[iPage].m_pPage;
+    if (!m_vShown[iPage])
+    {
+        pPage->CreatePage(m_pTabs->widget(iPage));
+        m_vShown[iPage] = true;
+    }
+    if (m_pTabs->currentIndex() != iPage)
+    {
+        m_bSwitching = true;
+        m_pTabs->setCurrentIndex(iPage);
+        m_bSwitching = false;
+    }
+    return NotifyPage(iPage, PSN_SETACTIVE) == 0;
+}
+
+LRESULT CPropertySheet::NotifyPage(int iPage, int iCode) const
+{
+    CPropertyPage* pPage = m_vPageTable[iPage].m_pPage;
+    if (!m_vShown[iPage] || pPage->Handle() == nullptr)
+        return 0;
+    NMHDR oHdr{m_pWidget.data(), 0, iCode};
+    return CMsgWnd::WindowProc(pPage->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&oHdr));
+}
+
+// OK: the page on screen must be valid, then every page that was shown
+// applies in page order; a page that refuses is brought to the screen.
+void CPropertySheet::OnOkButton()
+{
+    if (m_bEnded || NotifyPage(m_iCurPage, PSN_KILLACTIVE) != 0)
+        return;
+    for (int iPage = 0; iPage < m_nPages; ++iPage)
+        if (m_vShown[iPage] && NotifyPage(iPage, PSN_APPLY) != PSNRET_NOERROR)
+        {
+            if (iPage != m_iCurPage)
+            {
+                m_iCurPage = iPage;
+                ShowPage(iPage);
+            }
+            return;
+        }
+    End(IDOK);
+}
+
+void CPropertySheet::OnCancelButton()
+{
+    if (m_bEnded)
+        return;
+    NotifyPage(m_iCurPage, PSN_QUERYCANCEL);
+    End(0);
+}
+
+void CPropertySheet::End(int nResult)
+{
+    m_nResult = nResult;
+    m_bEnded  = true;
+    if (m_pWidget)
+        m_pWidget->hide();
+    if (m_pLoop != nullptr)
+        m_pLoop->exit(0);
+}

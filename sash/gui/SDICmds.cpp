@@ -1,0 +1,179 @@
+#include "sash/gui/SDICmds.h"
+
+#include "sash/core/Debug.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/MRUList.h"
+#include "sash/gui/SDIApp.h"
+#include "sash/gui/SDIDoc.h"
+#include "sash/gui/SDIFrame.h"
+#include "sash/gui/View.h"
+
+#include <memory>
+
+CSDIApp& CSDICmds::App()
+{
+    return static_cast<CSDIApp&>(CApp::This());
+}
+
+CSDIFrame* CSDICmds::Frame()
+{
+    return dynamic_cast<CSDIFrame*>(&CApp::This().MainWnd());
+}
+
+CMRUList& CSDICmds::MRUList()
+{
+    return m_oMRUList;
+}
+
+void CSDICmds::Show(CSDIDoc& rDoc)
+{
+    CView* pView = App().CreateView(rDoc);
+    App().Doc(&rDoc);
+    App().View(pView);
+    rDoc.View(pView);
+    if (CSDIFrame* pFrame = Frame())
+        pFrame->View(pView);
+}
+
+void CSDICmds::Refresh()
+{
+    UpdateUI();
+    if (CSDIFrame* pFrame = Frame())
+        pFrame->UpdateTitle();
+}
+
+bool CSDICmds::AskPath(int nMode, CPath& rPath) const
+{
+    return CFileDialog::Select(CApp::This().MainWnd(), nMode, App().FileExts(), App().DefFileExt(), nullptr, rPath);
+}
+
+bool CSDICmds::FileNew()
+{
+    if (!FileClose())
+        return false;
+    CSDIDoc* pDoc = App().CreateDoc();
+    Show(*pDoc);
+    OnFileNew(*pDoc);
+    Refresh();
+    return true;
+}
+
+bool CSDICmds::FileOpen()
+{
+    CPath strPath;
+    if (!AskPath(OPEN_MODE, strPath))
+        return false;
+    return OpenFile(strPath);
+}
+
+bool CSDICmds::OpenMRUFile(int iIndex)
+{
+    CMRUList& rMRU = MRUList();
+    ASSERT((0 <= iIndex) && (iIndex < rMRU.Count()));
+    if (iIndex < 0 || iIndex >= rMRU.Count())
+        return false;
+    // A copy: opening the file reorders the list.
+    const CPath strPath(rMRU.Path(iIndex));
+    return OpenFile(strPath);
+}
+
+bool CSDICmds::OpenFile(const CPath& rPath)
+{
+    if (!FileClose())
+        return false;
+    std::unique_ptr<CSDIDoc> pDoc(App().CreateDoc());
+    pDoc->Path(rPath);
+    if (!pDoc->Load())
+    {
+        App().Doc(nullptr);
+        return false;
+    }
+    CSDIDoc& rDoc = *pDoc.release();
+    Show(rDoc);
+    MRUList().Add(rDoc.Path());
+    OnFileOpened(rDoc);
+    Refresh();
+    return true;
+}
+
+bool CSDICmds::FileSave()
+{
+    CSDIDoc* pDoc = App().Doc();
+    ASSERT(pDoc != nullptr);
+    if (pDoc == nullptr)
+        return false;
+    if (pDoc->IsUntitled())
+        return FileSaveAs();
+    if (!pDoc->Save())
+        return false;
+    OnFileSaved(*pDoc);
+    Refresh();
+    return true;
+}
+
+// A failed save leaves the document where it was, so its title, its next
+// Save and its recent-file entry still name the file it came from.
+bool CSDICmds::FileSaveAs()
+{
+    CSDIDoc* pDoc = App().Doc();
+    ASSERT(pDoc != nullptr);
+    CPath strPath;
+    if (pDoc == nullptr || !AskPath(SAVE_MODE, strPath))
+        return false;
+    if (strPath.Exists()
+        && CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+        return false;
+    const CPath strOldPath = pDoc->Path();
+    pDoc->Path(strPath);
+    if (!pDoc->Save())
+    {
+        pDoc->Path(strOldPath);
+        return false;
+    }
+    MRUList().Add(strPath);
+    OnFileSaved(*pDoc);
+    Refresh();
+    return true;
+}
+
+bool CSDICmds::FileClose()
+{
+    CSDIDoc* pDoc = App().Doc();
+    if (pDoc == nullptr)
+        return true;
+    if (pDoc->Modified())
+    {
+        const int nAnswer = CApp::This().MainWnd().QueryMsg("Save changes to: %s?", pDoc->Path().c_str());
+        if (nAnswer == IDCANCEL || (nAnswer == IDYES && !FileSave()))
+            return false;
+    }
+    OnFileClosed(*pDoc);
+    CView* pView = pDoc->View();
+    if (CSDIFrame* pFrame = Frame())
+        pFrame->View(nullptr);
+    pDoc->View(nullptr);
+    if (pView != nullptr && pView->Exists())
+        pView->Destroy();
+    delete pView;
+    App().View(nullptr);
+    delete pDoc;
+    App().Doc(nullptr);
+    Refresh();
+    return true;
+}
+
+void CSDICmds::OnFileNew(CSDIDoc& /*rDoc*/)
+{
+}
+
+void CSDICmds::OnFileOpened(CSDIDoc& /*rDoc*/)
+{
+}
+
+void CSDICmds::OnFileSaved(CSDIDoc& /*rDoc*/)
+{
+}
+
+void CSDICmds::OnFileClosed(CSDIDoc& /*rDoc*/)
+{
+}

@@ -1,0 +1,83 @@
+#include "sash/core/AppDirs.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace
+{
+bool IsDirectory(const std::string& strPath)
+{
+    struct stat oInfo;
+    return stat(strPath.c_str(), &oInfo) == 0 && S_ISDIR(oInfo.st_mode);
+}
+
+// An executable directory that cannot be written: nothing exists there.
+CAppDirs::Environment UnwritableExe(const CTempDir& oTemp, const char* pszConfig, const char* pszHome)
+{
+    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
+}
+}  // namespace
+
+TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
+{
+    CTempDir oTemp;
+    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody"};
+    EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.Path());
+    EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), oTemp.File("Pitchlore.ini"));
+    EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oTemp.File("TraceLog.txt"));
+    EXPECT_FALSE(IsDirectory("/elsewhere/Pitchlore"));
+}
+
+TEST(AppDirsTest, OtherwiseTheUserConfigDirectoryIsUsedAndCreated)
+{
+    CTempDir oTemp;
+    const std::string strConfig = oTemp.File("config");
+    const std::string strHome = oTemp.File("home");
+    struct Case
+    {
+        const char* pszName;
+        std::string strConfigHome;
+        std::string strExpected;
+    };
+    const Case aCases[] = {
+        {"config home set", strConfig, strConfig + "/Pitchlore"},
+        {"config home with trailing separator", strConfig + "/", strConfig + "/Pitchlore"},
+        {"config home unset", "", strHome + "/.config/Pitchlore"},
+        {"relative config home ignored", "relative/config", strHome + "/.config/Pitchlore"},
+    };
+    for (const Case& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const CAppDirs::Environment oEnv = UnwritableExe(oTemp, oCase.strConfigHome.c_str(), strHome.c_str());
+        EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oCase.strExpected);
+        EXPECT_TRUE(IsDirectory(oCase.strExpected));
+        EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), oCase.strExpected + "/Pitchlore.ini");
+    }
+}
+
+TEST(AppDirsTest, WithoutAnyHomeTheExecutableDirectoryStays)
+{
+    CTempDir oTemp;
+    const CAppDirs::Environment oEnv = UnwritableExe(oTemp, "", "");
+    EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.File("no-such-dir"));
+}
+
+TEST(AppDirsTest, SystemEnvironmentReadsTheProcess)
+{
+    const char* pszOld = std::getenv("XDG_CONFIG_HOME");
+    const std::string strOld = pszOld != nullptr ? pszOld : "";
+    setenv("XDG_CONFIG_HOME", "/cfg/here", 1);
+    const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
+    EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
+    EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
+    EXPECT_FALSE(oEnv.strHome.Empty());
+    if (pszOld != nullptr)
+        setenv("XDG_CONFIG_HOME", strOld.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}

@@ -1,0 +1,220 @@
+#include "GuiTestApp.h"
+
+#include "sash/gui/DecimalBox.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/DlgTemplates.h"
+#include "support/ReportCapture.h"
+#include "sash/core/StrCvtException.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int IDC_AMOUNT = 1037, IDC_SIGNED = 1038, IDC_WHOLE = 1039, IDC_NAME = 1034, IDC_NOTES = 1040;
+
+constexpr DlgItem ITEMS[] = {
+    {DlgItemKind::EDIT, IDC_AMOUNT, "", 5, 5, 40, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_SIGNED, "", 5, 25, 40, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_WHOLE, "", 5, 45, 40, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_NAME, "", 5, 65, 80, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_NOTES, "", 5, 85, 80, 40, ES_MULTILINE, nullptr},
+};
+constexpr DlgTemplate TEMPLATE{9201, "Numbers", 100, 130, 0, ITEMS};
+
+// A modeless dialog holding the boxes, so that keys can be typed into them.
+class CNumbersDlg : public CDialog
+{
+public:
+    CNumbersDlg() : CDialog(TEMPLATE.iRscID)
+    {
+        const CtrlEntry aCtrls[] = {{IDC_AMOUNT, &m_dbAmount}, {IDC_SIGNED, &m_dbSigned}, {IDC_WHOLE, &m_dbWhole},
+                                    {IDC_NAME, &m_ebName},     {IDC_NOTES, &m_ebNotes},   {0, nullptr}};
+        SetCtrlTable(aCtrls);
+    }
+    CDecimalBox m_dbAmount{false, 1, 2};
+    CDecimalBox m_dbSigned{true, 3, 2, CDecimalBox::TRIM_ZEROS};
+    CDecimalBox m_dbWhole{true, 4, 0};
+    CEditBox    m_ebName;
+    CEditBox    m_ebNotes;
+};
+
+class DecimalBoxTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiTestApp();
+        CDlgTemplates::Add(TEMPLATE);
+        ASSERT_TRUE(m_oDlg.RunModeless(m_oParent.Wnd()));
+    }
+    static QLineEdit* Line(CWnd& rBox) { return qobject_cast<QLineEdit*>(rBox.Handle()); }
+    // Types each character as its own key press; \x01 is the Home key.
+    static void Type(CWnd& rBox, const char* pszKeys) { Type(rBox, QString::fromUtf8(pszKeys)); }
+    static void Type(CWnd& rBox, const QString& strKeys)
+    {
+        for (QChar ch : strKeys)
+        {
+            if (ch == u'\x01')
+            {
+                QTest::keyClick(rBox.Handle(), Qt::Key_Home);
+                continue;
+            }
+            QKeyEvent oPress(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent oRelease(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(rBox.Handle(), &oPress);
+            QCoreApplication::sendEvent(rBox.Handle(), &oRelease);
+        }
+    }
+
+    CTestParent m_oParent;
+    CNumbersDlg m_oDlg;
+};
+
+TEST_F(DecimalBoxTest, TypedKeysFollowTheNumberRules)
+{
+    struct Case
+    {
+        const char* pszName;
+        int         iBox;     // 0 amount (1 + 2, unsigned), 1 signed (3 + 2), 2 whole signed (4 + 0)
+        const char* pszKeys;
+        const char* pszShown;
+    };
+    const Case aCases[] = {
+        {"at most four characters", 0, "1.25", "1.25"},
+        {"no digit past the decimals", 0, "1.257", "1.25"},
+        {"letters and signs refused", 0, "a-1+b", "1"},
+        {"one point only", 0, "1..2", "1.2"},
+        {"integer digits limited", 0, "1234", "1"},
+        {"integer digits limited when signed", 1, "-12345.678", "-123.67"},
+        {"point refused before too many digits", 1, "123\x01.", "123"},
+        {"sign at the start", 1, "-12.5", "-12.5"},
+        {"sign refused later", 1, "12-", "12"},
+        {"second sign refused", 1, "-+1", "-1"},
+        {"whole numbers have no point", 2, "12.3", "123"},
+        {"whole number length", 2, "-123456", "-1234"},
+    };
+    CDecimalBox* apBoxes[] = {&m_oDlg.m_dbAmount, &m_oDlg.m_dbSigned, &m_oDlg.m_dbWhole};
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CDecimalBox& rBox = *apBoxes[c.iBox];
+        rBox.Text("");
+        Type(rBox, c.pszKeys);
+        EXPECT_EQ(rBox.Text(), c.pszShown);
+    }
+}
+
+TEST_F(DecimalBoxTest, SelectedDigitIsReplacedPastTheDecimals)
+{
+    CDecimalBox& rBox = m_oDlg.m_dbAmount;
+    Type(rBox, "1.25");
+    rBox.Select(3, 4);
+    Type(rBox, "7");
+    EXPECT_EQ(rBox.Text(), "1.27");
+    rBox.Select(0, 1);
+    Type(rBox, "-");
+    EXPECT_EQ(rBox.Text(), "1.27");
+}
+
+TEST_F(DecimalBoxTest, SignOnlyWithTheCaretAtTheStart)
+{
+    CDecimalBox& rBox = m_oDlg.m_dbSigned;
+    Type(rBox, "12");
+    rBox.Select(0, 0);
+    Type(rBox, "-");
+    EXPECT_EQ(rBox.Text(), "-12");
+    rBox.Select(0, 0);
+    Type(rBox, "+");
+    EXPECT_EQ(rBox.Text(), "-12");
+}
+
+TEST_F(DecimalBoxTest, PasteObeysTheSameRulesAsTyping)
+{
+    CDecimalBox& rBox = m_oDlg.m_dbAmount;
+    QGuiApplication::clipboard()->setText(QStringLiteral("x9.8765"));
+    QTest::keySequence(rBox.Handle(), QKeySequence::Paste);
+    EXPECT_EQ(rBox.Text(), "9.87");
+}
+
+TEST_F(DecimalBoxTest, ValueParsesAndFormats)
+{
+    CDecimalBox& rAmount = m_oDlg.m_dbAmount;
+    CDecimalBox& rSigned = m_oDlg.m_dbSigned;
+    rAmount.Value(2.5);
+    EXPECT_EQ(rAmount.Text(), "2.50");
+    EXPECT_DOUBLE_EQ(rAmount.Value(), 2.5);
+    rSigned.Value(2.5);
+    EXPECT_EQ(rSigned.Text(), "2.5");
+    rSigned.Value(3.0);
+    EXPECT_EQ(rSigned.Text(), "3");
+    rSigned.Value(-0.25);
+    EXPECT_EQ(rSigned.Text(), "-0.25");
+    m_oDlg.m_dbWhole.Text("-42");
+    EXPECT_EQ(m_oDlg.m_dbWhole.IntValue(), -42);
+}
+
+TEST_F(DecimalBoxTest, TextThatIsNoNumberThrows)
+{
+    for (const char* pszText : {"-", ".", "+."})
+    {
+        SCOPED_TRACE(pszText);
+        m_oDlg.m_dbSigned.Text(pszText);
+        EXPECT_THROW(m_oDlg.m_dbSigned.Value(), CStrCvtException);
+    }
+    m_oDlg.m_dbWhole.Text("-");
+    EXPECT_THROW(m_oDlg.m_dbWhole.IntValue(), CStrCvtException);
+    CReportCapture oCapture;
+    m_oDlg.m_dbAmount.Text("1");
+    m_oDlg.m_dbAmount.IntValue();
+    EXPECT_TRUE(oCapture.Failed("m_nDecDigits == 0"));
+}
+
+TEST_F(DecimalBoxTest, FilterKeepsBackspace)
+{
+    CEditBox& rName = m_oDlg.m_ebName;
+    rName.Filter("ab", true);
+    Type(rName, "abcab");
+    EXPECT_EQ(rName.Text(), "abab");
+    QTest::keyClick(rName.Handle(), Qt::Key_Backspace);
+    QTest::keyClick(rName.Handle(), Qt::Key_Backspace);
+    EXPECT_EQ(rName.Text(), "ab");
+    rName.Filter('\b', false);   // backspace cannot be refused
+    QTest::keyClick(rName.Handle(), Qt::Key_Backspace);
+    EXPECT_EQ(rName.Text(), "a");
+    EXPECT_TRUE(m_oDlg.m_dbWhole.FilterKey('5'));
+    EXPECT_FALSE(m_oDlg.m_dbWhole.FilterKey('.'));
+}
+
+TEST_F(DecimalBoxTest, LimitCountsCharactersOfTheCodePage)
+{
+    CEditBox& rName = m_oDlg.m_ebName;
+    rName.LimitText(4);
+    Type(rName, "£€Ωab");
+    EXPECT_EQ(rName.Text(), "\xA3\x80" "ab");   // the omega has no Windows-1252 code
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    rName.Select(1, 2);
+    QTest::keySequence(rName.Handle(), QKeySequence::Paste);
+    EXPECT_EQ(rName.Text(), "\xA3xab");
+}
+
+TEST_F(DecimalBoxTest, NotesCountLineBreaksAsTwo)
+{
+    CEditBox& rNotes = m_oDlg.m_ebNotes;
+    rNotes.LimitText(5);
+    QTest::keyClicks(rNotes.Handle(), "ab");
+    QTest::keyClick(rNotes.Handle(), Qt::Key_Return);
+    QTest::keyClicks(rNotes.Handle(), "cd");
+    EXPECT_EQ(rNotes.Text(), "ab\r\nc");
+    int nStart = 0, nEnd = 0;
+    rNotes.Selection(nStart, nEnd);
+    EXPECT_EQ(nStart, 5);
+    rNotes.Text("x\r\ny");
+    EXPECT_EQ(rNotes.Text(), "x\r\ny");
+}
+}  // namespace

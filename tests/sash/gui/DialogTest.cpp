@@ -1,0 +1,315 @@
+#include "GuiTestApp.h"
+
+#include "sash/gui/CheckBox.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/DateTimePicker.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/DialogScript.h"
+#include "sash/gui/DlgTemplates.h"
+#include "sash/gui/DlgUnits.h"
+#include "sash/gui/EditBox.h"
+#include "sash/gui/ListView.h"
+#include "sash/gui/RadioBtn.h"
+#include "support/ReportCapture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int DLG_MEMBER = 9001;
+constexpr int DLG_FIXED  = 9002;
+constexpr int IDC_FIRST = 1005, IDC_DATE = 1014, IDC_REGISTERED = 1022, IDC_TEAM = 1024, IDC_NONE = 1049,
+              IDC_FIXED = 1050, IDC_LIST = 1033;
+
+constexpr DlgItem MEMBER_ITEMS[] = {
+    {DlgItemKind::LABEL, -1, "&First:", 7, 9, 40, 8, SS_LEFT, nullptr},
+    {DlgItemKind::EDIT, IDC_FIRST, "", 50, 7, 80, 14, ES_AUTOHSCROLL, nullptr},
+    {DlgItemKind::LABEL, -1, "&Date:", 7, 27, 40, 8, SS_LEFT, nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_DATE, nullptr, 50, 25, 75, 15, 0, nullptr},
+    {DlgItemKind::GROUP_BOX, -1, "Player", 7, 44, 130, 42, 0, nullptr},
+    {DlgItemKind::CHECK_BOX, IDC_REGISTERED, "&Registered", 14, 56, 100, 10, 0, nullptr},
+    {DlgItemKind::RADIO_BUTTON, IDC_NONE, "&None", 14, 70, 50, 10, 0, nullptr},
+    {DlgItemKind::RADIO_BUTTON, IDC_FIXED, "F&ixed", 70, 70, 50, 10, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "Usual &Team:", 7, 93, 42, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_TEAM, nullptr, 50, 91, 80, 60, CBS_DROPDOWNLIST | CBS_SORT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 7, 110, 186, 40, LVS_REPORT | LVS_SINGLESEL, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "OK", 143, 7, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 143, 24, 50, 14, 0, nullptr},
+};
+constexpr DlgTemplate MEMBER_TEMPLATE{DLG_MEMBER, "Member Details", 200, 156, WS_THICKFRAME, MEMBER_ITEMS};
+constexpr DlgTemplate FIXED_TEMPLATE{DLG_FIXED, "Fixed", 200, 156, 0, MEMBER_ITEMS};
+
+// A member dialog as the program writes one: it copies its values in, shows
+// them when initialised and refuses OK while the name is empty.
+class CMemberDlg : public CDialog
+{
+public:
+    explicit CMemberDlg(int iRscID = DLG_MEMBER, bool bGravity = true) : CDialog(iRscID)
+    {
+        const CtrlEntry aCtrls[] = {{IDC_FIRST, &m_ebFirst},  {IDC_DATE, &m_dtpDate},
+                                           {IDC_REGISTERED, &m_ckRegistered}, {IDC_NONE, &m_rbNone},
+                                           {IDC_FIXED, &m_rbFixed}, {IDC_TEAM, &m_cbTeam},
+                                           {IDC_LIST, &m_lvList},   {0, nullptr}};
+        const GravEntry aGrav[] = {{IDOK, nullptr, RIGHT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, {}},
+                                          {IDCANCEL, nullptr, RIGHT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, {}},
+                                          {IDC_LIST, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, BOTTOM_EDGE, {}},
+                                          {0, nullptr, 0, 0, 0, 0, {}}};
+        SetCtrlTable(aCtrls);
+        if (bGravity)
+            SetGravTable(aGrav);
+    }
+
+    void OnInitDialog() override
+    {
+        m_ebFirst.Text(m_strFirst);
+        m_ebFirst.LimitText(20);
+        m_dtpDate.Date(CDate(5, 3, 2005));
+        m_cbTeam.Add("Reserves");
+        m_cbTeam.Add("First Team");
+        m_cbTeam.Add("Juniors");
+        m_cbTeam.CurSel(m_cbTeam.FindExact("first team"));
+        m_lvList.InsertColumn(0, "Name", 120);
+        m_lvList.InsertColumn(1, "Fee", 60, LVCFMT_RIGHT);
+        m_lvList.InsertItem(0, "Smith");
+        m_lvList.ItemText(0, 1, "12.50");
+        m_rbNone.Check(true);
+        ++m_nInits;
+    }
+    bool OnOk() override
+    {
+        ++m_nOks;
+        if (m_ebFirst.Text().Empty())
+            return false;
+        m_strFirst = m_ebFirst.Text();
+        return true;
+    }
+    bool OnCancel() override
+    {
+        ++m_nCancels;
+        return true;
+    }
+
+    CEditBox        m_ebFirst;
+    CDateTimePicker m_dtpDate;
+    CCheckBox       m_ckRegistered;
+    CRadioBtn       m_rbNone;
+    CRadioBtn       m_rbFixed;
+    CComboBox       m_cbTeam;
+    CListView       m_lvList;
+    CString         m_strFirst;
+    int m_nInits = 0, m_nOks = 0, m_nCancels = 0;
+};
+
+QAbstractButton* Button(QWidget* hDialog, int iID)
+{
+    return qobject_cast<QAbstractButton*>(CWnd(hDialog).CtrlHandle(iID));
+}
+
+class DialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiTestApp();
+        CDlgTemplates::Add(MEMBER_TEMPLATE);
+        CDlgTemplates::Add(FIXED_TEMPLATE);
+        CDialogScript::Reset();
+    }
+    void TearDown() override { EXPECT_EQ(CDialogScript::Pending(), 0); }
+
+    CTestParent m_oParent;
+};
+
+TEST_F(DialogTest, DialogUnitsOfTheDefaultFont)
+{
+    const CDlgUnits oUnits;
+    EXPECT_EQ(oUnits.BaseX(), 7);
+    EXPECT_EQ(oUnits.BaseY(), 14);
+    EXPECT_EQ(oUnits.ToPixels(50, 7, 80, 14), CRect(88, 12, 228, 37));
+}
+
+TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThem)
+{
+    CMemberDlg oDlg;
+    const CDlgUnits oUnits;
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        for (const DlgItem& rItem : MEMBER_ITEMS)
+        {
+            if (rItem.iID <= 0)
+                continue;
+            SCOPED_TRACE(rItem.iID);
+            QWidget* hCtrl = CWnd(hDialog).CtrlHandle(rItem.iID);
+            ASSERT_NE(hCtrl, nullptr);
+            const CRect rc = oUnits.ToPixels(rItem.x, rItem.y, rItem.cx, rItem.cy);
+            const int nHeight = rItem.eKind == DlgItemKind::COMBO_BOX ? hCtrl->sizeHint().height() : rc.Height();
+            EXPECT_EQ(hCtrl->geometry(), QRect(rc.left, rc.top, rc.Width(), nHeight));
+        }
+        const CSize szClient = oUnits.ToPixels(CSize(200, 156));
+        EXPECT_EQ(hDialog->size(), QSize(szClient.cx, szClient.cy));
+        EXPECT_EQ(hDialog->windowTitle(), QStringLiteral("Member Details"));
+        Button(hDialog, IDCANCEL)->click();
+    });
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDCANCEL);
+}
+
+TEST_F(DialogTest, ModalRunShowsTheValuesAndOkKeepsTheEdits)
+{
+    CMemberDlg oDlg;
+    oDlg.m_strFirst = "Ann";
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        EXPECT_TRUE(oDlg.IsModal());
+        EXPECT_EQ(oDlg.m_ebFirst.Text(), "Ann");
+        EXPECT_EQ(oDlg.m_cbTeam.ItemText(0), "First Team");   // sorted
+        EXPECT_EQ(oDlg.m_cbTeam.CurSel(), 0);
+        EXPECT_EQ(oDlg.m_dtpDate.Date(), CDate(5, 3, 2005));
+        EXPECT_TRUE(oDlg.m_rbNone.IsChecked());
+        oDlg.m_rbFixed.Check(true);
+        EXPECT_FALSE(oDlg.m_rbNone.IsChecked());   // one group
+        oDlg.m_ebFirst.Text("Bob");
+        Button(hDialog, IDOK)->click();
+    });
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDOK);
+    EXPECT_EQ(oDlg.m_strFirst, "Bob");
+    EXPECT_FALSE(oDlg.IsModal());
+    EXPECT_FALSE(oDlg.Exists());
+    EXPECT_FALSE(oDlg.m_ebFirst.Exists());
+}
+
+TEST_F(DialogTest, OkRefusedKeepsTheDialogOpen)
+{
+    CMemberDlg oDlg;
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        Button(hDialog, IDOK)->click();
+        EXPECT_EQ(oDlg.m_nOks, 1);
+        EXPECT_TRUE(hDialog->isVisible());
+        EXPECT_TRUE(oDlg.Exists());
+        QTest::keyClicks(CWnd(hDialog).CtrlHandle(IDC_FIRST), "Cy");
+        QTest::keyClick(CWnd(hDialog).CtrlHandle(IDC_FIRST), Qt::Key_Return);   // the default button
+    });
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDOK);
+    EXPECT_EQ(oDlg.m_nOks, 2);
+    EXPECT_EQ(oDlg.m_strFirst, "Cy");
+}
+
+TEST_F(DialogTest, EscapeCancelsAndTheDialogRunsAgain)
+{
+    CMemberDlg oDlg;
+    for (int nRun = 1; nRun <= 2; ++nRun)
+    {
+        CDialogScript::Queue([](QWidget* hDialog) { QTest::keyClick(hDialog, Qt::Key_Escape); });
+        EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDCANCEL);
+        EXPECT_EQ(oDlg.m_nCancels, nRun);
+        EXPECT_EQ(oDlg.m_nInits, nRun);
+    }
+}
+
+TEST_F(DialogTest, GravityMovesAndStretchesEdges)
+{
+    CMemberDlg oDlg;
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        QWidget* hOk   = CWnd(hDialog).CtrlHandle(IDOK);
+        QWidget* hList = CWnd(hDialog).CtrlHandle(IDC_LIST);
+        const QRect rcOk = hOk->geometry(), rcList = hList->geometry();
+        const QSize sz0 = hDialog->size();
+
+        hDialog->resize(sz0.width() + 50, sz0.height());
+        EXPECT_EQ(hOk->geometry(), rcOk.translated(50, 0));
+        EXPECT_EQ(hList->geometry(), rcList.adjusted(0, 0, 50, 0));
+
+        hDialog->resize(sz0.width() - 30, sz0.height() + 20);
+        EXPECT_EQ(hOk->geometry(), rcOk.translated(-30, 0));   // left of where it started
+        EXPECT_EQ(hList->geometry(), rcList.adjusted(0, 0, -30, 20));
+        Button(hDialog, IDCANCEL)->click();
+    });
+    oDlg.RunModal(m_oParent.Wnd());
+}
+
+TEST_F(DialogTest, GripIsDrawnInTheCornerAndAnswersTheHitTest)
+{
+    CMemberDlg oDlg;
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        hDialog->grab();   // paints
+        const int w = hDialog->width(), h = hDialog->height();
+        EXPECT_EQ(oDlg.GripRect(), CRect(w - 13, h - 13, w, h));
+        const QPoint ptIn  = hDialog->mapToGlobal(QPoint(w - 2, h - 2));
+        const QPoint ptOut = hDialog->mapToGlobal(QPoint(w - 20, h - 2));
+        EXPECT_EQ(oDlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptIn.x(), ptIn.y())), HTBOTTOMRIGHT);
+        EXPECT_NE(oDlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptOut.x(), ptOut.y())), HTBOTTOMRIGHT);
+        Button(hDialog, IDCANCEL)->click();
+    });
+    oDlg.RunModal(m_oParent.Wnd());
+}
+
+TEST_F(DialogTest, WithoutGravityTableNoGripAndResizingLeavesControls)
+{
+    CMemberDlg oDlg(DLG_FIXED, false);
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        QWidget* hOk = CWnd(hDialog).CtrlHandle(IDOK);
+        const QRect rcOk = hOk->geometry();
+        hDialog->setFixedSize(hDialog->width() + 50, hDialog->height());
+        EXPECT_EQ(hOk->geometry(), rcOk);
+        hDialog->grab();
+        EXPECT_TRUE(oDlg.GripRect().Empty());
+        const QPoint ptCorner = hDialog->mapToGlobal(QPoint(hDialog->width() - 2, hDialog->height() - 2));
+        EXPECT_NE(oDlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCorner.x(), ptCorner.y())), HTBOTTOMRIGHT);
+        Button(hDialog, IDCANCEL)->click();
+    });
+    oDlg.RunModal(m_oParent.Wnd());
+}
+
+TEST_F(DialogTest, TablesAreSetOnceAndAScriptMustEndItsDialog)
+{
+    CMemberDlg oDlg;
+    const CDialog::CtrlEntry aAgain[] = {{0, nullptr}};
+    {
+        CReportCapture oCapture;
+        oDlg.SetCtrlTable(aAgain);
+        EXPECT_TRUE(oCapture.Failed("m_vCtrlTable.empty()"));
+    }
+    CDialogScript::Queue([](QWidget*) {});
+    CReportCapture oCapture;
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDCANCEL);
+    EXPECT_TRUE(oCapture.Failed("m_bEnded"));
+}
+
+// A modeless child dialog lives inside its parent until destroyed.
+TEST_F(DialogTest, ModelessChildDialog)
+{
+    static constexpr DlgItem aItems[] = {{DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 0, 0, 200, 100, LVS_REPORT, nullptr}};
+    static constexpr DlgTemplate oChild{9003, "", 200, 101, WS_CHILD, aItems};
+    CDlgTemplates::Add(oChild);
+    CDialog oDlg(9003);
+    ASSERT_TRUE(oDlg.RunModeless(m_oParent.Wnd()));
+    EXPECT_FALSE(oDlg.IsModal());
+    EXPECT_EQ(oDlg.Handle()->parentWidget(), m_oParent.Widget());
+    EXPECT_NE(oDlg.CtrlHandle(IDC_LIST), nullptr);
+}
+
+// With PITCHLORE_SHOT_DIR set, the dialog is photographed for a person to look at.
+TEST_F(DialogTest, Screenshot)
+{
+    const QByteArray strDir = qgetenv("PITCHLORE_SHOT_DIR");
+    if (strDir.isEmpty())
+        GTEST_SKIP() << "PITCHLORE_SHOT_DIR not set";
+    CMemberDlg oDlg;
+    oDlg.m_strFirst = "Ann";
+    CDialogScript::Queue([&](QWidget* hDialog)
+    {
+        hDialog->activateWindow();
+        QTest::qWait(200);
+        EXPECT_TRUE(hDialog->grab().save(QDir(QString::fromLocal8Bit(strDir)).filePath("dialog.png")));
+        Button(hDialog, IDOK)->click();
+    });
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDOK);
+}
+}  // namespace

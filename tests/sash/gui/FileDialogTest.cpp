@@ -1,0 +1,105 @@
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/Wnd.h"
+
+#include "support/QtApp.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <fstream>
+
+TEST(FileDialogTest, FilterPairsBecomeTheToolkitsFilter)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszPairs;   // as the program writes them, ending in an empty string
+        const char* pszFilter;
+    };
+    static const char CLUB[] = "Pitchlore Files (*.tbk)\0*.tbk\0";
+    static const char TWO[] = "Text Files (*.txt)\0*.txt\0All Files\0*.*\0";
+    static const char LIST[] = "Lists\0*.dat;*.lst\0";
+    static const char WRONG[] = "Old (*.old)\0*.tbk\0";
+    const Case aCases[] = {
+        {"description naming its pattern", CLUB, "Pitchlore Files (*.tbk)"},
+        {"two pairs, the second without brackets", TWO, "Text Files (*.txt);;All Files (*.*)"},
+        {"several patterns", LIST, "Lists (*.dat *.lst)"},
+        {"brackets that disagree take the pattern", WRONG, "Old (*.tbk)"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_STREQ(CFileDialog::QtFilter(c.pszPairs), c.pszFilter);
+    }
+}
+
+TEST(FileDialogTest, ScriptedAnswersAreTakenInOrder)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    CFileDialog::QueueAnswer({true, "/clubs/a.tbk"});
+    CFileDialog::QueueAnswer({false, ""});
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 2);
+
+    CPath strPath("/unchanged");
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, "A\0*.a\0", "a", nullptr, strPath));
+    EXPECT_STREQ(strPath, "/clubs/a.tbk");
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, "A\0*.a\0", "a", nullptr, strPath));
+    EXPECT_STREQ(strPath, "/clubs/a.tbk");
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
+namespace
+{
+// Answers the file dialog that is about to run with a typed name.
+void AnswerDialog(const QString& strName, QString* pstrTitle = nullptr)
+{
+    QTimer::singleShot(0, [strName, pstrTitle] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        if (pstrTitle != nullptr)
+            *pstrTitle = pDialog->windowTitle();
+        pDialog->selectFile(strName);
+        QMetaObject::invokeMethod(pDialog, "accept");
+    });
+}
+}  // namespace
+
+TEST(FileDialogTest, RealDialogsReturnTheChosenPath)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    CTempDir oDir;
+    const std::string strExisting = oDir.File("club.tst");
+    std::ofstream(strExisting) << "x";
+    static const char FILTER[] = "Test Files (*.tst)\0*.tst\0";
+    const QString strDir = QString::fromStdString(oDir.Path());
+
+    CPath strPath;
+    AnswerDialog(QString::fromStdString(strExisting));
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "tst", oDir.Path().c_str(), strPath));
+    EXPECT_EQ(std::string(strPath), strExisting);
+
+    // A typed name without extension gets the default one.
+    AnswerDialog(strDir + QStringLiteral("/new"));
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "tst", oDir.Path().c_str(), strPath));
+    EXPECT_EQ(std::string(strPath), oDir.File("new.tst"));
+
+    QString strTitle;
+    AnswerDialog(QString::fromStdString(strExisting), &strTitle);
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SELECT, FILTER, nullptr, oDir.Path().c_str(), strPath));
+    EXPECT_EQ(strTitle, QStringLiteral("Select"));
+
+    QTimer::singleShot(0, [] {
+        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            pDialog->reject();
+    });
+    strPath = "/unchanged";
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "tst", nullptr, strPath));
+    EXPECT_STREQ(strPath, "/unchanged");
+}

@@ -1,0 +1,191 @@
+#include "GuiTestApp.h"
+
+#include "sash/gui/CheckListView.h"
+#include "sash/gui/Dialog.h"
+#include "sash/gui/DlgTemplates.h"
+#include "sash/gui/ListBox.h"
+#include "sash/gui/ListView.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068;
+
+constexpr DlgItem ITEMS[] = {
+    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 5, 5, 190, 80, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_BOX, IDC_TYPES, nullptr, 5, 90, 90, 60, LBS_NOTIFY | LBS_SORT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_COLUMNS, nullptr, 100, 90, 95, 60, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, nullptr},
+};
+constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 155, 0, ITEMS};
+
+// A dialog that records the selection changes its grid reports through its
+// control-message table.
+class CListsDlg : public CDialog
+{
+public:
+    CListsDlg() : CDialog(TEMPLATE.iRscID)
+    {
+        const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid}, {IDC_TYPES, &m_lbTypes}, {IDC_COLUMNS, &m_lvColumns}, {0, nullptr}};
+        SetCtrlTable(aCtrls);
+        CtrlMsgTable(s_aMsgs);
+    }
+    LRESULT OnGridChanged(NMHDR& rHdr)
+    {
+        const auto& rInfo = reinterpret_cast<const NMLISTVIEW&>(rHdr);
+        if ((rInfo.uNewState & LVIS_SELECTED) != 0)
+            m_vSelected.push_back(rInfo.iItem);
+        return 0;
+    }
+    void OnTypeChanged() { ++m_nTypeChanges; }
+
+    CListView      m_lvGrid;
+    CListBox       m_lbTypes;
+    CCheckListView m_lvColumns;
+    std::vector<int> m_vSelected;
+    int m_nTypeChanges = 0;
+
+private:
+    static const CtrlMsg s_aMsgs[];
+};
+const CMsgWnd::CtrlMsg CListsDlg::s_aMsgs[] = {
+    CtrlMsg::Notify(IDC_GRID, LVN_ITEMCHANGED, &CListsDlg::OnGridChanged),
+    CtrlMsg::Command(IDC_TYPES, LBN_SELCHANGE, &CListsDlg::OnTypeChanged),
+    CtrlMsg::End(),
+};
+
+int ByDataDescending(LPARAM l1, LPARAM l2, LPARAM /*lSort*/)
+{
+    return l1 > l2 ? -1 : (l1 < l2 ? 1 : 0);
+}
+
+class ListViewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiTestApp();
+        CDlgTemplates::Add(TEMPLATE);
+        ASSERT_TRUE(m_oDlg.RunModeless(m_oParent.Wnd()));
+        CListView& rGrid = m_oDlg.m_lvGrid;
+        rGrid.InsertColumn(0, "Name", rGrid.StringWidth(10));
+        rGrid.InsertColumn(1, "Fee", 50, LVCFMT_RIGHT);
+        const char* apszNames[] = {"Smith", "Jones", "Brown", "Smithson", "Evans"};
+        for (int i = 0; i < 5; ++i)
+        {
+            rGrid.InsertItem(i, apszNames[i]);
+            rGrid.ItemData(i, 10 * (i + 1));
+            rGrid.ItemText(i, 1, "1.00");
+        }
+    }
+
+    CTestParent m_oParent;
+    CListsDlg   m_oDlg;
+};
+
+TEST_F(ListViewTest, SelectClamps)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    struct Case { int iAsked, iSelected; } aCases[] = {{-1, 0}, {99, 4}, {2, 2}, {5, 4}};
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.iAsked);
+        rGrid.Select(c.iAsked);
+        EXPECT_EQ(rGrid.Selection(), c.iSelected);
+        EXPECT_EQ(rGrid.ItemState(c.iSelected, LVIS_SELECTED | LVIS_FOCUSED), LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    EXPECT_EQ(m_oDlg.m_vSelected, (std::vector<int>{0, 4, 2, 4}));
+
+    CListBox& rTypes = m_oDlg.m_lbTypes;
+    rTypes.Select(0);   // empty: nothing happens
+    EXPECT_EQ(rTypes.CurSel(), -1);
+    for (const char* psz : {"Goals", "assists", "Cards"})
+        rTypes.Add(psz);
+    EXPECT_EQ(rTypes.ItemText(0), "assists");   // sorted, case ignored
+    EXPECT_EQ(rTypes.ItemText(2), "Goals");
+    for (const Case& c : {Case{-1, 0}, Case{99, 2}, Case{1, 1}})
+    {
+        SCOPED_TRACE(c.iAsked);
+        rTypes.Select(c.iAsked);
+        EXPECT_EQ(rTypes.CurSel(), c.iSelected);
+    }
+    EXPECT_EQ(m_oDlg.m_nTypeChanges, 0);   // the program's own selections do not notify
+    auto* pList = qobject_cast<QListWidget*>(rTypes.Handle());
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pList->item(0)).center());
+    EXPECT_EQ(rTypes.CurSel(), 0);
+    EXPECT_EQ(m_oDlg.m_nTypeChanges, 1);
+}
+
+TEST_F(ListViewTest, ItemsFindAndSort)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    EXPECT_EQ(rGrid.ItemCount(), 5);
+    EXPECT_EQ(rGrid.ColumnCount(), 2);
+    EXPECT_EQ(rGrid.FindItem("smith", false), 0);
+    EXPECT_EQ(rGrid.FindItem("smith", false, 0), -1);
+    EXPECT_EQ(rGrid.FindItem("smith", true, 0), 3);
+    EXPECT_EQ(rGrid.FindItem("Nobody", true), -1);
+    EXPECT_EQ(rGrid.FindItem(LPARAM(40)), 3);
+    EXPECT_EQ(rGrid.FindItem(LPARAM(40), 3), -1);
+
+    rGrid.Select(1);   // Jones
+    rGrid.Sort(&ByDataDescending, 0);
+    EXPECT_EQ(rGrid.ItemText(0, 0), "Evans");
+    EXPECT_EQ(rGrid.ItemText(4, 0), "Smith");
+    EXPECT_EQ(rGrid.ItemData(4), 10);
+    EXPECT_EQ(rGrid.ItemText(4, 1), "1.00");
+    EXPECT_EQ(rGrid.Selection(), 3);   // the selection stays on its item
+
+    rGrid.Delete(0);
+    EXPECT_EQ(rGrid.ItemCount(), 4);
+    const CString strLong(std::string(300, 'x').c_str());
+    rGrid.ItemText(0, 1, strLong);
+    EXPECT_EQ(rGrid.ItemText(0, 1).Length(), 255);
+    rGrid.DeleteAll();
+    EXPECT_EQ(rGrid.ItemCount(), 0);
+    rGrid.Select(0);
+    EXPECT_EQ(rGrid.Selection(), -1);
+}
+
+TEST_F(ListViewTest, ColumnsGoInAtTheirPlace)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    EXPECT_EQ(rGrid.InsertColumn(1, "Paid", 40), 1);
+    auto* pTree = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    EXPECT_EQ(pTree->headerItem()->text(1), QStringLiteral("Paid"));
+    EXPECT_EQ(pTree->headerItem()->text(2), QStringLiteral("Fee"));
+    EXPECT_EQ(rGrid.ItemText(0, 2), "1.00");
+    EXPECT_EQ(rGrid.ItemText(0, 1), "");
+    EXPECT_EQ(rGrid.StringWidth(10), QFontMetrics(pTree->font()).horizontalAdvance(QStringLiteral("XXXXXXXXXX")));
+}
+
+TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
+{
+    CCheckListView& rColumns = m_oDlg.m_lvColumns;
+    rColumns.InsertColumn(0, "Column Name", 100);
+    rColumns.InsertItem(0, "Name");
+    rColumns.InsertItem(1, "Phone");
+    EXPECT_FALSE(rColumns.IsChecked(0));
+    rColumns.Check(1, true);
+    EXPECT_TRUE(rColumns.IsChecked(1));
+    EXPECT_EQ(rColumns.ItemState(1, LVIS_STATEIMAGEMASK), 2u << 12);
+    EXPECT_NE(rColumns.ExtendedStyle() & LVS_EX_CHECKBOXES, 0u);
+
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    rGrid.FullRowSelect(true);
+    rGrid.GridLines(true);
+    EXPECT_EQ(rGrid.ExtendedStyle(), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    rGrid.GridLines(false);
+    EXPECT_EQ(rGrid.ExtendedStyle(), LVS_EX_FULLROWSELECT);
+    rGrid.Redraw(false);
+    EXPECT_FALSE(rGrid.Handle()->updatesEnabled());
+    rGrid.Redraw(true);
+    EXPECT_TRUE(rGrid.Handle()->updatesEnabled());
+}
+}  // namespace

@@ -1,0 +1,154 @@
+#include "sash/gui/FrameMenu.h"
+#include "sash/core/IniFile.h"
+#include "sash/gui/MRUList.h"
+#include "sash/gui/Resources.h"
+
+#include "support/QtApp.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> Paths(const CMRUList& rList)
+{
+    std::vector<std::string> vPaths;
+    for (int i = 0; i < rList.Count(); ++i)
+        vPaths.emplace_back(rList.Path(i).c_str());
+    return vPaths;
+}
+
+using Item = CResources::MenuItem;
+const Item FILE_MENU[] = {
+    {Item::POPUP, 0, "&File", 0},
+    {Item::ITEM, 101, "&New", 0},
+    {Item::ITEM, 106, "&1.", 0},
+    {Item::ITEM, 107, "&2.", 0},
+    {Item::ITEM, 108, "&3.", 0},
+    {Item::ITEM, 109, "&4.", 0},
+    {Item::END, 0, nullptr, 0},
+    {Item::END, 0, nullptr, 0},
+};
+
+std::string ReadText(const std::string& strPath)
+{
+    std::ifstream oFile(strPath);
+    std::stringstream oText;
+    oText << oFile.rdbuf();
+    return oText.str();
+}
+}  // namespace
+
+TEST(MRUListTest, AddMovesToFrontIgnoringCaseAndKeepsFour)
+{
+    struct Case
+    {
+        const char*              pszName;
+        std::vector<const char*> vAdds;
+        std::vector<std::string> vExpected;
+    };
+    const Case aCases[] = {
+        {"five into four drops the oldest", {"A", "B", "C", "D", "E"}, {"E", "D", "C", "B"}},
+        {"a path further down moves to the front", {"A", "B", "C", "D", "E", "C"}, {"C", "E", "D", "B"}},
+        {"the first path again changes nothing", {"A", "B", "C", "D", "E", "E"}, {"E", "D", "C", "B"}},
+        {"case alone does not make a new path", {"A", "B", "C", "D", "E", "e"}, {"E", "D", "C", "B"}},
+        {"a path found down the list moves up as last given", {"/x/a.tbk", "/x/b.tbk", "/X/A.TBK"}, {"/X/A.TBK", "/x/b.tbk"}},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CMRUList oList(4);
+        for (const char* pszPath : c.vAdds)
+            oList.Add(pszPath);
+        EXPECT_EQ(Paths(oList), c.vExpected);
+    }
+}
+
+TEST(MRUListTest, MenuOfAnEmptyListShowsTheNumbersAloneAllDisabled)
+{
+    QtApp();
+    CResources::AddMenu(50, FILE_MENU);
+    CFrameMenu oMenu;
+    oMenu.LoadRsc(50);
+    CMRUList oList(4);
+    oList.UpdateMenu(oMenu, 106);
+    const CMenu oFile = oMenu.Popup(0);
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::string(oFile.ItemText(i + 1)), "&" + std::to_string(i + 1) + " ");
+        EXPECT_FALSE(oMenu.IsItemEnabled(106 + i));
+    }
+    EXPECT_TRUE(oMenu.IsItemEnabled(101));
+}
+
+TEST(MRUListTest, MenuShowsEachPathAfterItsNumberAndEnablesOnlyThose)
+{
+    QtApp();
+    CResources::AddMenu(50, FILE_MENU);
+    CFrameMenu oMenu;
+    oMenu.LoadRsc(50);
+    CMRUList oList(4);
+    oList.Add("/clubs/old.tbk");
+    oList.Add("/clubs/new.tbk");
+    oList.UpdateMenu(oMenu, 106);
+    const CMenu oFile = oMenu.Popup(0);
+    EXPECT_STREQ(oFile.ItemText(1), "&1 /clubs/new.tbk");
+    EXPECT_STREQ(oFile.ItemText(2), "&2 /clubs/old.tbk");
+    EXPECT_STREQ(oFile.ItemText(3), "&3 ");
+    EXPECT_TRUE(oMenu.IsItemEnabled(106));
+    EXPECT_TRUE(oMenu.IsItemEnabled(107));
+    EXPECT_FALSE(oMenu.IsItemEnabled(108));
+    EXPECT_FALSE(oMenu.IsItemEnabled(109));
+}
+
+TEST(MRUListTest, SavedPathsLoadBackInOrderAndWhole)
+{
+    CTempDir oDir;
+    CIniFile oIni(oDir.File("Pitchlore.ini").c_str());
+    const std::string strLong = oDir.Path() + "/" + std::string(200, 'k') + ".tbk";
+    CMRUList oList(4);
+    oList.Add("/clubs/b.tbk");
+    oList.Add(strLong.c_str());
+    oList.Save(oIni);
+
+    CMRUList oLoaded(4);
+    oLoaded.Load(oIni);
+    EXPECT_EQ(Paths(oLoaded), (std::vector<std::string>{strLong, "/clubs/b.tbk"}));
+    // Other entries keep their limit.
+    EXPECT_EQ(std::string(oIni.ReadString("MRU", "1", "")).size(), 127u);
+    EXPECT_EQ(std::string(oIni.ReadWholeString("MRU", "1", "")), strLong);
+}
+
+TEST(MRUListTest, LoadSkipsEmptyEntriesAndSaveLeavesLaterKeys)
+{
+    CTempDir oDir;
+    const std::string strIni = oDir.File("Pitchlore.ini");
+    std::ofstream(strIni) << "[MRU]\n1=/a.tbk\n2=\n3=/c.tbk\n4=/d.tbk\n";
+    CIniFile oIni(strIni.c_str());
+    CMRUList oList(4);
+    oList.Load(oIni);
+    EXPECT_EQ(Paths(oList), (std::vector<std::string>{"/a.tbk", "/c.tbk", "/d.tbk"}));
+
+    CMRUList oShort(4);
+    oShort.Add("/z.tbk");
+    oShort.Save(oIni);
+    CMRUList oAgain(4);
+    oAgain.Load(oIni);
+    EXPECT_EQ(Paths(oAgain), (std::vector<std::string>{"/z.tbk", "/c.tbk", "/d.tbk"}));
+    EXPECT_NE(ReadText(strIni).find("4=/d.tbk"), std::string::npos);
+}
+
+TEST(MRUListTest, MissingSettingsFileGivesAnEmptyList)
+{
+    CTempDir oDir;
+    CIniFile oIni(oDir.File("none.ini").c_str());
+    CMRUList oList(4);
+    oList.Load(oIni);
+    EXPECT_EQ(oList.Count(), 0);
+}

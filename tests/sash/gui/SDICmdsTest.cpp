@@ -1,0 +1,326 @@
+#include "SDITestApp.h"
+
+#include "sash/core/File.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <sstream>
+
+using namespace sditest;
+
+namespace
+{
+class SDICmdsTest : public testing::Test
+{
+protected:
+    void TearDown() override { ProcessEvents(); }
+
+    static void Answer(const std::string& strPath) { CFileDialog::QueueAnswer({true, strPath.c_str()}); }
+    static void Cancel() { CFileDialog::QueueAnswer({false, ""}); }
+
+    static std::string Bytes(const std::string& strPath)
+    {
+        std::ifstream oFile(strPath, std::ios::binary);
+        std::stringstream oBytes;
+        oBytes << oFile.rdbuf();
+        return oBytes.str();
+    }
+    static std::string DocBytes(const std::string& strText)
+    {
+        const auto nLength = static_cast<uint32_t>(strText.size());
+        return std::string("TDOC") + std::string(reinterpret_cast<const char*>(&nLength), 4) + strText;
+    }
+    static void WriteDoc(const std::string& strPath, const std::string& strText)
+    {
+        std::ofstream(strPath, std::ios::binary) << DocBytes(strText);
+    }
+    static std::string LastMessage()
+    {
+        const auto& vMessages = CUiScript::Messages();
+        return vMessages.empty() ? std::string() : std::string(vMessages.back().strText.c_str());
+    }
+    static std::string Title() { return TheApp().m_oFrame.Title().c_str(); }
+
+    CTempDir m_oDir;   // the files of one test
+};
+}  // namespace
+
+TEST_F(SDICmdsTest, NewOpenSaveAndCloseWorkOnRealFiles)
+{
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    EXPECT_EQ(Title(), "Pitchlore");
+    EXPECT_FALSE(oApp.m_oFrame.Menu()->IsItemEnabled(CMD_SAVE));
+
+    oApp.m_oCmds.Execute(CMD_NEW);
+    ASSERT_NE(oApp.TestDoc(), nullptr);
+    EXPECT_TRUE(oApp.TestDoc()->IsUntitled());
+    EXPECT_EQ(Title(), "Pitchlore - [Untitled]");
+    EXPECT_EQ(oApp.View(), oApp.TestDoc()->View());
+    EXPECT_EQ(oApp.m_oFrame.View(), oApp.View());
+    ASSERT_TRUE(oApp.View()->Exists());
+    EXPECT_EQ(CWnd::CtrlID(oApp.View()->Handle()), CFrameWnd::VIEW_ID);
+    EXPECT_TRUE(oApp.m_oFrame.Menu()->IsItemEnabled(CMD_SAVE));
+
+    const std::string strPath = m_oDir.File("club.tst");
+    oApp.TestDoc()->Edit("Kirkby Athletic");
+    Answer(strPath);
+    oApp.m_oCmds.Execute(CMD_SAVE);   // untitled: goes through Save As
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+    EXPECT_EQ(Bytes(strPath), DocBytes("Kirkby Athletic"));
+    EXPECT_FALSE(oApp.TestDoc()->Modified());
+    EXPECT_EQ(Title(), "Pitchlore - [" + strPath + "]");
+    EXPECT_EQ(oApp.m_oCmds.MRUList().Count(), 1);
+    EXPECT_STREQ(oApp.m_oFrame.Menu()->Popup(0).ItemText(6), ("&1 " + strPath).c_str());
+
+    oApp.m_oCmds.Execute(CMD_CLOSE);
+    EXPECT_EQ(oApp.Doc(), nullptr);
+    EXPECT_EQ(oApp.View(), nullptr);
+    EXPECT_EQ(oApp.m_oFrame.View(), nullptr);
+    EXPECT_EQ(Title(), "Pitchlore");
+
+    Answer(strPath);
+    oApp.m_oCmds.Execute(CMD_OPEN);
+    ASSERT_NE(oApp.TestDoc(), nullptr);
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "Kirkby Athletic");
+    EXPECT_EQ(Title(), "Pitchlore - [" + strPath + "]");
+
+    oApp.TestDoc()->Edit("Kirkby Athletic Reserves");
+    oApp.m_oCmds.Execute(CMD_SAVE);   // titled: saved in place, no dialog
+    EXPECT_EQ(Bytes(strPath), DocBytes("Kirkby Athletic Reserves"));
+    EXPECT_EQ(oApp.m_oCmds.m_vHooks,
+              (std::vector<std::string>{"new", "saved", "closed", "opened", "saved"}));
+    EXPECT_TRUE(CUiScript::Messages().empty());
+}
+
+TEST_F(SDICmdsTest, ClosingAModifiedDocumentAsksAndFollowsTheAnswer)
+{
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "before");
+    struct Case
+    {
+        const char* pszName;
+        int         nAnswer;
+        bool        bClosed;
+        const char* pszOnDisk;
+    };
+    const Case aCases[] = {
+        {"No discards the change and closes", IDNO, true, "before"},
+        {"Yes saves and closes", IDYES, true, "after"},
+        {"Cancel keeps the document open", IDCANCEL, false, "before"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        WriteDoc(strPath, "before");
+        CTestSDIApp oApp;
+        oApp.OpenFrame();
+        ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+        oApp.TestDoc()->Edit("after");
+        CUiScript::QueueMsgAnswer(c.nAnswer);
+        EXPECT_EQ(oApp.m_oCmds.FileClose(), c.bClosed);
+        ASSERT_EQ(CUiScript::Messages().size(), 1u);
+        EXPECT_EQ(CUiScript::Messages()[0].eKind, CUiScript::MsgKind::QUERY);
+        EXPECT_EQ(LastMessage(), "Save changes to: " + strPath + "?");
+        EXPECT_EQ(oApp.Doc() == nullptr, c.bClosed);
+        EXPECT_EQ(Bytes(strPath), DocBytes(c.pszOnDisk));
+        ProcessEvents();
+    }
+}
+
+TEST_F(SDICmdsTest, CancellingTheCloseAbortsNewOpenAndExit)
+{
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    oApp.m_oCmds.FileNew();
+    CTestDoc* pDoc = oApp.TestDoc();
+    pDoc->Edit("unsaved");
+
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    EXPECT_FALSE(oApp.m_oCmds.FileNew());
+    Answer(m_oDir.File("other.tst"));
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    EXPECT_FALSE(oApp.m_oCmds.FileOpen());
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    oApp.m_oFrame.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(oApp.m_oFrame.Exists());
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    EXPECT_EQ(oApp.m_oFrame.SendMessage(WM_QUERYENDSESSION), 0);
+
+    EXPECT_EQ(oApp.TestDoc(), pDoc);
+    EXPECT_EQ(pDoc->m_strText, "unsaved");
+    EXPECT_EQ(CUiScript::Messages().size(), 4u);
+
+    CUiScript::QueueMsgAnswer(IDNO);
+    EXPECT_EQ(oApp.m_oFrame.SendMessage(WM_QUERYENDSESSION), 1);
+    EXPECT_EQ(oApp.Doc(), nullptr);
+}
+
+TEST_F(SDICmdsTest, SaveAsOntoAnExistingFileAnsweredNoLeavesTheDocumentUntitled)
+{
+    const std::string strPath = m_oDir.File("taken.tst");
+    WriteDoc(strPath, "theirs");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    oApp.m_oCmds.FileNew();
+    oApp.TestDoc()->Edit("mine");
+
+    Answer(strPath);
+    CUiScript::QueueMsgAnswer(IDNO);
+    EXPECT_FALSE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(LastMessage(), "The file already exists:\n\n" + strPath + "\n\nOverwrite?");
+    EXPECT_TRUE(oApp.TestDoc()->IsUntitled());
+    EXPECT_TRUE(oApp.TestDoc()->Modified());
+    EXPECT_EQ(Bytes(strPath), DocBytes("theirs"));
+    EXPECT_EQ(Title(), "Pitchlore - [Untitled]");
+
+    Answer(strPath);
+    CUiScript::QueueMsgAnswer(IDYES);
+    EXPECT_TRUE(oApp.m_oCmds.FileSaveAs());
+    EXPECT_EQ(Bytes(strPath), DocBytes("mine"));
+
+    Cancel();
+    EXPECT_FALSE(oApp.m_oCmds.FileSaveAs());
+    EXPECT_EQ(std::string(oApp.TestDoc()->Path()), strPath);
+}
+
+TEST_F(SDICmdsTest, SaveThatCannotCreateTheFileReportsItAndKeepsEverything)
+{
+    const std::string strOld = m_oDir.File("club.tst");
+    WriteDoc(strOld, "saved once");
+    const std::string strBad = m_oDir.File("missing/club.tst");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strOld.c_str()));
+    oApp.TestDoc()->Edit("changed");
+
+    Answer(strBad);
+    CUiScript::QueueMsgAnswer(IDOK);
+    EXPECT_FALSE(oApp.m_oCmds.FileSaveAs());
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CUiScript::Messages()[0].eKind, CUiScript::MsgKind::ALERT);
+    EXPECT_EQ(LastMessage(), "Failed to create file:\n\n" + strBad);
+    EXPECT_TRUE(oApp.TestDoc()->Modified());
+    EXPECT_EQ(std::string(oApp.TestDoc()->Path()), strOld);
+    EXPECT_EQ(Title(), "Pitchlore - [" + strOld + "]");
+    EXPECT_EQ(Bytes(strOld), DocBytes("saved once"));
+    EXPECT_EQ(oApp.m_oCmds.MRUList().Count(), 1);
+}
+
+TEST_F(SDICmdsTest, WriteFailurePartWayLeavesTheOldFileByteIdentical)
+{
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "the good copy");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    oApp.TestDoc()->Edit("a much longer text that never reaches the disk");
+    oApp.TestDoc()->m_bFailWrite = true;
+
+    CUiScript::QueueMsgAnswer(IDOK);
+    EXPECT_FALSE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(LastMessage(), "An error occured writing to:\n\n" + strPath);
+    EXPECT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(Bytes(strPath), DocBytes("the good copy"));
+    EXPECT_TRUE(oApp.TestDoc()->Modified());
+    // Nothing is left behind beside it.
+    int nFiles = 0;
+    for (const auto& rEntry : std::filesystem::directory_iterator(m_oDir.Path()))
+        nFiles += rEntry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(nFiles, 1);
+
+    oApp.TestDoc()->m_bFailWrite = false;
+    EXPECT_TRUE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(Bytes(strPath), DocBytes("a much longer text that never reaches the disk"));
+}
+
+TEST_F(SDICmdsTest, SavingKeepsTheFilesPermissions)
+{
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "v1");
+    std::filesystem::permissions(strPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    oApp.TestDoc()->Edit("v2");
+    ASSERT_TRUE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(std::filesystem::status(strPath).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SDICmdsTest, OpeningAMissingOrBadFileReportsItAndLeavesNoDocument)
+{
+    const std::string strBad = m_oDir.File("bad.tst");
+    std::ofstream(strBad) << "XXXXXXXX";
+    struct Case
+    {
+        const char* pszName;
+        std::string strPath;
+        std::string strMessage;
+    };
+    const Case aCases[] = {
+        {"missing", m_oDir.File("none.tst"), "Failed to open file:\n\n" + m_oDir.File("none.tst") + "\n\nThe file does not exist"},
+        {"not our format", strBad, "The file format is incorrect for:\n\n" + strBad},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CTestSDIApp oApp;
+        oApp.OpenFrame();
+        CUiScript::QueueMsgAnswer(IDOK);
+        EXPECT_FALSE(oApp.m_oCmds.OpenFile(c.strPath.c_str()));
+        EXPECT_EQ(LastMessage(), c.strMessage);
+        EXPECT_EQ(oApp.Doc(), nullptr);
+        EXPECT_EQ(oApp.View(), nullptr);
+        EXPECT_EQ(oApp.m_oCmds.MRUList().Count(), 0);
+        EXPECT_EQ(Title(), "Pitchlore");
+        ProcessEvents();
+    }
+}
+
+TEST_F(SDICmdsTest, RecentFilesReopenFromTheirMenuCommands)
+{
+    const std::string strA = m_oDir.File("a.tst");
+    const std::string strB = m_oDir.File("b.tst");
+    WriteDoc(strA, "A");
+    WriteDoc(strB, "B");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strA.c_str()));
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strB.c_str()));
+    EXPECT_STREQ(oApp.m_oFrame.Menu()->Popup(0).ItemText(6), ("&1 " + strB).c_str());
+    EXPECT_STREQ(oApp.m_oFrame.Menu()->Popup(0).ItemText(7), ("&2 " + strA).c_str());
+    EXPECT_FALSE(oApp.m_oFrame.Menu()->IsItemEnabled(CMD_MRU1 + 2));
+
+    oApp.m_oCmds.Execute(CMD_MRU1 + 1);
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "A");
+    EXPECT_STREQ(oApp.m_oCmds.MRUList().Path(0), strA.c_str());
+    EXPECT_STREQ(oApp.m_oFrame.Menu()->Popup(0).ItemText(6), ("&1 " + strA).c_str());
+
+    Cancel();
+    EXPECT_FALSE(oApp.m_oCmds.FileOpen());
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "A");
+}
+
+TEST_F(SDICmdsTest, ReadOnlyFileIsNotReplacedBySaving)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "as root every file can be written, so none is read-only";
+    const std::string strPath = m_oDir.File("locked.tst");
+    WriteDoc(strPath, "keep me");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    std::filesystem::permissions(strPath, std::filesystem::perms::owner_read);
+    oApp.TestDoc()->Edit("changed");
+    CUiScript::QueueMsgAnswer(IDOK);
+    EXPECT_FALSE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(LastMessage(), "Failed to open file:\n\n" + strPath + "\n\nThe file is read-only");
+    EXPECT_EQ(Bytes(strPath), DocBytes("keep me"));
+    std::filesystem::permissions(strPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
