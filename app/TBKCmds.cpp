@@ -143,8 +143,8 @@ void CTBKCmds::SetView(int n)
 {
     CAppView* pView = View();
     ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
-    ASSERT(pView != nullptr);
-    if (n <= NO_VIEW || n >= NUM_DATAVIEWS || pView == nullptr)
+    GUARD(pView != nullptr);
+    if (n <= NO_VIEW || n >= NUM_DATAVIEWS)
         return;
     CViewSplitWnd& rSplit = pView->SplitWnd();
     const int nOld = rSplit.CurrentView();
@@ -277,9 +277,7 @@ void CTBKCmds::OnHelpAboutCmd()
 
 bool CTBKCmds::RunClubDetailsDlg()
 {
-    ASSERT(Doc() != nullptr);
-    if (Doc() == nullptr)
-        return false;
+    GUARD(Doc() != nullptr, false);
     CClubDetailsDlg oDlg(Doc()->DB().m_oClubDetails.Row(0));
     return oDlg.RunModal(CTBKApp::This().AppWnd()) == IDOK;
 }

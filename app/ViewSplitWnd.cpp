@@ -50,8 +50,8 @@ void CViewSplitWnd::OnViewBarSelChange()
 
 void CViewSplitWnd::SetView(int n)
 {
-    ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
-    if (n <= NO_VIEW || n >= NUM_DATAVIEWS || n == m_nView)
+    GUARD((n > NO_VIEW) && (n < NUM_DATAVIEWS));
+    if (n == m_nView)
         return;
     if (m_nView != NO_VIEW)
     {

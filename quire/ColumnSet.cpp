@@ -18,18 +18,14 @@ int CColumnSet::Add(std::unique_ptr<CColumn> pColumn)
 
 void CColumnSet::Delete(int n)
 {
-    ASSERT((n >= 0) && (n < Count()));
-    if ((n < 0) || (n >= Count()))
-        return;
+    GUARD((n >= 0) && (n < Count()));
     delete m_vColumns[n];
     m_vColumns.Delete(n);
 }
 
 int CColumnSet::FindColumn(const char* pszName) const
 {
-    ASSERT(pszName != NULL);
-    if (pszName == NULL)
-        return -1;
+    GUARD(pszName != NULL, -1);
     for (int n = 0; n < Count(); ++n)
         if (std::strcmp(m_vColumns[n]->Name(), pszName) == 0)
             return n;

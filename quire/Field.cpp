@@ -1,6 +1,6 @@
 #include "quire/Field.h"
 
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Column.h"
 #include "quire/Row.h"
 #include "quire/Table.h"

@@ -1,7 +1,7 @@
 #include "quire/IntMapIndex.h"
 
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Row.h"
 
 void CIntMapIndex::AddRow(CRow& oRow)

@@ -1,6 +1,6 @@
 #include "quire/Join.h"
 
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 
 const CJoin::Entry& CJoin::operator[](int n) const
 {

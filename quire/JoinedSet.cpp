@@ -2,7 +2,7 @@
 
 #include "quire/Column.h"
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
 
@@ -12,8 +12,8 @@ CJoinedSet::CJoinedSet(const CJoin& oQuery, std::span<CTable* const> vTables)
     : m_nTables(oQuery.Count())
 {
     ASSERT(oQuery.Count() > 1);
-    ASSERT(m_nTables > 0);
-    if (m_nTables <= 0 || !IsValid(oQuery, vTables))
+    GUARD(m_nTables > 0);
+    if (!IsValid(oQuery, vTables))
         return;
     m_pResSets = std::make_unique<CResultSet[]>(m_nTables);
     for (int i = 0; i < m_nTables; ++i)

@@ -41,9 +41,7 @@ std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName)
 
 int CQRDB::AddTable(CTable& oTable)
 {
-    ASSERT(FindTable(oTable.Name()) == -1);
-    if (FindTable(oTable.Name()) != -1)
-        return -1;
+    GUARD(FindTable(oTable.Name()) == -1, -1);
     return m_vTables.Add(&oTable);
 }
 

@@ -1,7 +1,7 @@
 #include "quire/ResultSet.h"
 
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Row.h"
 #include "quire/SortOrder.h"
 #include "quire/Table.h"

@@ -3,7 +3,7 @@
 #include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Table.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
 
 #include <algorithm>

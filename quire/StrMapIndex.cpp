@@ -1,7 +1,7 @@
 #include "quire/StrMapIndex.h"
 
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Row.h"
 
 void CStrMapIndex::AddRow(CRow& oRow)

@@ -1,7 +1,7 @@
 #include "quire/Table.h"
 
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"

@@ -1,7 +1,7 @@
 #include "quire/UniqueIndex.h"
 
 #include "quire/Column.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/ResultSet.h"
 #include "quire/Table.h"
 #include "sash/core/Map.h"

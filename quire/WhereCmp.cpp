@@ -1,7 +1,7 @@
 #include "quire/WhereCmp.h"
 
 #include "quire/Field.h"
-#include "quire/Guard.h"
+#include "sash/core/Debug.h"
 #include "quire/Row.h"
 
 CWhereCmp::CWhereCmp(int nColumn, int eOperator, const CValue& oValue)

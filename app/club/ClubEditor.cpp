@@ -18,9 +18,7 @@ bool Contains(const std::unordered_set<int>& setIDs, const CField& oField)
 CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs,
                            const CTmpExps& oExps, CResultSet& oChanged)
 {
-    ASSERT((pNewItem != nullptr) && (&pNewItem->Table() == &m_oDB.m_oBalanceSheet));
-    if ((pNewItem == nullptr) || (&pNewItem->Table() != &m_oDB.m_oBalanceSheet))
-        return nullptr;
+    GUARD((pNewItem != nullptr) && (&pNewItem->Table() == &m_oDB.m_oBalanceSheet), nullptr);
     CRow* pItem = m_oDB.m_oBalanceSheet.InsertRow(std::move(pNewItem), true);
     if (pItem != nullptr)
         SaveItem(*pItem, oSubs, oExps, oChanged);
@@ -40,9 +38,7 @@ void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& o
 
 CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount)
 {
-    ASSERT((pNewAccount != nullptr) && (&pNewAccount->Table() == &m_oDB.m_oAccounts));
-    if ((pNewAccount == nullptr) || (&pNewAccount->Table() != &m_oDB.m_oAccounts))
-        return nullptr;
+    GUARD((pNewAccount != nullptr) && (&pNewAccount->Table() == &m_oDB.m_oAccounts), nullptr);
     CRow* pAccount = m_oDB.m_oAccounts.InsertRow(std::move(pNewAccount), true);
     m_oDB.m_oAccounts.UpdateTotal();
     return pAccount;

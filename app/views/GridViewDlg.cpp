@@ -129,9 +129,7 @@ int CGridViewDlg::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort
 
 CRow& CGridViewDlg::Row(int n) const
 {
-    ASSERT((n >= 0) && (n < m_lvGrid.ItemCount()));
-    if ((n < 0) || (n >= m_lvGrid.ItemCount()))
-        return m_pTable->NullRow();
+    GUARD((n >= 0) && (n < m_lvGrid.ItemCount()), m_pTable->NullRow());
     return *reinterpret_cast<CRow*>(m_lvGrid.ItemData(n));
 }
 

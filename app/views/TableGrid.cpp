@@ -17,8 +17,8 @@ CTableGrid::CTableGrid(CGridCallbacks* pCallbacks)
 void CTableGrid::SetColumns(int nColumns, const TableGridColumn* pColumns)
 {
     ASSERT(nColumns > 0);
-    ASSERT(pColumns != NULL);
-    if ((nColumns <= 0) || (pColumns == nullptr))
+    GUARD(pColumns != NULL);
+    if (nColumns <= 0)
         return;
     m_nColumns = nColumns;
     m_pColumns = pColumns;
@@ -102,9 +102,7 @@ int CTableGrid::UpdateRow(int nItem, bool bSort, bool bSelect)
 
 void CTableGrid::DeleteItem(int nItem)
 {
-    ASSERT((nItem >= 0) && (nItem < RowCount()));
-    if ((nItem < 0) || (nItem >= RowCount()))
-        return;
+    GUARD((nItem >= 0) && (nItem < RowCount()));
     const bool bSelected = Selection() == nItem;
     Delete(nItem);
     // Select clamps, so the last item deleted gives the one before it.

@@ -25,9 +25,7 @@ CArray& CArray::operator=(const CArray& oOther)
 {
     if (this == &oOther)
         return *this;
-    ASSERT(m_nItemSize == oOther.m_nItemSize);
-    if (m_nItemSize != oOther.m_nItemSize)
-        return *this;
+    GUARD(m_nItemSize == oOther.m_nItemSize, *this);
     m_nSize = 0;
     Reserve(oOther.m_nSize);
     if (oOther.m_nSize > 0)
@@ -55,17 +53,15 @@ void CArray::Reserve(int nItems)
 
 void* CArray::At(int i) const
 {
-    ASSERT((i >= 0) && (i < m_nSize));
-    if (i < 0 || i >= m_nSize)
-        return nullptr;
+    GUARD((i >= 0) && (i < m_nSize), nullptr);
     return m_pData + static_cast<size_t>(i) * m_nItemSize;
 }
 
 void CArray::Set(int i, const void* pItem)
 {
     ASSERT((i >= 0) && (i < m_nSize));
-    ASSERT(pItem != nullptr);
-    if (i < 0 || i >= m_nSize || pItem == nullptr)
+    GUARD(pItem != nullptr);
+    if (i < 0 || i >= m_nSize)
         return;
     std::memmove(m_pData + static_cast<size_t>(i) * m_nItemSize, pItem, m_nItemSize);
 }
@@ -79,8 +75,8 @@ int CArray::Add(const void* pItem)
 void CArray::Insert(int i, const void* pItem)
 {
     ASSERT((i >= 0) && (i <= m_nSize));
-    ASSERT(pItem != nullptr);
-    if (i < 0 || i > m_nSize || pItem == nullptr)
+    GUARD(pItem != nullptr);
+    if (i < 0 || i > m_nSize)
         return;
     // The item may be one of our own, which growing or shifting would move.
     std::vector<char> vCopy;
@@ -106,9 +102,7 @@ bool CArray::Holds(const void* pItem) const
 
 int CArray::Delete(int i)
 {
-    ASSERT((i >= 0) && (i < m_nSize));
-    if (i < 0 || i >= m_nSize)
-        return m_nSize;
+    GUARD((i >= 0) && (i < m_nSize), m_nSize);
     char* pSlot = m_pData + static_cast<size_t>(i) * m_nItemSize;
     std::memmove(pSlot, pSlot + m_nItemSize, static_cast<size_t>(m_nSize - i - 1) * m_nItemSize);
     return --m_nSize;
@@ -124,9 +118,7 @@ void CArray::DeleteAll()
 
 void CArray::Swap(CArray& oOther) noexcept
 {
-    ASSERT(m_nItemSize == oOther.m_nItemSize);
-    if (m_nItemSize != oOther.m_nItemSize)
-        return;
+    GUARD(m_nItemSize == oOther.m_nItemSize);
     std::swap(m_pData, oOther.m_pData);
     std::swap(m_nSize, oOther.m_nSize);
     std::swap(m_nAllocSize, oOther.m_nAllocSize);

@@ -118,9 +118,7 @@ uint32_t CClipboard::Remaining()
 
 bool CClipboard::CopyText(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return false;
+    GUARD(pszText != nullptr, false);
     try
     {
         CClipboard oClipboard;

@@ -201,9 +201,7 @@ CString CDate::Format(unsigned nFlags) const
 
 bool CDate::Parse(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return false;
+    GUARD(pszText != nullptr, false);
     const size_t nLength = std::strlen(pszText);
     if (nLength < 8 || nLength > 10)
         return false;
@@ -217,9 +215,7 @@ bool CDate::Parse(const char* pszText)
 
 int CDate::ParseFields(const char* pszText, char cSep, int (&aFields)[3])
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return 0;
+    GUARD(pszText != nullptr, 0);
     const char szSeps[2] = { cSep, '\0' };
     int nFields = 0;
     for (CStrTok oTok(pszText, szSeps); oTok.MoreTokens(); ++nFields)

@@ -46,3 +46,35 @@ void Trace(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 #define ASSERT(expr) ((void)sizeof(!(expr)))
 #define TRACE(...) ((void)0)
 #endif
+
+// Checks that refuse: a broken precondition is reported like any check, and
+// then the operation is declined, so that the structures it would have
+// touched stay intact after a programming error. The condition is written
+// once: GUARD(c, result), never ASSERT(c) followed by if (!c) return result.
+//
+// Evaluates the condition once; reports it by its text when false (in a
+// checked build) and yields it.
+inline bool CheckedCondition(bool bCondition, const char* pszExpr, const char* pszFile, int nLine)
+{
+#ifndef NDEBUG
+    if (!bCondition)
+        ::CheckFailed(pszExpr, pszFile, nLine);
+#else
+    (void)pszExpr;
+    (void)pszFile;
+    (void)nLine;
+#endif
+    return bCondition;
+}
+
+#define CHECKED(expr) ::CheckedCondition((expr), #expr, __FILE__, __LINE__)
+
+// GUARD(expr) in a void function, GUARD(expr, result) elsewhere: returns
+// (with the result) when the reported condition is false.
+// (The text is taken here, not through CHECKED, so that NULL in it stays NULL.)
+#define GUARD(expr, ...)                                              \
+    do                                                                \
+    {                                                                 \
+        if (!::CheckedCondition((expr), #expr, __FILE__, __LINE__))   \
+            return __VA_ARGS__;                                       \
+    } while (false)

@@ -189,8 +189,8 @@ bool CIniFile::Modify(Change fnChange)
 std::optional<std::string> CIniFile::ReadValue(const char* pszSection, const char* pszEntry) const
 {
     ASSERT(pszSection != nullptr);
-    ASSERT(pszEntry != nullptr);
-    if (pszSection == nullptr || pszEntry == nullptr)
+    GUARD(pszEntry != nullptr, std::nullopt);
+    if (pszSection == nullptr)
         return std::nullopt;
     return Load().Find(pszSection, pszEntry);
 }
@@ -219,8 +219,8 @@ bool CIniFile::WriteString(const char* pszSection, const char* pszEntry, const c
 {
     ASSERT(pszSection != nullptr);
     ASSERT(pszEntry != nullptr);
-    ASSERT(pszValue != nullptr);
-    if (pszSection == nullptr || pszEntry == nullptr || pszValue == nullptr)
+    GUARD(pszValue != nullptr, false);
+    if (pszSection == nullptr || pszEntry == nullptr)
         return false;
     ASSERT(CIniText::IsValidSection(pszSection));
     ASSERT(CIniText::IsValidKey(pszEntry));
@@ -269,8 +269,8 @@ bool CIniFile::WriteBool(const char* pszSection, const char* pszEntry, bool bVal
 bool CIniFile::DeleteEntry(const char* pszSection, const char* pszEntry)
 {
     ASSERT(pszSection != nullptr);
-    ASSERT(pszEntry != nullptr);
-    if (pszSection == nullptr || pszEntry == nullptr)
+    GUARD(pszEntry != nullptr, false);
+    if (pszSection == nullptr)
         return false;
     return Modify([&](CIniText& oText) {
         oText.DeleteKey(pszSection, pszEntry);
@@ -280,9 +280,7 @@ bool CIniFile::DeleteEntry(const char* pszSection, const char* pszEntry)
 
 bool CIniFile::DeleteSection(const char* pszSection)
 {
-    ASSERT(pszSection != nullptr);
-    if (pszSection == nullptr)
-        return false;
+    GUARD(pszSection != nullptr, false);
     return Modify([&](CIniText& oText) {
         oText.DeleteSection(pszSection);
         return true;
@@ -321,9 +319,7 @@ int CIniFile::ReadSectionNames(CStrArray& astrNames) const
 
 int CIniFile::ReadSection(const char* pszSection, CStrArray& astrLines) const
 {
-    ASSERT(pszSection != nullptr);
-    if (pszSection == nullptr)
-        return 0;
+    GUARD(pszSection != nullptr, 0);
     const std::vector<std::string> vLines = Load().SectionEntries(pszSection);
     for (const std::string& strLine : vLines)
         astrLines.Add(strLine.c_str());
@@ -332,9 +328,7 @@ int CIniFile::ReadSection(const char* pszSection, CStrArray& astrLines) const
 
 int CIniFile::ReadSection(const char* pszSection, CStrArray& astrKeys, CStrArray& astrValues) const
 {
-    ASSERT(pszSection != nullptr);
-    if (pszSection == nullptr)
-        return 0;
+    GUARD(pszSection != nullptr, 0);
     int nCount = 0;
     for (const std::string& strLine : Load().SectionEntries(pszSection))
     {

@@ -9,9 +9,7 @@ CList::~CList()
 
 void CList::AddHead(CListNode* pNode)
 {
-    ASSERT(pNode != nullptr);
-    if (pNode == nullptr)
-        return;
+    GUARD(pNode != nullptr);
     pNode->m_pNext = m_pHead;
     m_pHead = pNode;
     if (m_pTail == nullptr)
@@ -21,9 +19,7 @@ void CList::AddHead(CListNode* pNode)
 
 void CList::AddTail(CListNode* pNode)
 {
-    ASSERT(pNode != nullptr);
-    if (pNode == nullptr)
-        return;
+    GUARD(pNode != nullptr);
     pNode->m_pNext = nullptr;
     if (m_pTail == nullptr)
         m_pHead = pNode;
@@ -35,9 +31,7 @@ void CList::AddTail(CListNode* pNode)
 
 void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
 {
-    ASSERT(pNode != nullptr);
-    if (pNode == nullptr)
-        return;
+    GUARD(pNode != nullptr);
     if (pPos == nullptr || (m_pHead != nullptr && *m_pHead == *pPos))
     {
         AddHead(pNode);
@@ -60,9 +54,7 @@ void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
 
 void CList::InsertAfter(const CListNode* pPos, CListNode* pNode)
 {
-    ASSERT(pNode != nullptr);
-    if (pNode == nullptr)
-        return;
+    GUARD(pNode != nullptr);
     if (pPos == nullptr)
     {
         AddHead(pNode);
@@ -86,9 +78,7 @@ void CList::Remove(const CListNode& oNode)
         pPrev = pCur;
         pCur = pCur->m_pNext;
     }
-    ASSERT(pCur != nullptr);
-    if (pCur == nullptr)
-        return;
+    GUARD(pCur != nullptr);
     if (pPrev == nullptr)
         m_pHead = pCur->m_pNext;
     else

@@ -32,9 +32,7 @@ void CMap::Reserve(int nMinSize)
 
 bool CMap::Add(CMapItem* pItem)
 {
-    ASSERT(pItem != nullptr);
-    if (pItem == nullptr)
-        return false;
+    GUARD(pItem != nullptr, false);
     const CMapItem* pHeld = Find(*pItem);
     ASSERT(pHeld == nullptr);
     if (pHeld != nullptr)
@@ -73,9 +71,7 @@ void CMap::Remove(const CMapItem& oItem)
         if (pFound != nullptr)
             *ppLink = pFound->m_pNext;
     }
-    ASSERT(pFound != nullptr);
-    if (pFound == nullptr)
-        return;
+    GUARD(pFound != nullptr);
     delete pFound;
     if (--m_iCount == 0)
     {

@@ -79,9 +79,7 @@ CPath& CPath::operator=(const CString& strPath)
 
 CPath& CPath::Join(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return *this;
+    GUARD(pszText != nullptr, *this);
     if (!Empty() && !IsSeparator((*this)[Length() - 1]))
         *this += SEPARATOR;
     *this += pszText;

@@ -67,8 +67,8 @@ int CStrArray::Add(const char* pszText)
 void CStrArray::Insert(int i, const char* pszText)
 {
     ASSERT((i >= 0) && (i <= Size()));
-    ASSERT(pszText != nullptr);
-    if (i < 0 || i > Size() || pszText == nullptr)
+    GUARD(pszText != nullptr);
+    if (i < 0 || i > Size())
         return;
     auto pString = std::make_unique<CString>(pszText);
     m_vStrings.Insert(i, pString.get());
@@ -77,9 +77,7 @@ void CStrArray::Insert(int i, const char* pszText)
 
 int CStrArray::Delete(int i)
 {
-    ASSERT((i >= 0) && (i < Size()));
-    if (i < 0 || i >= Size())
-        return Size();
+    GUARD((i >= 0) && (i < Size()), Size());
     delete m_vStrings.At(i);
     return m_vStrings.Delete(i);
 }
@@ -91,9 +89,7 @@ void CStrArray::DeleteAll()
 
 int CStrArray::Find(const char* pszText, bool bIgnoreCase) const
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return -1;
+    GUARD(pszText != nullptr, -1);
     for (int i = 0; i < Size(); ++i)
         if (At(i).Compare(pszText, bIgnoreCase) == 0)
             return i;

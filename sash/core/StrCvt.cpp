@@ -50,9 +50,7 @@ int CStrCvt::ParseInt(const char* pszText)
 
 long CStrCvt::ParseLong(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return 0;
+    GUARD(pszText != nullptr, 0);
     char* pszEnd = nullptr;
     errno = 0;
     const long nValue = std::strtol(pszText, &pszEnd, 0);
@@ -62,9 +60,7 @@ long CStrCvt::ParseLong(const char* pszText)
 
 double CStrCvt::ParseDouble(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return 0.0;
+    GUARD(pszText != nullptr, 0.0);
     char* pszEnd = nullptr;
     errno = 0;
     const double dValue = std::strtod(pszText, &pszEnd);

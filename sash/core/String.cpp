@@ -216,16 +216,14 @@ int CString::Length() const
 
 char CString::operator[](int nIndex) const
 {
-    ASSERT((nIndex >= 0) && (nIndex < Length()));
-    if (nIndex < 0 || nIndex >= Length())
-        return '\0';
+    GUARD((nIndex >= 0) && (nIndex < Length()), '\0');
     return m_pszData[nIndex];
 }
 
 CString& CString::operator+=(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr || *pszText == '\0')
+    GUARD(pszText != nullptr, *this);
+    if (*pszText == '\0')
         return *this;
     Insert(Length(), pszText);
     return *this;
@@ -318,8 +316,8 @@ int CString::LoadRsc(unsigned nID)
 int CString::Find(char cChar, int nStart) const
 {
     const int nLength = Length();
-    ASSERT((nStart >= 0) && (nStart <= nLength));
-    if (nStart < 0 || nStart > nLength || cChar == '\0')
+    GUARD((nStart >= 0) && (nStart <= nLength), -1);
+    if (cChar == '\0')
         return -1;
     const char* pFound = std::strchr(m_pszData + nStart, cChar);
     return pFound ? static_cast<int>(pFound - m_pszData) : -1;
@@ -329,8 +327,8 @@ int CString::Find(const char* pszText, int nStart) const
 {
     const int nLength = Length();
     ASSERT(pszText != nullptr);
-    ASSERT((nStart >= 0) && (nStart <= nLength));
-    if (pszText == nullptr || nStart < 0 || nStart > nLength)
+    GUARD((nStart >= 0) && (nStart <= nLength), -1);
+    if (pszText == nullptr)
         return -1;
     const char* pFound = std::strstr(m_pszData + nStart, pszText);
     return pFound ? static_cast<int>(pFound - m_pszData) : -1;
@@ -343,9 +341,7 @@ int CString::Count(char cChar) const
 
 int CString::Count(char cChar, int nStart, int nEnd) const
 {
-    ASSERT((nStart >= 0) && (nStart <= nEnd) && (nEnd <= Length()));
-    if (nStart < 0 || nStart > nEnd || nEnd > Length())
-        return 0;
+    GUARD((nStart >= 0) && (nStart <= nEnd) && (nEnd <= Length()), 0);
     int nCount = 0;
     for (int i = nStart; i < nEnd; ++i)
         if (m_pszData[i] == cChar)
@@ -361,9 +357,7 @@ CString CString::Left(int nCount) const
 CString CString::Right(int nCount) const
 {
     const int nLength = Length();
-    ASSERT((nCount >= 0) && (nCount <= nLength));
-    if (nCount < 0 || nCount > nLength)
-        return CString();
+    GUARD((nCount >= 0) && (nCount <= nLength), CString());
     return Mid(nLength - nCount, nCount);
 }
 
@@ -383,8 +377,8 @@ void CString::Insert(int nPos, const char* pszText)
 {
     const int nLength = Length();
     ASSERT(pszText != nullptr);
-    ASSERT((nPos >= 0) && (nPos <= nLength));
-    if (pszText == nullptr || nPos < 0 || nPos > nLength || *pszText == '\0')
+    GUARD((nPos >= 0) && (nPos <= nLength));
+    if (pszText == nullptr || *pszText == '\0')
         return;
     const int nAdd = static_cast<int>(std::strlen(pszText));
     const uint32_t nNeeded = static_cast<uint32_t>(nLength + nAdd) + 1;
@@ -409,9 +403,7 @@ void CString::Delete(int nFirst, int nCount)
     if (nCount <= 0)
         return;
     const int nLength = Length();
-    ASSERT((nFirst >= 0) && (nFirst < nLength) && (nCount <= nLength - nFirst));
-    if (nFirst < 0 || nFirst >= nLength || nCount > nLength - nFirst)
-        return;
+    GUARD((nFirst >= 0) && (nFirst < nLength) && (nCount <= nLength - nFirst));
     if (nCount == nLength)
     {
         Release();
@@ -432,8 +424,8 @@ void CString::Replace(char cOld, char cNew)
 // The result is sized first, so building it allocates once.
 void CString::Replace(char cOld, const char* pszNew)
 {
-    ASSERT(pszNew != nullptr);
-    if (pszNew == nullptr || cOld == '\0')
+    GUARD(pszNew != nullptr);
+    if (cOld == '\0')
         return;
     const int nOld = Count(cOld);
     if (nOld == 0)

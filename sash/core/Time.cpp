@@ -72,9 +72,7 @@ CString CTime::Format(unsigned nFlags) const
 
 bool CTime::Parse(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
-        return false;
+    GUARD(pszText != nullptr, false);
     const size_t nLength = std::strlen(pszText);
     if (nLength < 5 || nLength > 8)
         return false;

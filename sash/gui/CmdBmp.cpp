@@ -78,9 +78,7 @@ void CCmdBmp::Create(const CBitmap& rStrip)
 
 void CCmdBmp::Build(const QImage& oStrip)
 {
-    ASSERT(!oStrip.isNull());
-    if (oStrip.isNull())
-        return;
+    GUARD(!oStrip.isNull());
     const QImage oRgb = oStrip.convertToFormat(QImage::Format_RGB32);
     const QRgb rgbFace = ToRgb(CColour::Sys(COLOR_BTNFACE));
     m_bmpEnabled.Create(EnabledImages(oRgb, rgbFace));
@@ -96,9 +94,7 @@ int CCmdBmp::ImageCount() const
 
 void CCmdBmp::Draw(int iIndex, CDC& rDC, const CRect& rcDst, bool bEnabled) const
 {
-    ASSERT((0 <= iIndex) && (iIndex < ImageCount()));
-    if (iIndex < 0 || iIndex >= ImageCount())
-        return;
+    GUARD((0 <= iIndex) && (iIndex < ImageCount()));
     const CRect rcSrc(iIndex * m_nSize, 0, (iIndex + 1) * m_nSize, m_nSize);
     rDC.BitBlt(bEnabled ? m_bmpEnabled : m_bmpDisabled, rcSrc, rcDst, SRCCOPY);
 }

@@ -20,8 +20,8 @@ void CCtrlWnd::Attach(CWnd& rParent, int iID, QWidget* hWnd)
 {
     ASSERT(hWnd != nullptr);
     ASSERT(iID != 0);
-    ASSERT(m_hWnd == nullptr);
-    if (hWnd == nullptr || iID == 0 || m_hWnd != nullptr)
+    GUARD(m_hWnd == nullptr);
+    if (hWnd == nullptr || iID == 0)
         return;
     m_pParent = &rParent;
     m_iID     = iID;

@@ -105,9 +105,7 @@ QPaintDevice* CDC::Device() const
 
 void CDC::Select(const CPen& rPen)
 {
-    ASSERT(rPen.Handle() != nullptr);
-    if (rPen.Handle() == nullptr)
-        return;
+    GUARD(rPen.Handle() != nullptr);
     m_hDC->oState.oPen = *rPen.Handle();
     if (QPainter* pPainter = Painter())
         pPainter->setPen(m_hDC->oState.oPen);
@@ -115,9 +113,7 @@ void CDC::Select(const CPen& rPen)
 
 void CDC::Select(const CBrush& rBrush)
 {
-    ASSERT(rBrush.Handle() != nullptr);
-    if (rBrush.Handle() == nullptr)
-        return;
+    GUARD(rBrush.Handle() != nullptr);
     m_hDC->oState.oBrush = *rBrush.Handle();
     if (QPainter* pPainter = Painter())
         pPainter->setBrush(m_hDC->oState.oBrush);
@@ -125,9 +121,7 @@ void CDC::Select(const CBrush& rBrush)
 
 void CDC::Select(const CFont& rFont)
 {
-    ASSERT(rFont.Handle() != nullptr);
-    if (rFont.Handle() == nullptr)
-        return;
+    GUARD(rFont.Handle() != nullptr);
     m_hDC->oState.oFont = *rFont.Handle();
     if (QPainter* pPainter = Painter())
         pPainter->setFont(m_hDC->oState.oFont);
@@ -399,9 +393,7 @@ void CDC::EdgeFrame(const CRect& rcRect, const CPen& rTopLeft, const CPen& rBott
 
 void CDC::Draw3DEdge(const CRect& rcRect, bool bRaised, bool bDouble)
 {
-    ASSERT(CApp::Exists());
-    if (!CApp::Exists())
-        return;
+    GUARD(CApp::Exists());
     CApp& rApp = CApp::This();
     const CPen& rOuterTL = bRaised ? rApp.HighlightPen() : rApp.ShadowPen();
     const CPen& rOuterBR = bRaised ? rApp.DarkShadowPen() : rApp.HighlightPen();
@@ -420,9 +412,7 @@ void CDC::Draw3DEdge(const CRect& rcRect, bool bRaised, bool bDouble)
 
 void CDC::Line3D(const CPoint& ptFrom, const CPoint& ptTo, const CPoint& ptStep, bool bRaised)
 {
-    ASSERT(CApp::Exists());
-    if (!CApp::Exists())
-        return;
+    GUARD(CApp::Exists());
     CApp& rApp = CApp::This();
     const int iLevel = m_hDC->Save();
     Select(bRaised ? rApp.HighlightPen() : rApp.ShadowPen());

@@ -72,8 +72,8 @@ int CDialog::RunModal(CWnd& rParent)
 {
     const DlgTemplate* pTemplate = Template();
     ASSERT(rParent.Exists());
-    ASSERT(pTemplate != nullptr);
-    if (!rParent.Exists() || pTemplate == nullptr || m_hWnd != nullptr)
+    GUARD(pTemplate != nullptr, IDCANCEL);
+    if (!rParent.Exists() || m_hWnd != nullptr)
         return IDCANCEL;
     m_bModal     = true;
     m_pParentWnd = &rParent;
@@ -119,8 +119,8 @@ bool CDialog::RunModeless(CWnd& rParent)
 {
     const DlgTemplate* pTemplate = Template();
     ASSERT(rParent.Exists());
-    ASSERT(pTemplate != nullptr);
-    if (!rParent.Exists() || pTemplate == nullptr || m_hWnd != nullptr)
+    GUARD(pTemplate != nullptr, false);
+    if (!rParent.Exists() || m_hWnd != nullptr)
         return false;
     m_bModal     = false;
     m_pParentWnd = &rParent;
@@ -145,9 +145,7 @@ bool CDialog::RunModeless(CWnd& rParent)
 void CDialog::InitDialog(QWidget* hWnd)
 {
     const DlgTemplate* pTemplate = Template();
-    ASSERT(pTemplate != nullptr);
-    if (pTemplate == nullptr)
-        return;
+    GUARD(pTemplate != nullptr);
     const CDlgUnits oUnits;
     CDlgBuilder::Build(*pTemplate, hWnd, oUnits);
     const CSize szClient = CDlgBuilder::ClientSize(*pTemplate, oUnits);
@@ -209,9 +207,7 @@ bool CDialog::OnCancel()
 
 void CDialog::EndDialog(int nResult)
 {
-    ASSERT(m_bModal);
-    if (!m_bModal)
-        return;
+    GUARD(m_bModal);
     m_nResult = nResult;
     m_bEnded  = true;
     if (m_hWnd != nullptr)

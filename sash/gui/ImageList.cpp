@@ -23,8 +23,8 @@ void CImageList::LoadRsc(unsigned nRscID, int nImgWidth, COLORREF crMask, bool b
 void CImageList::Create(const CBitmap& rStrip, int nImgWidth, COLORREF crMask, bool bOwner)
 {
     ASSERT(m_hImageList == nullptr);
-    ASSERT(rStrip.Exists() && nImgWidth > 0);
-    if (m_hImageList != nullptr || !rStrip.Exists() || nImgWidth <= 0)
+    GUARD(rStrip.Exists() && nImgWidth > 0);
+    if (m_hImageList != nullptr)
         return;
     QImage oStrip = rStrip.Handle()->convertToFormat(QImage::Format_ARGB32);
     if (crMask != CLR_NONE)

@@ -288,8 +288,8 @@ int CListView::Selection() const
 void CListView::ImageList(int /*iType*/, CImageList& oImageList)
 {
     ASSERT(oImageList.Handle() != nullptr);
-    ASSERT(!oImageList.Owner());
-    if (oImageList.Handle() == nullptr || oImageList.Owner())
+    GUARD(!oImageList.Owner());
+    if (oImageList.Handle() == nullptr)
         return;
     m_pImages.reset(oImageList.Detach());
     if (QTreeWidget* pList = List())

@@ -24,9 +24,7 @@ CLogFont::CLogFont(const CFont& rFont)
     : lfHeight(0), lfWeight(FW_NORMAL), lfItalic(false), lfUnderline(false), lfStrikeOut(false),
       m_pBase(std::make_unique<QFont>()), m_nBaseHeight(0)
 {
-    ASSERT(rFont.Handle() != nullptr);
-    if (rFont.Handle() == nullptr)
-        return;
+    GUARD(rFont.Handle() != nullptr);
     *m_pBase = *rFont.Handle();
     const QFontInfo oInfo(*m_pBase);
     lfHeight = -oInfo.pixelSize();

@@ -27,9 +27,7 @@ const CString& CMRUList::Path(int i) const
 
 void CMRUList::Add(const char* pszPath)
 {
-    ASSERT(pszPath != nullptr);
-    if (pszPath == nullptr)
-        return;
+    GUARD(pszPath != nullptr);
     const int iFound = m_astrFiles.Find(pszPath, true);
     if (iFound == 0)
         return;

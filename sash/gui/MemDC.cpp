@@ -14,9 +14,7 @@ CMemDC::CMemDC(const CDC& rDC)
 
 void CMemDC::Select(CBitmap& rBitmap)
 {
-    ASSERT(rBitmap.Exists());
-    if (!rBitmap.Exists())
-        return;
+    GUARD(rBitmap.Exists());
     const bool bBegun = m_hDC->Begin(rBitmap.Handle());
     ASSERT(bBegun);
 }

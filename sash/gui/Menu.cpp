@@ -15,8 +15,8 @@ int CMenu::ItemCount() const
 
 QAction* CMenu::ItemAt(int iPos) const
 {
-    ASSERT(m_hMenu != nullptr);
-    if (m_hMenu == nullptr || iPos < 0 || iPos >= ItemCount())
+    GUARD(m_hMenu != nullptr, nullptr);
+    if (iPos < 0 || iPos >= ItemCount())
         return nullptr;
     return m_hMenu->actions().at(iPos);
 }
@@ -33,8 +33,8 @@ void CMenu::ModifyPopup(int iPos, const CPopupMenu& rPopup, const char* pszText)
 {
     QAction* pOld = ItemAt(iPos);
     ASSERT((0 <= iPos) && (iPos < ItemCount()));
-    ASSERT(rPopup.Exists());
-    if (pOld == nullptr || !rPopup.Exists())
+    GUARD(rPopup.Exists());
+    if (pOld == nullptr)
         return;
     // A copy, because the pop-up's own menu may be reloaded or destroyed by
     // its owner while this menu still shows it.

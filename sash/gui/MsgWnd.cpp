@@ -142,8 +142,8 @@ void CMsgWnd::Bind(QWidget* hWnd)
 {
     ASSERT(m_hWnd == nullptr);
     ASSERT(hWnd != nullptr);
-    ASSERT(FromHandle(hWnd) == nullptr);
-    if (m_hWnd != nullptr || hWnd == nullptr || FromHandle(hWnd) != nullptr)
+    GUARD(FromHandle(hWnd) == nullptr);
+    if (m_hWnd != nullptr || hWnd == nullptr)
         return;
     WndMap().Add(hWnd, this);
     m_hWnd = hWnd;
@@ -170,9 +170,7 @@ CRect CMsgWnd::ClientRect() const
 
 void CMsgWnd::SetTimer(UINT nTimerID, UINT nElapse)
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     KillTimer(nTimerID);
     const int iQtTimer = m_hWnd->startTimer(static_cast<int>(nElapse));
     if (iQtTimer != 0)
@@ -324,9 +322,7 @@ void CMsgWnd::PaintMsg(LPARAM lParam)
 void CMsgWnd::DrawItemMsg(const DRAWITEMSTRUCT& rItem)
 {
     CMsgWnd* pCtrl = FromHandle(rItem.hwndItem);
-    ASSERT(pCtrl != nullptr);
-    if (pCtrl == nullptr)
-        return;
+    GUARD(pCtrl != nullptr);
     CDC oDC(rItem.hDC);
     pCtrl->OnDrawItem(static_cast<int>(rItem.CtlID), rItem.itemAction, rItem.itemState, oDC, rItem.itemID, rItem.rcItem);
 }

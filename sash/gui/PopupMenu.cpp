@@ -38,8 +38,8 @@ void CPopupMenu::LoadRsc(unsigned nRscID)
 {
     ASSERT(m_hMenu == nullptr);
     const CResources::MenuItem* pTable = CResources::Menu(nRscID);
-    ASSERT(pTable != nullptr);
-    if (m_hMenu != nullptr || pTable == nullptr)
+    GUARD(pTable != nullptr);
+    if (m_hMenu != nullptr)
         return;
     m_pLoaded.reset(CMenuLink::Build(pTable));
     const QList<QAction*> lstItems = m_pLoaded->actions();
@@ -49,9 +49,7 @@ void CPopupMenu::LoadRsc(unsigned nRscID)
 
 int CPopupMenu::TrackMenu(const CWnd& rParent, const CPoint& rPoint)
 {
-    ASSERT(m_hMenu != nullptr);
-    if (m_hMenu == nullptr)
-        return 0;
+    GUARD(m_hMenu != nullptr, 0);
     CMenuLink::Tracking oTracking;
     // The menu closes when the parent goes, as it would with its owner.
     QWidget* pParent = rParent.Handle();

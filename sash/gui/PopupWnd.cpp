@@ -52,8 +52,8 @@ bool CPopupWnd::RegisterClass(const ClassParams& rParams)
 {
     ASSERT(rParams.hInstance != nullptr);
     ASSERT(rParams.iBackground != 0);
-    ASSERT(rParams.pszClassName != nullptr);
-    if (rParams.hInstance == nullptr || rParams.iBackground == 0 || rParams.pszClassName == nullptr)
+    GUARD(rParams.pszClassName != nullptr, false);
+    if (rParams.hInstance == nullptr || rParams.iBackground == 0)
         return false;
     const auto [it, bAdded] = Classes().try_emplace(rParams.pszClassName, rParams);
     if (bAdded)
@@ -82,9 +82,7 @@ bool CPopupWnd::Create(const CreateParams& rParams)
     if (m_hWnd != nullptr || pClass == nullptr || ((rParams.nStyle & WS_CHILD) && rParams.hParent == nullptr))
         return false;
     QWidget* pWidget = NewWidget(rParams);
-    ASSERT(pWidget != nullptr);
-    if (pWidget == nullptr)
-        return false;
+    GUARD(pWidget != nullptr, false);
     CtrlID(pWidget, rParams.iID);
     pWidget->setMouseTracking(true);
     pWidget->setEnabled(!(rParams.nStyle & WS_DISABLED));

@@ -45,9 +45,7 @@ CPrinterDC::~CPrinterDC()
 
 bool CPrinterDC::Start(const char* pszTitle)
 {
-    ASSERT(!m_bStarted);
-    if (m_bStarted)
-        return false;
+    GUARD(!m_bStarted, false);
     m_pPrinter->setDocName(ToQString(pszTitle));
     m_nPages = 0;
     m_bStarted = m_hDC->Begin(m_pPrinter);
@@ -58,9 +56,7 @@ bool CPrinterDC::Start(const char* pszTitle)
 // page is a new page of the device.
 bool CPrinterDC::StartPage()
 {
-    ASSERT(m_bStarted);
-    if (!m_bStarted)
-        return false;
+    GUARD(m_bStarted, false);
     ++m_nPages;
     return m_nPages == 1 || m_pPrinter->newPage();
 }
@@ -73,9 +69,7 @@ bool CPrinterDC::EndPage()
 
 bool CPrinterDC::End()
 {
-    ASSERT(m_bStarted);
-    if (!m_bStarted)
-        return false;
+    GUARD(m_bStarted, false);
     m_bStarted = false;
     return m_hDC->End();
 }
@@ -84,9 +78,7 @@ bool CPrinterDC::End()
 // writing goes with it.
 void CPrinterDC::Abort()
 {
-    ASSERT(m_bStarted);
-    if (!m_bStarted)
-        return;
+    GUARD(m_bStarted);
     m_bStarted = false;
     m_pPrinter->abort();
     m_hDC->End();

@@ -11,9 +11,7 @@ CPropertyPage::CPropertyPage(int iRscID) : CDialog(iRscID)
 
 void CPropertyPage::CreatePage(QWidget* hHost)
 {
-    ASSERT(m_hWnd == nullptr);
-    if (m_hWnd != nullptr)
-        return;
+    GUARD(m_hWnd == nullptr);
     auto* pWidget = new QWidget(hHost);
     pWidget->setAutoFillBackground(false);
     InitDialog(pWidget);

@@ -60,8 +60,8 @@ CPropertySheet::~CPropertySheet()
 void CPropertySheet::SetPageTable(const PageEntry* pTable)
 {
     ASSERT(pTable != nullptr);
-    ASSERT(m_vPageTable.empty());
-    if (pTable == nullptr || !m_vPageTable.empty())
+    GUARD(m_vPageTable.empty());
+    if (pTable == nullptr)
         return;
     for (const PageEntry* p = pTable; p->m_pPage != nullptr; ++p)
     {

@@ -83,9 +83,7 @@ bool CQtClipboard::Get(uint32_t nFormat, CBuffer& oData)
 // Text ends at its first NUL, if it has one.
 bool CQtClipboard::Set(uint32_t nFormat, const CBuffer& oData)
 {
-    ASSERT(m_bOpen);
-    if (!m_bOpen)
-        return false;
+    GUARD(m_bOpen, false);
     if (!m_pPending)
         m_pPending = std::make_unique<QMimeData>();
     const char* pBytes = reinterpret_cast<const char*>(oData.Buffer());

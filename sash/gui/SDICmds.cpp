@@ -69,9 +69,7 @@ bool CSDICmds::FileOpen()
 bool CSDICmds::OpenMRUFile(int iIndex)
 {
     CMRUList& rMRU = MRUList();
-    ASSERT((0 <= iIndex) && (iIndex < rMRU.Count()));
-    if (iIndex < 0 || iIndex >= rMRU.Count())
-        return false;
+    GUARD((0 <= iIndex) && (iIndex < rMRU.Count()), false);
     // A copy: opening the file reorders the list.
     const CPath strPath(rMRU.Path(iIndex));
     return OpenFile(strPath);
@@ -99,9 +97,7 @@ bool CSDICmds::OpenFile(const CPath& rPath)
 bool CSDICmds::FileSave()
 {
     CSDIDoc* pDoc = App().Doc();
-    ASSERT(pDoc != nullptr);
-    if (pDoc == nullptr)
-        return false;
+    GUARD(pDoc != nullptr, false);
     if (pDoc->IsUntitled())
         return FileSaveAs();
     if (!pDoc->Save())

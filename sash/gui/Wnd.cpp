@@ -66,9 +66,7 @@ void SendToTree(const std::vector<QWidget*>& vTree, UINT nMsg, bool bChildrenFir
 
 CString CWnd::Title() const
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return CString();
+    GUARD(m_hWnd != nullptr, CString());
     if (const auto* pLabel = qobject_cast<const QLabel*>(m_hWnd))
         return FromQString(pLabel->text());
     if (const auto* pButton = qobject_cast<const QAbstractButton*>(m_hWnd))
@@ -88,9 +86,7 @@ CString CWnd::Title() const
 
 void CWnd::Title(const char* pszText)
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     const QString strText = ToQString(pszText);
     if (auto* pLabel = qobject_cast<QLabel*>(m_hWnd))
         pLabel->setText(strText);
@@ -118,9 +114,7 @@ CRect CWnd::ClientRect() const
 
 CRect CWnd::WindowRect() const
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return CRect();
+    GUARD(m_hWnd != nullptr, CRect());
     if (m_hWnd->isWindow())
         return FromQRect(m_hWnd->frameGeometry());
     return CRect(FromQPoint(m_hWnd->mapToGlobal(QPoint(0, 0))), FromQSize(m_hWnd->size()));
@@ -137,9 +131,7 @@ CRect CWnd::ChildRect(const CWnd& rWnd) const
 
 CRect CWnd::Placement() const
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return CRect();
+    GUARD(m_hWnd != nullptr, CRect());
     if (!m_hWnd->isWindow())
         return FromQRect(m_hWnd->geometry());
     const QRect rcNormal = m_hWnd->normalGeometry();
@@ -148,9 +140,7 @@ CRect CWnd::Placement() const
 
 void CWnd::Move(const CRect& rcWnd, bool /*bRepaint*/)
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     const CRect rcMargins = FrameMargins(*m_hWnd);
     m_hWnd->setGeometry(rcWnd.left + rcMargins.left, rcWnd.top + rcMargins.top,
                         rcWnd.Width() - rcMargins.left - rcMargins.right,
@@ -159,9 +149,7 @@ void CWnd::Move(const CRect& rcWnd, bool /*bRepaint*/)
 
 void CWnd::Show(int iCmdShow)
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     const bool bWindow = m_hWnd->isWindow();
     switch (iCmdShow)
     {
@@ -229,9 +217,7 @@ bool CWnd::HasFocus() const
 // then no object is bound to it or to any widget inside it.
 void CWnd::Destroy()
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     QWidget* pWidget = m_hWnd;
     std::vector<QWidget*> vTree{pWidget};
     for (QWidget* pChild : pWidget->findChildren<QWidget*>())
@@ -306,9 +292,7 @@ void CWnd::Cursor(const CCursor& rCursor)
 
 void CWnd::Centre()
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd == nullptr)
-        return;
+    GUARD(m_hWnd != nullptr);
     const CRect rcWnd = WindowRect();
     QWidget* pParent = m_hWnd->parentWidget();
     CRect rcOver;
