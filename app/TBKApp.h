@@ -53,17 +53,6 @@ public:
     int  TeamDlgHeight() const { return m_nTeamDlgHeight; }
     void TeamDlgSize(int nWidth, int nHeight);
 
-    // The texts of two columns joined: "first second", or reversed
-    // "second, first"; either alone when the other is empty.
-    static CString FormatName(const CRow& rRow, int nFirst, int nSecond, bool bReversed);
-    // Pence as pounds with two decimals.
-    static CString FormatMoney(const CRow& rRow, int nColumn);
-    static CString FormatMoney(int nPence);
-    // A date column as day/month/year, two digits each, in local time.
-    static CString FormatDate(const CRow& rRow, int nColumn);
-    // A double column with nDigits decimals.
-    static CString FormatNumber(const CRow& rRow, int nColumn, int nDigits);
-
 private:
     void LoadConfig();
     void SaveConfig();

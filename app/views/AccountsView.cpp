@@ -1,6 +1,6 @@
 #include "app/views/AccountsView.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
@@ -30,7 +30,7 @@ CAccountsView::CAccountsView(CTBKDB& rDB)
 CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_BALANCE)
-        return CTBKApp::FormatMoney(rRow, nField);
+        return FormatMoney(rRow, nField);
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 

@@ -1,6 +1,6 @@
 #include "app/views/BalSheetView.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
@@ -31,7 +31,7 @@ constexpr GridColumn s_aColumns[] = {
 // An amount the item has no kind of: an empty cell rather than 0.00.
 CString AmountOf(const CRow& rRow, int nTypeField, int nField)
 {
-    return (rRow[nTypeField].GetInt() == 0) ? CString() : CTBKApp::FormatMoney(rRow, nField);
+    return (rRow[nTypeField].GetInt() == 0) ? CString() : FormatMoney(rRow, nField);
 }
 } // namespace
 
@@ -45,13 +45,13 @@ CString CBalSheetView::GetCellText(int nColumn, const CRow& rRow, int nField)
     switch (nColumn)
     {
     case COL_DATE:
-        return IsTotal(rRow) ? CString() : CTBKApp::FormatDate(rRow, nField);
+        return IsTotal(rRow) ? CString() : FormatDate(rRow, nField);
     case COL_CREDIT:
         return AmountOf(rRow, CBalSheet::CREDIT_TYPE, nField);
     case COL_DEBIT:
         return AmountOf(rRow, CBalSheet::DEBIT_TYPE, nField);
     case COL_BALANCE:
-        return CTBKApp::FormatMoney(rRow, nField);
+        return FormatMoney(rRow, nField);
     default:
         return CGridViewDlg::GetCellText(nColumn, rRow, nField);
     }

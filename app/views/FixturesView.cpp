@@ -1,6 +1,6 @@
 #include "app/views/FixturesView.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -46,7 +46,7 @@ CFixturesView::CFixturesView(CTBKDB& rDB)
 CString CFixturesView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_DATE)
-        return CTBKApp::FormatDate(rRow, nField);
+        return FormatDate(rRow, nField);
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 
@@ -61,3 +61,4 @@ CString CFixturesView::DeleteQuestion(const CRow& rRow) const
     strQuestion.Format("Delete the fixture: %s", rRow[CFixtures::DATE].Format().c_str());
     return strQuestion;
 }
+

@@ -1,7 +1,7 @@
 #include "app/views/MembersView.h"
 
 #include "app/AppRsc.h"
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "app/views/MemberCodes.h"
@@ -55,7 +55,7 @@ CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
     switch (nColumn)
     {
     case COL_NAME:
-        return CTBKApp::FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, true);
+        return FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, true);
     case COL_REGISTERED:
     case COL_SENIOR:
         return YesNo(rRow, nField);
@@ -63,7 +63,7 @@ CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
         return CMemberCodes::AvailableText(rRow[CMembers::IS_AVAILABLE].GetBool(),
                                            rRow[CMembers::UNAVAIL_REASON].GetInt());
     case COL_BALANCE:
-        return CTBKApp::FormatMoney(rRow, nField);
+        return FormatMoney(rRow, nField);
     default:
         return CGridViewDlg::GetCellText(nColumn, rRow, nField);
     }
@@ -87,7 +87,7 @@ CString CMembersView::DeleteQuestion(const CRow& rRow) const
     strQuestion.Format(
         "Delete the member: %s?\n\nThis will also delete their stats, any\n"
         "income and their place in any team sheets.",
-        CTBKApp::FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
+        FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
     return strQuestion;
 }
 

@@ -1,6 +1,6 @@
 #include "app/views/OpponentsView.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -44,7 +44,7 @@ COpponentsView::COpponentsView(CTBKDB& rDB)
 CString COpponentsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_SECRETARY)
-        return CTBKApp::FormatName(rRow, COpponents::FORENAME, COpponents::SURNAME, true);
+        return FormatName(rRow, COpponents::FORENAME, COpponents::SURNAME, true);
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 
@@ -59,3 +59,4 @@ CString COpponentsView::DeleteQuestion(const CRow& rRow) const
     strQuestion.Format("Delete the opponent: %s?", rRow[COpponents::NAME].GetString());
     return strQuestion;
 }
+

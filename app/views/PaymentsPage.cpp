@@ -1,6 +1,6 @@
 #include "app/views/PaymentsPage.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/SheetRsc.h"
 #include "quire/Field.h"
@@ -80,7 +80,7 @@ int CPaymentsPage::Compare(const CRow& oRow1, const CRow& oRow2)
 void CPaymentsPage::GetCellText(CString& rText, const CRow& oRow, int nField)
 {
     if (nField == CTmpSubs::FEE || nField == CTmpSubs::PAID)
-        rText = CTBKApp::FormatMoney(oRow, nField);
+        rText = FormatMoney(oRow, nField);
     else
         rText = oRow[nField].Format();
 }

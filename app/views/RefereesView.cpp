@@ -1,6 +1,6 @@
 #include "app/views/RefereesView.h"
 
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -40,7 +40,7 @@ CRefereesView::CRefereesView(CTBKDB& rDB)
 CString CRefereesView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_NAME)
-        return CTBKApp::FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, true);
+        return FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, true);
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 
@@ -54,6 +54,7 @@ CString CRefereesView::DeleteQuestion(const CRow& rRow) const
     CString strQuestion;
     strQuestion.Format(
         "Delete the referee: %s?",
-        CTBKApp::FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, false).c_str());
+        FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, false).c_str());
     return strQuestion;
 }
+

@@ -1,7 +1,7 @@
 #include "app/views/TeamSelsView.h"
 
 #include "app/AppRsc.h"
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
@@ -32,7 +32,7 @@ CTeamSelsView::CTeamSelsView(CTBKDB& rDB)
 CString CTeamSelsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_DATE)
-        return CTBKApp::FormatDate(rRow, nField);
+        return FormatDate(rRow, nField);
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 
@@ -67,7 +67,7 @@ CString CTeamSelsView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;
     strQuestion.Format("Delete the team selection for: %s?",
-                       CTBKApp::FormatDate(rRow, CTeamSels::DATE).c_str());
+                       FormatDate(rRow, CTeamSels::DATE).c_str());
     return strQuestion;
 }
 

@@ -1,6 +1,6 @@
 // The display functions every list and dialog uses for names, amounts,
 // dates and numbers of rows.
-#include "app/TBKApp.h"
+#include "app/Display.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -33,7 +33,7 @@ TEST_F(DisplayTest, FormatMoneyShowsPoundsWithTwoDecimals)
     for (const auto& c : aCases)
     {
         SCOPED_TRACE(c.nPence);
-        EXPECT_STREQ(CTBKApp::FormatMoney(c.nPence), c.pszText);
+        EXPECT_STREQ(FormatMoney(c.nPence), c.pszText);
     }
 }
 
@@ -41,7 +41,7 @@ TEST_F(DisplayTest, FormatMoneyOfARowReadsTheColumnsPence)
 {
     std::unique_ptr<CRow> pRow = m_oDB.m_oSubs.CreateRow();
     (*pRow)[CSubs::FEE] = -1234;
-    EXPECT_STREQ(CTBKApp::FormatMoney(*pRow, CSubs::FEE), "-12.34");
+    EXPECT_STREQ(FormatMoney(*pRow, CSubs::FEE), "-12.34");
 }
 
 TEST_F(DisplayTest, FormatNameJoinsForenameAndSurnameEitherWay)
@@ -66,8 +66,8 @@ TEST_F(DisplayTest, FormatNameJoinsForenameAndSurnameEitherWay)
         std::unique_ptr<CRow> pRow = m_oDB.m_oMembers.CreateRow();
         (*pRow)[CMembers::FORENAME] = c.pszForename;
         (*pRow)[CMembers::SURNAME] = c.pszSurname;
-        EXPECT_STREQ(CTBKApp::FormatName(*pRow, CMembers::FORENAME, CMembers::SURNAME, false), c.pszForward);
-        EXPECT_STREQ(CTBKApp::FormatName(*pRow, CMembers::FORENAME, CMembers::SURNAME, true), c.pszReversed);
+        EXPECT_STREQ(FormatName(*pRow, CMembers::FORENAME, CMembers::SURNAME, false), c.pszForward);
+        EXPECT_STREQ(FormatName(*pRow, CMembers::FORENAME, CMembers::SURNAME, true), c.pszReversed);
     }
 }
 
@@ -75,11 +75,11 @@ TEST_F(DisplayTest, FormatNumberUsesTheDigitsAsked)
 {
     std::unique_ptr<CRow> pRow = m_oDB.m_oMemStats.CreateRow();
     (*pRow)[CStats::VALUE] = 2.375;
-    EXPECT_STREQ(CTBKApp::FormatNumber(*pRow, CStats::VALUE, 0), "2");
-    EXPECT_STREQ(CTBKApp::FormatNumber(*pRow, CStats::VALUE, 1), "2.4");
-    EXPECT_STREQ(CTBKApp::FormatNumber(*pRow, CStats::VALUE, 3), "2.375");
+    EXPECT_STREQ(FormatNumber(*pRow, CStats::VALUE, 0), "2");
+    EXPECT_STREQ(FormatNumber(*pRow, CStats::VALUE, 1), "2.4");
+    EXPECT_STREQ(FormatNumber(*pRow, CStats::VALUE, 3), "2.375");
     (*pRow)[CStats::VALUE] = -0.5;
-    EXPECT_STREQ(CTBKApp::FormatNumber(*pRow, CStats::VALUE, 2), "-0.50");
+    EXPECT_STREQ(FormatNumber(*pRow, CStats::VALUE, 2), "-0.50");
 }
 
 // A fixture on 1 January 2004 shows as that day wherever the computer is.
@@ -95,9 +95,9 @@ TEST_F(DisplayTest, FormatDateShowsTheLocalDayInEveryZone)
         tzset();
         std::unique_ptr<CRow> pRow = m_oDB.m_oFixtures.CreateRow();
         (*pRow)[CFixtures::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(1, 1, 2004)));
-        EXPECT_STREQ(CTBKApp::FormatDate(*pRow, CFixtures::DATE), "01/01/04");
+        EXPECT_STREQ(FormatDate(*pRow, CFixtures::DATE), "01/01/04");
         (*pRow)[CFixtures::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(25, 12, 1999)));
-        EXPECT_STREQ(CTBKApp::FormatDate(*pRow, CFixtures::DATE), "25/12/99");
+        EXPECT_STREQ(FormatDate(*pRow, CFixtures::DATE), "25/12/99");
     }
     if (pszOldTZ)
         setenv("TZ", strOldTZ.c_str(), 1);
