@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev libgl-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth imagemagick poppler-utils tzdata
+  openbox xdotool
 )
 
 missing=()
