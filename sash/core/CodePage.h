@@ -1,0 +1,34 @@
+// The program's 8-bit text is Windows-1252; files from outside (CSV, SQL
+// databases) speak UTF-8. These conversions are the one place where the two
+// meet without the GUI toolkit, so the command-line tool and the data model
+// share them. Results are owned by the caller.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CCodePage
+{
+public:
+    CCodePage() = delete;
+
+    // Whether the bytes are well-formed UTF-8 (no overlong forms, no
+    // surrogates, nothing above U+10FFFF).
+    static bool IsUtf8(std::string_view svBytes);
+
+    // Windows-1252 text as UTF-8. The five bytes the code page leaves
+    // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+    // same value, as the system's own converters do, so every byte survives.
+    static std::string ToUtf8(std::string_view svText);
+
+    // UTF-8 as Windows-1252. A character the code page cannot hold is
+    // replaced by '?' and, when pnBad is given, counted there; the first one
+    // is copied to pstrFirstBad (as UTF-8) when that is given. A byte that
+    // starts no well-formed character is taken as a Windows-1252 byte.
+    static std::string FromUtf8(std::string_view svUtf8, int* pnBad = nullptr, std::string* pstrFirstBad = nullptr);
+
+    // The code point of a Windows-1252 byte.
+    static char32_t ToCodePoint(unsigned char cByte);
+    // The Windows-1252 byte of a code point, or -1 when it has none.
+    static int FromCodePoint(char32_t cp);
+};
