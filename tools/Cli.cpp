@@ -2,6 +2,7 @@
 
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
+#include "app/club/CsvImport.h"
 #include "app/club/TBKDB.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
@@ -10,8 +11,12 @@
 #include "sash/core/StreamException.h"
 #include "tools/DemoClub.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -28,6 +33,11 @@ const char* const HELP =
     "                       fault found and exits 1\n"
     "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
     "                       an existing FILE is replaced only with --force\n"
+    "  import-csv KIND CSV CLUB [--apply]\n"
+    "                       bring members, opponents, referees or fixtures (KIND)\n"
+    "                       in from a spreadsheet's CSV file: prints what would be\n"
+    "                       imported and each refused line; --apply adds the good\n"
+    "                       records to CLUB and saves it\n"
     "  --help               show this help\n"
     "\n"
     "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
@@ -37,6 +47,53 @@ bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
+}
+
+// A CSV file larger than this is surely no club's list.
+constexpr uint32_t MAX_CSV_BYTES = 64u << 20;
+
+// The whole of a (regular) file; throws CStreamException.
+std::string ReadAll(const char* pszPath)
+{
+    CFile oFile;
+    oFile.Open(pszPath, CStream::GENERIC_READ);
+    const uint32_t nSize = oFile.Size();
+    if (nSize > MAX_CSV_BYTES)
+        throw CFileException(CFileException::READ_FAILED, oFile);
+    std::string strBytes(nSize, '\0');
+    if (nSize > 0)
+        oFile.Read(strBytes.data(), nSize);
+    oFile.Close();
+    return strBytes;
+}
+
+// Writes the club beside its file and puts it in the file's place only when
+// the whole of it is written, so a failure leaves the old file as it was.
+void SaveReplacing(CTBKDB& oDB, const char* pszPath)
+{
+    const std::string strTemp = std::string(pszPath) + ".saving-" + std::to_string(::getpid());
+    try
+    {
+        CFile oFile;
+        oFile.Create(strTemp.c_str());
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+        struct stat oOld;
+        if (::stat(pszPath, &oOld) == 0)
+            ::chmod(strTemp.c_str(), oOld.st_mode & 07777);   // the club keeps its permissions
+    }
+    catch (...)
+    {
+        CFile::Delete(strTemp.c_str());
+        throw;
+    }
+    if (std::rename(strTemp.c_str(), pszPath) != 0)
+    {
+        CFile::Delete(strTemp.c_str());
+        CString strText;
+        strText.Format("An error occured writing to:\n\n%s", pszPath);
+        throw CStreamException(CFileException::WRITE_FAILED, strText);
+    }
 }
 }  // namespace
 
@@ -50,6 +107,8 @@ int CCli::Run(int argc, const char* const* argv)
         Help();
         return EXIT_OK;
     }
+    if (std::strcmp(pszCommand, "import-csv") == 0)
+        return ImportCsv(argc - 2, argv + 2);
     const bool bDemo = std::strcmp(pszCommand, "demo") == 0;
     if (!bDemo && std::strcmp(pszCommand, "dump") != 0 && std::strcmp(pszCommand, "check") != 0)
         return Usage("unknown command");
@@ -161,5 +220,61 @@ int CCli::Demo(const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
         return EXIT_FAILED;
     }
+    return EXIT_OK;
+}
+
+int CCli::ImportCsv(int argc, const char* const* argv)
+{
+    bool bApply = false;
+    std::vector<const char*> vArgs;
+    for (int n = 0; n < argc; ++n)
+    {
+        if (std::strcmp(argv[n], "--apply") == 0 && !bApply)
+            bApply = true;
+        else if (argv[n][0] != '-' && vArgs.size() < 3)
+            vArgs.push_back(argv[n]);
+        else
+            return Usage("unexpected argument");
+    }
+    CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
+    if (vArgs.empty() || !CCsvImport::ParseKind(vArgs[0], eKind))
+        return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
+    if (vArgs.size() != 3)
+        return Usage("import-csv needs KIND, a CSV file and a club file");
+    unsigned nExtraBytes = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    CCsvImport oImport(*pDB, eKind);
+    try
+    {
+        if (!oImport.Prepare(ReadAll(vArgs[1])))
+        {
+            std::fprintf(m_pErr, "pitchlore-cli: %s: %s\n", vArgs[1], oImport.Error().c_str());
+            return EXIT_FAILED;
+        }
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return EXIT_FAILED;
+    }
+    std::fputs(oImport.Report(10).c_str(), m_pOut);
+    if (!bApply)
+    {
+        std::fputs("Nothing was changed (a dry run); add --apply to import.\n", m_pOut);
+        return EXIT_OK;
+    }
+    const int nAdded = oImport.Apply();
+    try
+    {
+        SaveReplacing(*pDB, vArgs[2]);
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return EXIT_FAILED;
+    }
+    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), vArgs[2]);
     return EXIT_OK;
 }

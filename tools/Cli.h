@@ -1,5 +1,5 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check and demo. It needs no display. Owns nothing beyond the
+// scripts: dump, check, demo and import-csv. It needs no display. Owns nothing beyond the
 // club it reads or builds for one command.
 #pragma once
 
@@ -29,6 +29,8 @@ private:
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
+    // import-csv KIND CSV CLUB [--apply], the arguments after the command.
+    int ImportCsv(int argc, const char* const* argv);
     int Usage(const char* pszProblem);
     void Help();
     // The club of the file, read as the program opens it, or nullptr after

@@ -1,7 +1,7 @@
 #include "app/views/MemberStatusPage.h"
 
 #include "app/club/Members.h"
-#include "app/views/MemberCodes.h"
+#include "app/club/MemberCodes.h"
 #include "app/views/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"

@@ -4,7 +4,7 @@
 #include "app/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
-#include "app/views/MemberCodes.h"
+#include "app/club/MemberCodes.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 

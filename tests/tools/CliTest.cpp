@@ -222,4 +222,55 @@ TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
     EXPECT_NE(oRun.strOut.find("Fletcher"), std::string::npos);   // the first member
     EXPECT_NE(oRun.strOut.find("\r\n"), std::string::npos);
 }
+
+TEST_F(CCliTest, ImportCsvPreviewsFirstAndChangesTheClubOnlyWithApply)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strCsv = m_oDir.File("squad.csv");
+    WriteAll(strCsv, "First name,Last name,Mobile\nAnn,Smith,0770\n,,\nBob,Jones,\n");
+    const std::string strBefore = ReadAll(strClub);
+
+    CRun oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub));
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_NE(oRun.strOut.find("\"Mobile\" -> Phone #2"), std::string::npos) << oRun.strOut;
+    EXPECT_NE(oRun.strOut.find("2 members to import, 1 lines refused."), std::string::npos) << oRun.strOut;
+    EXPECT_NE(oRun.strOut.find("Line 3: there is no first or last name."), std::string::npos) << oRun.strOut;
+    EXPECT_EQ(ReadAll(strClub), strBefore);   // a dry run writes nothing
+
+    oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply");
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_NE(oRun.strOut.find("Imported 2 members into "), std::string::npos) << oRun.strOut;
+    oRun = Run("check " + Quoted(strClub));
+    EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
+    EXPECT_EQ(oRun.strOut.rfind("ok: 2 members, ", 0), 0u) << oRun.strOut;
+    oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub));
+    EXPECT_NE(oRun.strOut.find("Line 2: a member named \"Ann Smith\" is already in the club."), std::string::npos)
+        << oRun.strOut;
+}
+
+TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strCsv = m_oDir.File("bad.csv");
+    WriteAll(strCsv, "Name\n\"Ann\n");
+    struct Case
+    {
+        std::string strArgs;
+        int         nExit;
+        const char* pszErr;
+    };
+    const Case aCases[] = {
+        {"import-csv players " + Quoted(strCsv) + " " + Quoted(strClub), 2, "needs a KIND"},
+        {"import-csv members " + Quoted(strCsv), 2, "needs KIND, a CSV file and a club file"},
+        {"import-csv members " + Quoted(strCsv) + " " + Quoted(strClub), 1, "a quoted field is not closed"},
+        {"import-csv members " + Quoted(m_oDir.File("none.csv")) + " " + Quoted(strClub), 1, "does not exist"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.strArgs);
+        const CRun oRun = Run(c.strArgs);
+        EXPECT_EQ(oRun.nExit, c.nExit);
+        EXPECT_NE(oRun.strErr.find(c.pszErr), std::string::npos) << oRun.strErr;
+    }
+}
 }  // namespace

@@ -7,7 +7,7 @@
 #include "club/ClubTestData.h"
 
 #include "app/club/ClubDates.h"
-#include "app/views/MemberCodes.h"
+#include "app/club/MemberCodes.h"
 #include "app/views/MemberDlg.h"
 #include "app/views/SheetRsc.h"
 #include "app/views/ViewRsc.h"

@@ -1,4 +1,4 @@
-#include "app/views/MemberCodes.h"
+#include "app/club/MemberCodes.h"
 
 #include <array>
 
