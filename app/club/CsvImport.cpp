@@ -332,7 +332,7 @@ bool CCsvImport::Prepare(std::string_view svBytes)
     m_vMatches.clear();
     m_vRefusals.clear();
     m_vGood.clear();
-    m_vSeen.clear();
+    m_mapSeen.clear();
     m_strError.clear();
     const CCsvReader::Result oRead = CCsvReader::Read(svBytes);
     if (!oRead.bOk)
@@ -534,13 +534,15 @@ void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vField
         Refuse(nLine, Describe(*pRow) + " is already in the club.");
         return;
     }
-    const auto itSeen = std::find_if(m_vSeen.begin(), m_vSeen.end(), [&](const auto& r) { return r.first == strKey; });
-    if (m_eKind != Kind::FIXTURES && itSeen != m_vSeen.end())
+    if (m_eKind != Kind::FIXTURES)
     {
-        Refuse(nLine, Describe(*pRow) + " is on line " + std::to_string(itSeen->second) + " already.");
-        return;
+        const auto [itSeen, bNew] = m_mapSeen.emplace(strKey, nLine);
+        if (!bNew)
+        {
+            Refuse(nLine, Describe(*pRow) + " is on line " + std::to_string(itSeen->second) + " already.");
+            return;
+        }
     }
-    m_vSeen.emplace_back(strKey, nLine);
     m_vGood.push_back({std::move(pRow), nLine});
 }
 
@@ -671,7 +673,7 @@ int CCsvImport::Apply()
         if (m_rTable.InsertRow(std::move(rPrepared.pRow), true) != nullptr)
             ++nAdded;
     m_vGood.clear();
-    m_vSeen.clear();
+    m_mapSeen.clear();
     return nAdded;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CRow;
@@ -99,6 +100,6 @@ private:
     std::vector<Match>         m_vMatches;
     std::vector<Refusal>       m_vRefusals;
     std::vector<Prepared>      m_vGood;
-    std::vector<std::pair<std::string, int>> m_vSeen;   // the keys of good rows and their lines
+    std::unordered_map<std::string, int> m_mapSeen;   // the keys of good rows and their lines
     std::string                m_strError;
 };
