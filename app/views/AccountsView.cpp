@@ -1,6 +1,6 @@
 #include "app/views/AccountsView.h"
 
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"

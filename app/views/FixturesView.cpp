@@ -1,6 +1,6 @@
 #include "app/views/FixturesView.h"
 
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "quire/Field.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "app/views/MembersView.h"
 
 #include "app/AppRsc.h"
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "app/club/MemberCodes.h"

@@ -1,6 +1,6 @@
 #include "app/views/PaymentsPage.h"
 
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/SheetRsc.h"
 #include "quire/Field.h"

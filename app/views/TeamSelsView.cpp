@@ -1,7 +1,7 @@
 #include "app/views/TeamSelsView.h"
 
 #include "app/AppRsc.h"
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"

@@ -1,6 +1,6 @@
 // The display functions every list and dialog uses for names, amounts,
 // dates and numbers of rows.
-#include "app/Display.h"
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"

@@ -1,4 +1,4 @@
-#include "app/Display.h"
+#include "app/club/Display.h"
 
 #include "app/club/Money.h"
 #include "quire/Field.h"

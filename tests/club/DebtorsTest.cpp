@@ -1,0 +1,48 @@
+#include "app/club/Debtors.h"
+
+#include "club/ClubTestData.h"
+
+#include <gtest/gtest.h>
+
+TEST(DebtorsTest, MembersBelowZeroLargestDebtFirstWithTheirUnpaidItems)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    CRow& rAnn = oData.AddMember("Ann", "Smith");
+    CRow& rBob = oData.AddMember("Bob", "Jones");
+    CRow& rCy = oData.AddMember("Cy", "Ray");
+    CRow& rDi = oData.AddMember("Di", "Lee");
+    // Ann owes 5.00 on the first and 2.50 on the second; Bob owes 10.00 on
+    // the second; Cy paid in full; Di paid ahead on one and owes 1.00 overall.
+    CRow& rMatch = oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0,
+                                 {{&rAnn, 500, 0}, {&rCy, 500, 500}, {&rDi, 500, 700}});
+    rMatch[CBalSheet::DATE] = static_cast<time_t>(100000);
+    CRow& rTraining = oData.AddItem("Training", CBalSheet::FROM_LINES, 0,
+                                    {{&rAnn, 300, 50}, {&rBob, 1000, 0}, {&rDi, 300, 0}});
+    rTraining[CBalSheet::DATE] = static_cast<time_t>(200000);
+
+    const CDebtors oDebtors(oDB);
+    ASSERT_EQ(oDebtors.Debtors().size(), 3u);
+    EXPECT_EQ(oDebtors.Debtors()[0].pMember, &rBob);
+    EXPECT_EQ(oDebtors.Debtors()[0].nOwed, 1000);
+    EXPECT_EQ(oDebtors.Debtors()[1].pMember, &rAnn);
+    EXPECT_EQ(oDebtors.Debtors()[1].nOwed, 750);
+    ASSERT_EQ(oDebtors.Debtors()[1].vItems.size(), 2u);
+    EXPECT_STREQ(oDebtors.Debtors()[1].vItems[0].strName, "Match v Red Lion");
+    EXPECT_STREQ(oDebtors.Debtors()[1].vItems[1].strName, "Training");
+    EXPECT_EQ(oDebtors.Debtors()[1].vItems[1].nPaid, 50);
+    EXPECT_EQ(oDebtors.Debtors()[2].pMember, &rDi);
+    EXPECT_EQ(oDebtors.Debtors()[2].nOwed, 100);
+    ASSERT_EQ(oDebtors.Debtors()[2].vItems.size(), 1u);   // only the item not paid in full
+    EXPECT_STREQ(oDebtors.Debtors()[2].vItems[0].strName, "Training");
+    EXPECT_EQ(oDebtors.TotalOwed(), 1850);
+    ExpectSound(oDB);
+}
+
+TEST(DebtorsTest, NobodyOwesInANewClub)
+{
+    CTBKDB oDB;
+    const CDebtors oDebtors(oDB);
+    EXPECT_TRUE(oDebtors.Debtors().empty());
+    EXPECT_EQ(oDebtors.TotalOwed(), 0);
+}
