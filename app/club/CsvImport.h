@@ -57,6 +57,7 @@ public:
     // names a field); Error() says why.
     bool Prepare(std::string_view svBytes);
 
+    Kind                        TheKind() const { return m_eKind; }
     const std::string&          Error() const { return m_strError; }
     const std::vector<Match>&   Columns() const { return m_vMatches; }
     const std::vector<Refusal>& Refusals() const { return m_vRefusals; }
