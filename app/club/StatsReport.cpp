@@ -2,7 +2,6 @@
 
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
-#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 
@@ -13,8 +12,6 @@
 
 namespace
 {
-constexpr int TEXT_LENGTH = 128;   // "home v away" of two 50-character names fits
-
 struct KindInfo
 {
     const char* pszTitle;          // "Member Statistics"
@@ -93,34 +90,25 @@ bool OwnerBefore(CStatsReport::Kind eKind, const CRow* pLeft, const CRow* pRight
 }   // namespace
 
 CStatsReport::CStatsReport(CTBKDB& rDB, Kind eKind)
-    : m_eKind(eKind)
-    , m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
+    : CReport(rDB)
+    , m_eKind(eKind)
 {
     const KindInfo& rInfo = InfoOf(eKind);
     const Sources oSources = SourcesOf(rDB, eKind);
-    m_nTextColumns = 0;
     for (const char* pszText : rInfo.apszTexts)
         if (pszText != nullptr)
         {
-            m_vTitles.emplace_back(pszText);
-            m_pTable->AddColumn(pszText, QRCT_VARSTR, TEXT_LENGTH, 0);
+            AddText(pszText);
             ++m_nTextColumns;
         }
     for (int n = 0; n < oSources.rTypes.RowCount(); ++n)
-    {
-        CString strColumn;
-        strColumn.Format("Type%d", n);
-        m_vTitles.emplace_back(oSources.rTypes.Row(n)[CStatTypes::NAME].GetString());
-        m_pTable->AddColumn(strColumn, QRCT_DOUBLE, 0, CColumn::NULLABLE);
-    }
+        AddNumber(oSources.rTypes.Row(n)[CStatTypes::NAME].GetString());
     m_strTitle = rInfo.pszTitle;
     if (oSources.rTypes.RowCount() == 0)
         m_strTitle.Format("%s: no %s statistic types are defined", rInfo.pszTitle, rInfo.pszNoun);
     AddOwners(oSources.rOwners, oSources.rStats, oSources.rTypes);
     AddTotal();
 }
-
-CStatsReport::~CStatsReport() = default;
 
 void CStatsReport::AddOwners(const CTable& rOwners, const CTable& rStats, const CTable& rTypes)
 {
@@ -142,54 +130,18 @@ void CStatsReport::AddOwners(const CTable& rOwners, const CTable& rStats, const 
         vOwners.push_back(&rOwners.Row(n));
     std::stable_sort(vOwners.begin(), vOwners.end(),
                      [this](const CRow* p1, const CRow* p2) { return OwnerBefore(m_eKind, p1, p2); });
-    const int nColumns = static_cast<int>(m_vTitles.size());
     for (const CRow* pOwner : vOwners)
     {
-        std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
+        CRow& rRow = AddRow();
         const std::vector<CString> vTexts = OwnerTexts(m_eKind, *pOwner);
         for (int n = 0; n < m_nTextColumns; ++n)
-            (*pRow)[n] = vTexts[n].c_str();
+            rRow[n] = vTexts[n].c_str();
         const int iOwner = (*pOwner)[rOwners.IdentityColumn()].GetInt();
-        for (int n = m_nTextColumns; n < nColumns; ++n)
+        for (int n = m_nTextColumns; n < ColumnCount(); ++n)
         {
             const auto itSum = mapSums.find({iOwner, n});
-            if (itSum == mapSums.end())
-                (*pRow)[n] = null;
-            else
-                (*pRow)[n] = itSum->second;
+            if (itSum != mapSums.end())
+                rRow[n] = itSum->second;
         }
-        m_pTable->InsertRow(std::move(pRow), false);
     }
-}
-
-void CStatsReport::AddTotal()
-{
-    std::unique_ptr<CRow> pTotal = m_pTable->CreateRow();
-    (*pTotal)[0] = "Total";
-    const int nColumns = static_cast<int>(m_vTitles.size());
-    for (int n = m_nTextColumns; n < nColumns; ++n)
-    {
-        bool bAny = false;
-        double dSum = 0.0;
-        for (int nRow = 0; nRow < m_pTable->RowCount(); ++nRow)
-        {
-            const CField& rField = m_pTable->Row(nRow)[n];
-            if (!rField.IsNull())
-            {
-                bAny = true;
-                dSum += rField.GetDouble();
-            }
-        }
-        if (bAny)
-            (*pTotal)[n] = dSum;
-        else
-            (*pTotal)[n] = null;
-    }
-    m_pTotal = m_pTable->InsertRow(std::move(pTotal), false);
-}
-
-CString CStatsReport::SumText(const CRow& rRow, int nColumn)
-{
-    const CField& rField = rRow[nColumn];
-    return rField.IsNull() ? CString() : rField.Format();
 }

@@ -1,6 +1,11 @@
 #include "app/club/Debtors.h"
 
+#include "app/club/DebtorsReport.h"
+
 #include "club/ClubTestData.h"
+
+#include "sash/core/Date.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +50,26 @@ TEST(DebtorsTest, NobodyOwesInANewClub)
     const CDebtors oDebtors(oDB);
     EXPECT_TRUE(oDebtors.Debtors().empty());
     EXPECT_EQ(oDebtors.TotalOwed(), 0);
+}
+
+TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    CRow& rAnn = oData.AddMember("Ann", "Smith");
+    CRow& rBob = oData.AddMember("Bob", "Jones");
+    CRow& rItem = oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}, {&rBob, 1000, 0}});
+    rItem[CBalSheet::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(29, 8, 2026)));
+    CDebtorsReport oReport(oDB);
+    EXPECT_STREQ(oReport.Title(), "Who Owes: 2 members owe the club \xA3" "15.00");
+    CTable& rTable = oReport.Table();
+    ASSERT_EQ(rTable.RowCount(), 3);
+    EXPECT_STREQ(CReport::CellText(rTable.Row(0), 0), "Jones, Bob");
+    EXPECT_STREQ(CReport::CellText(rTable.Row(0), 1), "10.00");
+    EXPECT_STREQ(CReport::CellText(rTable.Row(1), 2), "Match v Red Lion (29/08/26): 5.00 of 10.00 paid");
+    EXPECT_STREQ(CReport::CellText(oReport.TotalRow(), 0), "Total");
+    EXPECT_STREQ(CReport::CellText(oReport.TotalRow(), 1), "15.00");
+    EXPECT_TRUE(oReport.Numeric(1));
+    EXPECT_FALSE(oReport.Numeric(2));
+    ExpectSound(oDB);
 }

@@ -19,7 +19,7 @@ std::vector<std::vector<std::string>> Cells(CStatsReport& oReport)
         std::vector<std::string> vRow;
         for (int n = 0; n < static_cast<int>(oReport.Titles().size()); ++n)
             vRow.push_back(n < oReport.TextColumns() ? rTable.Row(nRow)[n].GetString()
-                                                     : CStatsReport::SumText(rTable.Row(nRow), n).c_str());
+                                                     : CReport::CellText(rTable.Row(nRow), n).c_str());
         v.push_back(vRow);
     }
     return v;

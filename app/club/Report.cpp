@@ -1,0 +1,102 @@
+#include "app/club/Report.h"
+
+#include "app/club/Money.h"
+#include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+
+#include <cstdint>
+
+namespace
+{
+constexpr int TEXT_LENGTH = 512;   // room for a debtor's unpaid items
+}   // namespace
+
+CReport::CReport(CQRDB& rDB)
+    : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
+{
+}
+
+CReport::~CReport() = default;
+
+void CReport::AddColumn(const char* pszTitle, QRColType eType, int nLength, int nFlags)
+{
+    CString strName;
+    strName.Format("Column%d", ColumnCount());   // titles may repeat; column names may not
+    m_pTable->AddColumn(strName, eType, nLength, nFlags);
+    m_vTitles.emplace_back(pszTitle);
+}
+
+void CReport::AddText(const char* pszTitle)
+{
+    AddColumn(pszTitle, QRCT_VARSTR, TEXT_LENGTH, 0);
+}
+
+void CReport::AddNumber(const char* pszTitle)
+{
+    AddColumn(pszTitle, QRCT_DOUBLE, 0, CColumn::NULLABLE);
+}
+
+void CReport::AddMoney(const char* pszTitle)
+{
+    AddColumn(pszTitle, QRCT_INT, 0, 0);
+}
+
+bool CReport::Numeric(int nColumn) const
+{
+    return (nColumn >= 0) && (nColumn < ColumnCount()) && m_pTable->Column(nColumn).ColType() != QRCT_VARSTR;
+}
+
+CRow& CReport::AddRow()
+{
+    std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
+    for (int n = 0; n < ColumnCount(); ++n)
+        if (m_pTable->Column(n).ColType() == QRCT_DOUBLE)
+            (*pRow)[n] = null;
+    return *m_pTable->InsertRow(std::move(pRow), false);
+}
+
+void CReport::AddTotal()
+{
+    std::vector<bool>    vAny(ColumnCount(), false);
+    std::vector<double>  vSums(ColumnCount(), 0.0);
+    std::vector<int64_t> vPence(ColumnCount(), 0);
+    for (int nRow = 0; nRow < m_pTable->RowCount(); ++nRow)
+        for (int n = 0; n < ColumnCount(); ++n)
+        {
+            const CField& rField = m_pTable->Row(nRow)[n];
+            const QRColType eType = m_pTable->Column(n).ColType();
+            if (eType == QRCT_DOUBLE && !rField.IsNull())
+            {
+                vAny[n] = true;
+                vSums[n] += rField.GetDouble();
+            }
+            else if (eType == QRCT_INT)
+                vPence[n] += rField.GetInt();
+        }
+    CRow& rTotal = AddRow();
+    rTotal[0] = "Total";
+    for (int n = 1; n < ColumnCount(); ++n)
+    {
+        const QRColType eType = m_pTable->Column(n).ColType();
+        if (eType == QRCT_DOUBLE && vAny[n])
+            rTotal[n] = vSums[n];
+        else if (eType == QRCT_INT)
+            rTotal[n] = CMoney::Clamp(vPence[n]);
+    }
+    m_pTotal = &rTotal;
+}
+
+CString CReport::CellText(const CRow& rRow, int nColumn)
+{
+    const CField& rField = rRow[nColumn];
+    switch (rField.Column().ColType())
+    {
+    case QRCT_VARSTR:
+        return rField.GetString();
+    case QRCT_INT:
+        return CMoney::Format(rField.GetInt());
+    default:
+        return rField.IsNull() ? CString() : rField.Format();
+    }
+}

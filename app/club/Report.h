@@ -1,0 +1,58 @@
+// CReport: the rows of one report as a working table of its own ("#Report",
+// never registered, never stored): a title, one column per report column
+// with its title, and a last "Total" row that sorting leaves last. A cell
+// shows a text column as it is, a number column (double) as the statistics
+// pages show numbers, and a money column (integer pence) as pounds; a null
+// number is an empty cell. The report owns its table and rows; the kinds of
+// report fill them from the club when they are made.
+#pragma once
+
+#include "quire/Table.h"
+#include "sash/core/String.h"
+
+#include <memory>
+#include <vector>
+
+class CQRDB;
+
+class CReport
+{
+public:
+    virtual ~CReport();
+
+    const CString&              Title() const { return m_strTitle; }
+    const std::vector<CString>& Titles() const { return m_vTitles; }
+    int                         ColumnCount() const { return static_cast<int>(m_vTitles.size()); }
+    CTable&                     Table() { return *m_pTable; }
+    const CTable&               Table() const { return *m_pTable; }
+    const CRow&                 TotalRow() const { return *m_pTotal; }
+
+    // Whether the column holds numbers (sorted by value, right-aligned).
+    bool Numeric(int nColumn) const;
+
+    // What a cell shows.
+    static CString CellText(const CRow& rRow, int nColumn);
+
+protected:
+    explicit CReport(CQRDB& rDB);
+
+    // The columns, made before any row: text, a number (nullable double) or
+    // money (pence).
+    void AddText(const char* pszTitle);
+    void AddNumber(const char* pszTitle);
+    void AddMoney(const char* pszTitle);
+    // A row of the report, in the order rows are added.
+    CRow& AddRow();
+    // The "Total" row, with the sum of every number and money column; a
+    // number column nobody has a value in stays empty.
+    void AddTotal();
+
+    CString m_strTitle;
+
+private:
+    void AddColumn(const char* pszTitle, QRColType eType, int nLength, int nFlags);
+
+    std::vector<CString>    m_vTitles;
+    std::unique_ptr<CTable> m_pTable;           // the rows
+    CRow*                   m_pTotal = nullptr;   // the last row, in m_pTable
+};
