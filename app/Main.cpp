@@ -1,6 +1,10 @@
-// pitchlore [FILE]: the desktop program, opening FILE when one is named.
+// pitchlore [FILE]: the desktop program, opening FILE when one is named;
+// pitchlore --help and --version answer in the terminal without a window.
 #include "app/TBKApp.h"
+#include "app/TerminalOptions.h"
 #include "sash/gui/SashMain.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -9,5 +13,7 @@ CTBKApp s_oApp;   // the one application object
 
 int main(int argc, char** argv)
 {
+    if (CTerminalOptions(stdout).Answered(argc, argv))
+        return 0;
     return SashMain(argc, argv);
 }

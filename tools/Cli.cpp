@@ -1,5 +1,6 @@
 #include "tools/Cli.h"
 
+#include "app/Version.h"
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
@@ -39,6 +40,7 @@ const char* const HELP =
     "                       imported and each refused line; --apply adds the good\n"
     "                       records to CLUB and saves it\n"
     "  --help               show this help\n"
+    "  --version            show the version\n"
     "\n"
     "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
     "2 the arguments were not understood.\n";
@@ -105,6 +107,11 @@ int CCli::Run(int argc, const char* const* argv)
     if (std::strcmp(pszCommand, "--help") == 0 || std::strcmp(pszCommand, "-h") == 0)
     {
         Help();
+        return EXIT_OK;
+    }
+    if (std::strcmp(pszCommand, "--version") == 0)
+    {
+        std::fprintf(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
         return EXIT_OK;
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)

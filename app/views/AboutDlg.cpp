@@ -1,6 +1,7 @@
 #include "app/views/AboutDlg.h"
 
 #include "app/AppImages.h"
+#include "app/Version.h"
 #include "app/views/SheetRsc.h"
 #include "sash/gui/DlgTemplates.h"
 
@@ -53,11 +54,7 @@ CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT)
 
 const char* CAboutDlg::VersionText()
 {
-#ifdef NDEBUG
-    return "v1.0 Alpha #3";
-#else
-    return "v1.0 Alpha #3 [Debug]";
-#endif
+    return PITCHLORE_VERSION_TEXT;
 }
 
 void CAboutDlg::OnInitDialog()

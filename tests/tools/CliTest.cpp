@@ -1,3 +1,4 @@
+#include "app/Version.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
@@ -87,6 +88,17 @@ TEST_F(CCliTest, HelpDescribesTheCommands)
     for (const char* pszText : {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE"})
         EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
     EXPECT_EQ(oRun.strErr, "");
+}
+
+// The version of the desktop program's About box.
+TEST_F(CCliTest, VersionIsTheProgramsVersion)
+{
+    const CRun oRun = Run("--version");
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(oRun.strOut, std::string("pitchlore-cli ") + PITCHLORE_VERSION_TEXT + "\n");
+    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli v1.0 Alpha #3", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(oRun.strErr, "");
+    EXPECT_NE(Run("--help").strOut.find("--version"), std::string::npos);
 }
 
 TEST_F(CCliTest, ArgumentsNotUnderstoodExitWithTwo)
