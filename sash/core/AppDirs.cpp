@@ -25,6 +25,17 @@ bool IsAbsolute(const CString& strPath)
 {
     return !strPath.Empty() && std::filesystem::path(strPath.c_str()).is_absolute();
 }
+// The program's own folder: one it may write its files into. A "bin"
+// folder belongs to every program installed there.
+bool IsOwnFolder(const CPath& strDir)
+{
+    if (strDir.Empty() || strDir.ReadOnly())
+        return false;
+    std::filesystem::path oDir(strDir.c_str());
+    if (!oDir.has_filename())
+        oDir = oDir.parent_path();   // a trailing separator
+    return oDir.filename() != "bin";
+}
 }  // namespace
 
 CAppDirs::Environment CAppDirs::SystemEnvironment()
@@ -60,7 +71,7 @@ CPath CAppDirs::UserConfigDir(const Environment& oEnv)
 
 CPath CAppDirs::SettingsDir(const Environment& oEnv)
 {
-    if (!oEnv.strExeDir.Empty() && !oEnv.strExeDir.ReadOnly())
+    if (IsOwnFolder(oEnv.strExeDir))
         return oEnv.strExeDir;
     CPath oDir = UserConfigDir(oEnv);
     if (oDir.Empty())

@@ -1,7 +1,10 @@
 // CAppDirs: where the program keeps its settings file and its trace log.
 // Beside the executable when that directory is writable (a portable
 // install), otherwise in the user's configuration directory, which is
-// created when needed. Holds nothing: every answer is worked out afresh from
+// created when needed. An executable in a folder named "bin" is an
+// installed program sharing that folder with others (/usr/bin, ~/.local/bin):
+// its files go to the user's directory even when the folder is writable, as
+// /usr/bin is for root. Holds nothing: every answer is worked out afresh from
 // an environment that tests can supply.
 #pragma once
 
@@ -25,7 +28,8 @@ public:
     static Environment SystemEnvironment();
 
     // The directory for the settings file and the trace log. When the
-    // executable's directory is not writable this is the per-user directory,
+    // executable's directory is not writable, or is a shared "bin" folder,
+    // this is the per-user directory,
     // created here if it is missing (a failure to create it is left to the
     // writers, which fail silently).
     static CPath SettingsDir(const Environment& oEnv = SystemEnvironment());

@@ -33,6 +33,27 @@ TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
     EXPECT_FALSE(IsDirectory("/elsewhere/Pitchlore"));
 }
 
+// An installed program shares its "bin" folder with others; run by root,
+// that folder is writable, and still no settings file belongs there.
+TEST(AppDirsTest, AnInstalledProgramsWritableBinFolderIsNotItsOwn)
+{
+    CTempDir oTemp;
+    const std::string strHome = oTemp.File("home");
+    ASSERT_EQ(mkdir(oTemp.File("bin").c_str(), 0755), 0);
+    for (const std::string& strBin : {oTemp.File("bin"), oTemp.File("bin") + "/"})
+    {
+        SCOPED_TRACE(strBin);
+        const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str()};
+        EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), strHome + "/.config/Pitchlore");
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.config/Pitchlore/TraceLog.txt");
+    }
+    // A writable folder of the program's own, even one holding "bin" higher up, stays.
+    const std::string strOwn = oTemp.File("bin") + "/pitchlore";
+    ASSERT_EQ(mkdir(strOwn.c_str(), 0755), 0);
+    const CAppDirs::Environment oOwn{CPath(strOwn.c_str()), "", strHome.c_str()};
+    EXPECT_EQ(std::string(CAppDirs::SettingsDir(oOwn)), strOwn);
+}
+
 TEST(AppDirsTest, OtherwiseTheUserConfigDirectoryIsUsedAndCreated)
 {
     CTempDir oTemp;
