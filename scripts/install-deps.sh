@@ -9,6 +9,8 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth imagemagick poppler-utils tzdata
   openbox xdotool
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
+  man-db file dpkg-dev fakeroot debootstrap
 )
 
 missing=()

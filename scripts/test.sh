@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debug test build (AddressSanitizer and
-# UndefinedBehaviorSanitizer, checks on, warnings as errors) and runs every test.
+# Installs what is missing, makes the Debian package (a Release build, which
+# the package tests check and install on a fresh Debian root), builds the
+# Debug test build (AddressSanitizer and UndefinedBehaviorSanitizer, checks
+# on, warnings as errors) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/package.sh >/dev/null
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPITCHLORE_TESTS=ON -DPITCHLORE_SANITIZE=ON -DPITCHLORE_WERROR=ON >/dev/null
