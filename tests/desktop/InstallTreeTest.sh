@@ -34,6 +34,14 @@ for page in pitchlore pitchlore-cli; do
   [ -z "$warnings" ] || fail "$page(1): $warnings"
 done
 
+# Every command and option that pitchlore-cli's help names is in its manual.
+manual=$(MANWIDTH=200 man -l "$usr/share/man/man1/pitchlore-cli.1.gz" 2>/dev/null)
+commands=$(no_display "$usr/bin/pitchlore-cli" --help | sed -n 's/^  \([a-z-][a-z-]*\).*/\1/p')
+[ -n "$commands" ] || fail "pitchlore-cli --help names no commands"
+for command in $commands; do
+  grep -Eq "pitchlore-cli( .*)? $command( |$)" <<<"$manual" || fail "pitchlore-cli(1) does not show '$command'"
+done
+
 echo "== the installed programs"
 for program in pitchlore pitchlore-cli; do
   want=$(no_display "${built[$program]}" --version)
