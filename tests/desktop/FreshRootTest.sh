@@ -35,7 +35,7 @@ in_root() {
     XDG_RUNTIME_DIR=/run/user/0 DEBIAN_FRONTEND=noninteractive "$@"
 }
 echo "== apt install ./pitchlore.deb"
-in_root apt-get update -qq
+in_root apt-get update -qq || skip "apt in the new root could not read the package lists from $mirror"
 in_root apt-get install -y -qq --no-install-recommends /tmp/pitchlore.deb >"$tmp/apt.log" 2>&1 ||
   { tail -n 20 "$tmp/apt.log"; fail "apt could not install the package"; }
 
