@@ -1,6 +1,7 @@
-// Opening and saving a large club: 2 000 members, 5 000 fixtures, 500
-// balance-sheet items carrying 100 000 subscription lines, and 200 000
-// statistics, through a memory stream and through a file.
+// Opening, saving and checking the big club of BigClub.h at scale 1,
+// through a memory stream and through a file.
+#include "BigClub.h"
+
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/ClubDates.h"
@@ -21,88 +22,12 @@
 
 namespace
 {
-constexpr int MEMBERS = 2000;
-constexpr int FIXTURES = 5000;
-constexpr int ITEMS = 500;
-constexpr int LINES_PER_ITEM = 200;   // 100 000 Subs lines
-constexpr int STATS = 200000;
-
-void AddMembers(CTBKDB& oDB)
-{
-    char szName[32];
-    for (int n = 0; n < MEMBERS; ++n)
-    {
-        auto pRow = oDB.m_oMembers.CreateRow();
-        std::snprintf(szName, sizeof(szName), "Player%04d", n);
-        (*pRow)[CMembers::SURNAME] = szName;
-        (*pRow)[CMembers::FORENAME] = "Sam";
-        (*pRow)[CMembers::POSTAL_ADDR] = "1 High Street\r\nHartley";
-        (*pRow)[CMembers::STD_PHONE] = "01632 960000";
-        oDB.m_oMembers.InsertRow(std::move(pRow), true);
-    }
-}
-
-void AddFixtures(CTBKDB& oDB)
-{
-    for (int n = 0; n < FIXTURES; ++n)
-    {
-        auto pRow = oDB.m_oFixtures.CreateRow();
-        (*pRow)[CFixtures::TYPE] = "League";
-        (*pRow)[CFixtures::HOME_TEAM] = "Riverside Rovers F.C.";
-        (*pRow)[CFixtures::AWAY_TEAM] = "Hartley Celtic";
-        (*pRow)[CFixtures::RESULT] = "2-1";
-        oDB.m_oFixtures.InsertRow(std::move(pRow), true);
-    }
-}
-
-void AddItemsAndLines(CTBKDB& oDB)
-{
-    for (int nItem = 0; nItem < ITEMS; ++nItem)
-    {
-        auto pItem = oDB.m_oBalanceSheet.CreateRow();
-        (*pItem)[CBalSheet::NAME] = "Match";
-        (*pItem)[CBalSheet::CREDIT_TYPE] = static_cast<int>(CBalSheet::FROM_LINES);
-        (*pItem)[CBalSheet::CREDIT_TOTAL] = LINES_PER_ITEM * 500;
-        (*pItem)[CBalSheet::BALANCE] = LINES_PER_ITEM * 500;
-        const int iItemID = (*oDB.m_oBalanceSheet.InsertRow(std::move(pItem), true))[CBalSheet::ID].GetInt();
-        for (int k = 0; k < LINES_PER_ITEM; ++k)
-        {
-            auto pLine = oDB.m_oSubs.CreateRow();
-            (*pLine)[CSubs::ITEM_ID] = iItemID;
-            (*pLine)[CSubs::MEMBER_ID] = 1 + (nItem * 7 + k) % MEMBERS;
-            (*pLine)[CSubs::FEE] = 500;
-            (*pLine)[CSubs::PAID] = 500;
-            oDB.m_oSubs.InsertRow(std::move(pLine), true);
-        }
-    }
-    oDB.m_oBalanceSheet.UpdateTotals();
-    CResultSet oChanged(oDB.m_oMembers);
-    oDB.m_oMembers.UpdateBalances(oDB.m_oSubs, oChanged);
-}
-
-void AddStats(CTBKDB& oDB)
-{
-    const time_t tDate = CClubDates::Today();
-    for (int n = 0; n < STATS; ++n)
-    {
-        auto pRow = oDB.m_oMemStats.CreateRow();
-        (*pRow)[CStats::OWNER_ID] = 1 + n % MEMBERS;
-        (*pRow)[CStats::DATE] = tDate;
-        (*pRow)[CStats::TYPE_ID] = 1 + n % 8;
-        (*pRow)[CStats::VALUE] = 1.0;
-        oDB.m_oMemStats.InsertRow(std::move(pRow), true);
-    }
-}
-
 // The large club, built once, and its file image.
 struct CLargeClub
 {
     CLargeClub()
     {
-        AddMembers(m_oDB);
-        AddFixtures(m_oDB);
-        AddItemsAndLines(m_oDB);
-        AddStats(m_oDB);
+        BuildBigClub(m_oDB, 1);
         CMemStream oStream(m_oImage);
         oStream.Create();
         CClubFile::Write(m_oDB, oStream);

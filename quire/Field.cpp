@@ -66,20 +66,29 @@ CField::CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, boo
       m_pValue(pSlot)
 {
     if (HasOwnText())
-        m_pValue = new char[1]{'\0'};
+        m_pValue = s_szNoText;
     else if (m_oColumn.StgType() == QRST_POINTER)
         m_pValue = nullptr;
 }
 
+char CField::s_szNoText[1] = {'\0'};
+
 CField::~CField()
 {
     if (HasOwnText())
+        FreeText();
+}
+
+void CField::FreeText()
+{
+    if (m_pValue != s_szNoText)
         delete[] static_cast<char*>(m_pValue);
 }
 
-bool CField::HasOwnText() const
+void CField::TakeText(char* pszText)
 {
-    return m_oColumn.ColType() == QRCT_VARSTR;
+    FreeText();
+    m_pValue = pszText;
 }
 
 bool CField::InSlot() const
@@ -443,8 +452,7 @@ void CField::StoreText(const char* sValue)
     {
         char* pszText = new char[nSize];
         std::memcpy(pszText, sValue, nSize);
-        delete[] static_cast<char*>(m_pValue);
-        m_pValue = pszText;
+        TakeText(pszText);
     }
     else
         std::memmove(m_pValue, sValue, nSize);

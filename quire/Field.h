@@ -5,6 +5,8 @@
 // table's validation hook and are counted as changes.
 #pragma once
 
+#include "quire/Column.h"
+
 #include "quire/TimeStamp.h"
 #include "quire/Value.h"
 #include "sash/core/String.h"
@@ -83,7 +85,7 @@ private:
     friend class CRow;
     CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull);
 
-    bool HasOwnText() const;    // a QRCT_VARSTR field: the text is a block of its own
+    bool HasOwnText() const { return m_oColumn.ColType() == QRCT_VARSTR; }   // the text is a block of its own
     bool InSlot() const;        // the value lives in the row's data block
     template <class T> T ReadSlot() const;
     const char* Text() const;   // the text as stored, whatever the checks say
@@ -98,6 +100,10 @@ private:
     void Validate(const CValue& oValue);
     template <class T> void Store(const T& oNew, const CValue& oValue);
     void StoreText(const char* sValue);
+    // A variable text's block: the new one taken (owned from now), the old
+    // one freed unless it is the shared empty text every new field starts with.
+    void TakeText(char* pszText);
+    void FreeText();
     CField& AssignAddress(void* pValue);
     void CountChange();
     void ClearModified() { m_bModified = false; }
@@ -108,4 +114,6 @@ private:
     bool           m_bModified;  // a counted change since the last reset
     bool           m_bNull;      // the field is null
     void*          m_pValue;     // the slot; own text for QRCT_VARSTR; the address for pointers
+
+    static char s_szNoText[1];   // the empty text of every new QRCT_VARSTR field; never freed, never written
 };

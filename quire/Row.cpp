@@ -2,6 +2,7 @@
 
 #include "quire/Column.h"
 #include "quire/Field.h"
+#include "quire/RowLayout.h"
 #include "quire/Table.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -14,19 +15,14 @@
 CRow::CRow(CTable& oTable, bool bNull)
     : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
 {
-    size_t nDataSize = 0;
-    for (int n = 0; n < m_nColumns; ++n)
-        nDataSize += static_cast<size_t>(oTable.Column(n).AllocSize());
+    const CRowLayout& rLayout = oTable.RowLayout();
     // Value-initialised, so every slot starts as the zero value of its type.
-    m_pFields.reset(new std::byte[sizeof(CField) * m_nColumns + nDataSize]());
+    m_pFields.reset(new std::byte[sizeof(CField) * m_nColumns + rLayout.DataSize()]());
 
-    std::byte* pSlot = DataBlock();
+    std::byte* pData = DataBlock();
     for (int n = 0; n < m_nColumns; ++n)
-    {
-        const CColumn& oColumn = oTable.Column(n);
-        new (reinterpret_cast<CField*>(m_pFields.get()) + n) CField(*this, oColumn, n, pSlot, bNull);
-        pSlot += oColumn.AllocSize();
-    }
+        new (reinterpret_cast<CField*>(m_pFields.get()) + n)
+            CField(*this, rLayout.Column(n), n, pData + rLayout.Offset(n), bNull);
 }
 
 CRow::~CRow()
@@ -92,10 +88,16 @@ uint32_t CRow::MinImageSize() const
 // Pointer columns have no slot: only their null flag is stored.
 void CRow::Write(CStream& oStream)
 {
-    std::vector<uint8_t> vNulls(m_nColumns);
+    // The null flags of any ordinary row go out of a buffer on the stack.
+    constexpr int STACK_FLAGS = 256;
+    uint8_t aFlags[STACK_FLAGS];
+    std::vector<uint8_t> vMoreFlags;
+    if (m_nColumns > STACK_FLAGS)
+        vMoreFlags.resize(static_cast<size_t>(m_nColumns));
+    uint8_t* const pNulls = m_nColumns > STACK_FLAGS ? vMoreFlags.data() : aFlags;
     for (int n = 0; n < m_nColumns; ++n)
-        vNulls[n] = Fields()[n].IsNull() ? 1 : 0;
-    oStream.Write(vNulls.data(), static_cast<uint32_t>(vNulls.size()));
+        pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
+    oStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
     oStream.Write(DataBlock(), DataSize());
     for (int n = 0; n < m_nColumns; ++n)
     {
@@ -111,19 +113,35 @@ void CRow::Write(CStream& oStream)
 
 void CRow::Read(CStream& oStream)
 {
-    std::vector<uint8_t> vNulls(m_nColumns);
-    oStream.Read(vNulls.data(), static_cast<uint32_t>(vNulls.size()));
-    for (uint8_t nNull : vNulls)
-        if (nNull > 1)
-            oStream.Throw(FORMAT_ERROR);
+    // The image is read into scratch space first, on the stack for any
+    // ordinary row, so that a row is made without a heap block of its own
+    // beyond its texts.
+    constexpr size_t STACK_BYTES = 1024;
+    constexpr int    STACK_TEXTS = 8;
+    const size_t     nData = DataSize();
+    const size_t     nScratch = static_cast<size_t>(m_nColumns) + nData;
+    std::byte        aStack[STACK_BYTES];
+    std::unique_ptr<std::byte[]> pHeap;
+    if (nScratch > STACK_BYTES)
+        pHeap.reset(new std::byte[nScratch]);
+    uint8_t* const   pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
+    std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
-    std::vector<std::byte> vData(DataSize());
-    oStream.Read(vData.data(), static_cast<uint32_t>(vData.size()));
-    CheckDataImage(oStream, vData.data());
+    oStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
+    for (int n = 0; n < m_nColumns; ++n)
+        if (pNulls[n] > 1)
+            oStream.Throw(FORMAT_ERROR);
+    oStream.Read(pData, static_cast<uint32_t>(nData));
+    CheckDataImage(oStream, pData);
 
     // Every text is read and checked before the row changes.
-    std::vector<std::unique_ptr<char[]>> vTexts(m_nColumns);
-    for (int n = 0; n < m_nColumns; ++n)
+    std::unique_ptr<char[]> aTexts[STACK_TEXTS];
+    std::vector<std::unique_ptr<char[]>> vMoreTexts;
+    const int nTexts = VarTextCount();
+    if (nTexts > STACK_TEXTS)
+        vMoreTexts.resize(static_cast<size_t>(nTexts));
+    std::unique_ptr<char[]>* const pTexts = nTexts > STACK_TEXTS ? vMoreTexts.data() : aTexts;
+    for (int n = 0, nText = 0; n < m_nColumns; ++n)
     {
         const CField& oField = Fields()[n];
         if (!oField.HasOwnText())
@@ -133,22 +151,22 @@ void CRow::Read(CStream& oStream)
         if (nLength < 0 || nLength > oField.Column().Length() ||
             static_cast<uint32_t>(nLength) >= oStream.Remaining())
             oStream.Throw(FORMAT_ERROR);
-        vTexts[n].reset(new char[static_cast<size_t>(nLength) + 1]);
-        oStream.Read(vTexts[n].get(), static_cast<uint32_t>(nLength) + 1);
-        if (vTexts[n][nLength] != '\0')
+        std::unique_ptr<char[]>& rpText = pTexts[nText++];
+        rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
+        oStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
+        // A NUL inside the counted bytes would cut the text short when it is
+        // written back, so the file could never be saved as it was read.
+        if (rpText[nLength] != '\0' || std::memchr(rpText.get(), '\0', static_cast<size_t>(nLength)) != nullptr)
             oStream.Throw(FORMAT_ERROR);
     }
 
-    std::memcpy(DataBlock(), vData.data(), vData.size());
-    for (int n = 0; n < m_nColumns; ++n)
+    std::memcpy(DataBlock(), pData, nData);
+    for (int n = 0, nText = 0; n < m_nColumns; ++n)
     {
         CField& oField = Fields()[n];
-        oField.m_bNull = vNulls[n] != 0;
-        if (vTexts[n])
-        {
-            delete[] static_cast<char*>(oField.m_pValue);
-            oField.m_pValue = vTexts[n].release();
-        }
+        oField.m_bNull = pNulls[n] != 0;
+        if (oField.HasOwnText())
+            oField.TakeText(pTexts[nText++].release());
     }
     SetExisting();
 }

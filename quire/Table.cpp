@@ -1,5 +1,7 @@
 #include "quire/Table.h"
 
+#include "quire/RowLayout.h"
+
 #include "quire/Field.h"
 #include "sash/core/Debug.h"
 #include "quire/IntMapIndex.h"
@@ -17,6 +19,26 @@
 
 namespace
 {
+
+// The address of the ValidateValue a table's calls reach. GCC turns a
+// pointer to a virtual member bound to an object into the address of the
+// final overrider; elsewhere the answer is null and every hook is called.
+using ValidateFn = void (*)(CTable*, CRow&, int, const CValue&, bool);
+
+ValidateFn BoundValidate(const CTable& rTable)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    return (ValidateFn)(const_cast<CTable&>(rTable).*(&CTable::ValidateValue));
+#pragma GCC diagnostic pop
+#else
+    (void)rTable;
+    return nullptr;
+#endif
+}
+
+ValidateFn s_pfnBaseValidate = nullptr;   // CTable's own hook, taken from the first table made
 // The rows a fresh index holds before its chains grow long: 3 buckets, four
 // rows to a bucket.
 constexpr int MIN_INDEX_ROOM = 12;
@@ -31,6 +53,9 @@ CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
       m_nIndexRoom(MIN_INDEX_ROOM)
 {
     ASSERT(pszName != NULL);
+    // While a table is being made it is a CTable: its hook is the base's.
+    if (s_pfnBaseValidate == nullptr)
+        s_pfnBaseValidate = BoundValidate(*this);
 }
 
 CTable::~CTable()
@@ -101,6 +126,7 @@ int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
     const bool bIdentity = pColumn->ColType() == QRCT_IDENTITY;
     const bool bUnique = pColumn->Unique();
     const int  nColumn = m_vColumns.Add(std::move(pColumn));
+    m_pLayout.reset();
     if (bIdentity)
         m_nIdentCol = nColumn;
     // The null row has the layout of the old columns.
@@ -120,6 +146,7 @@ void CTable::DropColumn(int n)
     else if (n < m_nIdentCol)
         --m_nIdentCol;
     m_vColumns.Delete(n);
+    m_pLayout.reset();
     m_pNullRow.reset();
     m_vUnindexed.assign(m_vColumns.Count(), 0);
 }
@@ -129,6 +156,7 @@ void CTable::DropAllColumns()
     GUARD(CanChangeColumns());
     m_nIdentCol = -1;
     m_vColumns.DeleteAll();
+    m_pLayout.reset();
     m_pNullRow.reset();
     m_vUnindexed.clear();
 }
@@ -165,6 +193,7 @@ void CTable::AddIndex(int nColumn)
     GUARD(pIndex != NULL);
     pIndex->Reserve(m_nIndexRoom);
     m_vColumns[nColumn].SetIndex(std::move(pIndex));
+    m_pLayout.reset();
 }
 
 void CTable::DropIndex(int nColumn)
@@ -172,6 +201,7 @@ void CTable::DropIndex(int nColumn)
     GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()));
     GUARD(m_vColumns[nColumn].ColType() != QRCT_IDENTITY);
     m_vColumns[nColumn].SetIndex(nullptr);
+    m_pLayout.reset();
     m_vUnindexed[nColumn] = 0;
 }
 
@@ -185,7 +215,7 @@ void CTable::TruncateIndexes()
 
 CUniqueIndex* CTable::UniqueIndex(int nColumn) const
 {
-    return dynamic_cast<CUniqueIndex*>(m_vColumns[nColumn].Index());
+    return RowLayout().UniqueIndexOf(nColumn);
 }
 
 int CTable::IndexedRows(int nColumn) const
@@ -195,11 +225,8 @@ int CTable::IndexedRows(int nColumn) const
 
 void CTable::IndexRow(CRow& oRow, bool bReport)
 {
-    for (int k = 0; k < m_vColumns.Count(); ++k)
+    for (const auto& [k, pIndex] : RowLayout().UniqueIndexes())
     {
-        CUniqueIndex* pIndex = UniqueIndex(k);
-        if (pIndex == nullptr)
-            continue;
         const CValue oKey = oRow[k].GetValue();
         // The index reports a duplicate key and keeps its first row; a row
         // left out is counted so that the counts still agree.
@@ -212,11 +239,8 @@ void CTable::IndexRow(CRow& oRow, bool bReport)
 
 void CTable::UnindexRow(CRow& oRow)
 {
-    for (int k = 0; k < m_vColumns.Count(); ++k)
+    for (const auto& [k, pIndex] : RowLayout().UniqueIndexes())
     {
-        CUniqueIndex* pIndex = UniqueIndex(k);
-        if (pIndex == nullptr)
-            continue;
         if (pIndex->FindRow(oRow[k].GetValue()) == &oRow)
             pIndex->RemoveRow(oRow);
         else
@@ -579,6 +603,22 @@ void CTable::ValidateValue(CRow&, int, const CValue&, bool)
 {
 }
 
+const CRowLayout& CTable::RowLayout() const
+{
+    if (!m_pLayout)
+        m_pLayout = std::make_unique<CRowLayout>(*this);
+    return *m_pLayout;
+}
+
+bool CTable::OverridesValidateValue() const
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    return BoundValidate(*this) != s_pfnBaseValidate;
+#else
+    return true;
+#endif
+}
+
 // ---- Integrity checks ------------------------------------------------------
 
 bool CTable::CheckIndexes() const
@@ -596,14 +636,16 @@ bool CTable::CheckIndexes() const
 bool CTable::CheckRow(CRow& oRow, bool bUpdate)
 {
     GUARD(oRow.ColumnCount() == m_vColumns.Count(), false);
+    const CRowLayout& rLayout = RowLayout();
     bool bSound = true;
-    for (int k = 0; k < m_vColumns.Count(); ++k)
+    for (int k = 0; k < rLayout.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = m_vColumns[k];
+        const CColumn& oColumn = rLayout.Column(k);
         const bool     bCanBeNull = oColumn.Nullable();
         const bool     bIsNull = oRow[k].IsNull();
         bSound &= CHECKED(!(!bCanBeNull && bIsNull));
-        ValidateValue(oRow, k, oRow[k].GetValue(), bUpdate);
+        if (rLayout.Validates())
+            ValidateValue(oRow, k, oRow[k].GetValue(), bUpdate);
         if (oColumn.ForeignKey() && !bIsNull)
         {
             const CTable* pFKTable = oColumn.FKTable();

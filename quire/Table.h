@@ -18,6 +18,7 @@
 
 class CQRDB;
 class CRow;
+class CRowLayout;
 class CField;
 class CUniqueIndex;
 class CResultSet;
@@ -142,6 +143,12 @@ public:
 
     // SelectRow with the value of a field.
     CRow* SelectRow(int nColumn, const CField& oField) const;
+
+    // What every row needs of the columns, made again after they change.
+    const CRowLayout& RowLayout() const;
+    // Whether this table's ValidateValue is another than the one that does
+    // nothing (always true where the compiler cannot tell).
+    bool OverridesValidateValue() const;
     // InsertRow for a row held by a unique_ptr: the table takes it, or it is
     // destroyed when refused. Returns the row, or NULL when refused.
     CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
@@ -187,4 +194,5 @@ private:
     CString                       m_strSQLOrderBy;  // optional SQL ORDER BY part
     std::vector<int>              m_vUnindexed;     // per column: rows its index refused as duplicates
     int                           m_nIndexRoom;     // rows the indexes are sized for
+    mutable std::unique_ptr<CRowLayout> m_pLayout;  // made on first use, dropped when columns or indexes change
 };

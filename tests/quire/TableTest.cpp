@@ -1,8 +1,11 @@
 #include "MemberTables.h"
 
 #include "quire/IntMapIndex.h"
+#include "quire/RowLayout.h"
 #include "quire/ResultSet.h"
 #include "quire/WhereCmp.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/MemStream.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -477,5 +480,33 @@ TEST(TableHooks, RunInOrderAroundInsertDeleteAndUpdate)
         "after delete in rows 0",
     };
     EXPECT_EQ(oTable.m_vLog, vExpected);
+}
+
+// A load checks every value through the hook of a table that has one, and
+// makes no value at all for a table that keeps the one doing nothing.
+TEST(TableHooks, ALoadValidatesOnlyWhereATableHasItsOwnHook)
+{
+    CQRDB        oDB;
+    CHookedTable oHooked(oDB);
+    std::unique_ptr<CRow> pRow = oHooked.CreateRow();
+    (*pRow)[1] = "Ann";
+    oHooked.InsertRow(std::move(pRow), true);
+    CBuffer    oImage;
+    CMemStream oStream(oImage);
+    oStream.Create();
+    oHooked.Write(oStream);
+    oStream.Close();
+    oHooked.m_vLog.clear();
+    oStream.Open();
+    oHooked.Read(oStream);
+    EXPECT_EQ(oHooked.m_vLog, (std::vector<std::string>{"validate 0=1 insert", "validate 1=Ann insert"}));
+    EXPECT_TRUE(oHooked.RowLayout().Validates());
+
+    CTable oPlain(oDB, "Plain");
+    oPlain.AddColumn("ID", QRCT_IDENTITY, 0, 0);
+#if defined(__GNUC__) && !defined(__clang__)
+    EXPECT_FALSE(oPlain.OverridesValidateValue());
+    EXPECT_FALSE(oPlain.RowLayout().Validates());
+#endif
 }
 }  // namespace

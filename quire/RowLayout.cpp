@@ -1,0 +1,26 @@
+#include "quire/RowLayout.h"
+
+#include "quire/Column.h"
+#include "quire/UniqueIndex.h"
+#include "quire/Table.h"
+
+CRowLayout::CRowLayout(const CTable& rTable)
+    : m_bValidates(rTable.OverridesValidateValue())
+{
+    const int nColumns = rTable.ColumnCount();
+    m_vColumns.reserve(static_cast<size_t>(nColumns));
+    m_vOffsets.reserve(static_cast<size_t>(nColumns));
+    for (int n = 0; n < nColumns; ++n)
+    {
+        const CColumn& rColumn = rTable.Column(n);
+        m_vColumns.push_back(&rColumn);
+        m_vOffsets.push_back(m_nDataSize);
+        m_nDataSize += static_cast<size_t>(rColumn.AllocSize());
+        if (rColumn.ColType() == QRCT_VARSTR)
+            m_vOwnText.push_back(n);
+        auto* pIndex = dynamic_cast<CUniqueIndex*>(rColumn.Index());
+        m_vUniqueOf.push_back(pIndex);
+        if (pIndex != nullptr)
+            m_vUnique.emplace_back(n, pIndex);
+    }
+}
