@@ -36,9 +36,6 @@ public:
     void SaveSubs();
     void SaveExpenses();
 
-    const CTmpSubs& SubsLines() const { return m_oSubs; }
-    const CTmpExps& ExpenseLines() const { return m_oExps; }
-
 private:
     void CopyLines();
 

@@ -15,23 +15,13 @@
 
 namespace
 {
-constexpr DlgItem INCOME_ITEMS[] = {
-    {DlgItemKind::RADIO_BUTTON, IDC_INC_NONE, "&No Income", 5, 5, 110, 10, WS_GROUP, nullptr},
-    {DlgItemKind::RADIO_BUTTON, IDC_INC_FIXED, "&Fixed Income:", 5, 19, 110, 10, 0, nullptr},
-    {DlgItemKind::RADIO_BUTTON, IDC_INC_PLAYERS, "&Income From Players:", 5, 33, 110, 10, 0, nullptr},
-    {DlgItemKind::LABEL, -1, "\xA3", 121, 8, 8, 8, SS_RIGHT, nullptr},
-    {DlgItemKind::EDIT, IDC_INC_AMOUNT, "", 130, 5, 35, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_INC_LIST, nullptr, 5, 50, 160, 60,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
-    {DlgItemKind::BUTTON, IDC_INC_ADD, "&Add...", 5, 115, 50, 15, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_INC_EDIT, "&Edit...", 60, 115, 50, 15, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_INC_DELETE, "&Delete", 115, 115, 50, 15, 0, nullptr},
-};
-constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE, "", 171, 136, WS_CHILD, INCOME_ITEMS};
-
 constexpr CItemAmountPage::Ids INCOME_IDS = {IDC_INC_NONE, IDC_INC_FIXED, IDC_INC_PLAYERS,
                                              IDC_INC_AMOUNT, IDC_INC_LIST, IDC_INC_ADD,
                                              IDC_INC_EDIT, IDC_INC_DELETE};
+
+constexpr auto INCOME_ITEMS = CItemAmountPage::Items(
+    INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"});
+constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE, "", 171, 136, WS_CHILD, INCOME_ITEMS};
 
 // "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn INCOME_COLUMNS[] = {
@@ -44,7 +34,7 @@ constexpr ListColumn INCOME_COLUMNS[] = {
 CIncomePage::CIncomePage(CRow& oItem, CTmpSubs& oLines, const CMembers& oMembers)
     : CItemAmountPage(IDD_INCOME_PAGE, INCOME_IDS, oItem, CBalSheet::CREDIT_TYPE,
                       CBalSheet::CREDIT_TOTAL, oLines, INCOME_COLUMNS),
-      m_oMembers(oMembers)
+      m_oLines(oLines), m_oMembers(oMembers)
 {
     CDlgTemplates::Add(INCOME_PAGE);
 }
@@ -61,24 +51,24 @@ std::vector<CString> CIncomePage::LineTexts(const CRow& rLine) const
 
 bool CIncomePage::CanAdd() const
 {
-    return Lines().RowCount() != m_oMembers.RowCount();
+    return m_oLines.RowCount() != m_oMembers.RowCount();
 }
 
 bool CIncomePage::RunLineDlg(CRow& rLine, bool bEdit)
 {
     std::set<int> setExcluded;
-    for (int n = 0; n < Lines().RowCount(); ++n)
-        setExcluded.insert(Lines().Row(n)[CTmpSubs::MEMBER_ID].GetInt());
+    for (int n = 0; n < m_oLines.RowCount(); ++n)
+        setExcluded.insert(m_oLines.Row(n)[CTmpSubs::MEMBER_ID].GetInt());
     CMemberSubsDlg oDlg(m_oMembers, setExcluded, rLine, bEdit);
     return oDlg.RunModal(*this) == IDOK;
 }
 
 int CIncomePage::LinesSum() const
 {
-    return static_cast<const CTmpSubs&>(Lines()).SumPaid();
+    return m_oLines.SumPaid();
 }
 
 void CIncomePage::Apply(CRow& rItem, int nType, int nTyped) const
 {
-    CBalSheet::ApplyIncome(rItem, nType, nTyped, static_cast<const CTmpSubs&>(Lines()));
+    CBalSheet::ApplyIncome(rItem, nType, nTyped, m_oLines);
 }

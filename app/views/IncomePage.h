@@ -27,5 +27,6 @@ protected:
     void Apply(CRow& rItem, int nType, int nTyped) const override;
 
 private:
+    const CTmpSubs& m_oLines;     // the item's working lines; not owned
     const CMembers& m_oMembers;   // the club's members; not owned
 };

@@ -12,7 +12,7 @@ CItemAmountPage::CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int n
                                  int nTotalColumn, CTable& rLines,
                                  std::span<const ListColumn> vColumns)
     : CPropertyPage(iRscID), m_oIds(rIds), m_rItem(rItem), m_nTypeColumn(nTypeColumn),
-      m_iItemID(rItem[CBalSheet::ID].GetInt()), m_nType(rItem[nTypeColumn].GetInt()),
+      m_nType(rItem[nTypeColumn].GetInt()),
       m_nTotal(rItem[nTotalColumn].GetInt()), m_rLines(rLines),
       m_vColumns(vColumns.begin(), vColumns.end()), m_abAmount(false, 6)
 {
@@ -155,8 +155,8 @@ void CItemAmountPage::OnAdd()
 {
     if (!m_rbLines.IsChecked() || !CanAdd())
         return;
+    // The line's ItemID is the item's once the view saves the lines.
     std::unique_ptr<CRow> pLine = m_rLines.CreateRow();
-    (*pLine)[0] = m_iItemID;   // every working table begins with ItemID
     if (!RunLineDlg(*pLine, false))
         return;
     CRow* pInserted = m_rLines.InsertRow(std::move(pLine), true);

@@ -17,6 +17,7 @@
 #include "sash/gui/PropertyPage.h"
 #include "sash/gui/RadioBtn.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,33 @@ public:
         int iList;                   // the lines
         int iAdd, iEdit, iDelete;    // the buttons under them
     };
+
+    // The three radio buttons' texts.
+    struct Modes
+    {
+        const char* pszNone;
+        const char* pszFixed;
+        const char* pszLines;
+    };
+
+    // The controls of both pages' templates (171 x 136): the three modes
+    // down the left, "\xA3" and the amount box at the top right, the list
+    // and its three buttons along the bottom.
+    static constexpr std::array<DlgItem, 9> Items(const Ids& rIds, const Modes& rModes)
+    {
+        constexpr UINT LIST_STYLE = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+        return {{
+            {DlgItemKind::RADIO_BUTTON, rIds.iNone, rModes.pszNone, 5, 5, 110, 10, WS_GROUP, nullptr},
+            {DlgItemKind::RADIO_BUTTON, rIds.iFixed, rModes.pszFixed, 5, 19, 110, 10, 0, nullptr},
+            {DlgItemKind::RADIO_BUTTON, rIds.iLines, rModes.pszLines, 5, 33, 110, 10, 0, nullptr},
+            {DlgItemKind::LABEL, -1, "\xA3", 121, 8, 8, 8, SS_RIGHT, nullptr},
+            {DlgItemKind::EDIT, rIds.iAmount, "", 130, 5, 35, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
+            {DlgItemKind::LIST_VIEW, rIds.iList, nullptr, 5, 50, 160, 60, LIST_STYLE, nullptr},
+            {DlgItemKind::BUTTON, rIds.iAdd, "&Add...", 5, 115, 50, 15, 0, nullptr},
+            {DlgItemKind::BUTTON, rIds.iEdit, "&Edit...", 60, 115, 50, 15, 0, nullptr},
+            {DlgItemKind::BUTTON, rIds.iDelete, "&Delete", 115, 115, 50, 15, 0, nullptr},
+        }};
+    }
 
     void OnInitDialog() override;
     // Reads the mode and the amount; a fixed amount that is no amount keeps
@@ -65,9 +93,6 @@ protected:
     // Writes the mode and the amount into the item, with its balance.
     virtual void Apply(CRow& rItem, int nType, int nTyped) const = 0;
 
-    CTable& Lines() const { return m_rLines; }
-    int ItemID() const { return m_iItemID; }
-
 private:
     // The mode of the ticked radio button.
     int CheckedMode() const;
@@ -84,7 +109,6 @@ private:
     Ids              m_oIds;
     CRow&            m_rItem;          // the balance-sheet item; not owned
     int              m_nTypeColumn;    // CreditType or DebitType
-    int              m_iItemID;        // the item's ID; 0 for a new one
     int              m_nType;          // the mode, as the page holds it
     int              m_nTotal;         // the amount in pence, as the page holds it
     CTable&          m_rLines;         // the working lines; not owned

@@ -5,6 +5,7 @@
 // expense types dialog, and the TOTAL row refused.
 #include "ViewTestKit.h"
 
+#include "app/club/ClubFile.h"
 #include "app/views/MoneyRsc.h"
 #include "app/views/ViewRsc.h"
 
@@ -274,6 +275,36 @@ TEST_F(BalSheetViewTest, FeeAndPaymentMoveEverySumAtOnce)
     EXPECT_EQ(MemberBalance("Brown"), 0);
     EXPECT_EQ(Column(MEMBERS_VIEW, 6), (Texts{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(Column(BALSHEET_VIEW, 4), (Texts{"-5.00", "-5.00"}));
+}
+
+TEST_F(BalSheetViewTest, SavedSeasonReadsBackSound)
+{
+    Open();
+    AddMatch();
+    Show(ACCOUNTS_VIEW);
+    CDialogScript::Queue([](QWidget* hSheet) {
+        Type(hSheet, IDC_ACCT_NAME, "Bank");
+        Type(hSheet, IDC_ACCT_BALANCE, "-12.5");
+        PressOk(hSheet);
+    });
+    m_oApp.Run(ID_VIEWCMD_ADD);
+    m_oApp.Run(ID_FILE_SAVE);
+    EXPECT_FALSE(m_oApp.Doc()->Modified());
+
+    CFile oFile;
+    oFile.Open(m_strClub.c_str(), CStream::GENERIC_READ);
+    const std::unique_ptr<CTBKDB> pSaved = CClubFile::Read(oFile);
+    oFile.Close();
+    ASSERT_NE(pSaved, nullptr);
+    const CStrArray vFaults = CClubCheck(*pSaved).Faults();
+    for (int n = 0; n < vFaults.Size(); ++n)
+        ADD_FAILURE() << vFaults[n].c_str();
+    // What the lists showed is what the file holds.
+    EXPECT_EQ(Sums(*pSaved->m_oBalanceSheet.TotalRow()), (std::vector<int>{750, 2000, -1250}));
+    EXPECT_EQ((*pSaved->m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt(), -1250);
+    EXPECT_EQ(LinesOf(pSaved->m_oSubs), LinesOf(DB().m_oSubs));
+    EXPECT_EQ(LinesOf(pSaved->m_oExpenses), LinesOf(DB().m_oExpenses));
+    EXPECT_EQ(Column(ACCOUNTS_VIEW, 1), (Texts{"-12.50", "-12.50"}));
 }
 
 TEST_F(BalSheetViewTest, IncomeAddNeedsAMemberWithoutALine)
