@@ -1,7 +1,7 @@
 // The accounts in the running program: the account sheet (its name rule,
 // fixed and transactional kinds, the transactions that are not kept) and
 // the TOTAL row kept right after every add, edit and delete wherever its
-// name sorts.
+// name sorts. (The TOTAL rows refused: BalSheetViewTest.)
 #include "ViewTestKit.h"
 
 #include "app/views/MoneyRsc.h"
@@ -83,15 +83,6 @@ TEST_F(AccountsViewTest, TotalStaysRightWhereverItSorts)
     });
     EXPECT_EQ(Listed(), (Texts{"Bank 120.50", "Overdraft -20.00", "Tills 5.00", "TOTAL 105.50"}));
     EXPECT_EQ(Selected(ACCOUNTS_VIEW), "Tills");
-
-    // TOTAL is neither edited nor deleted.
-    Select(ACCOUNTS_VIEW, "TOTAL");
-    CUiScript::QueueMsgAnswer(IDOK);
-    m_oApp.Run(ID_VIEWCMD_EDIT);
-    CUiScript::QueueMsgAnswer(IDOK);
-    m_oApp.Run(ID_VIEWCMD_DELETE);
-    EXPECT_EQ(Messages(), (Texts{"You cannot edit the 'TOTAL' item.", "You cannot delete the 'TOTAL' item."}));
-    CUiScript::Reset();
 
     Select(ACCOUNTS_VIEW, "Overdraft");
     CUiScript::QueueMsgAnswer(IDYES);

@@ -121,6 +121,15 @@ protected:
         Click(hSheet, IDC_INC_ADD);
     }
 
+    // On the Expenses page, various expenses, one line added.
+    static void AddExpense(QWidget* hSheet, const char* pszType, const char* pszPaid)
+    {
+        ChooseTab(hSheet, "Expenses");
+        Click(hSheet, IDC_EXP_VARIOUS);
+        NextExpense(pszType, pszPaid);
+        Click(hSheet, IDC_EXP_ADD);
+    }
+
     CRow& Item(const char* pszName)
     {
         CRow* pItem = nullptr;
@@ -172,10 +181,7 @@ protected:
     {
         AddItem("Match", [](QWidget* hSheet) {
             AddSubs(hSheet, "Smith, Ann", "10", "7.5");
-            ChooseTab(hSheet, "Expenses");
-            Click(hSheet, IDC_EXP_VARIOUS);
-            NextExpense("Pitch Hire", "20");
-            Click(hSheet, IDC_EXP_ADD);
+            AddExpense(hSheet, "Pitch Hire", "20");
             PressOk(hSheet);
         });
     }
@@ -419,10 +425,7 @@ TEST_F(BalSheetViewTest, AmountsAreTypedInPoundsAndStoredInPence)
     Open();
     AddItem("Pence", [](QWidget* hSheet) {
         AddSubs(hSheet, "Smith, Ann", "-0.29", "0.29");
-        ChooseTab(hSheet, "Expenses");
-        Click(hSheet, IDC_EXP_VARIOUS);
-        NextExpense("Clean Kit", "1.15");
-        Click(hSheet, IDC_EXP_ADD);
+        AddExpense(hSheet, "Clean Kit", "1.15");
         EXPECT_EQ(ListRows(hSheet, IDC_EXP_LIST), (Texts{"Clean Kit|1.15"}));
         PressOk(hSheet);
     });
@@ -558,6 +561,30 @@ TEST_F(BalSheetViewTest, ExpenseTypeInUseCannotBeDeleted)
     EXPECT_EQ((*pBalls)[CExpenseTypes::DEFAULT].GetInt(), 29);
 }
 
+TEST_F(BalSheetViewTest, TotalRowsAreNeitherEditedNorDeleted)
+{
+    Open();
+    AddMatch();
+    for (int nView : {BALSHEET_VIEW, ACCOUNTS_VIEW})
+    {
+        SCOPED_TRACE(nView);
+        Show(nView);
+        Select(nView, "TOTAL");
+        const Texts vTotals = Column(nView, 1);
+        CUiScript::QueueMsgAnswer(IDOK);
+        m_oApp.Run(ID_VIEWCMD_EDIT);
+        CUiScript::QueueMsgAnswer(IDOK);
+        m_oApp.Run(ID_VIEWCMD_DELETE);
+        EXPECT_EQ(Messages(),
+                  (Texts{"You cannot edit the 'TOTAL' item.", "You cannot delete the 'TOTAL' item."}));
+        EXPECT_EQ(Column(nView, 1), vTotals);
+        EXPECT_EQ(CDialogScript::Pending(), 0);
+        CUiScript::Reset();
+    }
+    EXPECT_EQ(DB().m_oBalanceSheet.RowCount(), 2);
+    EXPECT_EQ(DB().m_oAccounts.RowCount(), 1);
+}
+
 TEST_F(BalSheetViewTest, DeletingItemsKeepsTheTotalRow)
 {
     Open();
@@ -568,15 +595,6 @@ TEST_F(BalSheetViewTest, DeletingItemsKeepsTheTotalRow)
         PressOk(hSheet);
     });
     EXPECT_EQ(MemberBalance("Brown"), -200);
-
-    // TOTAL is neither edited nor deleted.
-    Select(BALSHEET_VIEW, "TOTAL");
-    CUiScript::QueueMsgAnswer(IDOK);
-    m_oApp.Run(ID_VIEWCMD_EDIT);
-    CUiScript::QueueMsgAnswer(IDOK);
-    m_oApp.Run(ID_VIEWCMD_DELETE);
-    EXPECT_EQ(Messages(), (Texts{"You cannot edit the 'TOTAL' item.", "You cannot delete the 'TOTAL' item."}));
-    CUiScript::Reset();
 
     // One item goes with its lines; the sums follow.
     Select(BALSHEET_VIEW, "Match");
