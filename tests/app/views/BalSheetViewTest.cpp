@@ -458,6 +458,28 @@ TEST_F(BalSheetViewTest, AmountsAreTypedInPoundsAndStoredInPence)
     });
 }
 
+TEST_F(BalSheetViewTest, AnAmountThatIsNoNumberKeepsTheUserOnItsPage)
+{
+    Open();
+    AddItem("Raffle", [](QWidget* hSheet) {
+        ChooseTab(hSheet, "Income");
+        Click(hSheet, IDC_INC_FIXED);
+        Type(hSheet, IDC_INC_AMOUNT, ".");
+        CUiScript::QueueMsgAnswer(IDOK);
+        ChooseTab(hSheet, "Item Details");
+        // Refused where it was typed; an empty box is no amount, 0.00.
+        EXPECT_EQ(hSheet->findChild<QTabWidget*>()->tabText(
+                      hSheet->findChild<QTabWidget*>()->currentIndex()).toStdString(), "Income");
+        Type(hSheet, IDC_INC_AMOUNT, "");
+        ChooseTab(hSheet, "Expenses");
+        ChooseTab(hSheet, "Income");
+        Type(hSheet, IDC_INC_AMOUNT, "12.3");
+        PressOk(hSheet);
+    });
+    EXPECT_EQ(Messages(), (Texts{"Invalid format"}));
+    EXPECT_EQ(Sums(Item("Raffle")), (std::vector<int>{1230, 0, 1230}));
+}
+
 TEST_F(BalSheetViewTest, ChoosingAnExpenseTypePutsItsDefaultIntoPaid)
 {
     Open();
