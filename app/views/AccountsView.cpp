@@ -3,6 +3,7 @@
 #include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
+#include "app/views/AccountDlg.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -41,14 +42,32 @@ int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
 
 void CAccountsView::OnAdd()
 {
-    // The account sheet comes with its own page; until then Add opens nothing.
+    std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
+    CAccountDlg oDlg(*m_pDB, *pRow, false);
+    // Cancel leaves the free row to go with pRow.
+    if (!oDlg.Run(*this))
+        return;
+    CRow* pAccount = CClubEditor(*m_pDB).AddAccount(std::move(pRow));
+    if (pAccount == nullptr)
+        return;
+    oDlg.SaveTransactions();
+    Added(*pAccount);
+    // TOTAL may sort anywhere among the names.
+    UpdateTotalItem();
 }
 
 void CAccountsView::OnEdit()
 {
     const int nItem = Selection();
-    if (nItem >= 0)
-        NotTotal(Row(nItem), "edit");
+    if ((nItem < 0) || !NotTotal(Row(nItem), "edit"))
+        return;
+    CAccountDlg oDlg(*m_pDB, Row(nItem), true);
+    if (!oDlg.Run(*this))
+        return;
+    oDlg.SaveTransactions();
+    m_pDB->m_oAccounts.UpdateTotal();
+    Edited(nItem);
+    UpdateTotalItem();
 }
 
 CString CAccountsView::DeleteQuestion(const CRow& rRow) const
