@@ -17,6 +17,7 @@ enum
     COL_BALANCE
 };
 
+// The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
     {"\xA3 Balance", 75, LVCFMT_LEFT, CAccounts::BALANCE, true},
@@ -26,6 +27,11 @@ constexpr GridColumn s_aColumns[] = {
 CAccountsView::CAccountsView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
+}
+
+void CAccountsView::OnPrint()
+{
+    Print("Accounts", static_cast<int>(std::size(s_aColumns)), s_aColumns);
 }
 
 CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)

@@ -27,6 +27,7 @@ enum
     COL_BALANCE
 };
 
+// The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Item", 150, LVCFMT_LEFT, CBalSheet::NAME, true},
     {"Date", 100, LVCFMT_LEFT, CBalSheet::DATE, true},
@@ -45,6 +46,11 @@ CString AmountOf(const CRow& rRow, int nTypeField, int nField)
 CBalSheetView::CBalSheetView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
+}
+
+void CBalSheetView::OnPrint()
+{
+    Print("Balance Sheet", static_cast<int>(std::size(s_aColumns)), s_aColumns);
 }
 
 CString CBalSheetView::GetCellText(int nColumn, const CRow& rRow, int nField)
