@@ -6,7 +6,9 @@
 #include "sash/gui/QtText.h"
 #include "sash/gui/Wnd.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 
 void CPrintPreview::Show(const CWnd& rParent, const CPrinter& rPrinter, const char* pszTitle, CPrintDoc& rDoc)
@@ -26,6 +28,12 @@ void CPrintPreview::Show(const CWnd& rParent, const CPrinter& rPrinter, const ch
                          CPrinterDC oDC(*pPrinter);
                          oDC.Print(strTitle, rDoc);
                      });
+    // Big enough to read a page: most of the screen the parent is on.
+    if (const QScreen* pScreen = rParent.Handle() != nullptr ? rParent.Handle()->screen() : QGuiApplication::primaryScreen())
+    {
+        const QRect rcScreen = pScreen->availableGeometry();
+        oDialog.resize(rcScreen.width() * 3 / 4, rcScreen.height() * 7 / 8);
+    }
     oDialog.setWindowModality(Qt::ApplicationModal);
     // Showing the window draws its pages.
     oDialog.show();

@@ -5,7 +5,9 @@
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -70,6 +72,10 @@ bool CPrinter::Select(const CWnd& rParent)
     std::optional<CBusyCursor> oBusy(std::in_place);
     QPrintDialog oDialog(&oPrinter, rParent.Handle());
     oDialog.setWindowTitle(QPrintDialog::tr("Print Setup"));
+    // Confirming only chooses the printer; nothing prints yet.
+    if (auto* pButtons = oDialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* pOk = pButtons->button(QDialogButtonBox::Ok))
+            pOk->setText(QDialogButtonBox::tr("OK"));
     oBusy.reset();
     if (oDialog.exec() != QDialog::Accepted)
         return false;
