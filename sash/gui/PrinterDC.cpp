@@ -73,14 +73,16 @@ bool CPrinterDC::End()
 }
 
 // Nothing of an abandoned document may remain: a file the device was
-// writing goes with it.
+// writing goes with it. A device someone else owns (the preview's) writes
+// no file, so whatever its file name names is left alone.
 void CPrinterDC::Abort()
 {
     GUARD(m_bStarted);
     m_bStarted = false;
     m_pPrinter->abort();
     m_hDC->End();
-    if (m_pPrinter->outputFormat() == QPrinter::PdfFormat && !m_pPrinter->outputFileName().isEmpty())
+    const bool bOwnDevice = m_hDC->pOwnDevice != nullptr;
+    if (bOwnDevice && m_pPrinter->outputFormat() == QPrinter::PdfFormat && !m_pPrinter->outputFileName().isEmpty())
         QFile::remove(m_pPrinter->outputFileName());
 }
 

@@ -372,6 +372,24 @@ TEST_F(PrintListTest, OkRefusesWithoutAPrinterOrAColumn)
     EXPECT_FALSE(Exists(Pdf()));
 }
 
+TEST_F(PrintListTest, PrintThatFailsSaysSo)
+{
+    Open();
+    Show(REFEREES_VIEW);
+    const std::string strNowhere = m_oDir.File("missing/list.pdf");
+    CDialogScript::Queue(
+        [&strNowhere](QWidget* hDlg)
+        {
+            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strNowhere.c_str()});
+            Click(hDlg, IDC_SELECT_PRINTER);
+            Click(hDlg, IDOK);
+        });
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"The list could not be printed on:\n\n" + strNowhere}));
+    EXPECT_FALSE(Exists(strNowhere));
+}
+
 TEST_F(PrintListTest, PreviewShowsThePagesAsTheyWillPrint)
 {
     Open();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cstdio>
@@ -112,6 +113,21 @@ TEST_F(PrinterTest, AbortedDocumentLeavesNoFile)
         oDC.Abort();
     }
     EXPECT_FALSE(FileExists(strPdf));
+}
+
+TEST_F(PrinterTest, AbortOnADeviceOfSomeoneElseLeavesItsFileToItsOwner)
+{
+    const std::string strPdf = m_oDir.File("theirs.pdf");
+    QPrinter oTheirs(QPrinter::HighResolution);
+    oTheirs.setOutputFormat(QPrinter::PdfFormat);
+    oTheirs.setOutputFileName(QString::fromStdString(strPdf));
+    {
+        CPrinterDC oDC(oTheirs);
+        ASSERT_TRUE(oDC.Start("Theirs"));
+        ASSERT_TRUE(oDC.StartPage());
+        oDC.Abort();
+    }
+    EXPECT_TRUE(FileExists(strPdf));
 }
 
 TEST_F(PrinterTest, DocumentThatCannotBeWrittenDoesNotStart)
