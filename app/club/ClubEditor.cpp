@@ -32,8 +32,13 @@ void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& o
     const int iItemID = oItem[CBalSheet::ID].GetInt();
     m_oDB.m_oSubs.SaveLines(iItemID, oSubs);
     m_oDB.m_oExpenses.SaveLines(iItemID, oExps);
+    oChanged = ItemChanged();
+}
+
+CResultSet CClubEditor::ItemChanged()
+{
     m_oDB.m_oBalanceSheet.UpdateTotals();
-    oChanged = UpdateBalances();
+    return UpdateBalances();
 }
 
 CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount)

@@ -32,6 +32,10 @@ public:
     // The same after an edit of an item already in the table.
     // REQUIRES: the row is a row of BalanceSheet, in the table
     void SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);
+    // After an item's amounts or lines changed (its sheet's OK and the
+    // saving of its lines): the TOTAL row and every member balance again.
+    // Returns the members whose Balance changed.
+    CResultSet ItemChanged();
     // After the account dialog ended with OK on a new account: inserts it as
     // a change and recomputes the TOTAL row. Returns the row now in the
     // table, or nullptr when refused.

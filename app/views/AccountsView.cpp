@@ -3,6 +3,7 @@
 #include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
+#include "app/views/AccountDlg.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -16,6 +17,7 @@ enum
     COL_BALANCE
 };
 
+// The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
     {"\xA3 Balance", 75, LVCFMT_LEFT, CAccounts::BALANCE, true},
@@ -25,6 +27,11 @@ constexpr GridColumn s_aColumns[] = {
 CAccountsView::CAccountsView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
+}
+
+void CAccountsView::OnPrint()
+{
+    Print("Accounts", static_cast<int>(std::size(s_aColumns)), s_aColumns);
 }
 
 CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
@@ -41,14 +48,32 @@ int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
 
 void CAccountsView::OnAdd()
 {
-    // The account sheet comes with its own page; until then Add opens nothing.
+    std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
+    CAccountDlg oDlg(*m_pDB, *pRow, false);
+    // Cancel leaves the free row to go with pRow.
+    if (!oDlg.Run(*this))
+        return;
+    CRow* pAccount = CClubEditor(*m_pDB).AddAccount(std::move(pRow));
+    if (pAccount == nullptr)
+        return;
+    oDlg.SaveTransactions();
+    Added(*pAccount);
+    // TOTAL may sort anywhere among the names.
+    UpdateTotalItem();
 }
 
 void CAccountsView::OnEdit()
 {
     const int nItem = Selection();
-    if (nItem >= 0)
-        NotTotal(Row(nItem), "edit");
+    if ((nItem < 0) || !NotTotal(Row(nItem), "edit"))
+        return;
+    CAccountDlg oDlg(*m_pDB, Row(nItem), true);
+    if (!oDlg.Run(*this))
+        return;
+    oDlg.SaveTransactions();
+    m_pDB->m_oAccounts.UpdateTotal();
+    Edited(nItem);
+    UpdateTotalItem();
 }
 
 CString CAccountsView::DeleteQuestion(const CRow& rRow) const

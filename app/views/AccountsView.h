@@ -14,6 +14,7 @@ public:
     void OnAdd() override;
     void OnEdit() override;
     void OnDeleteAll() override;
+    void OnPrint() override;
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
 

@@ -1,12 +1,19 @@
 #include "app/views/BalSheetView.h"
 
+#include "app/AppRsc.h"
+#include "app/AppView.h"
+#include "app/TBKApp.h"
 #include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
+#include "app/views/BalShtItemDlg.h"
+#include "app/views/ExpenseTypesDlg.h"
+#include "app/views/MembersView.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 
 #include <iterator>
+#include <set>
 
 namespace
 {
@@ -20,6 +27,7 @@ enum
     COL_BALANCE
 };
 
+// The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Item", 150, LVCFMT_LEFT, CBalSheet::NAME, true},
     {"Date", 100, LVCFMT_LEFT, CBalSheet::DATE, true},
@@ -38,6 +46,11 @@ CString AmountOf(const CRow& rRow, int nTypeField, int nField)
 CBalSheetView::CBalSheetView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
+}
+
+void CBalSheetView::OnPrint()
+{
+    Print("Balance Sheet", static_cast<int>(std::size(s_aColumns)), s_aColumns);
 }
 
 CString CBalSheetView::GetCellText(int nColumn, const CRow& rRow, int nField)
@@ -64,19 +77,53 @@ int CBalSheetView::Compare(const CRow& rRow1, const CRow& rRow2)
 
 void CBalSheetView::OnAdd()
 {
-    // The item sheet comes with its own pages; until then Add opens nothing.
+    std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
+    CBalShtItemDlg oDlg(*m_pDB, *pRow, false);
+    // Cancel leaves the free row to go with pRow.
+    if (!oDlg.Run(*this))
+        return;
+    CRow* pItem = m_pTable->InsertRow(std::move(pRow), true);
+    if (pItem == nullptr)
+        return;
+    ItemSaved(oDlg);
+    Added(*pItem);
 }
 
 void CBalSheetView::OnEdit()
 {
     const int nItem = Selection();
-    if (nItem >= 0)
-        NotTotal(Row(nItem), "edit");
+    if ((nItem < 0) || !NotTotal(Row(nItem), "edit"))
+        return;
+    CBalShtItemDlg oDlg(*m_pDB, Row(nItem), true);
+    if (!oDlg.Run(*this))
+        return;
+    ItemSaved(oDlg);
+    Edited(nItem);
+}
+
+void CBalSheetView::ItemSaved(CBalShtItemDlg& rDlg)
+{
+    rDlg.SaveSubs();
+    rDlg.SaveExpenses();
+    ShowSums(CClubEditor(*m_pDB).ItemChanged());
+}
+
+void CBalSheetView::ShowSums(const CResultSet& rChangedMembers)
+{
+    UpdateTotalItem();
+    if (CAppView* pView = CTBKApp::This().AppView())
+        if (auto* pMembers = dynamic_cast<CMembersView*>(&pView->SplitWnd().View(MEMBERS_VIEW)))
+            pMembers->UpdateRows(rChangedMembers);
 }
 
 void CBalSheetView::OnTypes()
 {
-    // The expense types dialog comes with the item sheet.
+    std::set<int> setUsed;
+    const CExpenses& oExpenses = m_pDB->m_oExpenses;
+    for (int n = 0; n < oExpenses.RowCount(); ++n)
+        setUsed.insert(oExpenses.Row(n)[CExpenses::TYPE_ID].GetInt());
+    CExpenseTypesDlg oDlg(m_pDB->m_oExpenseTypes, setUsed);
+    oDlg.RunModal(*this);
 }
 
 CString CBalSheetView::DeleteQuestion(const CRow& rRow) const
@@ -90,7 +137,7 @@ void CBalSheetView::DeleteRecordRow(CRow& rRow)
 {
     CResultSet oChanged(m_pDB->m_oMembers);
     CClubEditor(*m_pDB).DeleteItem(rRow, oChanged);
-    UpdateTotalItem();
+    ShowSums(oChanged);
 }
 
 void CBalSheetView::OnDeleteAll()
@@ -100,6 +147,8 @@ void CBalSheetView::OnDeleteAll()
 
 void CBalSheetView::DeleteAllRows()
 {
-    CClubEditor(*m_pDB).DeleteAllItems();
+    const CResultSet oChanged = CClubEditor(*m_pDB).DeleteAllItems();
     m_pTable->SetModified(true);
+    // The list is filled again afterwards, TOTAL with it.
+    ShowSums(oChanged);
 }

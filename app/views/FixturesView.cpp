@@ -18,6 +18,7 @@ enum
     COL_REFEREE
 };
 
+// The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Date", 75, LVCFMT_LEFT, CFixtures::DATE, true},
     {"Type", 75, LVCFMT_LEFT, CFixtures::TYPE, true},
@@ -27,13 +28,16 @@ constexpr GridColumn s_aColumns[] = {
     {"Referee", 125, LVCFMT_LEFT, CFixtures::REFEREE, true},
 };
 
-// The list file, the statistics and the delete-all question.
+// The list file, the statistics, the delete-all question and the print.
 const RecordKind s_oKind = {
     "TBKX",
     "Fixture",
     "Delete ALL fixtures?",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oFixStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oFixStats; },
+    "Fixtures",
+    static_cast<int>(std::size(s_aColumns)),
+    s_aColumns,
 };
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ListFile.h"
+#include "app/views/ListPrinter.h"
+#include "app/views/PrintDlg.h"
 #include "app/views/StatTypesDlg.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
@@ -13,7 +15,10 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/core/File.h"
+#include "sash/gui/BusyCursor.h"
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/PrinterDC.h"
+#include "sash/gui/Printer.h"
 #include "sash/core/StreamException.h"
 
 #include <set>
@@ -319,6 +324,33 @@ void CGridViewDlg::EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const 
             setUsed.insert(oValue.m_iValue);
     CStatTypesDlg oDlg(pszNoun, rTypes, setUsed);
     oDlg.RunModal(*this);
+}
+
+// ---- Printing ---------------------------------------------------------------
+
+void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* pColumnsX)
+{
+    GUARD(nColumnsX > 0);
+    GUARD(pColumnsX != nullptr);
+    CListPrinter oPages(m_lvGrid.ItemCount(), [this](int nItem, int nListColumn, int nField)
+                        { return GetCellText(nListColumn, Row(nItem), nField); });
+    CPrinter& rPrinter = CTBKApp::This().Printer();
+    CPrintDlg oDlg(pszTitle, rPrinter, oPages);
+    for (int i = 0; i < nColumnsX; ++i)
+        oDlg.Columns().push_back({pColumnsX[i], i});
+    if (oDlg.RunModal(*this) != IDOK)
+        return;
+    oPages.Columns(oDlg.Columns());
+    bool bPrinted = false;
+    {
+        CBusyCursor oBusy;
+        CPrinterDC oDC(rPrinter);
+        oDC.Orient(oPages);
+        bPrinted = oDC.Print(oDlg.JobName(), oPages);
+    }
+    if (!bPrinted)
+        AlertMsg("The list could not be printed on:\n\n%s",
+                 (rPrinter.IsPdf() ? rPrinter.Port() : rPrinter.Device()).c_str());
 }
 
 // ---- List files -------------------------------------------------------------

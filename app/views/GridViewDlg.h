@@ -71,6 +71,13 @@ public:
     bool Export(const char* pszMagic, int32_t nVersion);
     bool Import(const char* pszMagic, int32_t nVersion);
 
+    // Prints the list, in its current order, with the columns the user
+    // ticks and orders in the print dialog (pszTitle: "Members" ...) on the
+    // current printer, which the dialog can change. Print column i stands
+    // for list column i; the set itself is left as it is.
+    // REQUIRES: nColumnsX > 0; pColumnsX != nullptr
+    void Print(const char* pszTitle, int nColumnsX, const GridColumn* pColumnsX);
+
     CTBKDB& DB() const { return *m_pDB; }
     CTable& Table() const { return *m_pTable; }
     CListView& Grid() { return m_lvGrid; }

@@ -35,13 +35,28 @@ constexpr GridColumn s_aColumns[] = {
     {"\xA3 Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
 };
 
-// The list file, the statistics and the delete-all question.
+// The printed list: weights, alignments and first ticks; one per list
+// column, in the same order.
+constexpr GridColumn s_aPrintColumns[] = {
+    {"Name", 30, LVCFMT_LEFT, CMembers::SURNAME, true},
+    {"Phone #1", 20, LVCFMT_LEFT, CMembers::STD_PHONE, true},
+    {"Phone #2", 20, LVCFMT_LEFT, CMembers::ALT_PHONE, true},
+    {"Registered?", 10, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
+    {"Senior?", 10, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
+    {"Available?", 10, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
+    {"\xA3 Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
+};
+
+// The list file, the statistics, the delete-all question and the print.
 const RecordKind s_oKind = {
     "TBKM",
     "Member",
     "Delete ALL members?",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oMemStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oMemStats; },
+    "Members",
+    static_cast<int>(std::size(s_aPrintColumns)),
+    s_aPrintColumns,
 };
 } // namespace
 

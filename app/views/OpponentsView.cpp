@@ -25,13 +25,27 @@ constexpr GridColumn s_aColumns[] = {
     {"Phone #2", 150, LVCFMT_LEFT, COpponents::ALT_PHONE, true},
 };
 
-// The list file, the statistics and the delete-all question.
+// The printed list: weights, alignments and first ticks; one per list
+// column, in the same order.
+// The second phone starts unticked.
+constexpr GridColumn s_aPrintColumns[] = {
+    {"Name", 20, LVCFMT_LEFT, COpponents::NAME, true},
+    {"Ground", 20, LVCFMT_LEFT, COpponents::GROUND, true},
+    {"Secretary", 20, LVCFMT_LEFT, COpponents::SURNAME, true},
+    {"Phone #1", 20, LVCFMT_LEFT, COpponents::STD_PHONE, true},
+    {"Phone #2", 20, LVCFMT_LEFT, COpponents::ALT_PHONE, false},
+};
+
+// The list file, the statistics, the delete-all question and the print.
 const RecordKind s_oKind = {
     "TBKO",
     "Opponent",
     "Delete ALL opponents?",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oOppStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oOppStats; },
+    "Opponents",
+    static_cast<int>(std::size(s_aPrintColumns)),
+    s_aPrintColumns,
 };
 } // namespace
 

@@ -1,9 +1,11 @@
 // RecordKind: what tells the four record lists with statistics and list
 // files apart (members, fixtures, opponents, referees): the list file's
 // magic, the noun of its statistic types dialog, its delete-all question
-// and where its statistic tables are in the club. Constant data only.
+// where its statistic tables are in the club, and its printed form: the
+// title and the print column set. Constant data only.
 #pragma once
 
+struct GridColumn;
 class CStats;
 class CStatTypes;
 class CTBKDB;
@@ -15,4 +17,7 @@ struct RecordKind
     const char* pszDeleteAll;             // "Delete ALL members?" ...
     CStatTypes& (*pfnTypes)(CTBKDB& rDB); // the kind's statistic types
     CStats& (*pfnStats)(CTBKDB& rDB);     // the kind's statistics
+    const char* pszTitle;                 // "Members" ...: "Print Members"
+    int nPrintColumns;                    // the print column set, one per list column
+    const GridColumn* pPrintColumns;
 };

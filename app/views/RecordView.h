@@ -28,9 +28,7 @@ public:
     void OnEdit() override { EditRecord<TDlg>(); }
     void OnDelete() override { DeleteRecord(); }
     void OnDeleteAll() override { DeleteAllRecords(m_rKind.pszDeleteAll); }
-    // The list's printing comes with the print dialog; until then the
-    // command leaves everything as it is.
-    void OnPrint() override {}
+    void OnPrint() override { Print(m_rKind.pszTitle, m_rKind.nPrintColumns, m_rKind.pPrintColumns); }
     void OnImport() override { Import(m_rKind.pszMagic, CListFile::VERSION); }
     void OnExport() override { Export(m_rKind.pszMagic, CListFile::VERSION); }
     void OnTypes() override

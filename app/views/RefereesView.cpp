@@ -21,13 +21,24 @@ constexpr GridColumn s_aColumns[] = {
     {"Phone #2", 150, LVCFMT_LEFT, CReferees::ALT_PHONE, true},
 };
 
-// The list file, the statistics and the delete-all question.
+// The printed list: weights, alignments and first ticks; one per list
+// column, in the same order.
+constexpr GridColumn s_aPrintColumns[] = {
+    {"Name", 33, LVCFMT_LEFT, CReferees::SURNAME, true},
+    {"Phone #1", 33, LVCFMT_LEFT, CReferees::STD_PHONE, true},
+    {"Phone #2", 33, LVCFMT_LEFT, CReferees::ALT_PHONE, true},
+};
+
+// The list file, the statistics, the delete-all question and the print.
 const RecordKind s_oKind = {
     "TBKR",
     "Referee",
     "Delete ALL referees?",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oRefStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oRefStats; },
+    "Referees",
+    static_cast<int>(std::size(s_aPrintColumns)),
+    s_aPrintColumns,
 };
 } // namespace
 

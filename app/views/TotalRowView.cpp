@@ -29,10 +29,6 @@ void CTotalRowView::OnDelete()
         DeleteRecord();
 }
 
-void CTotalRowView::OnPrint()
-{
-}
-
 void CTotalRowView::UpdateTotalItem()
 {
     for (int n = 0; n < m_lvGrid.ItemCount(); ++n)

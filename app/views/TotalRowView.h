@@ -15,9 +15,6 @@ public:
     CTotalRowView(CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
 
     void OnDelete() override;
-    // The list's printing comes with the print dialog; until then the
-    // command leaves everything as it is.
-    void OnPrint() override;
 
 protected:
     static bool IsTotal(const CRow& rRow);

@@ -5,6 +5,7 @@
 #include "sash/gui/Font.h"
 #include "sash/core/Path.h"
 #include "sash/gui/Pen.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/Toolkit.h"
 #include "sash/gui/Wnd.h"
 
@@ -21,7 +22,7 @@ namespace
 CApp* s_pApp = nullptr;   // the one application object, or null
 }  // namespace
 
-// The shared drawing resources, each made on first use.
+// The shared drawing resources and the printer, each made on first use.
 struct CApp::Drawing
 {
     std::unique_ptr<QFont> pDefaultFontData;   // the toolkit's default font, copied once
@@ -30,6 +31,7 @@ struct CApp::Drawing
     std::unique_ptr<CPen>  pHighlight;          // COLOR_BTNHIGHLIGHT
     std::unique_ptr<CPen>  pShadow;             // COLOR_BTNSHADOW
     std::unique_ptr<CPen>  pDarkShadow;         // COLOR_3DDKSHADOW
+    std::unique_ptr<CPrinter> pPrinter;         // the current printer
 };
 
 // The application's timers: the toolkit's timer ids mapped to the
@@ -216,6 +218,13 @@ const CFont& CApp::DefaultFont()
         m_pDrawing->oDefaultFont = CFont(m_pDrawing->pDefaultFontData.get(), false);
     }
     return m_pDrawing->oDefaultFont;
+}
+
+CPrinter& CApp::Printer()
+{
+    if (!m_pDrawing->pPrinter)
+        m_pDrawing->pPrinter = std::make_unique<CPrinter>();
+    return *m_pDrawing->pPrinter;
 }
 
 const CPen& CApp::EdgePen(std::unique_ptr<CPen>& rpPen, int iSysColour)

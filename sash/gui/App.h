@@ -1,8 +1,9 @@
 // CApp: the application object. A program defines exactly one, derived from
 // CApp (or CSDIApp), as a global object; making it registers it and
 // destroying it unregisters it. It owns the module record, the message loop,
-// the check of the toolkit and the shared drawing resources (the default
-// font, not owned, and the four edge pens, made on first use); it holds the
+// the check of the toolkit, the shared drawing resources (the default
+// font, not owned, and the four edge pens, made on first use) and the
+// current printer (made on first use); it holds the
 // main window and the command controller without owning them. The entry point
 // (SashMain) drives it through Open, Run and Close.
 #pragma once
@@ -19,6 +20,7 @@
 class CCmdControl;
 class CFont;
 class CPen;
+class CPrinter;
 class CToolkit;
 class CWnd;
 
@@ -89,6 +91,10 @@ public:
     const CPen&  HighlightPen();    // COLOR_BTNHIGHLIGHT
     const CPen&  ShadowPen();       // COLOR_BTNSHADOW
     const CPen&  DarkShadowPen();   // COLOR_3DDKSHADOW
+
+    // The printer the program prints on: the system's default printer until
+    // the user chooses another one.
+    CPrinter& Printer();
 
     virtual bool OnOpen();
     virtual bool OnClose();

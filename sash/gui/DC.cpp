@@ -230,6 +230,29 @@ void CDC::TextOut(int x, int y, const char* pszText)
     pPainter->restore();
 }
 
+void CDC::DrawText(const CRect& rcText, const char* pszText, UINT nFormat)
+{
+    QPainter* pPainter = Painter();
+    if (pPainter == nullptr || pszText == nullptr || *pszText == '\0' || rcText.Width() <= 0)
+        return;
+    const QRect rcBox = ToQRect(rcText);
+    QString strText = ToQString(pszText);
+    if ((nFormat & DT_END_ELLIPSIS) != 0)
+        strText = pPainter->fontMetrics().elidedText(strText, Qt::ElideRight, rcBox.width());
+    Qt::Alignment eAlign = (nFormat & DT_VCENTER) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
+    if ((nFormat & DT_RIGHT) != 0)
+        eAlign |= Qt::AlignRight;
+    else if ((nFormat & DT_CENTER) != 0)
+        eAlign |= Qt::AlignHCenter;
+    else
+        eAlign |= Qt::AlignLeft;
+    pPainter->save();
+    pPainter->setClipRect(rcBox, Qt::IntersectClip);
+    pPainter->setPen(QPen(CColour::ToQColor(m_hDC->oState.crText)));
+    pPainter->drawText(rcBox, static_cast<int>(eAlign | Qt::TextSingleLine), strText);
+    pPainter->restore();
+}
+
 CSize CDC::TextExtent(const char* pszText) const
 {
     const QFontMetrics oMetrics(m_hDC->oState.oFont, m_hDC->pDevice);

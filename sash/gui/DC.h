@@ -47,6 +47,14 @@ constexpr int OPAQUE      = 2;
 constexpr int MM_TEXT        = 1;
 constexpr int MM_ANISOTROPIC = 8;
 
+// How DrawText places its text in the rectangle.
+constexpr UINT DT_LEFT         = 0x0000;
+constexpr UINT DT_CENTER       = 0x0001;
+constexpr UINT DT_RIGHT        = 0x0002;
+constexpr UINT DT_VCENTER      = 0x0004;
+constexpr UINT DT_SINGLELINE   = 0x0020;
+constexpr UINT DT_END_ELLIPSIS = 0x8000;
+
 class CDC
 {
 public:
@@ -94,6 +102,11 @@ public:
     void  TextOut(int x, int y, const char* pszText);
     // Width and height of the text in the selected font.
     CSize TextExtent(const char* pszText) const;
+    // The text on one line inside the rectangle, aligned by nFormat
+    // (DT_LEFT, DT_CENTER or DT_RIGHT, with DT_VCENTER) and cut at its
+    // edges; with DT_END_ELLIPSIS a text too wide ends in "\u2026" instead.
+    // Single-line drawing is all there is (DT_SINGLELINE is implied).
+    void DrawText(const CRect& rcText, const char* pszText, UINT nFormat);
 
     void     TextColour(COLORREF cr);
     COLORREF TextColour() const;

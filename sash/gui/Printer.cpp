@@ -1,12 +1,17 @@
 #include "sash/gui/Printer.h"
 
+#include "sash/gui/BusyCursor.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <optional>
 
 namespace
 {
@@ -18,17 +23,6 @@ constexpr const char* PRINT_SYSTEM = "macOS";
 #else
 constexpr const char* PRINT_SYSTEM = "CUPS";
 #endif
-
-void Configure(QPrinter& rPrinter, const CPrinter& rFrom)
-{
-    if (rFrom.IsPdf())
-    {
-        rPrinter.setOutputFormat(QPrinter::PdfFormat);
-        rPrinter.setOutputFileName(ToQString(rFrom.Port()));
-    }
-    else if (!rFrom.Device().Empty())
-        rPrinter.setPrinterName(ToQString(rFrom.Device()));
-}
 }  // namespace
 
 CPrinter::CPrinter()
@@ -47,6 +41,20 @@ CPrinter::CPrinter(const char* pszDevice, const char* pszDriver, const char* psz
 {
 }
 
+void CPrinter::Configure(QPrinter& rPrinter) const
+{
+    if (IsPdf())
+    {
+        rPrinter.setOutputFormat(QPrinter::PdfFormat);
+        rPrinter.setOutputFileName(ToQString(m_strPort));
+    }
+    else
+    {
+        rPrinter.setOutputFormat(QPrinter::NativeFormat);
+        rPrinter.setPrinterName(ToQString(m_strDevice));
+    }
+}
+
 bool CPrinter::Select(const CWnd& rParent)
 {
     CUiScript::PrinterAnswer oAnswer;
@@ -58,9 +66,17 @@ bool CPrinter::Select(const CWnd& rParent)
     }
 
     QPrinter oPrinter;
-    Configure(oPrinter, *this);
+    Configure(oPrinter);
+    // Finding the printers can take a while: the wait cursor shows until
+    // the dialog is ready for the user.
+    std::optional<CBusyCursor> oBusy(std::in_place);
     QPrintDialog oDialog(&oPrinter, rParent.Handle());
     oDialog.setWindowTitle(QPrintDialog::tr("Print Setup"));
+    // Confirming only chooses the printer; nothing prints yet.
+    if (auto* pButtons = oDialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* pOk = pButtons->button(QDialogButtonBox::Ok))
+            pOk->setText(QDialogButtonBox::tr("OK"));
+    oBusy.reset();
     if (oDialog.exec() != QDialog::Accepted)
         return false;
     if (oPrinter.outputFormat() == QPrinter::PdfFormat)

@@ -8,6 +8,7 @@
 #include "sash/core/String.h"
 
 class CWnd;
+class QPrinter;
 
 class CPrinter
 {
@@ -26,6 +27,10 @@ public:
     // Shows the print set-up dialog for this printer, owned by rParent; when
     // the user confirms, takes the printer chosen. Returns whether confirmed.
     bool Select(const CWnd& rParent);
+
+    // Points a device of the toolkit at this printer: a PDF file, or the
+    // print queue of the device name.
+    void Configure(QPrinter& rPrinter) const;
 
 private:
     CString m_strDevice;   // the printer's name

@@ -2,6 +2,7 @@
 
 #include "sash/gui/DCData.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/PrintDoc.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
 
@@ -15,16 +16,7 @@ namespace
 std::unique_ptr<DCData> PrinterData(const CPrinter& rPrinter)
 {
     auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (rPrinter.IsPdf())
-    {
-        pPrinter->setOutputFormat(QPrinter::PdfFormat);
-        pPrinter->setOutputFileName(ToQString(rPrinter.Port()));
-    }
-    else
-    {
-        pPrinter->setOutputFormat(QPrinter::NativeFormat);
-        pPrinter->setPrinterName(ToQString(rPrinter.Device()));
-    }
+    rPrinter.Configure(*pPrinter);
     auto pData = std::make_unique<DCData>(pPrinter.get(), QApplication::font());
     pData->pOwnDevice = std::move(pPrinter);
     return pData;
@@ -35,6 +27,12 @@ CPrinterDC::CPrinterDC(const CPrinter& rPrinter)
     : CDC(PrinterData(rPrinter), nullptr), m_pPrinter(nullptr), m_nPages(0), m_bStarted(false)
 {
     m_pPrinter = static_cast<QPrinter*>(m_hDC->pOwnDevice.get());
+}
+
+CPrinterDC::CPrinterDC(QPrinter& rPrinter)
+    : CDC(std::make_unique<DCData>(&rPrinter, QApplication::font()), nullptr), m_pPrinter(&rPrinter),
+      m_nPages(0), m_bStarted(false)
+{
 }
 
 CPrinterDC::~CPrinterDC()
@@ -75,15 +73,48 @@ bool CPrinterDC::End()
 }
 
 // Nothing of an abandoned document may remain: a file the device was
-// writing goes with it.
+// writing goes with it. A device someone else owns (the preview's) writes
+// no file, so whatever its file name names is left alone.
 void CPrinterDC::Abort()
 {
     GUARD(m_bStarted);
     m_bStarted = false;
     m_pPrinter->abort();
     m_hDC->End();
-    if (m_pPrinter->outputFormat() == QPrinter::PdfFormat && !m_pPrinter->outputFileName().isEmpty())
+    const bool bOwnDevice = m_hDC->pOwnDevice != nullptr;
+    if (bOwnDevice && m_pPrinter->outputFormat() == QPrinter::PdfFormat && !m_pPrinter->outputFileName().isEmpty())
         QFile::remove(m_pPrinter->outputFileName());
+}
+
+void CPrinterDC::Orient(CPrintDoc& rDoc)
+{
+    GUARD(!m_bStarted);
+    m_pPrinter->setPageOrientation(QPageLayout::Portrait);
+    if (rDoc.Landscape(*this, PrintableRect()))
+        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
+}
+
+bool CPrinterDC::Print(const char* pszTitle, CPrintDoc& rDoc)
+{
+    GUARD(!m_bStarted, false);
+    const int nPages = rDoc.Paginate(*this, PrintableRect());
+    if (!Start(pszTitle))
+        return false;
+    for (int nPage = 0; nPage < nPages; ++nPage)
+    {
+        if (!StartPage())
+        {
+            Abort();
+            return false;
+        }
+        rDoc.DrawPage(*this, nPage);
+        if (!EndPage())
+        {
+            Abort();
+            return false;
+        }
+    }
+    return End();
 }
 
 CRect CPrinterDC::PageRect() const

@@ -1,11 +1,14 @@
 // CPrinterDC: a context on a printer. Text can be measured and the page
 // rectangles read at once; drawing starts with Start and each page lies
 // between StartPage and EndPage, the document ending with End (or Abort,
-// which leaves no output behind). Its handle owns the printer device.
+// which leaves no output behind); Print runs a whole CPrintDoc so. A context
+// made from a CPrinter owns its printer device; one made over a device the
+// toolkit hands out (the print preview's) only draws on it.
 #pragma once
 
 #include "sash/gui/DC.h"
 
+class CPrintDoc;
 class CPrinter;
 class QPrinter;
 
@@ -13,6 +16,8 @@ class CPrinterDC : public CDC
 {
 public:
     explicit CPrinterDC(const CPrinter& rPrinter);
+    // Over a printer device owned by someone else, which outlives the context.
+    explicit CPrinterDC(QPrinter& rPrinter);
     ~CPrinterDC() override;
 
     // Starts the document. REQUIRES: not started
@@ -22,6 +27,15 @@ public:
     bool EndPage();
     bool End();
     void Abort();
+
+    // Turns the pages sideways when the document would rather have them so,
+    // upright otherwise. REQUIRES: not started
+    void Orient(CPrintDoc& rDoc);
+    // The whole document under the title: laid out on the printable
+    // rectangle, then Start, every page between StartPage and EndPage, and
+    // End; Abort when a step fails. Returns whether it all printed.
+    // REQUIRES: not started
+    bool Print(const char* pszTitle, CPrintDoc& rDoc);
 
     // (0, 0, HorzRes(), VertRes()).
     CRect PageRect() const;

@@ -25,6 +25,7 @@
 #include <QPicture>
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -528,4 +529,91 @@ TEST_F(DCTest, TextCrossesToTheToolkitInTheProgramsCodePage)
         }
     }
     EXPECT_TRUE(ToQString(nullptr).isEmpty());
+}
+
+namespace
+{
+// Where text pixels (white) fall: left, top, right, bottom (inclusive);
+// all -1 when none.
+struct Ink
+{
+    int nLeft = -1, nTop = -1, nRight = -1, nBottom = -1;
+};
+Ink InkOf(const QImage& oImage)
+{
+    Ink oInk;
+    for (int y = 0; y < oImage.height(); ++y)
+        for (int x = 0; x < oImage.width(); ++x)
+            if (oImage.pixel(x, y) != BACKGROUND)
+            {
+                oInk.nLeft = oInk.nLeft < 0 ? x : std::min(oInk.nLeft, x);
+                oInk.nRight = std::max(oInk.nRight, x);
+                oInk.nTop = oInk.nTop < 0 ? y : oInk.nTop;
+                oInk.nBottom = y;
+            }
+    return oInk;
+}
+}  // namespace
+
+TEST_F(DCTest, TextInARectangleIsAlignedCentredAndCutAtItsEdges)
+{
+    const CRect rcBox(10, 4, 110, 36);
+    const char* const pszLong = "Wolstenholme-Worthington, Maximilian";
+    enum class Side { LEFT, CENTRE, RIGHT };
+    struct Case
+    {
+        const char* pszName;
+        const char* pszText;
+        UINT nFormat;
+        Side eSide;        // where the ink keeps to across
+        bool bCentred;     // in the middle of the box's height, else at its top
+        bool bFull;        // runs from edge to edge
+    } aCases[] = {
+        {"left", "Ly", DT_LEFT | DT_VCENTER, Side::LEFT, true, false},
+        {"centre", "Ly", DT_CENTER | DT_VCENTER, Side::CENTRE, true, false},
+        {"right", "Ly", DT_RIGHT | DT_VCENTER, Side::RIGHT, true, false},
+        {"top", "Ly", DT_LEFT, Side::LEFT, false, false},
+        {"cut", pszLong, DT_LEFT | DT_VCENTER, Side::LEFT, true, true},
+        {"elided", pszLong, DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS, Side::LEFT, true, false},
+        {"right elided", pszLong, DT_RIGHT | DT_VCENTER | DT_END_ELLIPSIS, Side::RIGHT, true, false},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        QImage oImage = Canvas(120, 40);
+        {
+            QPainter oPainter(&oImage);
+            CDC oDC(oPainter);
+            oDC.TextColour(RGB(255, 255, 255));
+            oDC.DrawText(rcBox, c.pszText, c.nFormat);
+        }
+        const Ink oInk = InkOf(oImage);
+        ASSERT_GE(oInk.nLeft, 0) << "something is drawn";
+        // Never outside the box.
+        EXPECT_GE(oInk.nLeft, rcBox.left);
+        EXPECT_LT(oInk.nRight, rcBox.right);
+        EXPECT_GE(oInk.nTop, rcBox.top);
+        EXPECT_LT(oInk.nBottom, rcBox.bottom);
+        switch (c.eSide)
+        {
+        case Side::LEFT: EXPECT_LE(oInk.nLeft, rcBox.left + 2); break;
+        case Side::RIGHT: EXPECT_GE(oInk.nRight, rcBox.right - 3); break;
+        case Side::CENTRE:
+            EXPECT_NEAR((oInk.nLeft + oInk.nRight) / 2.0, (rcBox.left + rcBox.right) / 2.0, 2.0);
+            break;
+        }
+        if (c.bCentred)
+            EXPECT_NEAR((oInk.nTop + oInk.nBottom) / 2.0, (rcBox.top + rcBox.bottom) / 2.0, 4.0);
+        else
+            EXPECT_LE(oInk.nTop, rcBox.top + 4);
+        EXPECT_EQ(oInk.nRight >= rcBox.right - 2, c.bFull || c.eSide == Side::RIGHT);
+    }
+    // An empty text draws nothing.
+    QImage oEmpty = Canvas(120, 40);
+    {
+        QPainter oPainter(&oEmpty);
+        CDC oDC(oPainter);
+        oDC.DrawText(rcBox, "", DT_LEFT);
+    }
+    EXPECT_EQ(InkOf(oEmpty).nLeft, -1);
 }

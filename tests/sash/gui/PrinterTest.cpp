@@ -1,3 +1,6 @@
+#include "sash/gui/DialogScript.h"
+#include "sash/gui/PrintDoc.h"
+#include "sash/gui/PrintPreview.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/PrinterDC.h"
 #include "sash/gui/UiScript.h"
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cstdio>
@@ -17,6 +22,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -24,7 +30,11 @@ class PrinterTest : public testing::Test
 {
 protected:
     void SetUp() override { QtApp(); }
-    void TearDown() override { CUiScript::Reset(); }
+    void TearDown() override
+    {
+        CUiScript::Reset();
+        CDialogScript::Reset();
+    }
 
     CTempDir m_oDir;   // where the PDF files go
 };
@@ -105,6 +115,21 @@ TEST_F(PrinterTest, AbortedDocumentLeavesNoFile)
     EXPECT_FALSE(FileExists(strPdf));
 }
 
+TEST_F(PrinterTest, AbortOnADeviceOfSomeoneElseLeavesItsFileToItsOwner)
+{
+    const std::string strPdf = m_oDir.File("theirs.pdf");
+    QPrinter oTheirs(QPrinter::HighResolution);
+    oTheirs.setOutputFormat(QPrinter::PdfFormat);
+    oTheirs.setOutputFileName(QString::fromStdString(strPdf));
+    {
+        CPrinterDC oDC(oTheirs);
+        ASSERT_TRUE(oDC.Start("Theirs"));
+        ASSERT_TRUE(oDC.StartPage());
+        oDC.Abort();
+    }
+    EXPECT_TRUE(FileExists(strPdf));
+}
+
 TEST_F(PrinterTest, DocumentThatCannotBeWrittenDoesNotStart)
 {
     const std::string strPdf = m_oDir.File("missing/dir/out.pdf");
@@ -152,4 +177,113 @@ TEST_F(PrinterTest, SelectTakesTheScriptedChoiceOrKeepsThePrinter)
     EXPECT_TRUE(oPrinter.IsPdf());
     EXPECT_STREQ(oPrinter.Port(), "/tmp/list.pdf");
     EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
+}
+
+namespace
+{
+// A document of nPages pages, "Page 1" ... at the top left of each, that
+// records what the printer asked of it.
+class CPagesDoc : public CPrintDoc
+{
+public:
+    CPagesDoc(int nPages, bool bLandscape) : m_nPages(nPages), m_bLandscape(bLandscape) {}
+
+    bool Landscape(const CDC& /*rDC*/, const CRect& rcPage) override
+    {
+        m_rcAsked = rcPage;
+        return m_bLandscape;
+    }
+    int Paginate(const CDC& /*rDC*/, const CRect& rcPage) override
+    {
+        m_rcLaidOut = rcPage;
+        return m_nPages;
+    }
+    void DrawPage(CDC& rDC, int nPage) override
+    {
+        m_vDrawn.push_back(nPage);
+        rDC.TextOut(m_rcLaidOut.left, m_rcLaidOut.top, ("Page " + std::to_string(nPage + 1)).c_str());
+    }
+
+    int m_nPages;
+    bool m_bLandscape;
+    CRect m_rcAsked;
+    CRect m_rcLaidOut;
+    std::vector<int> m_vDrawn;
+};
+
+std::string PdfInfo(const std::string& strPdf)
+{
+    const std::string strInfo = strPdf + ".info";
+    if (std::system(("pdfinfo '" + strPdf + "' > '" + strInfo + "'").c_str()) != 0)
+        return "pdfinfo failed";
+    std::ifstream oFile(strInfo);
+    std::stringstream oContent;
+    oContent << oFile.rdbuf();
+    return oContent.str();
+}
+}  // namespace
+
+TEST_F(PrinterTest, DocumentPrintsEveryPageInOrderOnThePrintableRectangle)
+{
+    const std::string strPdf = m_oDir.File("doc.pdf");
+    CPagesDoc oDoc(3, false);
+    CPrinterDC oDC(CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()));
+    const CRect rcPrintable = oDC.PrintableRect();
+    ASSERT_TRUE(oDC.Print("Three pages", oDoc));
+    EXPECT_EQ(oDC.Pages(), 3);
+    EXPECT_EQ(oDoc.m_rcLaidOut, rcPrintable);
+    EXPECT_EQ(oDoc.m_vDrawn, (std::vector<int>{0, 1, 2}));
+    const std::string strText = PdfText(strPdf);
+    EXPECT_LT(strText.find("Page 1"), strText.find('\f'));
+    EXPECT_LT(strText.find("Page 2"), strText.find("Page 3"));
+    EXPECT_EQ(Count(strText, '\f'), 3);
+    EXPECT_NE(PdfInfo(strPdf).find("Three pages"), std::string::npos) << "the job's name is the document's title";
+}
+
+TEST_F(PrinterTest, DocumentAskingForLandscapeIsTurnedSideways)
+{
+    for (const bool bLandscape : {false, true})
+    {
+        SCOPED_TRACE(bLandscape);
+        const std::string strPdf = m_oDir.File(bLandscape ? "wide.pdf" : "tall.pdf");
+        CPagesDoc oDoc(1, bLandscape);
+        CPrinterDC oDC(CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()));
+        oDC.Orient(oDoc);
+        EXPECT_LT(oDoc.m_rcAsked.Width(), oDoc.m_rcAsked.Height()) << "asked with the page upright";
+        ASSERT_TRUE(oDC.Print("Turned", oDoc));
+        EXPECT_EQ(oDoc.m_rcLaidOut.Width() > oDoc.m_rcLaidOut.Height(), bLandscape);
+        const std::string strInfo = PdfInfo(strPdf);
+        EXPECT_NE(strInfo.find(bLandscape ? "842 x 595" : "595 x 842"), std::string::npos) << strInfo;
+    }
+}
+
+TEST_F(PrinterTest, DocumentThatCannotStartDrawsNothing)
+{
+    CPagesDoc oDoc(2, false);
+    CPrinterDC oDC(CPrinter("PDF", CPrinter::PDF_DRIVER, m_oDir.File("missing/dir/doc.pdf").c_str()));
+    EXPECT_FALSE(oDC.Print("Nowhere", oDoc));
+    EXPECT_TRUE(oDoc.m_vDrawn.empty());
+}
+
+TEST_F(PrinterTest, PreviewShowsTheDocumentsPagesAndPrintsNothing)
+{
+    const std::string strPdf = m_oDir.File("preview.pdf");
+    CPagesDoc oDoc(3, false);
+    int nShown = -1;
+    std::string strTitle;
+    CDialogScript::Queue(
+        [&](QWidget* hPreview)
+        {
+            strTitle = hPreview->windowTitle().toStdString();
+            if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+                nShown = pPages->pageCount();
+            hPreview->close();
+        });
+    const CWnd oNoParent;
+    CPrintPreview::Show(oNoParent, CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()), "Pitchlore - Members", oDoc);
+    EXPECT_EQ(CDialogScript::Pending(), 0);
+    EXPECT_EQ(nShown, 3);
+    EXPECT_EQ(strTitle, "Pitchlore - Members");
+    EXPECT_GE(oDoc.m_vDrawn.size(), 3u) << "the preview draws through the document";
+    EXPECT_FALSE(FileExists(strPdf));
 }

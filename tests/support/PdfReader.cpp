@@ -1,0 +1,115 @@
+#include "support/PdfReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+namespace
+{
+// What the command writes on its standard output.
+std::string Output(const std::string& strCommand)
+{
+    std::string strOut;
+    FILE* pPipe = popen(strCommand.c_str(), "r");
+    if (pPipe == nullptr)
+        return strOut;
+    char acBuffer[4096];
+    size_t nRead;
+    while ((nRead = fread(acBuffer, 1, sizeof(acBuffer), pPipe)) > 0)
+        strOut.append(acBuffer, nRead);
+    pclose(pPipe);
+    return strOut;
+}
+
+std::string Quoted(const std::string& strPath)
+{
+    return "'" + strPath + "'";
+}
+
+std::string Unescaped(std::string strText)
+{
+    const std::pair<const char*, const char*> aEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [pszEntity, pszChar] : aEntities)
+        for (size_t n = strText.find(pszEntity); n != std::string::npos; n = strText.find(pszEntity, n + 1))
+            strText.replace(n, std::char_traits<char>::length(pszEntity), pszChar);
+    return strText;
+}
+} // namespace
+
+std::string CPdfReader::Info(const std::string& strPdf, const std::string& strKey)
+{
+    std::istringstream oReport(Output("pdfinfo " + Quoted(strPdf) + " 2>/dev/null"));
+    const std::string strPrefix = strKey + ":";
+    for (std::string strLine; std::getline(oReport, strLine);)
+        if (strLine.rfind(strPrefix, 0) == 0)
+        {
+            const size_t nStart = strLine.find_first_not_of(' ', strPrefix.size());
+            return nStart == std::string::npos ? std::string() : strLine.substr(nStart);
+        }
+    return std::string();
+}
+
+int CPdfReader::Pages(const std::string& strPdf)
+{
+    const std::string strPages = Info(strPdf, "Pages");
+    return strPages.empty() ? -1 : std::atoi(strPages.c_str());
+}
+
+std::string CPdfReader::Text(const std::string& strPdf, bool bLayout)
+{
+    return Output(std::string("pdftotext ") + (bLayout ? "-layout " : "") + Quoted(strPdf) + " - 2>/dev/null");
+}
+
+std::vector<PdfWord> CPdfReader::Words(const std::string& strPdf)
+{
+    std::vector<PdfWord> vWords;
+    const std::string strHtml = Output("pdftotext -bbox " + Quoted(strPdf) + " - 2>/dev/null");
+    const std::regex rxLine(R"rx(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)rx");
+    int nPage = -1;
+    for (auto it = std::sregex_iterator(strHtml.begin(), strHtml.end(), rxLine); it != std::sregex_iterator(); ++it)
+    {
+        const std::smatch& m = *it;
+        if (m.str(0) == "<page ")
+        {
+            ++nPage;
+            continue;
+        }
+        vWords.push_back({nPage, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)),
+                          std::stod(m.str(4)), Unescaped(m.str(5))});
+    }
+    return vWords;
+}
+
+std::vector<std::vector<std::string>> CPdfReader::PageLines(const std::string& strPdf)
+{
+    std::vector<std::vector<std::string>> vPages(1);
+    const std::string strText = Text(strPdf);
+    std::string strLine;
+    auto fnEndLine = [&]()
+    {
+        const std::string strOne = std::regex_replace(strLine, std::regex(" +"), " ");
+        const size_t nStart = strOne.find_first_not_of(' ');
+        if (nStart != std::string::npos)
+            vPages.back().push_back(strOne.substr(nStart, strOne.find_last_not_of(' ') - nStart + 1));
+        strLine.clear();
+    };
+    for (const char c : strText)
+    {
+        if (c == '\n')
+            fnEndLine();
+        else if (c == '\f')
+        {
+            fnEndLine();
+            vPages.emplace_back();
+        }
+        else
+            strLine += c;
+    }
+    fnEndLine();
+    // The text ends with a form feed after the last page.
+    if (vPages.size() > 1 && vPages.back().empty())
+        vPages.pop_back();
+    return vPages;
+}
