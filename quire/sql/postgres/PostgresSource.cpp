@@ -1,0 +1,186 @@
+#include "quire/sql/postgres/PostgresSource.h"
+
+#include "quire/Column.h"
+#include "quire/ODBCException.h"
+#include "quire/SQLException.h"
+#include "quire/sql/postgres/PostgresCursor.h"
+#include "quire/sql/postgres/PostgresParams.h"
+#include "quire/sql/postgres/PostgresTypes.h"
+#include "sash/core/Debug.h"
+
+#include <libpq-fe.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// libpq's messages end in a line feed.
+CString Trimmed(const char* pszMessage)
+{
+    std::string strText = pszMessage ? pszMessage : "";
+    while (!strText.empty() && (strText.back() == '\n' || strText.back() == ' '))
+        strText.pop_back();
+    return CString(strText.c_str());
+}
+
+// The server's notices (a table dropped, a transaction not open) are not
+// the program's messages.
+void IgnoreNotice(void*, const char*)
+{
+}
+}  // namespace
+
+void CPostgresClear::operator()(pg_result* pResult) const
+{
+    PQclear(pResult);
+}
+
+CPostgresSource::CPostgresSource(const char* pszConnection) : m_pConn(nullptr), m_nPrepared(0)
+{
+    m_pConn = PQconnectdb(pszConnection);
+    if (m_pConn == nullptr || PQstatus(m_pConn) != CONNECTION_OK ||
+        PQsetClientEncoding(m_pConn, "UTF8") != 0)
+    {
+        CString strText = "Cannot connect to the PostgreSQL server: ";
+        strText += m_pConn ? Trimmed(PQerrorMessage(m_pConn)) : CString("out of memory");
+        PQfinish(m_pConn);
+        m_pConn = nullptr;
+        throw CSQLException(CSQLException::CONNECT_ERROR, strText);
+    }
+    PQsetNoticeProcessor(m_pConn, IgnoreNotice, nullptr);
+}
+
+CPostgresSource::~CPostgresSource()
+{
+    PQfinish(m_pConn);
+}
+
+bool CPostgresSource::IsOpen() const
+{
+    return m_pConn != nullptr && PQstatus(m_pConn) == CONNECTION_OK;
+}
+
+void CPostgresSource::Expect(const PostgresResult& pResult, int eStatus, const char* pszStatement) const
+{
+    if (pResult != nullptr && PQresultStatus(pResult.get()) == eStatus)
+        return;
+    CString strText = Trimmed(pResult ? PQresultErrorMessage(pResult.get()) : PQerrorMessage(m_pConn));
+    if (strText.Empty())
+        strText = "the server gave no result";
+    CString strFull;
+    strFull.Format("%s (in: %.200s)", static_cast<const char*>(strText), pszStatement);
+    const char* pszState = pResult ? PQresultErrorField(pResult.get(), PG_DIAG_SQLSTATE) : nullptr;
+    throw CODBCException(strFull, pszState ? pszState : "");
+}
+
+std::unique_ptr<CSQLCursor> CPostgresSource::ExecQuery(const char* pszQuery)
+{
+    PostgresResult pResult(PQexecParams(m_pConn, pszQuery, 0, nullptr, nullptr, nullptr, nullptr, 1));
+    Expect(pResult, PGRES_TUPLES_OK, pszQuery);
+    return std::make_unique<CPostgresCursor>(std::move(pResult));
+}
+
+std::unique_ptr<CSQLParams> CPostgresSource::Prepare(const char* pszQuery, int nParams)
+{
+    CString strName;
+    strName.Format("pitchlore_%d", ++m_nPrepared);
+    const CString  strNumbered = NumberPlaceholders(pszQuery);
+    PostgresResult pResult(PQprepare(m_pConn, strName, strNumbered, nParams, nullptr));
+    Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+    // The server has typed each placeholder from where it stands; values
+    // are sent in exactly those types.
+    PostgresResult pDescribed(PQdescribePrepared(m_pConn, strName));
+    Expect(pDescribed, PGRES_COMMAND_OK, pszQuery);
+    if (PQnparams(pDescribed.get()) != nParams)
+    {
+        CString strText;
+        strText.Format("the statement has %d parameters, not %d (in: %.200s)", PQnparams(pDescribed.get()), nParams,
+                       pszQuery);
+        throw CODBCException(strText, "");
+    }
+    std::vector<unsigned> vTypes;
+    for (int n = 0; n < nParams; ++n)
+        vTypes.push_back(PQparamtype(pDescribed.get(), n));
+    return std::make_unique<CPostgresParams>(m_pConn, strName, std::move(vTypes));
+}
+
+void CPostgresSource::Execute(const char* pszQuery, CSQLParams& oParams)
+{
+    auto* pParams = dynamic_cast<CPostgresParams*>(&oParams);
+    GUARD(pParams != nullptr);
+    PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
+                                          pParams->Lengths(), pParams->Formats(), 0));
+    Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+}
+
+void CPostgresSource::ExecDirect(const char* pszStatement)
+{
+    PostgresResult pResult(PQexec(m_pConn, pszStatement));
+    if (pResult != nullptr && PQresultStatus(pResult.get()) == PGRES_TUPLES_OK)
+        return;
+    Expect(pResult, PGRES_COMMAND_OK, pszStatement);
+}
+
+bool CPostgresSource::TableExists(const char* pszName)
+{
+    const char* pszQuery =
+        "SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND tablename = $1";
+    const char* const aValues[] = {pszName};
+    PostgresResult    pResult(PQexecParams(m_pConn, pszQuery, 1, nullptr, aValues, nullptr, nullptr, 0));
+    Expect(pResult, PGRES_TUPLES_OK, pszQuery);
+    return PQntuples(pResult.get()) > 0;
+}
+
+CString CPostgresSource::TypeName(const CColumn& oColumn) const
+{
+    CString strType;
+    switch (oColumn.ColType())
+    {
+    case QRCT_INT:
+    case QRCT_IDENTITY:
+        return "INTEGER";
+    case QRCT_DOUBLE:
+        return "DOUBLE PRECISION";
+    case QRCT_BOOL:
+        return "BOOLEAN";
+    case QRCT_CHAR:
+    case QRCT_FXDSTR:
+    case QRCT_VARSTR:
+        strType.Format("VARCHAR(%d)", oColumn.Length());
+        return strType;
+    case QRCT_DATETIME:
+    case QRCT_DATE:
+    case QRCT_TIME:
+        return "TIMESTAMP WITH TIME ZONE";
+    case QRCT_TIMESTAMP:
+        return "TIMESTAMP";
+    default:
+        ASSERT(FALSE);   // addresses are never stored
+        return "BYTEA";
+    }
+}
+
+CString CPostgresSource::NumberPlaceholders(const char* pszQuery)
+{
+    std::string strOut;
+    char        cQuote = '\0';
+    int         nParam = 0;
+    for (const char* p = pszQuery; *p != '\0'; ++p)
+    {
+        if (cQuote != '\0')
+        {
+            if (*p == cQuote)
+                cQuote = '\0';   // a doubled quote closes and reopens
+        }
+        else if (*p == '\'' || *p == '"')
+            cQuote = *p;
+        else if (*p == '?')
+        {
+            strOut += "$" + std::to_string(++nParam);
+            continue;
+        }
+        strOut += *p;
+    }
+    return CString(strOut.c_str());
+}

@@ -1,0 +1,52 @@
+// CPostgresSource: an SQL source on a PostgreSQL server, through libpq. The
+// connection is made from a "postgresql://" URI or a "key=value" connection
+// string; the client encoding is UTF-8. Values travel in the binary format,
+// bound to prepared statements: date and time columns are "timestamp with
+// time zone" and keep the instant, timestamps are "timestamp" and keep their
+// calendar fields. The source owns its connection; cursors and parameters it
+// returns must not outlive it.
+#pragma once
+
+#include "quire/SQLSource.h"
+
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+// Frees a result; a result held by unique_ptr uses it.
+struct CPostgresClear
+{
+    void operator()(pg_result* pResult) const;
+};
+using PostgresResult = std::unique_ptr<pg_result, CPostgresClear>;
+
+class CPostgresSource : public CSQLSource
+{
+public:
+    // Connects; throws CSQLException (CONNECT_ERROR) with the server's or
+    // libpq's message when the connection is refused.
+    explicit CPostgresSource(const char* pszConnection);
+    ~CPostgresSource() override;
+
+    bool IsOpen() const override;
+    std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
+    std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
+    void Execute(const char* pszQuery, CSQLParams& oParams) override;
+    void ExecDirect(const char* pszStatement) override;
+    bool TableExists(const char* pszName) override;
+    CString TypeName(const CColumn& oColumn) const override;
+
+    pg_conn* Connection() const { return m_pConn; }
+    // Throws CODBCException with the server's message and SQLSTATE unless the
+    // result has the status expected.
+    void Expect(const PostgresResult& pResult, int eStatus, const char* pszStatement) const;
+
+    // A statement whose "?" placeholders (outside quoted texts and names)
+    // are numbered "$1", "$2" ... as the server wants them.
+    static CString NumberPlaceholders(const char* pszQuery);
+
+private:
+    pg_conn* m_pConn;        // the connection; owned
+    int      m_nPrepared;    // statements prepared so far, for their names
+};
