@@ -1,0 +1,88 @@
+#include "tools/ClubSQL.h"
+
+#include "app/club/TBKDB.h"
+#include "quire/SQLException.h"
+#include "quire/SQLSchema.h"
+#include "quire/Table.h"
+#include "quire/sql/postgres/PostgresSource.h"
+#include "quire/sql/sqlite/SQLiteSource.h"
+
+#include <cstring>
+
+namespace
+{
+// Runs the work in a transaction of the source: committed when it returns,
+// rolled back when it throws (the exception then passes on).
+template <class F> void InTransaction(CSQLSource& rSource, F fnWork)
+{
+    rSource.Begin();
+    try
+    {
+        fnWork();
+        rSource.Commit();
+    }
+    catch (...)
+    {
+        try
+        {
+            rSource.Rollback();
+        }
+        catch (const CSQLException&)
+        {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+}
+}  // namespace
+
+bool CClubSQL::IsServer(const char* pszTarget)
+{
+    return std::strncmp(pszTarget, "postgresql://", 13) == 0 || std::strncmp(pszTarget, "postgres://", 11) == 0;
+}
+
+std::unique_ptr<CSQLSource> CClubSQL::Open(const char* pszTarget, bool bCreate)
+{
+    if (IsServer(pszTarget))
+        return std::make_unique<CPostgresSource>(pszTarget);
+    return std::make_unique<CSQLiteSource>(pszTarget, bCreate);
+}
+
+void CClubSQL::Export(CTBKDB& oDB, CSQLSource& rSource)
+{
+    InTransaction(rSource, [&] {
+        CSQLSchema(oDB).Create(rSource);
+        for (int n = 0; n < oDB.TableCount(); ++n)
+            oDB.Table(n).MarkRowsInserted();
+        oDB.Write(rSource, 1);
+    });
+    oDB.ResetModified();
+}
+
+std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)
+{
+    auto pDB = std::make_unique<CTBKDB>();
+    InTransaction(rSource, [&] {
+        const CStrArray vFaults = CSQLSchema(*pDB).Faults(rSource);
+        if (vFaults.Size() != 0)
+        {
+            CString strText = "The database does not hold a Pitchlore club: ";
+            constexpr int SHOWN = 3;
+            for (int n = 0; n < vFaults.Size() && n < SHOWN; ++n)
+            {
+                if (n != 0)
+                    strText += "; ";
+                strText += vFaults[n];
+            }
+            if (vFaults.Size() > SHOWN)
+            {
+                CString strMore;
+                strMore.Format("; and %d more", vFaults.Size() - SHOWN);
+                strText += strMore;
+            }
+            throw CSQLException(CSQLException::SCHEMA_ERROR, strText);
+        }
+        pDB->Read(rSource);
+    });
+    return pDB;
+}
