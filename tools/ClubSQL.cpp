@@ -2,7 +2,9 @@
 
 #include "app/club/TBKDB.h"
 #include "quire/SQLException.h"
+#include "quire/Column.h"
 #include "quire/SQLSchema.h"
+#include "quire/SQLSource.h"
 #include "quire/Table.h"
 #include "quire/sql/postgres/PostgresSource.h"
 #include "quire/sql/sqlite/SQLiteSource.h"
@@ -32,6 +34,24 @@ template <class F> void InTransaction(CSQLSource& rSource, F fnWork)
             // The first failure is the one to report.
         }
         throw;
+    }
+}
+// Each table with a primary key is read in key order, which is the table's
+// own order (keys are issued rising and rows appended); a server is free to
+// return rows in any other order, and does once rows have been updated.
+void OrderByKeys(CTBKDB& oDB)
+{
+    for (int n = 0; n < oDB.TableCount(); ++n)
+    {
+        CTable& oTable = oDB.Table(n);
+        CString strOrder;
+        for (int k = 0; k < oTable.ColumnCount(); ++k)
+            if (oTable.Column(k).PrimaryKey() && !oTable.Column(k).Transient())
+            {
+                strOrder += strOrder.Empty() ? "" : ", ";
+                strOrder += CSQLSource::QuoteName(oTable.Column(k).Name());
+            }
+        oTable.SetSQLParts(nullptr, nullptr, nullptr, strOrder);
     }
 }
 }  // namespace
@@ -82,6 +102,7 @@ std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)
             }
             throw CSQLException(CSQLException::SCHEMA_ERROR, strText);
         }
+        OrderByKeys(*pDB);
         pDB->Read(rSource);
     });
     return pDB;
