@@ -14,9 +14,9 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
-#include "tools/SQLTestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,13 @@
 // directory, or a database of its own on the test PostgreSQL server named by
 // PITCHLORE_TEST_PG (scripts/test.sh starts one), dropped when the object
 // goes. Tests of the server skip themselves when the variable is not set.
+// Header only: a test that uses it links quire_sqlite and quire_postgres.
 #pragma once
 
 #include "quire/SQLSource.h"
+#include "quire/sql/postgres/PostgresSource.h"
+#include "quire/sql/sqlite/SQLiteSource.h"
 #include "support/TempDir.h"
-#include "tools/ClubSQL.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,7 @@ public:
         static std::atomic<int> s_nCount{0};
         m_strName = "pitchlore_" + std::to_string(getpid()) + "_" + std::to_string(++s_nCount);
         m_strTarget = "postgresql:///" + m_strName + (nQuery == std::string::npos ? "" : m_strServer.substr(nQuery));
-        CClubSQL::Open(m_strServer.c_str(), false)->ExecDirect(("CREATE DATABASE " + m_strName).c_str());
+        CPostgresSource(m_strServer.c_str()).ExecDirect(("CREATE DATABASE " + m_strName).c_str());
     }
 
     ~CSQLTestDatabase()
@@ -55,8 +57,8 @@ public:
             return;
         try
         {
-            CClubSQL::Open(m_strServer.c_str(), false)
-                ->ExecDirect(("DROP DATABASE IF EXISTS " + m_strName + " WITH (FORCE)").c_str());
+            CPostgresSource(m_strServer.c_str())
+                .ExecDirect(("DROP DATABASE IF EXISTS " + m_strName + " WITH (FORCE)").c_str());
         }
         catch (...)
         {
@@ -66,7 +68,12 @@ public:
 
     // Empty when the backend is not available (no test server).
     const std::string& Target() const { return m_strTarget; }
-    std::unique_ptr<CSQLSource> Open() const { return CClubSQL::Open(m_strTarget.c_str(), true); }
+    std::unique_ptr<CSQLSource> Open() const
+    {
+        if (m_strName.empty())
+            return std::make_unique<CSQLiteSource>(m_strTarget.c_str(), true);
+        return std::make_unique<CPostgresSource>(m_strTarget.c_str());
+    }
     const CTempDir& Dir() const { return m_oDir; }
 
 private:
