@@ -177,7 +177,8 @@ CString CPostgresSource::NumberPlaceholders(const char* pszQuery)
             cQuote = *p;
         else if (*p == '?')
         {
-            strOut += "$" + std::to_string(++nParam);
+            strOut += '$';
+            strOut += std::to_string(++nParam);
             continue;
         }
         strOut += *p;

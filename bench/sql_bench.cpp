@@ -1,0 +1,84 @@
+// The large club exported to and imported from SQLite and PostgreSQL, beside
+// the club file's own save and open in the same run, so that each SQL figure
+// can be given as a ratio to its peer. PostgreSQL is measured when
+// PITCHLORE_TEST_PG names a server (scripts/pg-test-server.sh starts one).
+#include "LargeClub.h"
+#include "quire/SQLSource.h"
+#include "tools/ClubSQL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+using namespace LargeClubData;
+
+// The database a benchmark uses, or empty when there is none.
+std::string Target(bool bServer)
+{
+    if (!bServer)
+        return LargeClub().m_strPath + ".db";
+    const char* pszServer = std::getenv("PITCHLORE_TEST_PG");
+    return pszServer ? pszServer : "";
+}
+
+void BM_SaveClubFile(benchmark::State& oState)
+{
+    CLargeClub& oClub = LargeClub();
+    for (auto _ : oState)
+        SaveClubFile(oClub);
+}
+
+void BM_OpenClubFile(benchmark::State& oState)
+{
+    CLargeClub& oClub = LargeClub();
+    SaveClubFile(oClub);
+    for (auto _ : oState)
+        benchmark::DoNotOptimize(OpenClubFile(oClub)->m_oSubs.RowCount());
+}
+
+void BM_Export(benchmark::State& oState, bool bServer)
+{
+    const std::string strTarget = Target(bServer);
+    if (strTarget.empty())
+    {
+        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
+        return;
+    }
+    CLargeClub&                 oClub = LargeClub();
+    std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(strTarget.c_str(), true);
+    for (auto _ : oState)
+        CClubSQL::Export(oClub.m_oDB, *pSource);
+}
+
+void BM_Import(benchmark::State& oState, bool bServer)
+{
+    const std::string strTarget = Target(bServer);
+    if (strTarget.empty())
+    {
+        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
+        return;
+    }
+    CLargeClub&                 oClub = LargeClub();
+    std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(strTarget.c_str(), true);
+    CClubSQL::Export(oClub.m_oDB, *pSource);
+    for (auto _ : oState)
+        benchmark::DoNotOptimize(CClubSQL::Import(*pSource)->m_oSubs.RowCount());
+}
+
+void Settings(benchmark::internal::Benchmark* pBench)
+{
+    pBench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+}  // namespace
+
+BENCHMARK(BM_SaveClubFile)->Apply(Settings);
+BENCHMARK(BM_OpenClubFile)->Apply(Settings);
+BENCHMARK_CAPTURE(BM_Export, SQLite, false)->Apply(Settings);
+BENCHMARK_CAPTURE(BM_Import, SQLite, false)->Apply(Settings);
+BENCHMARK_CAPTURE(BM_Export, PostgreSQL, true)->Apply(Settings);
+BENCHMARK_CAPTURE(BM_Import, PostgreSQL, true)->Apply(Settings);
+
+BENCHMARK_MAIN();
