@@ -14,12 +14,14 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -230,21 +232,45 @@ TEST_P(CClubSQLTest, AFailedExportLeavesTheDatabaseAsItWas)
     CClubSQL::Export(oFirst, *pSource);
     const std::string strFirst = DumpOf(oFirst);
 
-    CTBKDB oSecond;
-    CDemoClub(oSecond).Build();
-    CFailingSource oFailing(*pSource, 300);
-    try
+    // A statement that fails part-way, as a full disk would.
     {
-        CClubSQL::Export(oSecond, oFailing);
-        ADD_FAILURE() << "the export did not fail";
+        CTBKDB oSecond;
+        CDemoClub(oSecond).Build();
+        CFailingSource oFailing(*pSource, 300);
+        try
+        {
+            CClubSQL::Export(oSecond, oFailing);
+            ADD_FAILURE() << "the export did not fail";
+        }
+        catch (const CODBCException& e)
+        {
+            EXPECT_STREQ(e.SQLState(), "53100");
+            EXPECT_STREQ(e.ErrorText(), "the disk is full");
+        }
+        EXPECT_TRUE(oSecond.Modified()) << "a failed export leaves the club's changes counted";
+        EXPECT_EQ(DumpOf(*CClubSQL::Import(*pSource)), strFirst);
     }
-    catch (const CODBCException& e)
+    // A row the database itself refuses: subscription lines of a member
+    // removed without them break the database's foreign key.
     {
-        EXPECT_STREQ(e.SQLState(), "53100");
-        EXPECT_STREQ(e.ErrorText(), "the disk is full");
+        CTBKDB oBroken;
+        CDemoClub(oBroken).Build();
+        CReportCapture oCapture;   // the engine does not refuse the dangling lines
+        oBroken.m_oMembers.DeleteRow(0);
+        try
+        {
+            CClubSQL::Export(oBroken, *pSource);
+            ADD_FAILURE() << "the database took a dangling reference";
+        }
+        catch (const CODBCException& e)
+        {
+            std::string strText(e.ErrorText());
+            for (char& c : strText)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(strText.find("foreign key"), std::string::npos) << e.ErrorText();
+        }
+        EXPECT_EQ(DumpOf(*CClubSQL::Import(*pSource)), strFirst);
     }
-    EXPECT_TRUE(oSecond.Modified()) << "a failed export leaves the club's changes counted";
-    EXPECT_EQ(DumpOf(*CClubSQL::Import(*pSource)), strFirst);
 }
 
 TEST_P(CClubSQLTest, TheDatabasesOwnMessageComesThrough)

@@ -4,15 +4,15 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SQLException.h"
-#include "quire/SQLSource.h"
+#include "quire/sql/postgres/PostgresSource.h"
 #include "quire/SQLValue.h"
 #include "quire/Table.h"
 #include "quire/sql/postgres/PostgresTypes.h"
 
 #include <libpq-fe.h>
 
-CPostgresParams::CPostgresParams(pg_conn* pConn, const char* pszName, std::vector<unsigned> vTypes)
-    : CSQLParams(static_cast<int>(vTypes.size())), m_pConn(pConn), m_strName(pszName), m_vTypes(std::move(vTypes)),
+CPostgresParams::CPostgresParams(CPostgresSource& oSource, const char* pszName, std::vector<unsigned> vTypes)
+    : CSQLParams(static_cast<int>(vTypes.size())), m_oSource(oSource), m_strName(pszName), m_vTypes(std::move(vTypes)),
       m_vBytes(m_vTypes.size()), m_vValues(m_vTypes.size(), nullptr), m_vLengths(m_vTypes.size(), 0),
       m_vFormats(m_vTypes.size(), 1)
 {
@@ -20,8 +20,7 @@ CPostgresParams::CPostgresParams(pg_conn* pConn, const char* pszName, std::vecto
 
 CPostgresParams::~CPostgresParams()
 {
-    const CString strStatement = "DEALLOCATE " + CSQLSource::QuoteName(m_strName);
-    PQclear(PQexec(m_pConn, strStatement));
+    m_oSource.Release(m_strName);
 }
 
 void CPostgresParams::Bind(const CRow& oRow)

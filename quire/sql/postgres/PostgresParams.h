@@ -1,6 +1,8 @@
 // CPostgresParams: the parameters of one prepared PostgreSQL statement, each
 // bound in the binary format of the type the server gave the placeholder.
 // Owns the bound bytes; the statement is released with the parameters.
+// libpq copies the values when a statement is sent, so they may be bound
+// anew at once.
 #pragma once
 
 #include "quire/SQLParams.h"
@@ -9,12 +11,12 @@
 #include <string>
 #include <vector>
 
-struct pg_conn;
+class CPostgresSource;
 
 class CPostgresParams : public CSQLParams
 {
 public:
-    CPostgresParams(pg_conn* pConn, const char* pszName, std::vector<unsigned> vTypes);
+    CPostgresParams(CPostgresSource& oSource, const char* pszName, std::vector<unsigned> vTypes);
     ~CPostgresParams() override;
 
     void Bind(const CRow& oRow) override;
@@ -26,7 +28,7 @@ public:
     const int*         Formats() const { return m_vFormats.data(); }
 
 private:
-    pg_conn*                 m_pConn;     // the connection; not owned
+    CPostgresSource&         m_oSource;   // releases the statement; not owned
     CString                  m_strName;   // the prepared statement's name
     std::vector<unsigned>    m_vTypes;    // the server's type of each placeholder
     std::vector<std::string> m_vBytes;    // the bound values

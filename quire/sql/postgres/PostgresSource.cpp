@@ -36,7 +36,8 @@ void CPostgresClear::operator()(pg_result* pResult) const
     PQclear(pResult);
 }
 
-CPostgresSource::CPostgresSource(const char* pszConnection) : m_pConn(nullptr), m_nPrepared(0)
+CPostgresSource::CPostgresSource(const char* pszConnection)
+    : m_pConn(nullptr), m_nPrepared(0), m_bPipeline(false)
 {
     m_pConn = PQconnectdb(pszConnection);
     if (m_pConn == nullptr || PQstatus(m_pConn) != CONNECTION_OK ||
@@ -53,6 +54,14 @@ CPostgresSource::CPostgresSource(const char* pszConnection) : m_pConn(nullptr), 
 
 CPostgresSource::~CPostgresSource()
 {
+    try
+    {
+        Settle();
+    }
+    catch (const CSQLException&)
+    {
+        // Closing the connection rolls back whatever was not committed.
+    }
     PQfinish(m_pConn);
 }
 
@@ -63,8 +72,12 @@ bool CPostgresSource::IsOpen() const
 
 void CPostgresSource::Expect(const PostgresResult& pResult, int eStatus, const char* pszStatement) const
 {
-    if (pResult != nullptr && PQresultStatus(pResult.get()) == eStatus)
-        return;
+    if (pResult == nullptr || PQresultStatus(pResult.get()) != eStatus)
+        Fail(pResult, pszStatement);
+}
+
+void CPostgresSource::Fail(const PostgresResult& pResult, const char* pszStatement) const
+{
     CString strText = Trimmed(pResult ? PQresultErrorMessage(pResult.get()) : PQerrorMessage(m_pConn));
     if (strText.Empty())
         strText = "the server gave no result";
@@ -74,8 +87,61 @@ void CPostgresSource::Expect(const PostgresResult& pResult, int eStatus, const c
     throw CODBCException(strFull, pszState ? pszState : "");
 }
 
+void CPostgresSource::Release(const char* pszName)
+{
+    m_vReleased.push_back(pszName);
+}
+
+void CPostgresSource::Collect()
+{
+    if (!m_bPipeline || m_vPending.empty())
+        return;
+    if (PQpipelineSync(m_pConn) != 1)
+        Fail(nullptr, m_vPending.front().c_str());
+    PostgresResult pFailed;
+    size_t         nFailed = 0;
+    for (size_t n = 0; n < m_vPending.size(); ++n)
+    {
+        PostgresResult pResult(PQgetResult(m_pConn));
+        if (pResult == nullptr)
+            break;   // the connection is lost; the sync below says so
+        if (PQresultStatus(pResult.get()) == PGRES_FATAL_ERROR && pFailed == nullptr)
+        {
+            pFailed = std::move(pResult);
+            nFailed = n;
+        }
+        while (PGresult* pEnd = PQgetResult(m_pConn))   // each answer ends with a null
+            PQclear(pEnd);
+    }
+    PostgresResult pSync(PQgetResult(m_pConn));
+    const std::string strFailed = m_vPending[nFailed];
+    m_vPending.clear();
+    if (pFailed == nullptr && pSync != nullptr && PQresultStatus(pSync.get()) == PGRES_PIPELINE_SYNC)
+        return;
+    PQexitPipelineMode(m_pConn);
+    m_bPipeline = false;
+    Fail(pFailed != nullptr ? pFailed : pSync, strFailed.c_str());
+}
+
+void CPostgresSource::Settle()
+{
+    Collect();
+    if (m_bPipeline)
+    {
+        PQexitPipelineMode(m_pConn);
+        m_bPipeline = false;
+    }
+    for (const std::string& strName : m_vReleased)
+    {
+        const CString strStatement = "DEALLOCATE " + CSQLSource::QuoteName(strName.c_str());
+        PQclear(PQexec(m_pConn, strStatement));   // refused only inside a failed transaction
+    }
+    m_vReleased.clear();
+}
+
 std::unique_ptr<CSQLCursor> CPostgresSource::ExecQuery(const char* pszQuery)
 {
+    Settle();
     PostgresResult pResult(PQexecParams(m_pConn, pszQuery, 0, nullptr, nullptr, nullptr, nullptr, 1));
     Expect(pResult, PGRES_TUPLES_OK, pszQuery);
     return std::make_unique<CPostgresCursor>(std::move(pResult));
@@ -83,6 +149,7 @@ std::unique_ptr<CSQLCursor> CPostgresSource::ExecQuery(const char* pszQuery)
 
 std::unique_ptr<CSQLParams> CPostgresSource::Prepare(const char* pszQuery, int nParams)
 {
+    Settle();
     CString strName;
     strName.Format("pitchlore_%d", ++m_nPrepared);
     const CString  strNumbered = NumberPlaceholders(pszQuery);
@@ -102,20 +169,36 @@ std::unique_ptr<CSQLParams> CPostgresSource::Prepare(const char* pszQuery, int n
     std::vector<unsigned> vTypes;
     for (int n = 0; n < nParams; ++n)
         vTypes.push_back(PQparamtype(pDescribed.get(), n));
-    return std::make_unique<CPostgresParams>(m_pConn, strName, std::move(vTypes));
+    return std::make_unique<CPostgresParams>(*this, strName, std::move(vTypes));
 }
 
 void CPostgresSource::Execute(const char* pszQuery, CSQLParams& oParams)
 {
     auto* pParams = dynamic_cast<CPostgresParams*>(&oParams);
     GUARD(pParams != nullptr);
-    PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
-                                          pParams->Lengths(), pParams->Formats(), 0));
-    Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+    if (!m_bPipeline)
+        m_bPipeline = PQenterPipelineMode(m_pConn) == 1;
+    if (!m_bPipeline)
+    {
+        PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
+                                              pParams->Lengths(), pParams->Formats(), 0));
+        Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+        return;
+    }
+    if (PQsendQueryPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(), pParams->Lengths(),
+                            pParams->Formats(), 0) != 1)
+    {
+        Collect();   // a refusal sent earlier is the cause to report
+        Fail(nullptr, pszQuery);
+    }
+    m_vPending.push_back(pszQuery);
+    if (static_cast<int>(m_vPending.size()) >= PIPELINE_DEPTH)
+        Collect();
 }
 
 void CPostgresSource::ExecDirect(const char* pszStatement)
 {
+    Settle();
     PostgresResult pResult(PQexec(m_pConn, pszStatement));
     if (pResult != nullptr && PQresultStatus(pResult.get()) == PGRES_TUPLES_OK)
         return;
@@ -124,6 +207,7 @@ void CPostgresSource::ExecDirect(const char* pszStatement)
 
 bool CPostgresSource::TableExists(const char* pszName)
 {
+    Settle();
     const char* pszQuery =
         "SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND tablename = $1";
     const char* const aValues[] = {pszName};
