@@ -15,13 +15,18 @@ namespace
 {
 using namespace LargeClubData;
 
-// The database a benchmark uses, or empty when there is none.
-std::string Target(bool bServer)
+// The database a benchmark uses, or null after marking the benchmark
+// skipped when there is none.
+std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& oState, bool bServer)
 {
-    if (!bServer)
-        return LargeClub().m_strPath + ".db";
-    const char* pszServer = std::getenv("PITCHLORE_TEST_PG");
-    return pszServer ? pszServer : "";
+    const char*       pszServer = std::getenv("PITCHLORE_TEST_PG");
+    const std::string strTarget = !bServer ? LargeClub().m_strPath + ".db" : pszServer ? pszServer : "";
+    if (strTarget.empty())
+    {
+        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
+        return nullptr;
+    }
+    return CClubSQL::Open(strTarget.c_str(), true);
 }
 
 void BM_SaveClubFile(benchmark::State& oState)
@@ -41,28 +46,20 @@ void BM_OpenClubFile(benchmark::State& oState)
 
 void BM_Export(benchmark::State& oState, bool bServer)
 {
-    const std::string strTarget = Target(bServer);
-    if (strTarget.empty())
-    {
-        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
-        return;
-    }
     CLargeClub&                 oClub = LargeClub();
-    std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(strTarget.c_str(), true);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    if (pSource == nullptr)
+        return;
     for (auto _ : oState)
         CClubSQL::Export(oClub.m_oDB, *pSource);
 }
 
 void BM_Import(benchmark::State& oState, bool bServer)
 {
-    const std::string strTarget = Target(bServer);
-    if (strTarget.empty())
-    {
-        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
-        return;
-    }
     CLargeClub&                 oClub = LargeClub();
-    std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(strTarget.c_str(), true);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    if (pSource == nullptr)
+        return;
     CClubSQL::Export(oClub.m_oDB, *pSource);
     for (auto _ : oState)
         benchmark::DoNotOptimize(CClubSQL::Import(*pSource)->m_oSubs.RowCount());

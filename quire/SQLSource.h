@@ -43,6 +43,20 @@ public:
     virtual void Commit() { ExecDirect("COMMIT"); }
     virtual void Rollback() { ExecDirect("ROLLBACK"); }
 
+    // The type names of a dialect, by the kind of value.
+    struct CTypeNames
+    {
+        const char* pszInteger;    // QRCT_INT, QRCT_IDENTITY
+        const char* pszReal;       // QRCT_DOUBLE
+        const char* pszBoolean;    // QRCT_BOOL
+        const char* pszDateTime;   // QRCT_DATETIME
+        const char* pszDate;       // QRCT_DATE
+        const char* pszTime;       // QRCT_TIME
+        const char* pszStamp;      // QRCT_TIMESTAMP
+    };
+    // The dialect's type of a column; every text is "VARCHAR(length)".
+    static CString TypeOf(const CColumn& oColumn, const CTypeNames& oNames);
+
     // A name as a quoted SQL identifier: in double quotes, a double quote in
     // it doubled. Every table and column name enters a statement this way.
     static CString QuoteName(const char* pszName);

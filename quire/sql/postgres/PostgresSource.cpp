@@ -218,31 +218,9 @@ bool CPostgresSource::TableExists(const char* pszName)
 
 CString CPostgresSource::TypeName(const CColumn& oColumn) const
 {
-    CString strType;
-    switch (oColumn.ColType())
-    {
-    case QRCT_INT:
-    case QRCT_IDENTITY:
-        return "INTEGER";
-    case QRCT_DOUBLE:
-        return "DOUBLE PRECISION";
-    case QRCT_BOOL:
-        return "BOOLEAN";
-    case QRCT_CHAR:
-    case QRCT_FXDSTR:
-    case QRCT_VARSTR:
-        strType.Format("VARCHAR(%d)", oColumn.Length());
-        return strType;
-    case QRCT_DATETIME:
-    case QRCT_DATE:
-    case QRCT_TIME:
-        return "TIMESTAMP WITH TIME ZONE";
-    case QRCT_TIMESTAMP:
-        return "TIMESTAMP";
-    default:
-        ASSERT(FALSE);   // addresses are never stored
-        return "BYTEA";
-    }
+    static const CTypeNames s_oNames = {"INTEGER", "DOUBLE PRECISION", "BOOLEAN", "TIMESTAMP WITH TIME ZONE",
+                                           "TIMESTAMP WITH TIME ZONE", "TIMESTAMP WITH TIME ZONE", "TIMESTAMP"};
+    return TypeOf(oColumn, s_oNames);
 }
 
 CString CPostgresSource::NumberPlaceholders(const char* pszQuery)

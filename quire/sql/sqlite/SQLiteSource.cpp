@@ -126,31 +126,6 @@ bool CSQLiteSource::TableExists(const char* pszName)
 
 CString CSQLiteSource::TypeName(const CColumn& oColumn) const
 {
-    CString strType;
-    switch (oColumn.ColType())
-    {
-    case QRCT_INT:
-    case QRCT_IDENTITY:
-        return "INTEGER";
-    case QRCT_DOUBLE:
-        return "REAL";
-    case QRCT_BOOL:
-        return "BOOLEAN";
-    case QRCT_CHAR:
-    case QRCT_FXDSTR:
-    case QRCT_VARSTR:
-        strType.Format("VARCHAR(%d)", oColumn.Length());
-        return strType;
-    case QRCT_DATETIME:
-        return "DATETIME";
-    case QRCT_DATE:
-        return "DATE";
-    case QRCT_TIME:
-        return "TIME";
-    case QRCT_TIMESTAMP:
-        return "TIMESTAMP";
-    default:
-        ASSERT(FALSE);   // addresses are never stored
-        return "BLOB";
-    }
+    static const CTypeNames s_oNames = {"INTEGER", "REAL", "BOOLEAN", "DATETIME", "DATE", "TIME", "TIMESTAMP"};
+    return TypeOf(oColumn, s_oNames);
 }
