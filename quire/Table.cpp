@@ -492,6 +492,12 @@ void CTable::ClearChanges()
     m_vDeletedKeys.clear();
 }
 
+void CTable::RestoreIdentity(int nValue)
+{
+    if (m_nIdentCol != -1)
+        m_nIdentValue = std::max(nValue, HighestIdentity());
+}
+
 void CTable::MarkRowsInserted()
 {
     if (Transient())

@@ -148,6 +148,9 @@ public:
     // by the program, never by a user.
     void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy,
                      const char* pszOrderBy);
+    // Restores the last identity issued, as a source that keeps it stored
+    // it; never below the highest identity the rows hold.
+    void RestoreIdentity(int nValue);
     // Marks every row inserted and counts it, so that a write to an SQL
     // source sends the whole table (an export into empty tables).
     void MarkRowsInserted();

@@ -3,6 +3,8 @@
 #include "app/club/TBKDB.h"
 #include "quire/SQLException.h"
 #include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
@@ -36,6 +38,48 @@ template <class F> void InTransaction(CSQLSource& rSource, F fnWork)
         throw;
     }
 }
+// The identity counters as a table of their own: not registered, so never
+// part of the club's image.
+class CIdentityCounters : public CTable
+{
+public:
+    enum
+    {
+        TABLE,
+        LAST_ID
+    };
+
+    explicit CIdentityCounters(CQRDB& oDB) : CTable(oDB, CClubSQL::IDENTITY_TABLE)
+    {
+        AddColumn("Table", QRCT_FXDSTR, 50, CColumn::UNIQUE | CColumn::PRIMARY_KEY);
+        AddColumn("LastID", QRCT_INT, 0, 0);
+    }
+
+    void Take(const CQRDB& oDB)
+    {
+        for (int n = 0; n < oDB.TableCount(); ++n)
+        {
+            const CTable& oTable = oDB.Table(n);
+            if (oTable.IdentityColumn() == -1 || oTable.Transient())
+                continue;
+            auto pRow = CreateRow();
+            (*pRow)[TABLE] = oTable.Name();
+            (*pRow)[LAST_ID] = oTable.IdentityValue();
+            InsertRow(std::move(pRow), true);
+        }
+    }
+
+    void Restore(CQRDB& oDB) const
+    {
+        for (int i = 0; i < RowCount(); ++i)
+        {
+            const int n = oDB.FindTable(Row(i)[TABLE].GetString());
+            if (n != -1)
+                oDB.Table(n).RestoreIdentity(Row(i)[LAST_ID].GetInt());
+        }
+    }
+};
+
 // Each table with a primary key is read in key order, which is the table's
 // own order (keys are issued rising and rows appended); a server is free to
 // return rows in any other order, and does once rows have been updated.
@@ -75,6 +119,12 @@ void CClubSQL::Export(CTBKDB& oDB, CSQLSource& rSource)
         for (int n = 0; n < oDB.TableCount(); ++n)
             oDB.Table(n).MarkRowsInserted();
         oDB.Write(rSource, 1);
+        CIdentityCounters oCounters(oDB);
+        oCounters.Take(oDB);
+        if (rSource.TableExists(IDENTITY_TABLE))
+            rSource.ExecDirect("DROP TABLE " + CSQLSource::QuoteName(IDENTITY_TABLE));
+        rSource.ExecDirect(CSQLSchema::CreateStatement(oCounters, rSource));
+        oCounters.Write(rSource, 1);
     });
     oDB.ResetModified();
 }
@@ -104,6 +154,12 @@ std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)
         }
         OrderByKeys(*pDB);
         pDB->Read(rSource);
+        if (rSource.TableExists(IDENTITY_TABLE))
+        {
+            CIdentityCounters oCounters(*pDB);
+            oCounters.Read(rSource);
+            oCounters.Restore(*pDB);
+        }
     });
     return pDB;
 }

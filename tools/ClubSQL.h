@@ -23,13 +23,20 @@ public:
     // cannot be reached.
     static std::unique_ptr<CSQLSource> Open(const char* pszTarget, bool bCreate);
 
+    // The table beside the club's that keeps each table's last identity
+    // issued, so that a key of a deleted row is not issued again after an
+    // import ("Table", "LastID").
+    static constexpr const char* IDENTITY_TABLE = "IdentityCounters";
+
     // Drops the club's tables the database holds, creates them from the
-    // club's columns and writes every row, in one transaction: on a failure
+    // club's columns and writes every row and the identity counters, in one
+    // transaction: on a failure
     // it is rolled back, the database is left as it was, and the source's
     // CSQLException passes on. Afterwards the club is not modified.
     static void Export(CTBKDB& oDB, CSQLSource& rSource);
 
-    // A new club read from the database, in one transaction. Throws
+    // A new club read from the database, in one transaction, with the
+    // identity counters when the database keeps them. Throws
     // CSQLException: SCHEMA_ERROR naming what differs when the database's
     // tables are not a club's, or the source's own failure.
     static std::unique_ptr<CTBKDB> Import(CSQLSource& rSource);

@@ -68,7 +68,7 @@ void FillTexts(CRow& oRow, char cTag)
 }
 
 // A club of edge values: the longest texts, nulls, negative money, the date
-// limits, a gap in the members' keys.
+// limits, a gap in the members' keys, an identity counter above every key.
 void BuildEdgeClub(CTBKDB& oDB)
 {
     CClubTestData oData(oDB);
@@ -91,6 +91,7 @@ void BuildEdgeClub(CTBKDB& oDB)
         FillTexts(*pFixture, static_cast<char>('F' + (tDate & 7)));
         oDB.m_oFixtures.InsertRow(std::move(pFixture), true);
     }
+    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
     auto pOpponent = oDB.m_oOpponents.CreateRow();
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
     oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
@@ -174,9 +175,12 @@ TEST_P(CClubSQLTest, ClubsComeBackAsTheyWent)
         EXPECT_EQ(DumpOf(*pBack), strDump);
         EXPECT_FALSE(pBack->Modified());
         ExpectSound(*pBack);
-        // The keys came back as they were: the next member continues them.
-        EXPECT_EQ(pBack->m_oMembers.IdentityValue(),
-                  pBack->m_oMembers.RowCount() ? pBack->m_oMembers.Row(pBack->m_oMembers.RowCount() - 1)[CMembers::ID].GetInt() : 0);
+        // The identity counters came back too: no key is issued twice.
+        for (int n = 0; n < oDB.TableCount(); ++n)
+        {
+            SCOPED_TRACE(oDB.Table(n).Name());
+            EXPECT_EQ(pBack->Table(n).IdentityValue(), oDB.Table(n).IdentityValue());
+        }
     }
 }
 
