@@ -1,51 +1,13 @@
-// Opening, saving and checking the big club of BigClub.h at scale 1,
-// through a memory stream and through a file.
-#include "BigClub.h"
-
-#include "app/club/ClubCheck.h"
-#include "app/club/ClubFile.h"
-#include "app/club/ClubDates.h"
-#include "app/club/TBKDB.h"
-#include "quire/Field.h"
-#include "quire/ResultSet.h"
-#include "quire/Row.h"
-#include "sash/core/Buffer.h"
-#include "sash/core/File.h"
-#include "sash/core/MemStream.h"
+// Opening and saving a large club: 2 000 members, 5 000 fixtures, 500
+// balance-sheet items carrying 100 000 subscription lines, and 200 000
+// statistics, through a memory stream and through a file.
+#include "LargeClub.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 namespace
 {
-// The large club, built once, and its file image.
-struct CLargeClub
-{
-    CLargeClub()
-    {
-        BuildBigClub(m_oDB, 1);
-        CMemStream oStream(m_oImage);
-        oStream.Create();
-        CClubFile::Write(m_oDB, oStream);
-        oStream.Close();
-        m_strPath = "/tmp/club_bench_" + std::to_string(getpid()) + ".tbk";
-    }
-    ~CLargeClub() { std::remove(m_strPath.c_str()); }
-
-    CTBKDB      m_oDB;      // the club
-    CBuffer     m_oImage;   // its club file
-    std::string m_strPath;  // a scratch file
-};
-
-CLargeClub& LargeClub()
-{
-    static CLargeClub s_oClub;
-    return s_oClub;
-}
+using namespace LargeClubData;
 
 void BM_SaveToMemory(benchmark::State& oState)
 {
@@ -80,32 +42,16 @@ void BM_SaveToFile(benchmark::State& oState)
 {
     CLargeClub& oClub = LargeClub();
     for (auto _ : oState)
-    {
-        CFile oFile;
-        oFile.Create(oClub.m_strPath.c_str());
-        CClubFile::Write(oClub.m_oDB, oFile);
-        oFile.Close();
-    }
+        SaveClubFile(oClub);
     oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
 }
 
 void BM_OpenFromFile(benchmark::State& oState)
 {
     CLargeClub& oClub = LargeClub();
-    {
-        CFile oFile;
-        oFile.Create(oClub.m_strPath.c_str());
-        CClubFile::Write(oClub.m_oDB, oFile);
-        oFile.Close();
-    }
+    SaveClubFile(oClub);
     for (auto _ : oState)
-    {
-        CFile oFile;
-        oFile.Open(oClub.m_strPath.c_str(), CStream::GENERIC_READ);
-        std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
-        oFile.Close();
-        benchmark::DoNotOptimize(pDB->m_oSubs.RowCount());
-    }
+        benchmark::DoNotOptimize(OpenClubFile(oClub)->m_oSubs.RowCount());
     oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
 }
 

@@ -1,6 +1,10 @@
 #include "quire/QRDB.h"
 
 #include "quire/JoinedSet.h"
+#include "quire/Row.h"
+#include "quire/SQLColumn.h"
+#include "quire/SQLCursor.h"
+#include "quire/SQLSource.h"
 #include "quire/Table.h"
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
@@ -28,10 +32,31 @@ CTable& CQRDB::operator[](int n) const
     return Table(n);
 }
 
-std::unique_ptr<CTable> CQRDB::CreateTable(const char*, CSQLConnection&, const char*)
+std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName, CSQLSource& oConnection, const char* pszQuery)
 {
-    ASSERT(FALSE);
-    return nullptr;
+    GUARD(pszName != NULL, nullptr);
+    GUARD(oConnection.IsOpen(), nullptr);
+    CString strQuery;
+    if (pszQuery == nullptr)
+        strQuery = "SELECT * FROM " + CSQLSource::QuoteName(pszName);
+    else
+        strQuery = pszQuery;
+    std::unique_ptr<CTable>     pTable = CreateTable(pszName);
+    std::unique_ptr<CSQLCursor> pCursor = oConnection.ExecQuery(strQuery);
+    for (int k = 0; k < pCursor->ColumnCount(); ++k)
+    {
+        CSQLColumn& oColumn = pCursor->Column(k);
+        oColumn.m_nColumn = pTable->AddColumn(oColumn.m_strName, oColumn.m_eColType, oColumn.m_nSize,
+                                              oColumn.m_nFlags);
+        GUARD(oColumn.m_nColumn != -1, nullptr);
+    }
+    while (pCursor->Fetch())
+    {
+        std::unique_ptr<CRow> pRow = pTable->CreateRow();
+        pCursor->GetRow(*pRow);
+        pTable->InsertRow(std::move(pRow), false);
+    }
+    return pTable;
 }
 
 std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName)
@@ -66,9 +91,11 @@ bool CQRDB::Modified() const
     return false;
 }
 
-void CQRDB::Read(CSQLSource&)
+void CQRDB::Read(CSQLSource& rSource)
 {
-    ASSERT(FALSE);
+    GUARD(rSource.IsOpen());
+    for (CTable* pTable : m_vTables)
+        pTable->Read(rSource);
 }
 
 void CQRDB::Read(CStream& oStream)
@@ -77,9 +104,16 @@ void CQRDB::Read(CStream& oStream)
         pTable->Read(oStream);
 }
 
-void CQRDB::Write(CSQLSource&, int)
+void CQRDB::Write(CSQLSource& rSource, int nFlags)
 {
-    ASSERT(FALSE);
+    GUARD(rSource.IsOpen());
+    for (const int nPass : {1, 2})
+        if (nFlags & nPass)
+            for (CTable* pTable : m_vTables)
+                pTable->Write(rSource, nPass);
+    if (nFlags & 4)
+        for (int n = m_vTables.Size() - 1; n >= 0; --n)
+            m_vTables.At(n)->Write(rSource, 4);
 }
 
 void CQRDB::Write(CStream& oStream)

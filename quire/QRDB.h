@@ -15,7 +15,6 @@
 
 class CJoin;
 class CJoinedSet;
-class CSQLConnection;
 class CSQLSource;
 class CStream;
 class CTable;
@@ -34,9 +33,11 @@ public:
     // REQUIRES: (n >= 0) && (n < m_vTables.Size())
     virtual CTable& Table(int n) const;                                 // 2
     virtual CTable& operator[](int n) const;                            // 3
-    // Builds a table from a query of an SQL source (not offered here:
-    // reported, and returns null).
-    virtual std::unique_ptr<CTable> CreateTable(const char* pszName, CSQLConnection& oConnection,
+    // Builds a table of the query's columns and records ("SELECT * FROM"
+    // the name when pszQuery is null); not registered; the caller owns it.
+    // A CSQLException of the source passes on and no table is returned.
+    // REQUIRES: pszName != NULL; oConnection.IsOpen()
+    virtual std::unique_ptr<CTable> CreateTable(const char* pszName, CSQLSource& oConnection,
                                                 const char* pszQuery);  // 4
     // A new empty table (flags 0) for this database; not registered; the
     // caller owns it.
@@ -51,12 +52,17 @@ public:
     // REQUIRES: oQuery.Count() > 1
     virtual CJoinedSet Join(const CJoin& oQuery) const;                 // 8
     virtual bool Modified() const;                                      // 9
-    // Reading from and writing to an SQL source (not offered here: reported).
+    // Reads every registered table from an SQL source, in registration order.
+    // REQUIRES: rSource.IsOpen()
     virtual void Read(CSQLSource& rSource);                             // 10
     // Reads the database image: every registered table in order. A stream
     // failure raises the stream's exception; the tables before the failing
     // one have been replaced, the failing one is left empty.
     virtual void Read(CStream& oStream);                                // 11
+    // Sends the changes to an SQL source: with 1 the inserted rows of every
+    // table, parents first; with 2 the updated rows; with 4 the deleted rows,
+    // children first. Nothing is reset; the caller resets after success.
+    // REQUIRES: rSource.IsOpen()
     virtual void Write(CSQLSource& rSource, int nFlags);                // 12
     // Writes the database image; afterwards no table is modified.
     virtual void Write(CStream& oStream);                               // 13

@@ -7,6 +7,10 @@
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
+#include "quire/SQLColumn.h"
+#include "quire/SQLCursor.h"
+#include "quire/SQLParams.h"
+#include "quire/SQLSource.h"
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
 #include "quire/Where.h"
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 #include <cstddef>
+#include <cstring>
 
 namespace
 {
@@ -45,6 +50,18 @@ constexpr int MIN_INDEX_ROOM = 12;
 // The most rows the map can be sized for (its largest bucket count, four
 // rows to a bucket).
 constexpr int MAX_INDEX_ROOM = 4 * 65537;
+
+// Parameter n of a statement takes the field of column vPositions[n].
+void DescribeParams(CSQLParams& oParams, const CColumnSet& vColumns, const std::vector<int>& vPositions)
+{
+    for (int n = 0; n < oParams.Count() && n < static_cast<int>(vPositions.size()); ++n)
+    {
+        CSQLParam& oParam = oParams.Param(n);
+        oParam.m_nColumn = vPositions[static_cast<size_t>(n)];
+        oParam.m_eColType = vColumns[oParam.m_nColumn].ColType();
+        oParam.m_nLength = vColumns[oParam.m_nColumn].Length();
+    }
+}
 }  // namespace
 
 CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
@@ -63,6 +80,7 @@ CTable::~CTable()
     // The indexes refer to the rows: empty them before the rows go.
     TruncateIndexes();
     m_vRows.DeleteAll();
+    m_vDeletedKeys.clear();
     m_pNullRow.reset();
     m_vColumns.DeleteAll();
 }
@@ -131,6 +149,7 @@ int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
         m_nIdentCol = nColumn;
     // The null row has the layout of the old columns.
     m_pNullRow.reset();
+    m_vDeletedKeys.clear();   // laid out for the old columns
     m_vUnindexed.assign(m_vColumns.Count(), 0);
     if (bUnique)
         AddIndex(nColumn);
@@ -148,6 +167,7 @@ void CTable::DropColumn(int n)
     m_vColumns.Delete(n);
     m_pLayout.reset();
     m_pNullRow.reset();
+    m_vDeletedKeys.clear();   // laid out for the old columns
     m_vUnindexed.assign(m_vColumns.Count(), 0);
 }
 
@@ -158,6 +178,7 @@ void CTable::DropAllColumns()
     m_vColumns.DeleteAll();
     m_pLayout.reset();
     m_pNullRow.reset();
+    m_vDeletedKeys.clear();   // laid out for the old columns
     m_vUnindexed.clear();
 }
 
@@ -302,12 +323,17 @@ void CTable::AppendRow(CRow& oRow)
 
 void CTable::InsertRow(CRow& oRow, bool bNew)
 {
+    Admit(oRow, bNew, true);
+}
+
+void CTable::Admit(CRow& oRow, bool bNew, bool bIssueIdentity)
+{
     GUARD(&oRow.Table() == this);
     GUARD(oRow.InTable() == false);
     GUARD(!IsNullRow(oRow));
     GUARD(oRow.ColumnCount() == m_vColumns.Count());
     OnBeforeInsert(oRow);
-    if (m_nIdentCol != -1)
+    if (m_nIdentCol != -1 && bIssueIdentity)
         oRow[m_nIdentCol] = ++m_nIdentValue;
     CheckRow(oRow, false);
     CheckIndexes();
@@ -348,11 +374,31 @@ void CTable::DeleteRow(int n)
     GUARD((n >= 0) && (n < m_vRows.Count()));
     CRow& oRow = *m_vRows[n];
     OnBeforeDelete(oRow);
+    RememberDeletion(oRow);
     UnindexRow(oRow);
     m_vRows.Delete(n);
     ++m_nDeletes;
     OnAfterDelete(oRow);
     delete &oRow;
+}
+
+void CTable::RememberDeletion(const CRow& oRow)
+{
+    if (Transient() || !HasPrimaryKey())
+        return;
+    auto pKey = std::make_unique<CRow>(*this);
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (m_vColumns[k].PrimaryKey())
+            (*pKey)[k] = oRow[k];
+    m_vDeletedKeys.push_back(std::move(pKey));
+}
+
+bool CTable::HasPrimaryKey() const
+{
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (m_vColumns[k].PrimaryKey() && !m_vColumns[k].Transient())
+            return true;
+    return false;
 }
 
 void CTable::DeleteRows(const CResultSet& oRS)
@@ -459,17 +505,33 @@ void CTable::ResetModified()
 {
     for (CRow* pRow : m_vRows)
         pRow->ResetModified();
+    ClearChanges();
+}
+
+void CTable::ClearChanges()
+{
     m_nInserts = 0;
     m_nUpdates = 0;
     m_nDeletes = 0;
+    m_vDeletedKeys.clear();
 }
 
-// ---- The stream images; the SQL source is not offered ----------------------
-
-void CTable::Read(CSQLSource&)
+void CTable::RestoreIdentity(int nValue)
 {
-    ASSERT(FALSE);
+    if (m_nIdentCol != -1)
+        m_nIdentValue = std::max(nValue, HighestIdentity());
 }
+
+void CTable::MarkRowsInserted()
+{
+    if (Transient())
+        return;
+    for (CRow* pRow : m_vRows)
+        pRow->SetInserted();
+    m_nInserts = m_vRows.Count();
+}
+
+// ---- The stream images -----------------------------------------------------
 
 // Reads every row into scratch rows first and takes them only when the whole
 // image has been read, so a failure leaves the table empty, never partly read.
@@ -509,9 +571,7 @@ void CTable::Read(CStream& oStream)
     }
     CheckIndexes();
     m_nIdentValue = std::max(nIdentValue, HighestIdentity());
-    m_nInserts = 0;
-    m_nUpdates = 0;
-    m_nDeletes = 0;
+    ClearChanges();
 }
 
 int CTable::HighestIdentity() const
@@ -521,11 +581,6 @@ int CTable::HighestIdentity() const
         for (const CRow* pRow : m_vRows)
             nHighest = std::max(nHighest, (*pRow)[m_nIdentCol].GetInt());
     return nHighest;
-}
-
-void CTable::Write(CSQLSource&, int)
-{
-    ASSERT(FALSE);
 }
 
 // Table image (nothing at all for a transient table):
@@ -541,9 +596,7 @@ void CTable::Write(CStream& oStream)
     for (CRow* pRow : m_vRows)
         pRow->Write(oStream);
     oStream.Write(static_cast<int32_t>(m_nIdentValue));
-    m_nInserts = 0;
-    m_nUpdates = 0;
-    m_nDeletes = 0;
+    ClearChanges();
 }
 
 void CTable::Dump(CStream& oStream) const
@@ -554,31 +607,237 @@ void CTable::Dump(CStream& oStream) const
     oDump.End();
 }
 
+// ---- An SQL source ------------------------------------------------------------
+
+void CTable::SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy,
+                         const char* pszOrderBy)
+{
+    m_strSQLTable = pszTable ? pszTable : "";
+    m_strSQLWhere = pszWhere ? pszWhere : "";
+    m_strSQLGroupBy = pszGroupBy ? pszGroupBy : "";
+    m_strSQLOrderBy = pszOrderBy ? pszOrderBy : "";
+}
+
+// Names are quoted: the club's columns include "Date", "Type", "Value" and
+// "Default", which SQL keeps for itself.
 CString CTable::ColumnList() const
 {
-    ASSERT(FALSE);
-    return CString();
+    CString strList;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        if (m_vColumns[k].Transient())
+            continue;
+        if (!strList.Empty())
+            strList += ",";
+        strList += CSQLSource::QuoteName(m_vColumns[k].Name());
+    }
+    return strList;
 }
 
 CString CTable::SelectQuery() const
 {
-    ASSERT(FALSE);
-    return CString();
+    GUARD(Transient() == false, CString());
+    GUARD(m_vColumns.Count() > 0, CString());
+    CString strQuery = "SELECT " + ColumnList() + " FROM ";
+    strQuery += m_strSQLTable.Empty() ? CSQLSource::QuoteName(m_strName) : m_strSQLTable;
+    const std::pair<const char*, const CString*> aParts[] = {
+        {" WHERE ", &m_strSQLWhere}, {" GROUP BY ", &m_strSQLGroupBy}, {" ORDER BY ", &m_strSQLOrderBy}};
+    for (const auto& [pszKeyword, pstrPart] : aParts)
+        if (!pstrPart->Empty())
+            strQuery += pszKeyword + *pstrPart;
+    return strQuery;
 }
 
-void CTable::WriteInserts(CSQLSource&)
+bool CTable::MatchColumns(CSQLCursor& oCursor) const
 {
-    ASSERT(FALSE);
+    int nMatched = 0;
+    for (int i = 0; i < m_vColumns.Count(); ++i)
+    {
+        const CColumn& oTabColumn = m_vColumns[i];
+        if (oTabColumn.Transient())
+            continue;
+        GUARD(nMatched < oCursor.ColumnCount(), false);
+        CSQLColumn& oSQLColumn = oCursor.Column(nMatched++);
+        GUARD(std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0, false);
+        GUARD(!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize)), false);
+        oSQLColumn.m_nColumn = i;
+        oSQLColumn.m_eColType = oTabColumn.ColType();
+        oSQLColumn.m_nSize = oTabColumn.Length();
+    }
+    return CHECKED(nMatched == oCursor.ColumnCount());
 }
 
-void CTable::WriteUpdates(CSQLSource&)
+// The rows keep the keys the source holds: issuing new identity values, as
+// an ordinary insertion does, would renumber a table with gaps in its keys
+// and point every foreign key at the wrong row.
+void CTable::Read(CSQLSource& rSource)
 {
-    ASSERT(FALSE);
+    TruncateIndexes();
+    m_vRows.DeleteAll();
+    if (Transient())
+        return;
+    GUARD(rSource.IsOpen());
+    std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(SelectQuery());
+    if (!MatchColumns(*pCursor))
+        return;
+    while (pCursor->Fetch())
+    {
+        std::unique_ptr<CRow> pRow = CreateRow();
+        pCursor->GetRow(*pRow);
+        Admit(*pRow, false, false);
+        if (pRow->InTable())
+            pRow.release();
+    }
+    m_nIdentValue = HighestIdentity();
 }
 
-void CTable::WriteDeletes(CSQLSource&)
+void CTable::Write(CSQLSource& rSource, int nFlags)
 {
-    ASSERT(FALSE);
+    if (Transient())
+        return;
+    GUARD(m_vColumns.Count() > 0);
+    GUARD(rSource.IsOpen());
+    if ((nFlags & 1) && m_nInserts > 0)
+        WriteInserts(rSource);
+    if ((nFlags & 2) && m_nUpdates > 0)
+        WriteUpdates(rSource);
+    if ((nFlags & 4) && m_nDeletes > 0)
+        WriteDeletes(rSource);
+}
+
+std::unique_ptr<CSQLParams> CTable::PrepareInsert(CSQLSource& rSource, CString& strStatement) const
+{
+    CString strNames, strMarks;
+    std::vector<int> vColumns;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        if (m_vColumns[k].Transient())
+            continue;
+        if (!vColumns.empty())
+        {
+            strNames += ", ";
+            strMarks += ", ";
+        }
+        strNames += CSQLSource::QuoteName(m_vColumns[k].Name());
+        strMarks += "?";
+        vColumns.push_back(k);
+    }
+    const int nParams = static_cast<int>(vColumns.size());
+    GUARD(nParams > 0, nullptr);
+    strStatement.Format("INSERT INTO %s (%s) VALUES (%s)", static_cast<const char*>(CSQLSource::QuoteName(m_strName)),
+                        static_cast<const char*>(strNames), static_cast<const char*>(strMarks));
+    std::unique_ptr<CSQLParams> pParams = rSource.Prepare(strStatement, nParams);
+    DescribeParams(*pParams, m_vColumns, vColumns);
+    return pParams;
+}
+
+void CTable::WriteInserts(CSQLSource& rSource)
+{
+    if (std::none_of(m_vRows.begin(), m_vRows.end(), [](const CRow* pRow) { return pRow->Inserted(); }))
+        return;
+    CString                     strStatement;
+    std::unique_ptr<CSQLParams> pParams = PrepareInsert(rSource, strStatement);
+    if (pParams == nullptr)
+        return;
+    for (CRow* pRow : m_vRows)
+        if (pRow->Inserted())
+        {
+            pParams->Bind(*pRow);
+            rSource.Execute(strStatement, *pParams);
+        }
+}
+
+void CTable::WriteUpdates(CSQLSource& rSource)
+{
+    if (!HasPrimaryKey())
+    {
+        Rewrite(rSource);
+        return;
+    }
+    for (CRow* pRow : m_vRows)
+    {
+        if (!pRow->Updated() || pRow->Inserted())
+            continue;
+        CString          strSet, strWhere;
+        std::vector<int> vSet, vWhere;
+        for (int k = 0; k < m_vColumns.Count(); ++k)
+        {
+            const CColumn& oColumn = m_vColumns[k];
+            if (oColumn.Transient())
+                continue;
+            const CString strItem = CSQLSource::QuoteName(oColumn.Name()) + " = ?";
+            if ((*pRow)[k].Modified())
+            {
+                strSet += vSet.empty() ? "" : ", ";
+                strSet += strItem;
+                vSet.push_back(k);
+            }
+            if (oColumn.PrimaryKey())
+            {
+                GUARD((*pRow)[k].Modified() == false);
+                strWhere += vWhere.empty() ? "" : " AND ";
+                strWhere += strItem;
+                vWhere.push_back(k);
+            }
+        }
+        if (vSet.empty())
+            continue;   // only transient fields changed
+        CString strStatement;
+        strStatement.Format("UPDATE %s SET %s WHERE %s", static_cast<const char*>(CSQLSource::QuoteName(m_strName)),
+                            static_cast<const char*>(strSet), static_cast<const char*>(strWhere));
+        vSet.insert(vSet.end(), vWhere.begin(), vWhere.end());
+        const int nParams = static_cast<int>(vSet.size());
+        std::unique_ptr<CSQLParams> pParams = rSource.Prepare(strStatement, nParams);
+        DescribeParams(*pParams, m_vColumns, vSet);
+        pParams->Bind(*pRow);
+        rSource.Execute(strStatement, *pParams);
+    }
+}
+
+void CTable::WriteDeletes(CSQLSource& rSource)
+{
+    if (!HasPrimaryKey())
+    {
+        Rewrite(rSource);
+        return;
+    }
+    if (m_vDeletedKeys.empty())
+        return;
+    CString          strWhere;
+    std::vector<int> vKeys;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        if (!m_vColumns[k].PrimaryKey() || m_vColumns[k].Transient())
+            continue;
+        strWhere += vKeys.empty() ? "" : " AND ";
+        strWhere += CSQLSource::QuoteName(m_vColumns[k].Name()) + " = ?";
+        vKeys.push_back(k);
+    }
+    CString strStatement;
+    strStatement.Format("DELETE FROM %s WHERE %s", static_cast<const char*>(CSQLSource::QuoteName(m_strName)),
+                        static_cast<const char*>(strWhere));
+    const int                   nParams = static_cast<int>(vKeys.size());
+    std::unique_ptr<CSQLParams> pParams = rSource.Prepare(strStatement, nParams);
+    DescribeParams(*pParams, m_vColumns, vKeys);
+    for (const std::unique_ptr<CRow>& pKey : m_vDeletedKeys)
+    {
+        pParams->Bind(*pKey);
+        rSource.Execute(strStatement, *pParams);
+    }
+}
+
+void CTable::Rewrite(CSQLSource& rSource)
+{
+    rSource.ExecDirect("DELETE FROM " + CSQLSource::QuoteName(m_strName));
+    CString                     strStatement;
+    std::unique_ptr<CSQLParams> pParams = PrepareInsert(rSource, strStatement);
+    if (pParams == nullptr)
+        return;
+    for (CRow* pRow : m_vRows)
+    {
+        pParams->Bind(*pRow);
+        rSource.Execute(strStatement, *pParams);
+    }
 }
 
 // ---- Hooks -----------------------------------------------------------------

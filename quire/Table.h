@@ -25,6 +25,8 @@ class CResultSet;
 class CWhere;
 class CStream;
 class CSQLSource;
+class CSQLCursor;
+class CSQLParams;
 
 class CTable
 {
@@ -141,6 +143,22 @@ public:
     virtual void ValidateValue(CRow& oRow, int nColumn, const CValue& oValue,
                                bool bUpdate);                             // 46
 
+    // The parts of the query that reads the table from an SQL source, empty
+    // by default: the table expression (for a source table of another name),
+    // and the WHERE, GROUP BY and ORDER BY conditions, each SQL text written
+    // by the program, never by a user.
+    void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy,
+                     const char* pszOrderBy);
+    // Restores the last identity issued, as a source that keeps it stored
+    // it; never below the highest identity the rows hold.
+    void RestoreIdentity(int nValue);
+    // Marks every row inserted and counts it, so that a write to an SQL
+    // source sends the whole table (an export into empty tables).
+    void MarkRowsInserted();
+    // The rows deleted since the change state was last reset, each a free
+    // row holding only the deleted row's primary-key values.
+    int DeletedKeyCount() const { return static_cast<int>(m_vDeletedKeys.size()); }
+
     // SelectRow with the value of a field.
     CRow* SelectRow(int nColumn, const CField& oField) const;
 
@@ -176,6 +194,21 @@ private:
     void AppendRow(CRow& oRow);
     // The largest identity among the rows (0 without an identity column).
     int  HighestIdentity() const;
+    // InsertRow's steps; bIssueIdentity false keeps the identity the row
+    // holds (a row read from an SQL source keeps its key).
+    void Admit(CRow& oRow, bool bNew, bool bIssueIdentity);
+    // The counters to 0 and the remembered deletions forgotten.
+    void ClearChanges();
+    void RememberDeletion(const CRow& oRow);
+    bool HasPrimaryKey() const;
+    // Matches the query's columns with the non-transient columns and sets
+    // their descriptors; false after reporting a mismatch.
+    bool MatchColumns(CSQLCursor& oCursor) const;
+    // The INSERT statement of the non-transient columns, prepared.
+    std::unique_ptr<CSQLParams> PrepareInsert(CSQLSource& rSource, CString& strStatement) const;
+    // Sends every row again after deleting what the source holds: a table
+    // without a primary key has no other way to address a changed row.
+    void Rewrite(CSQLSource& rSource);
 
     CQRDB&                        m_oDB;            // the database built for; not owned
     CString                       m_strName;        // for example "Members"
@@ -192,6 +225,7 @@ private:
     CString                       m_strSQLWhere;    // optional SQL WHERE part
     CString                       m_strSQLGroupBy;  // optional SQL GROUP BY part
     CString                       m_strSQLOrderBy;  // optional SQL ORDER BY part
+    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;  // keys of rows deleted since the reset; owned
     std::vector<int>              m_vUnindexed;     // per column: rows its index refused as duplicates
     int                           m_nIndexRoom;     // rows the indexes are sized for
     mutable std::unique_ptr<CRowLayout> m_pLayout;  // made on first use, dropped when columns or indexes change

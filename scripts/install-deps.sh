@@ -11,6 +11,7 @@ packages=(
   openbox xdotool
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   man-db file dpkg-dev fakeroot debootstrap
+  libsqlite3-dev sqlite3 libpq-dev postgresql
 )
 
 missing=()

@@ -15,4 +15,18 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# A throw-away PostgreSQL server for the SQL source tests, stopped however the
+# run ends; the tests find it through PITCHLORE_TEST_PG.
+pg_dir=$(mktemp -d /tmp/pitchlore-pg.XXXXXX)
+stop_pg() {
+  local rc=$?
+  scripts/pg-test-server.sh stop "$pg_dir" || true
+  rm -rf "$pg_dir"
+  exit "$rc"
+}
+trap stop_pg EXIT
+PITCHLORE_TEST_PG=$(scripts/pg-test-server.sh start "$pg_dir")
+export PITCHLORE_TEST_PG
+
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

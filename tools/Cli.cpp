@@ -10,6 +10,9 @@
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/StreamException.h"
+#include "quire/SQLException.h"
+#include "quire/SQLSource.h"
+#include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
 #include <cstdio>
@@ -39,11 +42,22 @@ const char* const HELP =
     "                       in from a spreadsheet's CSV file: prints what would be\n"
     "                       imported and each refused line; --apply adds the good\n"
     "                       records to CLUB and saves it\n"
+    "  export FILE DEST     write the club into an SQL database, replacing the club\n"
+    "                       tables it held, in one transaction\n"
+    "  import [--force] SRC FILE\n"
+    "                       read a club from an SQL database and write it to FILE\n"
+    "                       when it is sound; an existing FILE is replaced only\n"
+    "                       with --force\n"
     "  --help               show this help\n"
     "  --version            show the version\n"
     "\n"
+    "DEST and SRC are the path of an SQLite database file (created by export when\n"
+    "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
+    "password is best left to ~/.pgpass or PGPASSWORD.\n"
+    "\n"
     "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
-    "2 the arguments were not understood.\n";
+    "2 the arguments were not understood, 3 the database is missing or refused the\n"
+    "connection, 4 the database does not hold a club.\n";
 
 bool Exists(const char* pszPath)
 {
@@ -116,27 +130,35 @@ int CCli::Run(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
         return ImportCsv(argc - 2, argv + 2);
-    const bool bDemo = std::strcmp(pszCommand, "demo") == 0;
-    if (!bDemo && std::strcmp(pszCommand, "dump") != 0 && std::strcmp(pszCommand, "check") != 0)
+    // The command and how many paths it takes; demo and import take --force.
+    const std::string strCommand = pszCommand;
+    const bool        bTakesForce = strCommand == "demo" || strCommand == "import";
+    const bool        bTwoPaths = strCommand == "export" || strCommand == "import";
+    if (!bTakesForce && !bTwoPaths && strCommand != "dump" && strCommand != "check")
         return Usage("unknown command");
 
-    bool        bForce = false;
-    const char* pszPath = nullptr;
+    bool                     bForce = false;
+    std::vector<const char*> vPaths;
+    const size_t             nPaths = bTwoPaths ? 2 : 1;
     for (int n = 2; n < argc; ++n)
     {
-        if (bDemo && std::strcmp(argv[n], "--force") == 0 && !bForce)
+        if (bTakesForce && std::strcmp(argv[n], "--force") == 0 && !bForce)
             bForce = true;
-        else if (pszPath == nullptr && argv[n][0] != '-')
-            pszPath = argv[n];
+        else if (argv[n][0] != '-' && vPaths.size() < nPaths)
+            vPaths.push_back(argv[n]);
         else
             return Usage("unexpected argument");
     }
-    if (pszPath == nullptr)
-        return Usage("no FILE given");
+    if (vPaths.size() < nPaths)
+        return Usage(bTwoPaths ? "two paths are needed" : "no FILE given");
 
-    if (bDemo)
-        return Demo(pszPath, bForce);
-    return std::strcmp(pszCommand, "dump") == 0 ? Dump(pszPath) : Check(pszPath);
+    if (strCommand == "demo")
+        return Demo(vPaths[0], bForce);
+    if (strCommand == "export")
+        return Export(vPaths[0], vPaths[1]);
+    if (strCommand == "import")
+        return Import(vPaths[0], vPaths[1], bForce);
+    return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
 int CCli::Usage(const char* pszProblem)
@@ -283,5 +305,81 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return EXIT_FAILED;
     }
     std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), vArgs[2]);
+    return EXIT_OK;
+}
+
+int CCli::SQLFailure(const CSQLException& e)
+{
+    std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(e.ErrorText()));
+    switch (e.ErrorCode())
+    {
+    case CSQLException::CONNECT_ERROR:
+        return EXIT_NO_DATABASE;
+    case CSQLException::SCHEMA_ERROR:
+        return EXIT_SCHEMA;
+    default:
+        return EXIT_FAILED;
+    }
+}
+
+int CCli::Export(const char* pszPath, const char* pszTarget)
+{
+    unsigned                nExtraBytes = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    try
+    {
+        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
+        CClubSQL::Export(*pDB, *pSource);
+    }
+    catch (const CSQLException& e)
+    {
+        return SQLFailure(e);
+    }
+    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    return EXIT_OK;
+}
+
+int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
+{
+    if (!bForce && Exists(pszPath))
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", pszPath);
+        return EXIT_FAILED;
+    }
+    if (!CClubSQL::IsServer(pszTarget) && !Exists(pszTarget))
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
+        return EXIT_NO_DATABASE;
+    }
+    std::unique_ptr<CTBKDB> pDB;
+    try
+    {
+        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, false);
+        pDB = CClubSQL::Import(*pSource);
+    }
+    catch (const CSQLException& e)
+    {
+        return SQLFailure(e);
+    }
+    const CStrArray vFaults = CClubCheck(*pDB).Faults();
+    for (const CString* pFault : vFaults)
+        std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(*pFault));
+    if (vFaults.Size() != 0)
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
+        return EXIT_FAILED;
+    }
+    try
+    {
+        SaveReplacing(*pDB, pszPath);
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return EXIT_FAILED;
+    }
+    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
     return EXIT_OK;
 }

@@ -1,11 +1,13 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo and import-csv. It needs no display. Owns nothing beyond the
+// scripts: dump, check, demo, import-csv, and export to and import from an
+// SQL database. It needs no display. Owns nothing beyond the
 // club it reads or builds for one command.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 
+class CSQLException;
 class CTBKDB;
 
 class CCli
@@ -16,7 +18,9 @@ public:
     {
         EXIT_OK = 0,       // done; the club is sound
         EXIT_FAILED = 1,   // the file could not be read or written, or is not sound
-        EXIT_USAGE = 2     // the arguments were not understood
+        EXIT_USAGE = 2,         // the arguments were not understood
+        EXIT_NO_DATABASE = 3,   // the database is missing or the server refused the connection
+        EXIT_SCHEMA = 4         // the database does not hold a club's tables
     };
 
     // Output goes to pOut, messages to pErr.
@@ -31,6 +35,10 @@ private:
     int Demo(const char* pszPath, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
+    int Export(const char* pszPath, const char* pszTarget);
+    int Import(const char* pszTarget, const char* pszPath, bool bForce);
+    // Reports an SQL source's failure and returns its exit code.
+    int SQLFailure(const CSQLException& e);
     int Usage(const char* pszProblem);
     void Help();
     // The club of the file, read as the program opens it, or nullptr after

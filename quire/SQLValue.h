@@ -1,0 +1,56 @@
+// CSQLValue: one value on its way between a field and an SQL database, in a
+// form every source can bind or fetch: an integer, a real, a truth value, a
+// UTF-8 text, an instant (seconds since 1970-01-01 00:00:00 UTC) or a
+// calendar timestamp, or null. The conversion to and from the field lives
+// here, so that every source reads and writes the same values: texts are
+// Windows-1252 in a field and UTF-8 in the database, date and time columns
+// keep the instant their time_t names. A plain value; it owns its text.
+#pragma once
+
+#include "quire/TimeStamp.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CField;
+
+class CSQLValue
+{
+public:
+    enum class EKind
+    {
+        NUL,        // SQL NULL
+        INTEGER,    // m_nInt
+        REAL,       // m_dReal
+        BOOL,       // m_nInt, 0 or 1
+        TEXT,       // m_strText, UTF-8
+        INSTANT,    // m_nInt, seconds since 1970-01-01 00:00:00 UTC
+        STAMP       // m_oStamp, calendar fields without a zone
+    };
+
+    // The value of a field, by its column type.
+    static CSQLValue FromField(const CField& oField);
+
+    // Stores the value into a field of a row that is not in a table yet.
+    // Throws CSQLException (VALUE_ERROR) naming the table and column when the
+    // field cannot hold it: null in a column that needs a value, a number
+    // out of range, a text longer than the column, a foreign key to no row,
+    // a value of the wrong kind.
+    void StoreIn(CField& oField) const;
+
+    // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the
+    // text is not one).
+    static std::string UtcText(int64_t nSeconds);
+    static bool ParseUtcText(std::string_view svText, int64_t& nSeconds);
+    // A timestamp's calendar fields as "YYYY-MM-DD HH:MM:SS[.fffffffff]"
+    // (the fraction as nine digits when not 0), and back.
+    static std::string StampText(const CTimeStamp& oStamp);
+    static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
+
+    EKind       m_eKind = EKind::NUL;
+    int64_t     m_nInt = 0;
+    double      m_dReal = 0.0;
+    std::string m_strText;
+    CTimeStamp  m_oStamp = {};
+};

@@ -1,0 +1,196 @@
+#include "quire/sql/postgres/PostgresTypes.h"
+
+#include <bit>
+#include <cstring>
+#include <endian.h>
+
+namespace
+{
+constexpr int64_t EPOCH_2000 = 946684800;   // 2000-01-01 00:00:00 UTC in Unix seconds
+constexpr int64_t MICROS = 1000000;
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const int64_t  era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
+{
+    z += 719468;
+    const int64_t  era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
+}
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+template <class T> std::string BigEndian(T nValue)
+{
+    std::string strBytes(sizeof(T), '\0');
+    for (size_t n = 0; n < sizeof(T); ++n)
+        strBytes[n] = static_cast<char>((static_cast<uint64_t>(nValue) >> (8 * (sizeof(T) - 1 - n))) & 0xFF);
+    return strBytes;
+}
+
+template <class T> T FromBigEndian(std::string_view svBytes)
+{
+    uint64_t nValue = 0;
+    for (size_t n = 0; n < sizeof(T); ++n)
+        nValue = (nValue << 8) | static_cast<unsigned char>(svBytes[n]);
+    return static_cast<T>(nValue);
+}
+
+int64_t StampMicros(const CTimeStamp& oStamp)
+{
+    const int64_t nDays = DaysFromCivil(oStamp.m_nYear, oStamp.m_nMonth, oStamp.m_nDay);
+    const int64_t nSeconds = nDays * 86400 + oStamp.m_nHour * 3600 + oStamp.m_nMinute * 60 + oStamp.m_nSecond;
+    return (nSeconds - EPOCH_2000) * MICROS + oStamp.m_nFraction / 1000;
+}
+
+CTimeStamp StampOf(int64_t nMicros)
+{
+    const int64_t nSeconds = FloorDiv(nMicros, MICROS) + EPOCH_2000;
+    const int64_t nDays = FloorDiv(nSeconds, 86400);
+    const int64_t nInDay = nSeconds - nDays * 86400;
+    int64_t       y = 0;
+    unsigned      m = 0, d = 0;
+    CivilFromDays(nDays, y, m, d);
+    return {static_cast<int16_t>(y), static_cast<uint16_t>(m), static_cast<uint16_t>(d),
+            static_cast<uint16_t>(nInDay / 3600), static_cast<uint16_t>(nInDay / 60 % 60),
+            static_cast<uint16_t>(nInDay % 60),
+            static_cast<uint32_t>((nMicros - FloorDiv(nMicros, MICROS) * MICROS) * 1000)};
+}
+
+bool IsInteger(const CSQLValue& oValue)
+{
+    return oValue.m_eKind == CSQLValue::EKind::INTEGER || oValue.m_eKind == CSQLValue::EKind::BOOL;
+}
+}  // namespace
+
+bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes)
+{
+    using EKind = CSQLValue::EKind;
+    switch (nType)
+    {
+    case INT2:
+    case INT4:
+    case INT8:
+        if (!IsInteger(oValue))
+            return false;
+        strBytes = nType == INT2   ? BigEndian(static_cast<int16_t>(oValue.m_nInt))
+                   : nType == INT4 ? BigEndian(static_cast<int32_t>(oValue.m_nInt))
+                                   : BigEndian(oValue.m_nInt);
+        return true;
+    case FLOAT8:
+    case FLOAT4:
+    {
+        const double dValue = oValue.m_eKind == EKind::REAL ? oValue.m_dReal : static_cast<double>(oValue.m_nInt);
+        if (oValue.m_eKind != EKind::REAL && !IsInteger(oValue))
+            return false;
+        strBytes = nType == FLOAT8 ? BigEndian(std::bit_cast<uint64_t>(dValue))
+                                   : BigEndian(std::bit_cast<uint32_t>(static_cast<float>(dValue)));
+        return true;
+    }
+    case BOOL:
+        if (!IsInteger(oValue))
+            return false;
+        strBytes.assign(1, oValue.m_nInt != 0 ? '\1' : '\0');
+        return true;
+    case TEXT:
+    case VARCHAR:
+    case BPCHAR:
+        if (oValue.m_eKind != EKind::TEXT)
+            return false;
+        strBytes = oValue.m_strText;
+        return true;
+    case TIMESTAMPTZ:
+        if (oValue.m_eKind != EKind::INSTANT)
+            return false;
+        strBytes = BigEndian((oValue.m_nInt - EPOCH_2000) * MICROS);
+        return true;
+    case TIMESTAMP:
+        if (oValue.m_eKind == EKind::STAMP)
+            strBytes = BigEndian(StampMicros(oValue.m_oStamp));
+        else if (oValue.m_eKind == EKind::INSTANT)
+            strBytes = BigEndian((oValue.m_nInt - EPOCH_2000) * MICROS);
+        else
+            return false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue)
+{
+    using EKind = CSQLValue::EKind;
+    const auto Sized = [&svBytes](size_t nSize) { return svBytes.size() == nSize; };
+    switch (nType)
+    {
+    case INT2:
+    case INT4:
+    case INT8:
+    {
+        const size_t nSize = nType == INT2 ? 2 : nType == INT4 ? 4 : 8;
+        if (!Sized(nSize))
+            return false;
+        oValue.m_eKind = EKind::INTEGER;
+        oValue.m_nInt = nSize == 2   ? FromBigEndian<int16_t>(svBytes)
+                        : nSize == 4 ? FromBigEndian<int32_t>(svBytes)
+                                     : FromBigEndian<int64_t>(svBytes);
+        return true;
+    }
+    case FLOAT8:
+        if (!Sized(8))
+            return false;
+        oValue.m_eKind = EKind::REAL;
+        oValue.m_dReal = std::bit_cast<double>(FromBigEndian<uint64_t>(svBytes));
+        return true;
+    case FLOAT4:
+        if (!Sized(4))
+            return false;
+        oValue.m_eKind = EKind::REAL;
+        oValue.m_dReal = std::bit_cast<float>(FromBigEndian<uint32_t>(svBytes));
+        return true;
+    case BOOL:
+        if (!Sized(1))
+            return false;
+        oValue.m_eKind = EKind::BOOL;
+        oValue.m_nInt = svBytes[0] != 0 ? 1 : 0;
+        return true;
+    case TEXT:
+    case VARCHAR:
+    case BPCHAR:
+        oValue.m_eKind = EKind::TEXT;
+        oValue.m_strText.assign(svBytes);
+        return true;
+    case TIMESTAMPTZ:
+        if (!Sized(8))
+            return false;
+        oValue.m_eKind = EKind::INSTANT;
+        oValue.m_nInt = FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
+        return true;
+    case TIMESTAMP:
+        if (!Sized(8))
+            return false;
+        oValue.m_eKind = EKind::STAMP;
+        oValue.m_oStamp = StampOf(FromBigEndian<int64_t>(svBytes));
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,35 @@
+// The PostgreSQL types the sources exchange and their binary formats: big-
+// endian integers and reals, one byte for a truth value, microseconds since
+// 2000-01-01 00:00:00 for timestamps. Plain functions on plain values.
+#pragma once
+
+#include "quire/SQLValue.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace PostgresTypes
+{
+// Type identifiers of the server's catalogue.
+enum : unsigned
+{
+    BOOL = 16,
+    INT8 = 20,
+    INT2 = 21,
+    INT4 = 23,
+    TEXT = 25,
+    FLOAT4 = 700,
+    FLOAT8 = 701,
+    BPCHAR = 1042,
+    VARCHAR = 1043,
+    TIMESTAMP = 1114,
+    TIMESTAMPTZ = 1184
+};
+
+// The value in the binary format of the type; false when the value's kind
+// does not go into that type.
+bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
+// The value of the binary bytes of a type; false for a type not exchanged.
+bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
+}  // namespace PostgresTypes

@@ -1,0 +1,140 @@
+#include "quire/sql/sqlite/SQLiteCursor.h"
+
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "quire/SQLException.h"
+#include "quire/SQLValue.h"
+#include "sash/core/Debug.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+std::string Upper(const char* pszText)
+{
+    std::string strText = pszText ? pszText : "";
+    for (char& c : strText)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return strText;
+}
+
+// The column type that holds values of a declared type, and its length.
+void DescribeDeclared(const char* pszDeclared, CSQLColumn& oColumn)
+{
+    const std::string strType = Upper(pszDeclared);
+    const size_t      nOpen = strType.find('(');
+    const int         nLength = nOpen == std::string::npos ? 0 : std::atoi(strType.c_str() + nOpen + 1);
+    const std::string strBase = strType.substr(0, nOpen);
+    auto Has = [&strBase](const char* pszPart) { return strBase.find(pszPart) != std::string::npos; };
+    oColumn.m_nSize = nLength;
+    if (Has("INT"))
+        oColumn.m_eColType = QRCT_INT;
+    else if (Has("REAL") || Has("DOUB") || Has("FLOA"))
+        oColumn.m_eColType = QRCT_DOUBLE;
+    else if (Has("BOOL"))
+        oColumn.m_eColType = QRCT_BOOL;
+    else if (strBase == "DATETIME")
+        oColumn.m_eColType = QRCT_DATETIME;
+    else if (strBase == "DATE")
+        oColumn.m_eColType = QRCT_DATE;
+    else if (strBase == "TIME")
+        oColumn.m_eColType = QRCT_TIME;
+    else if (strBase == "TIMESTAMP")
+        oColumn.m_eColType = QRCT_TIMESTAMP;
+    else
+    {
+        oColumn.m_eColType = QRCT_VARSTR;
+        if (oColumn.m_nSize <= 0)
+            oColumn.m_nSize = 65535;
+    }
+}
+
+// The value of result column n, read as the column type asks.
+CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
+{
+    CSQLValue oValue;
+    switch (sqlite3_column_type(pStmt, n))
+    {
+    case SQLITE_NULL:
+        return oValue;
+    case SQLITE_INTEGER:
+        oValue.m_eKind = CSQLValue::EKind::INTEGER;
+        oValue.m_nInt = sqlite3_column_int64(pStmt, n);
+        break;
+    case SQLITE_FLOAT:
+        oValue.m_eKind = CSQLValue::EKind::REAL;
+        oValue.m_dReal = sqlite3_column_double(pStmt, n);
+        return oValue;
+    default:
+        oValue.m_eKind = CSQLValue::EKind::TEXT;
+        if (const unsigned char* pszText = sqlite3_column_text(pStmt, n))
+            oValue.m_strText.assign(reinterpret_cast<const char*>(pszText),
+                                    static_cast<size_t>(sqlite3_column_bytes(pStmt, n)));
+        break;
+    }
+    const bool bText = oValue.m_eKind == CSQLValue::EKind::TEXT;
+    switch (eColType)
+    {
+    case QRCT_DATETIME:
+    case QRCT_DATE:
+    case QRCT_TIME:
+        // Seconds are taken as they come; a text must be a UTC date and time.
+        if (!bText || CSQLValue::ParseUtcText(oValue.m_strText, oValue.m_nInt))
+            oValue.m_eKind = CSQLValue::EKind::INSTANT;
+        break;
+    case QRCT_TIMESTAMP:
+        if (bText && CSQLValue::ParseStampText(oValue.m_strText, oValue.m_oStamp))
+            oValue.m_eKind = CSQLValue::EKind::STAMP;
+        break;
+    default:
+        break;
+    }
+    return oValue;
+}
+}  // namespace
+
+CSQLiteCursor::CSQLiteCursor(CSQLiteSource& oSource, SQLiteStmt pStmt, const char* pszQuery)
+    : m_oSource(oSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)
+{
+    const int nColumns = sqlite3_column_count(m_pStmt.get());
+    m_vColumns.resize(static_cast<size_t>(nColumns));
+    for (int n = 0; n < nColumns; ++n)
+    {
+        CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
+        oColumn.m_nColumn = n;
+        oColumn.m_strName = sqlite3_column_name(m_pStmt.get(), n);
+        oColumn.m_nFlags = 0x01;   // CColumn::NULLABLE: SQLite does not say
+        DescribeDeclared(sqlite3_column_decltype(m_pStmt.get(), n), oColumn);
+    }
+}
+
+CSQLColumn& CSQLiteCursor::Column(int n)
+{
+    static CSQLColumn s_oNone;
+    GUARD((n >= 0) && (n < ColumnCount()), s_oNone);
+    return m_vColumns[static_cast<size_t>(n)];
+}
+
+bool CSQLiteCursor::Fetch()
+{
+    const int nResult = sqlite3_step(m_pStmt.get());
+    if (nResult == SQLITE_ROW)
+        return true;
+    if (nResult != SQLITE_DONE)
+        m_oSource.Fail(m_strQuery);
+    return false;
+}
+
+void CSQLiteCursor::GetRow(CRow& oRow)
+{
+    for (int n = 0; n < ColumnCount(); ++n)
+    {
+        const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
+        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
+        ValueOf(m_pStmt.get(), n, oColumn.m_eColType).StoreIn(oRow[oColumn.m_nColumn]);
+    }
+}

@@ -1,0 +1,472 @@
+// Tables and an SQL source: the query texts, the statements written and
+// their parameters (through a scripted source), the match of result columns,
+// and every column kind through SQLite and PostgreSQL.
+#include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/ODBCException.h"
+#include "quire/QRDB.h"
+#include "quire/Row.h"
+#include "quire/SQLColumn.h"
+#include "quire/SQLCursor.h"
+#include "quire/SQLParams.h"
+#include "quire/SQLSchema.h"
+#include "quire/SQLSource.h"
+#include "quire/Table.h"
+#include "TestTables.h"
+#include "support/ReportCapture.h"
+#include "support/SQLTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace
+{
+// ID, a fixed text of 20 and a transient scratch column.
+class CTeams : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        SCRATCH
+    };
+
+    explicit CTeams(CQRDB& oDB) : CTable(oDB, "Teams")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_FXDSTR, 20, 0);
+        AddColumn("Scratch", QRCT_INT, 0, CColumn::TRANSIENT);
+    }
+
+    CRow& Add(const char* pszName)
+    {
+        auto pRow = CreateRow();
+        (*pRow)[NAME] = pszName;
+        return *InsertRow(std::move(pRow), true);
+    }
+};
+
+// A source that records what it is asked and answers queries from a script:
+// result columns, and records of texts for the "Name" column (keys 10, 20 ...
+// for the "ID" column; a record "!" fails).
+class CScriptedSource : public CSQLSource
+{
+public:
+    struct CStatement
+    {
+        std::string              strText;
+        std::vector<CSQLParam>   vParams;
+        std::vector<std::string> vBound;   // each execution's values, as debug texts joined by "|"
+    };
+
+    class CParams : public CSQLParams
+    {
+    public:
+        CParams(CScriptedSource& oSource, int nParams) : CSQLParams(nParams), m_oSource(oSource) {}
+        void Bind(const CRow& oRow) override
+        {
+            m_strBound.clear();
+            for (int n = 0; n < Count(); ++n)
+                m_strBound += (n ? "|" : "") + std::string(oRow[Param(n).m_nColumn].DebugText());
+        }
+        CScriptedSource& m_oSource;
+        std::string      m_strBound;
+    };
+
+    class CCursor : public CSQLCursor
+    {
+    public:
+        CCursor(CScriptedSource& oSource) : m_oSource(oSource) {}
+        ~CCursor() override { ++m_oSource.m_nCursorsClosed; }
+        int ColumnCount() const override { return static_cast<int>(m_oSource.m_vColumns.size()); }
+        CSQLColumn& Column(int n) override { return m_oSource.m_vColumns[static_cast<size_t>(n)]; }
+        bool Fetch() override { return ++m_nRecord < static_cast<int>(m_oSource.m_vRecords.size()); }
+        void GetRow(CRow& oRow) override
+        {
+            const std::string& strName = m_oSource.m_vRecords[static_cast<size_t>(m_nRecord)];
+            if (strName == "!")
+                throw CSQLException(CSQLException::VALUE_ERROR, "a bad record");
+            ++m_oSource.m_nRowsCopied;
+            oRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
+            oRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
+        }
+        CScriptedSource& m_oSource;
+        int              m_nRecord = -1;
+    };
+
+    bool IsOpen() const override { return true; }
+    std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override
+    {
+        m_vQueries.push_back(pszQuery);
+        return std::make_unique<CCursor>(*this);
+    }
+    std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override
+    {
+        m_vStatements.push_back({pszQuery, {}, {}});
+        return std::make_unique<CParams>(*this, nParams);
+    }
+    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    {
+        CStatement& oStatement = m_vStatements.back();
+        EXPECT_EQ(oStatement.strText, pszQuery);
+        auto& oScripted = dynamic_cast<CParams&>(oParams);
+        oStatement.vParams.clear();
+        for (int n = 0; n < oParams.Count(); ++n)
+            oStatement.vParams.push_back(oParams.Param(n));
+        oStatement.vBound.push_back(oScripted.m_strBound);
+    }
+    void ExecDirect(const char* pszStatement) override { m_vDirect.push_back(pszStatement); }
+    bool TableExists(const char*) override { return true; }
+    CString TypeName(const CColumn&) const override { return "TEXT"; }
+
+    // Result columns named as given, each of the size given.
+    void Answer(std::vector<std::pair<const char*, int>> vColumns, std::vector<std::string> vRecords)
+    {
+        m_vColumns.clear();
+        for (const auto& [pszName, nSize] : vColumns)
+        {
+            CSQLColumn oColumn;
+            oColumn.m_strName = pszName;
+            oColumn.m_nSize = nSize;
+            m_vColumns.push_back(oColumn);
+        }
+        m_vRecords = std::move(vRecords);
+    }
+
+    std::vector<std::string> m_vQueries;
+    std::vector<CStatement>  m_vStatements;
+    std::vector<std::string> m_vDirect;
+    std::vector<CSQLColumn>  m_vColumns;
+    std::vector<std::string> m_vRecords;
+    int                      m_nCursorsClosed = 0;
+    int                      m_nRowsCopied = 0;
+};
+
+class CSQLTableTest : public testing::Test
+{
+protected:
+    CQRDB           m_oDB;
+    CTeams          m_oTeams{m_oDB};
+    CScriptedSource m_oSource;
+};
+
+TEST_F(CSQLTableTest, SelectQueryJoinsThePartsThatAreSet)
+{
+    const std::string strColumns = "SELECT \"ID\",\"Name\" FROM ";
+    struct CCase
+    {
+        const char* pszTable;
+        const char* pszWhere;
+        const char* pszGroupBy;
+        const char* pszOrderBy;
+        std::string strQuery;
+    };
+    const CCase aCases[] = {
+        {nullptr, nullptr, nullptr, nullptr, strColumns + "\"Teams\""},
+        {"league.teams", nullptr, nullptr, nullptr, strColumns + "league.teams"},
+        {nullptr, "\"ID\" > 1", nullptr, nullptr, strColumns + "\"Teams\" WHERE \"ID\" > 1"},
+        {nullptr, nullptr, "\"Name\"", nullptr, strColumns + "\"Teams\" GROUP BY \"Name\""},
+        {nullptr, nullptr, nullptr, "\"Name\" DESC", strColumns + "\"Teams\" ORDER BY \"Name\" DESC"},
+        {"t", "a", "b", "c", strColumns + "t WHERE a GROUP BY b ORDER BY c"},
+        {"", "", "", "", strColumns + "\"Teams\""},
+    };
+    for (const CCase& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strQuery);
+        m_oTeams.SetSQLParts(oCase.pszTable, oCase.pszWhere, oCase.pszGroupBy, oCase.pszOrderBy);
+        EXPECT_EQ(std::string(m_oTeams.SelectQuery()), oCase.strQuery);
+    }
+    EXPECT_EQ(std::string(m_oTeams.ColumnList()), "\"ID\",\"Name\"");
+}
+
+TEST_F(CSQLTableTest, ATransientTableHasNoQueryAndReadsNothing)
+{
+    CTable oScratch(m_oDB, "Scratch", CTable::TRANSIENT);
+    oScratch.AddColumn("Number", QRCT_INT, 0, 0);
+    CReportCapture oCapture;
+    EXPECT_EQ(std::string(oScratch.SelectQuery()), "");
+#ifndef NDEBUG
+    EXPECT_TRUE(oCapture.Failed("Transient() == false")) << oCapture.Expressions();
+#endif
+    oScratch.Read(m_oSource);
+    EXPECT_TRUE(m_oSource.m_vQueries.empty());
+}
+
+TEST_F(CSQLTableTest, ReadReplacesTheRowsWithTheRecords)
+{
+    m_oTeams.Add("Old");
+    m_oTeams.ResetModified();
+    m_oSource.Answer({{"ID", 0}, {"Name", 20}}, {"Rovers", "Celtic"});
+    m_oTeams.Read(m_oSource);
+    ASSERT_EQ(m_oTeams.RowCount(), 2);
+    EXPECT_STREQ(m_oTeams.Row(0)[CTeams::NAME].GetString(), "Rovers");
+    // The keys are the source's: renumbering would point foreign keys elsewhere.
+    EXPECT_EQ(m_oTeams.Row(1)[CTeams::ID].GetInt(), 20);
+    EXPECT_EQ(m_oTeams.IdentityValue(), 20);
+    EXPECT_FALSE(m_oTeams.Modified());
+    EXPECT_EQ(m_oSource.m_nCursorsClosed, 1);
+    const CSQLColumn& oName = m_oSource.m_vColumns[1];
+    EXPECT_EQ(oName.m_nColumn, CTeams::NAME);
+    EXPECT_EQ(oName.m_eColType, QRCT_FXDSTR);
+    EXPECT_EQ(oName.m_nSize, 20);
+}
+
+TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
+{
+    struct CCase
+    {
+        const char*                             pszWhat;
+        std::vector<std::pair<const char*, int>> vColumns;
+        const char*                             pszCheck;
+    };
+    const CCase aCases[] = {
+        {"another name", {{"ID", 0}, {"Title", 20}}, "std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0"},
+        {"a name in another case", {{"id", 0}, {"Name", 20}},
+         "std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0"},
+        {"a longer text", {{"ID", 0}, {"Name", 21}},
+         "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == oCursor.ColumnCount()"},
+        {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
+    };
+    for (const CCase& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        m_oTeams.Add("Kept?");
+        m_oSource.Answer(oCase.vColumns, {"Rovers"});
+        m_oSource.m_nRowsCopied = 0;
+        CReportCapture oCapture;
+        m_oTeams.Read(m_oSource);
+        EXPECT_EQ(m_oTeams.RowCount(), 0);
+        EXPECT_EQ(m_oSource.m_nRowsCopied, 0);
+#ifndef NDEBUG
+        EXPECT_TRUE(oCapture.Failed(oCase.pszCheck)) << oCapture.Expressions();
+#endif
+    }
+}
+
+TEST_F(CSQLTableTest, AFailureWhileReadingReleasesTheCursorAndKeepsWhatWasRead)
+{
+    m_oSource.Answer({{"ID", 0}, {"Name", 20}}, {"Rovers", "!", "Celtic"});
+    EXPECT_THROW(m_oTeams.Read(m_oSource), CSQLException);
+    EXPECT_EQ(m_oSource.m_nCursorsClosed, 1);
+    ASSERT_EQ(m_oTeams.RowCount(), 1);
+    EXPECT_STREQ(m_oTeams.Row(0)[CTeams::NAME].GetString(), "Rovers");
+}
+
+TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
+{
+    m_oTeams.Add("Rovers");
+    m_oTeams.Add("Celtic");
+    m_oTeams.Add("United");
+    m_oTeams.ResetModified();
+    m_oTeams.Add("Athletic");                          // ID 4
+    m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";      // ID 1
+    m_oTeams.Row(1)[CTeams::SCRATCH] = 7;              // transient: not a change
+    m_oTeams.DeleteRow(2);                             // ID 3
+    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+
+    ASSERT_EQ(m_oSource.m_vStatements.size(), 3u);
+    const auto& vSent = m_oSource.m_vStatements;
+    EXPECT_EQ(vSent[0].strText, "INSERT INTO \"Teams\" (\"ID\", \"Name\") VALUES (?, ?)");
+    EXPECT_EQ(vSent[0].vBound, std::vector<std::string>{"4|Athletic"});
+    EXPECT_EQ(vSent[1].strText, "UPDATE \"Teams\" SET \"Name\" = ? WHERE \"ID\" = ?");
+    EXPECT_EQ(vSent[1].vBound, std::vector<std::string>{"Rovers 'A'|1"});
+    EXPECT_EQ(vSent[2].strText, "DELETE FROM \"Teams\" WHERE \"ID\" = ?");
+    EXPECT_EQ(vSent[2].vBound, std::vector<std::string>{"3"});
+    ASSERT_EQ(vSent[1].vParams.size(), 2u);
+    EXPECT_EQ(vSent[1].vParams[0].m_nColumn, CTeams::NAME);
+    EXPECT_EQ(vSent[1].vParams[0].m_eColType, QRCT_FXDSTR);
+    EXPECT_EQ(vSent[1].vParams[0].m_nLength, 20);
+    EXPECT_EQ(vSent[1].vParams[1].m_nColumn, CTeams::ID);
+
+    // Nothing is reset by writing; the reset forgets the deletions.
+    EXPECT_TRUE(m_oTeams.Modified());
+    EXPECT_EQ(m_oTeams.DeletedKeyCount(), 1);
+    m_oTeams.ResetModified();
+    EXPECT_EQ(m_oTeams.DeletedKeyCount(), 0);
+    m_oSource.m_vStatements.clear();
+    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    EXPECT_TRUE(m_oSource.m_vStatements.empty());
+}
+
+TEST_F(CSQLTableTest, EachFlagWritesOnlyItsKind)
+{
+    m_oTeams.Add("Rovers");
+    m_oTeams.Add("Celtic");
+    for (const int nFlags : {1, 2, 4})
+    {
+        SCOPED_TRACE(nFlags);
+        m_oSource.m_vStatements.clear();
+        m_oTeams.Write(m_oSource, nFlags);
+        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == 1 ? 1u : 0u);
+    }
+}
+
+TEST_F(CSQLTableTest, ATableWithoutKeyIsRewrittenWhenRowsChangeOrGo)
+{
+    CTable oLines(m_oDB, "Lines");
+    oLines.AddColumn("Fee", QRCT_INT, 0, 0);
+    for (const int nFee : {10, 20, 30})
+    {
+        auto pRow = oLines.CreateRow();
+        (*pRow)[0] = nFee;
+        oLines.InsertRow(std::move(pRow), false);
+    }
+    oLines.Row(0)[0] = 15;
+    oLines.DeleteRow(2);
+    oLines.Write(m_oSource, 2);
+    EXPECT_EQ(m_oSource.m_vDirect, std::vector<std::string>{"DELETE FROM \"Lines\""});
+    ASSERT_EQ(m_oSource.m_vStatements.size(), 1u);
+    EXPECT_EQ(m_oSource.m_vStatements[0].strText, "INSERT INTO \"Lines\" (\"Fee\") VALUES (?)");
+    EXPECT_EQ(m_oSource.m_vStatements[0].vBound, (std::vector<std::string>{"15", "20"}));
+}
+
+// ---- Every column kind through a real database ------------------------------
+
+class CSQLKindsTest : public testing::TestWithParam<EBackend>
+{
+protected:
+    CSQLKindsTest() : m_oDatabase(GetParam()) {}
+
+    static void Fill(CRow& oRow, int nSeed, bool bLimits)
+    {
+        oRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
+        oRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
+        oRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
+        oRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
+        oRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
+        oRow[CKinds::PAID] = bLimits;
+        oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
+        oRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
+        oRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
+        oRow[CKinds::STAMP] = bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
+        if (bLimits)
+            oRow[CKinds::OPTIONAL] = null;
+        else
+            oRow[CKinds::OPTIONAL] = -nSeed;
+        oRow[CKinds::FIXED] = nSeed;
+        oRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
+        oRow[CKinds::EXACT] = "Exact";
+        if (!bLimits)
+            oRow[CKinds::OPT_TEXT] = "\"quoted\"";
+        oRow[CKinds::LAST] = bLimits ? INT_MAX : 0;
+    }
+
+    CSQLTestDatabase m_oDatabase;
+};
+
+TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    CQRDB  oDB;
+    CKinds oKinds(oDB);
+    for (const bool bLimits : {false, true})
+    {
+        auto pRow = oKinds.CreateRow();
+        Fill(*pRow, bLimits ? 2 : 1, bLimits);
+        if (bLimits)
+            (*pRow)[CKinds::OPT_TEXT] = null;
+        oKinds.InsertRow(std::move(pRow), true);
+    }
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    pSource->ExecDirect(CSQLSchema::CreateStatement(oKinds, *pSource));
+    oKinds.Write(*pSource, 1);
+
+    CQRDB  oOtherDB;
+    CKinds oBack(oOtherDB);
+    oBack.SetSQLParts(nullptr, nullptr, nullptr, "\"ID\"");
+    oBack.Read(*pSource);
+    ASSERT_EQ(oBack.RowCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < oKinds.ColumnCount(); ++k)
+        {
+            if (oKinds.Column(k).Transient())
+                continue;
+            SCOPED_TRACE(std::string(oKinds.Column(k).Name()) + " of row " + std::to_string(i));
+            const CField& oSent = oKinds.Row(i)[k];
+            const CField& oGot = oBack.Row(i)[k];
+            EXPECT_EQ(oGot.IsNull(), oSent.IsNull());
+            EXPECT_EQ(std::string(oGot.DebugText()), std::string(oSent.DebugText()));
+            if (k == CKinds::STAMP)
+            {
+                EXPECT_TRUE(oGot.GetTimeStamp() == oSent.GetTimeStamp());
+            }
+            if (k == CKinds::AMOUNT)
+            {
+                EXPECT_EQ(oGot.GetDouble(), oSent.GetDouble());
+            }
+        }
+    EXPECT_EQ(oBack.IdentityValue(), 2);
+}
+
+TEST_P(CSQLKindsTest, ALongerTextInTheDatabaseIsRefused)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    pSource->ExecDirect("CREATE TABLE \"Teams\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(30))");
+    pSource->ExecDirect("INSERT INTO \"Teams\" VALUES (1, 'Rovers')");
+    CQRDB  oDB;
+    CTeams oTeams(oDB);
+    CReportCapture oCapture;
+    oTeams.Read(*pSource);
+    EXPECT_EQ(oTeams.RowCount(), 0);
+#ifndef NDEBUG
+    EXPECT_TRUE(oCapture.Failed(
+        "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"))
+        << oCapture.Expressions();
+#endif
+}
+
+TEST_P(CSQLKindsTest, AValueTheFieldCannotHoldIsAnException)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    pSource->ExecDirect("CREATE TABLE \"Teams\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(20))");
+    pSource->ExecDirect("INSERT INTO \"Teams\" VALUES (1, 'Rovers'), (2, NULL)");
+    CQRDB  oDB;
+    CTeams oTeams(oDB);
+    try
+    {
+        oTeams.Read(*pSource);
+        ADD_FAILURE() << "a null name was read";
+    }
+    catch (const CSQLException& e)
+    {
+        EXPECT_EQ(e.ErrorCode(), CSQLException::VALUE_ERROR);
+        EXPECT_STREQ(e.ErrorText(), "Table \"Teams\", column \"Name\": NULL where the column needs a value");
+    }
+    EXPECT_EQ(oTeams.RowCount(), 1);
+}
+
+TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    pSource->ExecDirect("CREATE TABLE \"Scores\" (\"Team\" VARCHAR(20), \"Goals\" INTEGER, \"Rate\" REAL)");
+    pSource->ExecDirect("INSERT INTO \"Scores\" VALUES ('Rovers', 3, 1.5), ('Celtic', NULL, 0.25)");
+    CQRDB oDB;
+    for (const char* pszQuery : {static_cast<const char*>(nullptr), "SELECT * FROM \"Scores\" ORDER BY \"Team\" DESC"})
+    {
+        SCOPED_TRACE(pszQuery ? pszQuery : "(the whole table)");
+        std::unique_ptr<CTable> pTable = oDB.CreateTable("Scores", *pSource, pszQuery);
+        ASSERT_NE(pTable, nullptr);
+        EXPECT_EQ(oDB.FindTable("Scores"), -1);
+        ASSERT_EQ(pTable->ColumnCount(), 3);
+        EXPECT_STREQ(pTable->Column(1).Name(), "Goals");
+        EXPECT_EQ(pTable->Column(1).ColType(), QRCT_INT);
+        EXPECT_EQ(pTable->Column(2).ColType(), QRCT_DOUBLE);
+        EXPECT_EQ(pTable->Column(0).Length(), 20);
+        ASSERT_EQ(pTable->RowCount(), 2);
+        EXPECT_STREQ(pTable->Row(0)[0].GetString(), "Rovers");
+        EXPECT_TRUE(pTable->Row(1)[1].IsNull());
+        EXPECT_EQ(pTable->Row(1)[2].GetDouble(), 0.25);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, CSQLKindsTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
+                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+}  // namespace

@@ -1,0 +1,427 @@
+// A whole club through SQLite and PostgreSQL: export, import, changes written
+// back, a failed export, and the command line's answers.
+#include "tools/ClubSQL.h"
+
+#include "app/club/ClubEditor.h"
+#include "app/club/ClubFile.h"
+#include "app/club/TBKDB.h"
+#include "club/ClubTestData.h"
+#include "quire/Column.h"
+#include "quire/ODBCException.h"
+#include "quire/SQLCursor.h"
+#include "quire/SQLParams.h"
+#include "quire/SQLSource.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/File.h"
+#include "sash/core/MemStream.h"
+#include "support/ReportCapture.h"
+#include "support/SQLTestDatabase.h"
+#include "tools/Cli.h"
+#include "tools/DemoClub.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string DumpOf(const CTBKDB& oDB)
+{
+    CBuffer    oBuffer;
+    CMemStream oStream(oBuffer);
+    oStream.Create();
+    oDB.Dump(oStream);
+    oStream.Close();
+    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
+}
+
+// A text of exactly nLength characters holding the awkward ones: the pound
+// and euro signs, a byte the code page leaves undefined, quotes, semicolons,
+// a line break.
+std::string Awkward(int nLength)
+{
+    const std::string strPattern = "\xA3\x80\x81\xFF'\";--\r\nx";
+    std::string       strText;
+    while (static_cast<int>(strText.size()) < nLength)
+        strText += strPattern;
+    return strText.substr(0, static_cast<size_t>(nLength));
+}
+
+// Every text field of the row at its column's full length.
+void FillTexts(CRow& oRow, char cTag)
+{
+    for (int k = 0; k < oRow.ColumnCount(); ++k)
+    {
+        const CColumn& oColumn = oRow[k].Column();
+        if (oColumn.ColType() != QRCT_FXDSTR && oColumn.ColType() != QRCT_VARSTR)
+            continue;
+        std::string strText = Awkward(oColumn.Length());
+        strText[0] = cTag;   // names stay different from each other
+        oRow[k] = strText.c_str();
+    }
+}
+
+// A club of edge values: the longest texts, nulls, negative money, the date
+// limits, a gap in the members' keys, an identity counter above every key.
+void BuildEdgeClub(CTBKDB& oDB)
+{
+    CClubTestData oData(oDB);
+    CRow& rAnn = oData.AddMember("Ann", "Lee");
+    CRow& rBob = oData.AddMember("Bob", "Ray");
+    CRow& rCid = oData.AddMember("Cid", "Fox");
+    FillTexts(rAnn, 'A');
+    FillTexts(oDB.m_oClubDetails.Row(0), 'C');
+    oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rAnn, 2500, 100}, {&rCid, 1000, 1000}},
+                  CBalSheet::FIXED_AMOUNT, 999999, {});
+    CClubEditor(oDB).DeleteMember(rBob);   // the keys now run 1, 3
+    oData.AddAccount("Overdraft", INT_MIN / 4);
+    FillTexts(oData.AddAccount("Cash", -1), 'K');
+
+    const time_t aDates[] = {0, static_cast<time_t>(INT32_MAX), static_cast<time_t>(INT32_MIN), 1};
+    for (const time_t tDate : aDates)
+    {
+        auto pFixture = oDB.m_oFixtures.CreateRow();
+        (*pFixture)[CFixtures::DATE] = tDate;
+        FillTexts(*pFixture, static_cast<char>('F' + (tDate & 7)));
+        oDB.m_oFixtures.InsertRow(std::move(pFixture), true);
+    }
+    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
+    auto pOpponent = oDB.m_oOpponents.CreateRow();
+    (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
+    oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
+
+    oData.AddTeamSheet({});                 // every place null
+    oData.AddTeamSheet({&rCid, &rAnn});     // two places, the rest null
+    oData.AddStat(oDB.m_oMemStats, 3, 1, -0.125);
+    oData.AddStat(oDB.m_oMemStats, 99, 2, 1e300);
+    oData.AddStat(oDB.m_oFixStats, 1, 1, 0.1);
+}
+
+struct CBuild
+{
+    const char* pszName;
+    void (*pfnBuild)(CTBKDB&);
+};
+
+void BuildDemo(CTBKDB& oDB)
+{
+    CDemoClub(oDB).Build();
+}
+
+// A source that passes everything on and fails the n-th row written, as a
+// database that refuses a statement part-way through an export.
+class CFailingSource : public CSQLSource
+{
+public:
+    CFailingSource(CSQLSource& oSource, int nFailAt) : m_oSource(oSource), m_nLeft(nFailAt) {}
+
+    bool IsOpen() const override { return m_oSource.IsOpen(); }
+    std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override { return m_oSource.ExecQuery(pszQuery); }
+    std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override
+    {
+        return m_oSource.Prepare(pszQuery, nParams);
+    }
+    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    {
+        if (--m_nLeft == 0)
+            throw CODBCException("the disk is full", "53100");
+        m_oSource.Execute(pszQuery, oParams);
+    }
+    void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
+    bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
+    CString TypeName(const CColumn& oColumn) const override { return m_oSource.TypeName(oColumn); }
+
+private:
+    CSQLSource& m_oSource;   // the real database; not owned
+    int         m_nLeft;     // rows still written before the failure
+};
+
+class CClubSQLTest : public testing::TestWithParam<EBackend>
+{
+protected:
+    CClubSQLTest() : m_oDatabase(GetParam()) {}
+
+    std::unique_ptr<CTBKDB> Reimported() const
+    {
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        return CClubSQL::Import(*pSource);
+    }
+
+    CSQLTestDatabase m_oDatabase;
+};
+
+TEST_P(CClubSQLTest, ClubsComeBackAsTheyWent)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    for (const CBuild& oBuild : {CBuild{"demo", BuildDemo}, CBuild{"edge values", BuildEdgeClub}})
+    {
+        SCOPED_TRACE(oBuild.pszName);
+        CTBKDB oDB;
+        oBuild.pfnBuild(oDB);
+        ExpectSound(oDB);
+        const std::string strDump = DumpOf(oDB);
+        {
+            std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+            CClubSQL::Export(oDB, *pSource);   // the second build replaces the first
+        }
+        EXPECT_FALSE(oDB.Modified());
+        std::unique_ptr<CTBKDB> pBack = Reimported();
+        EXPECT_EQ(DumpOf(*pBack), strDump);
+        EXPECT_FALSE(pBack->Modified());
+        ExpectSound(*pBack);
+        // The identity counters came back too: no key is issued twice.
+        for (int n = 0; n < oDB.TableCount(); ++n)
+        {
+            SCOPED_TRACE(oDB.Table(n).Name());
+            EXPECT_EQ(pBack->Table(n).IdentityValue(), oDB.Table(n).IdentityValue());
+        }
+    }
+}
+
+TEST_P(CClubSQLTest, AQuotedNameIsOnlyAName)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    CTBKDB oDB;
+    BuildEdgeClub(oDB);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    CClubSQL::Export(oDB, *pSource);
+    EXPECT_TRUE(pSource->TableExists("Members"));
+    std::unique_ptr<CTBKDB> pBack = CClubSQL::Import(*pSource);
+    const CTable& oOpponents = pBack->m_oOpponents;
+    ASSERT_EQ(oOpponents.RowCount(), 1);
+    EXPECT_STREQ(oOpponents.Row(0)[COpponents::NAME].GetString(), "O'Brien's \"XI\"; DROP TABLE \"Members\"; --");
+}
+
+TEST_P(CClubSQLTest, ChangesWrittenBackMakeTheDatabaseTheClub)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    CTBKDB oDB;
+    CDemoClub(oDB).Build();
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    CClubSQL::Export(oDB, *pSource);
+
+    CClubTestData oData(oDB);
+    CRow& rNew = oData.AddMember("Zoe", "Quinn");                               // inserted
+    oData.AddStat(oDB.m_oMemStats, rNew[CMembers::ID].GetInt(), 3, 2.0);         // inserted, no key
+    oDB.m_oMembers.Row(1)[CMembers::SURNAME] = "Renamed";                       // updated
+    oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Renamed Rovers";           // updated, no key
+    CClubEditor(oDB).DeleteMember(oDB.m_oMembers.Row(0));                       // deletes lines, clears places
+    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);                  // deleted
+    oDB.m_oMemStats.DeleteRow(0);                                               // deleted, no key
+    ExpectSound(oDB);
+
+    pSource->Begin();
+    oDB.Write(*pSource, 1 | 2 | 4);
+    pSource->Commit();
+    oDB.ResetModified();
+    EXPECT_EQ(oDB.m_oFixtures.DeletedKeyCount(), 0);
+
+    std::unique_ptr<CTBKDB> pBack = Reimported();
+    EXPECT_EQ(DumpOf(*pBack), DumpOf(oDB));
+    ExpectSound(*pBack);
+}
+
+TEST_P(CClubSQLTest, AFailedExportLeavesTheDatabaseAsItWas)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    CTBKDB oFirst;
+    BuildEdgeClub(oFirst);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    CClubSQL::Export(oFirst, *pSource);
+    const std::string strFirst = DumpOf(oFirst);
+
+    // A statement that fails part-way, as a full disk would.
+    {
+        CTBKDB oSecond;
+        CDemoClub(oSecond).Build();
+        CFailingSource oFailing(*pSource, 300);
+        try
+        {
+            CClubSQL::Export(oSecond, oFailing);
+            ADD_FAILURE() << "the export did not fail";
+        }
+        catch (const CODBCException& e)
+        {
+            EXPECT_STREQ(e.SQLState(), "53100");
+            EXPECT_STREQ(e.ErrorText(), "the disk is full");
+        }
+        EXPECT_TRUE(oSecond.Modified()) << "a failed export leaves the club's changes counted";
+        EXPECT_EQ(DumpOf(*CClubSQL::Import(*pSource)), strFirst);
+    }
+    // A row the database itself refuses: subscription lines of a member
+    // removed without them break the database's foreign key.
+    {
+        CTBKDB oBroken;
+        CDemoClub(oBroken).Build();
+        CReportCapture oCapture;   // the engine does not refuse the dangling lines
+        oBroken.m_oMembers.DeleteRow(0);
+        try
+        {
+            CClubSQL::Export(oBroken, *pSource);
+            ADD_FAILURE() << "the database took a dangling reference";
+        }
+        catch (const CODBCException& e)
+        {
+            std::string strText(e.ErrorText());
+            for (char& c : strText)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(strText.find("foreign key"), std::string::npos) << e.ErrorText();
+        }
+        EXPECT_EQ(DumpOf(*CClubSQL::Import(*pSource)), strFirst);
+    }
+}
+
+TEST_P(CClubSQLTest, TheDatabasesOwnMessageComesThrough)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    try
+    {
+        pSource->ExecQuery("SELECT \"Nothing\" FROM \"NoSuchTable\"");
+        ADD_FAILURE() << "the query did not fail";
+    }
+    catch (const CSQLException& e)
+    {
+        EXPECT_NE(std::string(e.ErrorText()).find("NoSuchTable"), std::string::npos) << e.ErrorText();
+        EXPECT_EQ(e.ErrorCode(), CSQLException::STATEMENT_ERROR);
+    }
+    try
+    {
+        CClubSQL::Import(*pSource);
+        ADD_FAILURE() << "an empty database was read as a club";
+    }
+    catch (const CSQLException& e)
+    {
+        EXPECT_EQ(e.ErrorCode(), CSQLException::SCHEMA_ERROR);
+        EXPECT_NE(std::string(e.ErrorText()).find("no table \"ClubDetails\""), std::string::npos) << e.ErrorText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
+                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+
+// ---- The command line ---------------------------------------------------------
+
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream      oIn(strPath, std::ios::binary);
+    std::ostringstream oText;
+    oText << oIn.rdbuf();
+    return oText.str();
+}
+
+class CSQLCliTest : public testing::Test
+{
+protected:
+    struct CResult
+    {
+        int         nExit;
+        std::string strOut, strErr;
+    };
+
+    CResult Run(std::vector<const char*> vArgs)
+    {
+        vArgs.insert(vArgs.begin(), "pitchlore-cli");
+        FILE* pOut = std::tmpfile();
+        FILE* pErr = std::tmpfile();
+        const int nExit = CCli(pOut, pErr).Run(static_cast<int>(vArgs.size()), vArgs.data());
+        return {nExit, Contents(pOut), Contents(pErr)};
+    }
+
+    static std::string Contents(FILE* pFile)
+    {
+        std::string strText;
+        std::rewind(pFile);
+        for (int c; (c = std::fgetc(pFile)) != EOF;)
+            strText += static_cast<char>(c);
+        std::fclose(pFile);
+        return strText;
+    }
+
+    std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
+
+    std::string DemoFile()
+    {
+        const std::string strPath = File("demo.tbk");
+        EXPECT_EQ(Run({"demo", strPath.c_str()}).nExit, CCli::EXIT_OK);
+        return strPath;
+    }
+
+    CSQLTestDatabase m_oDatabase{EBackend::SQLITE};
+};
+
+TEST_F(CSQLCliTest, ExportThenImportGivesTheSameClubFile)
+{
+    const std::string strDemo = DemoFile();
+    const std::string strBack = File("back.tbk");
+    const CResult     oExport = Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()});
+    EXPECT_EQ(oExport.nExit, CCli::EXIT_OK) << oExport.strErr;
+    EXPECT_EQ(oExport.strOut.rfind("exported: 25 members", 0), 0u) << oExport.strOut;
+    const CResult oImport = Run({"import", m_oDatabase.Target().c_str(), strBack.c_str()});
+    EXPECT_EQ(oImport.nExit, CCli::EXIT_OK) << oImport.strErr;
+    EXPECT_EQ(ReadAll(strBack), ReadAll(strDemo));
+}
+
+TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
+{
+    const std::string strDemo = DemoFile();
+    const std::string strOut = File("out.tbk");
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    {
+        std::ofstream(File("junk.db")) << "not a database";
+        std::ofstream(File("existing.tbk")) << "keep me";
+        std::unique_ptr<CSQLSource> pEmpty = CClubSQL::Open(File("empty.db").c_str(), true);
+        pEmpty->ExecDirect("CREATE TABLE \"ClubDetails\" (\"Name\" VARCHAR(80))");
+    }
+    struct CCase
+    {
+        const char* pszWhat;
+        std::string strSource, strFile;
+        bool        bForce;
+        int         nExit;
+        const char* pszMessage;
+    };
+    const CCase aCases[] = {
+        {"missing file", File("missing.db"), strOut, false, CCli::EXIT_NO_DATABASE, "there is no SQLite database"},
+        {"not a database", File("junk.db"), strOut, false, CCli::EXIT_NO_DATABASE, "file is not a database"},
+        {"refused connection", "postgresql:///club?host=" + File("no-server"), strOut, false,
+         CCli::EXIT_NO_DATABASE, "Cannot connect to the PostgreSQL server"},
+        {"wrong schema", File("empty.db"), strOut, false, CCli::EXIT_SCHEMA, "does not hold a Pitchlore club"},
+        {"existing file", m_oDatabase.Target(), File("existing.tbk"), false, CCli::EXIT_FAILED,
+         "already exists; use import --force"},
+    };
+    for (const CCase& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        const CResult oResult = Run({"import", oCase.strSource.c_str(), oCase.strFile.c_str()});
+        EXPECT_EQ(oResult.nExit, oCase.nExit);
+        EXPECT_NE(oResult.strErr.find(oCase.pszMessage), std::string::npos) << oResult.strErr;
+    }
+    EXPECT_EQ(ReadAll(File("existing.tbk")), "keep me");
+    std::ifstream oOut(strOut);
+    EXPECT_FALSE(oOut.good()) << "no club file is written after a refusal";
+
+    const CResult oForced = Run({"import", "--force", m_oDatabase.Target().c_str(), File("existing.tbk").c_str()});
+    EXPECT_EQ(oForced.nExit, CCli::EXIT_OK) << oForced.strErr;
+    EXPECT_EQ(ReadAll(File("existing.tbk")), ReadAll(strDemo));
+}
+
+TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)
+{
+    const std::string strDemo = DemoFile();
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
+        ->ExecDirect("UPDATE \"Accounts\" SET \"Balance\" = \"Balance\" + 1 WHERE \"ID\" = 1");
+    const std::string strOut = File("out.tbk");
+    const CResult     oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
+    EXPECT_NE(oResult.strErr.find("not sound"), std::string::npos) << oResult.strErr;
+    EXPECT_FALSE(std::ifstream(strOut).good());
+}
+}  // namespace
