@@ -65,20 +65,6 @@ void CFixturePage::FillLists()
         m_cbType.Add(pszType);
 }
 
-void CFixturePage::SelectText(CComboBox& rList, int nColumn)
-{
-    const char* pszText = m_oRow[nColumn].GetString();
-    int nItem = -1;
-    // Exactly the stored text: the list's own search ignores case, and a
-    // fixture keeps the spelling it was stored with.
-    for (int n = 0; n < rList.Count() && nItem < 0; ++n)
-        if (rList.ItemText(n) == pszText)
-            nItem = n;
-    if (nItem < 0)
-        nItem = rList.Add(pszText);
-    rList.CurSel(nItem);
-}
-
 void CFixturePage::OnInitDialog()
 {
     FillLists();
@@ -89,10 +75,10 @@ void CFixturePage::OnInitDialog()
     m_cbReferee.LimitText(CTextFields::Length(m_oRow, CFixtures::REFEREE));
     CTextFields::Show(m_ebResult, m_oRow, CFixtures::RESULT);
     m_dtpDate.DateValue(static_cast<int32_t>(m_oRow[CFixtures::DATE].GetTimeT()));
-    SelectText(m_cbType, CFixtures::TYPE);
-    SelectText(m_cbHomeTeam, CFixtures::HOME_TEAM);
-    SelectText(m_cbAwayTeam, CFixtures::AWAY_TEAM);
-    SelectText(m_cbReferee, CFixtures::REFEREE);
+    CTextFields::Select(m_cbType, m_oRow, CFixtures::TYPE);
+    CTextFields::Select(m_cbHomeTeam, m_oRow, CFixtures::HOME_TEAM);
+    CTextFields::Select(m_cbAwayTeam, m_oRow, CFixtures::AWAY_TEAM);
+    CTextFields::Select(m_cbReferee, m_oRow, CFixtures::REFEREE);
 }
 
 bool CFixturePage::OnOk()

@@ -25,9 +25,6 @@ public:
 
 private:
     void FillLists();
-    // Selects the entry that is exactly the row's text, adding it first when
-    // there is none (so a renamed or deleted club still shows).
-    void SelectText(CComboBox& rList, int nColumn);
 
     CTBKDB&         m_oDB;         // the club, for the lists; not owned
     CRow&           m_oRow;        // the fixture; not owned

@@ -3,8 +3,11 @@
 #include "app/AppRsc.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
+#include "app/views/TeamSelDlg.h"
+#include "app/views/TeamSheetPrint.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
+#include "sash/gui/Printer.h"
 
 #include <iterator>
 
@@ -14,13 +17,24 @@ namespace
 enum
 {
     COL_DATE,
-    COL_OPPONENTS
+    COL_OPPONENTS,
+    COL_PLAYERS
 };
 
 constexpr GridColumn s_aColumns[] = {
     {"Date", 100, LVCFMT_LEFT, CTeamSels::DATE, true},
     {"Opponents", 150, LVCFMT_LEFT, CTeamSels::OPPONENTS, true},
+    {"Players", 70, LVCFMT_LEFT, CTeamSels::PLAYER1, true},
 };
+
+// The filled places from nFirst up to but not including nEnd.
+int Filled(const CRow& rRow, int nFirst, int nEnd)
+{
+    int nFilled = 0;
+    for (int nPlace = nFirst; nPlace < nEnd; ++nPlace)
+        nFilled += rRow[nPlace].IsNull() ? 0 : 1;
+    return nFilled;
+}
 } // namespace
 
 CTeamSelsView::CTeamSelsView(CTBKDB& rDB)
@@ -33,6 +47,14 @@ CString CTeamSelsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 {
     if (nColumn == COL_DATE)
         return FormatDate(rRow, nField);
+    if (nColumn == COL_PLAYERS)
+    {
+        // "11 + 5": players on the pitch and substitutes.
+        CString strCount;
+        strCount.Format("%d + %d", Filled(rRow, CTeamSels::PLAYER1, CTeamSels::SUBS1),
+                        Filled(rRow, CTeamSels::SUBS1, CTeamSels::SUBS5 + 1));
+        return strCount;
+    }
     return CGridViewDlg::GetCellText(nColumn, rRow, nField);
 }
 
@@ -50,12 +72,12 @@ bool CTeamSelsView::CmdEnabled(int iCmdID) const
 
 void CTeamSelsView::OnAdd()
 {
-    // The team sheet dialog comes with the pitch; until then Add opens nothing.
+    AddRecord<CTeamSelDlg>();
 }
 
 void CTeamSelsView::OnEdit()
 {
-    // As Add: the team sheet dialog comes with the pitch.
+    EditRecord<CTeamSelDlg>();
 }
 
 void CTeamSelsView::OnDelete()
@@ -78,4 +100,12 @@ void CTeamSelsView::OnDeleteAll()
 
 void CTeamSelsView::OnPrint()
 {
+    const int nItem = Selection();
+    if (nItem < 0)
+        return;
+    CPrinter oPrinter;
+    if (!oPrinter.Select(*this))
+        return;
+    if (!CTeamSheetPrint(DB(), Row(nItem)).Print(oPrinter))
+        AlertMsg("The team sheet could not be printed on %s.", oPrinter.Device().c_str());
 }

@@ -1,6 +1,7 @@
-// CTeamSelsView: the team sheets: date and opponents of each, in date order.
-// Team sheets are neither printed nor exported nor imported. The TeamSels
-// table belongs to the club.
+// CTeamSelsView: the team sheets: date, opponents and how many players and
+// substitutes each has, in date order. A sheet is added and edited in the
+// team sheet dialog and printed on a page of its own; team sheets are
+// neither exported nor imported. The TeamSels table belongs to the club.
 #pragma once
 
 #include "app/views/GridViewDlg.h"
@@ -14,7 +15,7 @@ public:
     void OnEdit() override;
     void OnDelete() override;
     void OnDeleteAll() override;
-    // A team sheet has no printed form: nothing happens.
+    // Prints the selected sheet on the printer the user chooses.
     void OnPrint() override;
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;

@@ -3,6 +3,7 @@
 // user types always fits the column it is stored in. Holds nothing.
 #pragma once
 
+class CComboBox;
 class CEditBox;
 class CRow;
 class CString;
@@ -21,5 +22,10 @@ public:
     // Writes a text into the column (an unchanged text is not a change),
     // cut to the column's length: a list's entry can be longer than the
     // column its choice is stored in (a referee's two names and the space).
+    // Selects the list's entry that is exactly the column's text (the
+    // list's own search ignores case, and a record keeps the spelling it
+    // was stored with), adding it first when there is none, so that a
+    // renamed or deleted name still shows.
+    static void Select(CComboBox& rList, const CRow& oRow, int nColumn);
     static void Store(CRow& oRow, int nColumn, const CString& strText);
 };
