@@ -31,6 +31,8 @@ constexpr PlacePos PLACES[CPitchDrawing::NUM_FORMATIONS][CPitchDrawing::MAX_PLAY
 constexpr int LONE_NAME_PERCENT = 40;
 
 constexpr COLORREF GRASS = RGB(0, 127, 0);
+// Behind a name, so that the lines it crosses do not break it up.
+constexpr COLORREF NAME_BACKING = RGB(0, 90, 0);
 
 // "…" in the program's code page.
 constexpr const char* ELLIPSIS = "\x85";
@@ -179,6 +181,7 @@ void CPitchDrawing::DrawNames(CDC& rDC, const PlaceName* pNames) const
 {
     GUARD(pNames != nullptr);
     rDC.BkMode(TRANSPARENT);
+    const CBrush oBacking(NAME_BACKING);
     const int nTextHeight = rDC.TextExtent("Ag").cy;
     for (int nPos = 0; nPos < MAX_PLAYERS; ++nPos)
     {
@@ -187,7 +190,12 @@ void CPitchDrawing::DrawNames(CDC& rDC, const PlaceName* pNames) const
         const CRect rcName = NameRect(nPos, nTextHeight);
         const CString strShown = FitName(rDC, pNames[nPos], rcName.Width());
         const int nWidth = rDC.TextExtent(strShown).cx;
-        rDC.TextOut(rcName.left + (rcName.Width() - nWidth) / 2, rcName.top, strShown);
+        const int x = rcName.left + (rcName.Width() - nWidth) / 2;
+        const int nPad = std::max(nTextHeight / 8, 1);
+        rDC.Fill(CRect(std::max(x - nPad, rcName.left), rcName.top, std::min(x + nWidth + nPad, rcName.right),
+                       rcName.bottom),
+                 oBacking);
+        rDC.TextOut(x, rcName.top, strShown);
     }
 }
 

@@ -29,8 +29,7 @@ constexpr int TEXT_PARTS = 70;
 constexpr int NAME_PARTS = 80;
 constexpr int PITCH_PERCENT = 54;
 
-// The fonts of the page, all made from the context's own before any is
-// selected (a selection replaces the font they are read from).
+// The fonts of the page, made from the context's own.
 struct PageFonts
 {
     CFont oHeading, oDay, oText, oBold, oName;
@@ -95,13 +94,21 @@ CTeamSheetPrint::CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet) : m_rDB(
     }
 }
 
+CString CTeamSheetPrint::ClubName() const
+{
+    return m_rDB.m_oClubDetails.RowCount() > 0 ? CString(m_rDB.m_oClubDetails.Row(0)[CClubDetails::NAME].GetString())
+                                               : CString();
+}
+
+CString CTeamSheetPrint::Opponents() const
+{
+    return "v " + CString(m_rSheet[CTeamSels::OPPONENTS].GetString());
+}
+
 CString CTeamSheetPrint::Heading() const
 {
-    const CString strClub = m_rDB.m_oClubDetails.RowCount() > 0
-                                ? CString(m_rDB.m_oClubDetails.Row(0)[CClubDetails::NAME].GetString())
-                                : CString();
-    const CString strOpponents = m_rSheet[CTeamSels::OPPONENTS].GetString();
-    return strClub.Empty() ? "v " + strOpponents : strClub + " v " + strOpponents;
+    const CString strClub = ClubName();
+    return strClub.Empty() ? Opponents() : strClub + " " + Opponents();
 }
 
 CString CTeamSheetPrint::Day() const
@@ -138,9 +145,9 @@ void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const
     rDC.TextColour(INK);
 
     rDC.Select(oFonts.oHeading);
-    rcArea.top += DrawCentred(rDC, rcArea, Heading());
+    rcArea.top += DrawHeading(rDC, rcArea, oFonts.oHeading);
     rDC.Select(oFonts.oDay);
-    rcArea.top += DrawCentred(rDC, rcArea, Day());
+    rcArea.top += DrawCentred(rDC, rcArea, Day(), oFonts.oDay);
     rcArea.top += nHeight / 60;
 
     rDC.Select(oFonts.oName);
@@ -150,11 +157,32 @@ void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const
     DrawNotes(rDC, rcArea, oFonts.oBold, oFonts.oText);
 }
 
-int CTeamSheetPrint::DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszText) const
+int CTeamSheetPrint::DrawHeading(CDC& rDC, const CRect& rcArea, const CFont& rFont) const
 {
-    const CSize szText = rDC.TextExtent(pszText);
+    const CString strHeading = Heading();
+    if (ClubName().Empty() || rDC.TextExtent(strHeading).cx <= rcArea.Width())
+        return DrawCentred(rDC, rcArea, strHeading, rFont);
+    CRect rcRest = rcArea;
+    rcRest.top += DrawCentred(rDC, rcRest, ClubName(), rFont);
+    return rcRest.top - rcArea.top + DrawCentred(rDC, rcRest, Opponents(), rFont);
+}
+
+int CTeamSheetPrint::DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszText, const CFont& rFont) const
+{
+    CSize szText = rDC.TextExtent(pszText);
+    const int nLine = szText.cy * 5 / 4;
+    CFont oSmaller;
+    if (szText.cx > rcArea.Width() && szText.cx > 0)
+    {
+        CLogFont oLogFont(rDC.CurrentFont());
+        oLogFont.lfHeight = -std::max(szText.cy * rcArea.Width() / szText.cx, 1);
+        oSmaller.Create(oLogFont);
+        rDC.Select(oSmaller);
+        szText = rDC.TextExtent(pszText);
+    }
     rDC.TextOut(rcArea.left + std::max((rcArea.Width() - szText.cx) / 2, 0), rcArea.top, pszText);
-    return szText.cy * 5 / 4;
+    rDC.Select(rFont);
+    return nLine;
 }
 
 int CTeamSheetPrint::DrawPitch(CDC& rDC, const CRect& rcArea) const

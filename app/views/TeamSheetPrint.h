@@ -23,7 +23,8 @@ public:
     // REQUIRES: rSheet is a row of rDB's TeamSels
     CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet);
 
-    // The heading line: "<club> v <opponents>".
+    // The heading: "<club> v <opponents>" (on two lines, the second from
+    // "v", when one is too narrow for it).
     CString Heading() const;
     // The match day, "Saturday 12/09/2009".
     CString Day() const;
@@ -36,8 +37,14 @@ public:
 private:
     using Names = std::array<CPitchDrawing::PlaceName, CPitchDrawing::MAX_PLAYERS>;
 
+    CString ClubName() const;
+    CString Opponents() const;
+
     // Each draws from the top of rcArea and returns the height it used.
-    int DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszText) const;
+    // DrawCentred draws a line too wide for rcArea in a font small enough,
+    // rFont being the one selected.
+    int DrawHeading(CDC& rDC, const CRect& rcArea, const CFont& rFont) const;
+    int DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszText, const CFont& rFont) const;
     int DrawPitch(CDC& rDC, const CRect& rcArea) const;
     // The titles in rTitle, the lines in rText.
     int DrawLists(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
