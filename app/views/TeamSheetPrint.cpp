@@ -171,12 +171,16 @@ int CTeamSheetPrint::DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszT
 {
     CSize szText = rDC.TextExtent(pszText);
     const int nLine = szText.cy * 5 / 4;
+    // Text does not narrow exactly with its height: smaller until it fits.
+    const CLogFont oLogFont(rDC.CurrentFont());
     CFont oSmaller;
-    if (szText.cx > rcArea.Width() && szText.cx > 0)
+    int nHeight = szText.cy;
+    while (szText.cx > rcArea.Width() && nHeight > 1)
     {
-        CLogFont oLogFont(rDC.CurrentFont());
-        oLogFont.lfHeight = -std::max(szText.cy * rcArea.Width() / szText.cx, 1);
-        oSmaller.Create(oLogFont);
+        nHeight = std::min(nHeight - 1, nHeight * rcArea.Width() / std::max(szText.cx, 1));
+        CLogFont oSmallerLog(oLogFont);
+        oSmallerLog.lfHeight = -std::max(nHeight, 1);
+        oSmaller.Create(oSmallerLog);
         rDC.Select(oSmaller);
         szText = rDC.TextExtent(pszText);
     }

@@ -684,6 +684,24 @@ TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
     EXPECT_EQ(std::system(("pdfinfo '" + strPdf + "' | grep -q '^Pages: *1$'").c_str()), 0);
 }
 
+// A heading too wide for the page goes on two lines and loses nothing.
+TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
+{
+    OpenTeamSheets();
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Harbour Town Athletic Football & Social Club";
+    const char* pszOpponents = "Upper Hartley and District Wanderers Reserves";
+    RunDialog(ID_VIEWCMD_ADD, [pszOpponents](QWidget* hDlg) {
+        Type(hDlg, IDC_TS_OPPONENTS, pszOpponents);
+        Press(hDlg, IDOK);
+    });
+    const std::string strPdf = m_oDir.File("long.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strText = PdfText(strPdf);
+    EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
+    EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
+}
+
 TEST_F(TeamSelDlgTest, ACancelledPrinterChoicePrintsNothing)
 {
     OpenTeamSheets();
