@@ -9,6 +9,7 @@
 #include "sash/gui/VirtualKey.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -23,12 +24,36 @@ constexpr COLORREF TARGET_COLOUR = RGB(255, 255, 0);     // under the mouse, or 
 constexpr COLORREF SELECTED_COLOUR = RGB(120, 200, 255); // what Delete empties
 }  // namespace
 
+// The place under the mouse is marked only while the mouse is over the pitch.
+class CPitchCtrl::LeaveWatcher : public QObject
+{
+public:
+    explicit LeaveWatcher(CPitchCtrl& rOwner) : m_rOwner(rOwner) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Leave && !m_rOwner.m_bDragging)
+            m_rOwner.DragLeave();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    CPitchCtrl& m_rOwner;
+};
+
 CPitchCtrl::CPitchCtrl(const CTable& rMembers)
     : m_pMembers(&rMembers), m_nFormation(CPitchDrawing::FORMATION_442), m_nSelected(-1), m_nTarget(-1),
-      m_nPicked(-1), m_bDragging(false)
+      m_nPicked(-1), m_bDragging(false), m_pLeaveWatcher(std::make_unique<LeaveWatcher>(*this))
 {
     m_anIDs.fill(-1);
     Register();
+}
+
+CPitchCtrl::~CPitchCtrl()
+{
+    if (m_hWnd != nullptr)
+        m_hWnd->removeEventFilter(m_pLeaveWatcher.get());
 }
 
 void CPitchCtrl::SetPlayer(int nPos, int nID)
@@ -173,6 +198,7 @@ void CPitchCtrl::OnCreate(const CRect& rcClient)
     m_hWnd->setFocusPolicy(Qt::ClickFocus);
     m_hWnd->setMouseTracking(true);
     m_hWnd->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_hWnd->installEventFilter(m_pLeaveWatcher.get());
     if (m_oToolTip.Create(*this))
         m_oToolTip.AddTool(*this, *this, LPSTR_TEXTCALLBACK);
 }

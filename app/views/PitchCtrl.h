@@ -13,6 +13,7 @@
 #include "sash/gui/ToolTip.h"
 
 #include <array>
+#include <memory>
 
 class CTable;
 
@@ -25,6 +26,7 @@ public:
 
     // REQUIRES: rMembers is the club's Members table
     explicit CPitchCtrl(const CTable& rMembers);
+    ~CPitchCtrl() override;
 
     // Stores the member at the place (-1 empties it) and shows his name
     // forename first. REQUIRES: (nPos >= 0) && (nPos < MAX_PLAYERS);
@@ -80,6 +82,8 @@ protected:
     const char* ClassName() const override { return "PitchCtrl"; }
 
 private:
+    class LeaveWatcher;
+
     static bool ValidPos(int nPos) { return (nPos >= 0) && (nPos < MAX_PLAYERS); }
     int  TextHeight() const;
     void Mark(int& rnMark, int nPos);
@@ -95,4 +99,5 @@ private:
     CPoint m_ptPicked;           // where that drag started
     bool m_bDragging;            // the mouse moved far enough with the place picked up
     CToolTip m_oToolTip;         // the full names
+    std::unique_ptr<LeaveWatcher> m_pLeaveWatcher;   // clears the mark when the mouse leaves
 };

@@ -492,6 +492,9 @@ TEST_F(TeamSelDlgTest, HoverMarksThePlaceAndItsTipGivesTheFullName)
         QApplication::sendEvent(pPitch, &oMove);
         EXPECT_EQ(Pitch(hDlg).Target(), 7);
         EXPECT_EQ(Pitch(hDlg).ToolTip().ToolText(pPitch, CPoint(pt.x(), pt.y())), "Christopher Wellington-Smythe");
+        QEvent oLeave(QEvent::Leave);
+        QApplication::sendEvent(pPitch, &oLeave);
+        EXPECT_EQ(Pitch(hDlg).Target(), -1) << "the mark goes with the mouse";
         Cancel(hDlg);
     });
 }
