@@ -2,6 +2,7 @@
 // running program: the drawing sampled pixel by pixel, players dragged,
 // double-clicked and deleted, the filters, the remembered size, and the
 // printed sheet read back from its PDF.
+#include "DialogDriver.h"
 #include "ViewTestKit.h"
 
 #include "app/club/Display.h"
@@ -11,6 +12,7 @@
 #include "sash/gui/DC.h"
 #include "sash/gui/MsgWnd.h"
 #include "sash/gui/Printer.h"
+#include "support/PdfReader.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +51,7 @@ constexpr COLORREF GRASS = RGB(0, 127, 0);
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 constexpr COLORREF BLACK = RGB(0, 0, 0);
 
-class TeamSelDlgTest : public ViewTest
+class TeamSelDlgTest : public ViewTest, protected DialogDriver
 {
 protected:
     TeamSelDlgTest()
@@ -94,39 +96,13 @@ protected:
         return vIDs;
     }
 
-    static void Press(QWidget* hDlg, int iID) { Click(hDlg, iID); }
-    static std::string Text(QWidget* hDlg, int iID)
-    {
-        QWidget* pCtrl = Ctrl(hDlg, iID);
-        if (auto* pCombo = qobject_cast<QComboBox*>(pCtrl))
-            return pCombo->currentText().toStdString();
-        if (auto* pEdit = qobject_cast<QPlainTextEdit*>(pCtrl))
-            return pEdit->toPlainText().toStdString();
-        ADD_FAILURE() << "control " << iID << " holds no text";
-        return {};
-    }
-    // Replaces a box's text by typing (a drop-down's edit part too).
-    static void Type(QWidget* hDlg, int iID, const char* pszText)
-    {
-        QWidget* pBox = Ctrl(hDlg, iID);
-        if (auto* pCombo = qobject_cast<QComboBox*>(pBox))
-            pBox = pCombo->lineEdit();
-        pBox->setFocus();
-        if (auto* pEdit = qobject_cast<QLineEdit*>(pBox))
-            pEdit->selectAll();
-        else if (auto* pText = qobject_cast<QPlainTextEdit*>(pBox))
-            pText->selectAll();
-        QTest::keyClick(pBox, Qt::Key_Delete);
-        QTest::keyClicks(pBox, pszText);
-    }
-    static Texts Items(QWidget* hDlg, int iID)
-    {
-        Texts vItems;
-        if (auto* pCombo = qobject_cast<QComboBox*>(Ctrl(hDlg, iID)))
-            for (int n = 0; n < pCombo->count(); ++n)
-                vItems.push_back(pCombo->itemText(n).toStdString());
-        return vItems;
-    }
+    // The dialog's controls are driven as the sheets' are.
+    using DialogDriver::Items;
+    using DialogDriver::Press;
+    using DialogDriver::Text;
+    using DialogDriver::Type;
+    using ViewTest::Ctrl;
+
     static CPitchCtrl& Pitch(QWidget* hDlg)
     {
         return *dynamic_cast<CPitchCtrl*>(CMsgWnd::FromHandle(Ctrl(hDlg, IDC_PITCH)));
@@ -641,18 +617,6 @@ TEST_F(TeamSelDlgTest, NotesAreEditedInTheNotesDialog)
 
 // ---- Printing --------------------------------------------------------------
 
-std::string PdfText(const std::string& strPdf)
-{
-    const std::string strText = strPdf + ".txt";
-    const std::string strCommand = "pdftotext -layout '" + strPdf + "' '" + strText + "'";
-    if (std::system(strCommand.c_str()) != 0)
-        return "pdftotext failed";
-    std::ifstream oFile(strText);
-    std::stringstream oText;
-    oText << oFile.rdbuf();
-    return oText.str();
-}
-
 TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
 {
     OpenTeamSheets();
@@ -672,7 +636,7 @@ TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
     CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
-    const std::string strText = PdfText(strPdf);
+    const std::string strText = CPdfReader::Text(strPdf);
     EXPECT_NE(strText.find("Harbour Town v Rovers"), std::string::npos) << strText;
     EXPECT_NE(strText.find("Saturday 12/09/2009"), std::string::npos) << strText;
     EXPECT_NE(strText.find("meet at the ground at 2pm sharp."), std::string::npos) << strText;
@@ -684,7 +648,7 @@ TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
         EXPECT_NE(strText.find(strName), std::string::npos) << strName << " not printed";
     }
     // One page.
-    EXPECT_EQ(std::system(("pdfinfo '" + strPdf + "' | grep -q '^Pages: *1$'").c_str()), 0);
+    EXPECT_EQ(CPdfReader::Pages(strPdf), 1);
 }
 
 // A heading too wide for the page goes on two lines and loses nothing.
@@ -700,7 +664,7 @@ TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
     const std::string strPdf = m_oDir.File("long.pdf");
     CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strText = PdfText(strPdf);
+    const std::string strText = CPdfReader::Text(strPdf);
     EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
 }
