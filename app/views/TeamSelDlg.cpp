@@ -171,9 +171,7 @@ void CTeamSelDlg::LoadPlaces()
     for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
     {
         const CField& rPlace = m_rRow[CTeamSels::FIRST_PLACE + nPos];
-        // A place naming no member of the club shows empty (and is stored so).
-        const bool bMember = !rPlace.IsNull() && m_rDB.m_oMembers.SelectRow(CMembers::ID, rPlace) != nullptr;
-        m_oPitch.SetPlayer(nPos, bMember ? rPlace.GetInt() : -1);
+        m_oPitch.SetPlayer(nPos, rPlace.IsNull() ? -1 : rPlace.GetInt());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "sash/gui/MsgWnd.h"
 #include "sash/gui/Printer.h"
 #include "support/PdfReader.h"
+#include "support/ReportCapture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -529,6 +530,63 @@ TEST_F(TeamSelDlgTest, CancelledAddStoresNothing)
     });
     EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
     EXPECT_FALSE(m_oApp.Doc()->Modified());
+}
+
+TEST_F(TeamSelDlgTest, SetPlayerRefusesAPlaceOrMemberThatIsNot)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        const struct
+        {
+            int nPos, nID;
+            const char* pszCheck;
+        } aCases[] = {
+            {-1, 1, "(nPos >= 0) && (nPos < MAX_PLAYERS)"},
+            {CPitchCtrl::MAX_PLAYERS, 1, "(nPos >= 0) && (nPos < MAX_PLAYERS)"},
+            {3, -2, "nID >= -1"},
+            {3, 999, "pMember != nullptr"},
+        };
+        for (const auto& c : aCases)
+        {
+            SCOPED_TRACE(c.pszCheck);
+            CReportCapture oCapture;
+            rPitch.SetPlayer(c.nPos, c.nID);
+            EXPECT_TRUE(oCapture.Failed(c.pszCheck));
+        }
+        EXPECT_EQ(rPitch.Player(3), -1);
+        EXPECT_EQ(rPitch.FirstEmpty(), 0);
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
+{
+    OpenTeamSheets();
+    for (int n = 0; n < 2; ++n)
+        RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    DB().m_oTeamSels.Row(0)[CTeamSels::DATE] = Day(6, 9, 2009);
+    DB().m_oTeamSels.Row(1)[CTeamSels::DATE] = Day(13, 9, 2009);
+    Show(MEMBERS_VIEW);
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"06/09/09", "13/09/09"}));
+    EXPECT_EQ(MenuStates(), "1111100");
+    Select(TEAMSELS_VIEW, "13/09/09");
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(m_oApp.LastMessage(), "Delete the team selection for: 13/09/09?");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"06/09/09"}));
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(m_oApp.LastMessage(), "Delete ALL team selections?");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
+    EXPECT_EQ(MenuStates(), "1000000");
 }
 
 // ---- Filters ---------------------------------------------------------------
