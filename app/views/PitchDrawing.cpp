@@ -49,13 +49,13 @@ CPitchDrawing::PlaceName CPitchDrawing::MemberName(const CRow& rMember)
 }
 
 CPitchDrawing::CPitchDrawing(const CRect& rcArea, int nFormation, int nSquareHalf)
-    : m_rcArea(rcArea), m_nFormation(nFormation), m_nSquareHalf(nSquareHalf)
+    : m_rcArea(rcArea), m_nFormation(FORMATION_442), m_nSquareHalf(1)
 {
-    ASSERT((nFormation == FORMATION_442) || (nFormation == FORMATION_532));
-    ASSERT(nSquareHalf > 0);
-    if ((m_nFormation < 0) || (m_nFormation >= NUM_FORMATIONS))
-        m_nFormation = FORMATION_442;
-    m_nSquareHalf = std::max(m_nSquareHalf, 1);
+    // A refused formation or size leaves the first formation and the smallest square.
+    if (CHECKED((nFormation == FORMATION_442) || (nFormation == FORMATION_532)))
+        m_nFormation = nFormation;
+    if (CHECKED(nSquareHalf > 0))
+        m_nSquareHalf = nSquareHalf;
 }
 
 CRect CPitchDrawing::PitchRect() const
