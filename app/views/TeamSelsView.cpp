@@ -1,12 +1,14 @@
 #include "app/views/TeamSelsView.h"
 
 #include "app/AppRsc.h"
+#include "app/TBKApp.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/TeamSelDlg.h"
 #include "app/views/TeamSheetPrint.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
+#include "sash/gui/BusyCursor.h"
 #include "sash/gui/Printer.h"
 
 #include <iterator>
@@ -103,9 +105,16 @@ void CTeamSelsView::OnPrint()
     const int nItem = Selection();
     if (nItem < 0)
         return;
-    CPrinter oPrinter;
-    if (!oPrinter.Select(*this))
+    // The printer chosen stays the program's printer, as for the lists.
+    CPrinter& rPrinter = CTBKApp::This().Printer();
+    if (!rPrinter.Select(*this))
         return;
-    if (!CTeamSheetPrint(DB(), Row(nItem)).Print(oPrinter))
-        AlertMsg("The team sheet could not be printed on %s.", oPrinter.Device().c_str());
+    bool bPrinted = false;
+    {
+        CBusyCursor oBusy;
+        bPrinted = CTeamSheetPrint(DB(), Row(nItem)).Print(rPrinter);
+    }
+    if (!bPrinted)
+        AlertMsg("The team sheet could not be printed on:\n\n%s",
+                 (rPrinter.IsPdf() ? rPrinter.Port() : rPrinter.Device()).c_str());
 }

@@ -705,8 +705,20 @@ TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
         const std::string strName = FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, false).c_str();
         EXPECT_NE(strText.find(strName), std::string::npos) << strName << " not printed";
     }
-    // One page.
+    // One page, on the printer the program keeps for what it prints next.
     EXPECT_EQ(CPdfReader::Pages(strPdf), 1);
+    EXPECT_EQ(std::string(m_oApp.App().Printer().Port().c_str()), strPdf);
+}
+
+TEST_F(TeamSelDlgTest, APrintThatFailsSaysSo)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    const std::string strPdf = m_oDir.File("no such folder/sheet.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(m_oApp.LastMessage(), "The team sheet could not be printed on:\n\n" + strPdf);
 }
 
 // A heading too wide for the page goes on two lines and loses nothing.
