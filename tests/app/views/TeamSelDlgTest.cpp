@@ -48,6 +48,12 @@ constexpr MemberDef SQUAD[] = {
     {"Wellington-Smythe", "Christopher", 1, 3},
 };
 
+#ifdef NDEBUG
+constexpr bool CHECKS_REPORT = false;
+#else
+constexpr bool CHECKS_REPORT = true;
+#endif
+
 constexpr COLORREF GRASS = RGB(0, 127, 0);
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 constexpr COLORREF BLACK = RGB(0, 0, 0);
@@ -552,7 +558,8 @@ TEST_F(TeamSelDlgTest, SetPlayerRefusesAPlaceOrMemberThatIsNot)
             SCOPED_TRACE(c.pszCheck);
             CReportCapture oCapture;
             rPitch.SetPlayer(c.nPos, c.nID);
-            EXPECT_TRUE(oCapture.Failed(c.pszCheck));
+            // A Release build refuses as well, without the report.
+            EXPECT_EQ(oCapture.Failed(c.pszCheck), CHECKS_REPORT);
         }
         EXPECT_EQ(rPitch.Player(3), -1);
         EXPECT_EQ(rPitch.FirstEmpty(), 0);
