@@ -1,6 +1,13 @@
 # Compiler settings shared by every target of the project.
 add_library(pitchlore_options INTERFACE)
 target_compile_options(pitchlore_options INTERFACE -Wall -Wextra)
+# GCC 12 warns falsely of overlapping copies inside std::string's own
+# concatenation when it optimises (its bug 105329), which would fail every
+# Release build with warnings as errors; no other version is spared a warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pitchlore_options INTERFACE -Wno-restrict)
+endif()
 if(PITCHLORE_WERROR)
   target_compile_options(pitchlore_options INTERFACE -Werror)
 endif()
