@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -178,7 +179,15 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     {
         CFile oFile;
         oFile.Open(pszPath, CStream::GENERIC_READ);
-        std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
+        std::unique_ptr<CTBKDB> pDB;
+        try
+        {
+            pDB = CClubFile::Read(oFile);
+        }
+        catch (const std::bad_alloc&)
+        {
+            oFile.Throw(CFileException::NO_MEMORY);   // what was read is freed by now
+        }
         nExtraBytes = oFile.Remaining();
         oFile.Close();
         return pDB;
