@@ -15,11 +15,9 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef _WIN32
-#include <process.h>
-#else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
@@ -37,18 +35,31 @@ enum class ReadResult
     FAILED     // something is there but cannot be read: never overwrite it
 };
 
+// Only a regular file is read: a FIFO would block the program before its
+// window appears and a device may never end, so the open itself never waits
+// and anything else counts as unreadable.
 ReadResult ReadWholeFile(const char* pszPath, std::string& strText)
 {
     strText.clear();
-    std::FILE* pFile = std::fopen(pszPath, "rb");
-    if (pFile == nullptr)
+    const int hFile = ::open(pszPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (hFile < 0)
         return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::MISSING : ReadResult::FAILED;
+    struct stat oStat;
+    bool bFailed = ::fstat(hFile, &oStat) != 0 || !S_ISREG(oStat.st_mode);
     char acChunk[8192];
-    size_t nRead;
-    while ((nRead = std::fread(acChunk, 1, sizeof acChunk, pFile)) > 0)
-        strText.append(acChunk, nRead);
-    const bool bFailed = std::ferror(pFile) != 0;
-    std::fclose(pFile);
+    while (!bFailed)
+    {
+        const ssize_t nRead = ::read(hFile, acChunk, sizeof acChunk);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead <= 0)
+        {
+            bFailed = nRead < 0;
+            break;
+        }
+        strText.append(acChunk, static_cast<size_t>(nRead));
+    }
+    ::close(hFile);
     return bFailed ? ReadResult::FAILED : ReadResult::OK;
 }
 
@@ -60,9 +71,7 @@ bool WriteNewFile(const fs::path& oPath, const std::string& strText)
         return false;
     bool bOk = std::fwrite(strText.data(), 1, strText.size(), pFile) == strText.size();
     bOk = std::fflush(pFile) == 0 && bOk;
-#ifndef _WIN32
     bOk = bOk && fsync(fileno(pFile)) == 0;
-#endif
     bOk = std::fclose(pFile) == 0 && bOk;
     return bOk;
 }
@@ -70,11 +79,7 @@ bool WriteNewFile(const fs::path& oPath, const std::string& strText)
 fs::path TempPathBeside(const fs::path& oTarget)
 {
     static std::atomic<unsigned> s_nCounter{0};  // keeps names unique within the process
-#ifdef _WIN32
-    const int nProcess = _getpid();
-#else
     const int nProcess = static_cast<int>(getpid());
-#endif
     fs::path oTemp = oTarget;
     oTemp += ".tmp" + std::to_string(nProcess) + "-" + std::to_string(s_nCounter++);
     return oTemp;
