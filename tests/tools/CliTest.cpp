@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -295,11 +296,13 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
 // the end of the program by the system's signal.
 TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
 {
-    const std::string strPath = m_oDir.File("demo.tbk");
+    std::filesystem::create_directory(m_oDir.File("club"));
+    const std::string strPath = m_oDir.File("club/demo.tbk");
     // The shell's file-size limit is counted in blocks of 512 bytes.
     const CRun oRun = Run("demo " + Quoted(strPath), "ulimit -f 4;");
     EXPECT_EQ(oRun.nExit, 1) << "ended by a signal when -1";
     EXPECT_EQ(oRun.strErr, "An error occured writing to:\n\n" + strPath + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(m_oDir.Path() + "/club")) << "no half club is left";
 }
 
 // A club file whose AcctTrans table holds nRows rows and says so: 5 bytes
