@@ -1,7 +1,7 @@
 // CIniFile: a settings file in the INI text format, named by its path (the
 // CPath text; no other members), with typed reads and writes of its entries.
-// Every call reads the file afresh, and every write rewrites it whole through
-// a temporary file beside it, so a failed write never damages the old one.
+// Every call reads the file afresh, and every write rewrites it whole as
+// CSafeSave writes, so a failed write never damages the old one.
 //
 // Nothing here reports an error: a missing or unreadable file reads as all
 // defaults, a write that fails returns false and leaves the file as it was.
