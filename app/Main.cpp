@@ -2,6 +2,7 @@
 // pitchlore --help and --version answer in the terminal without a window.
 #include "app/TBKApp.h"
 #include "app/TerminalOptions.h"
+#include "sash/core/File.h"
 #include "sash/gui/SashMain.h"
 
 #include <cstdio>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
 {
     if (CTerminalOptions(stdout).Answered(argc, argv))
         return 0;
+    CFile::FailWritesPastSizeLimit();
     return SashMain(argc, argv);
 }

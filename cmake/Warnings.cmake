@@ -16,6 +16,10 @@ if(PITCHLORE_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(pitchlore_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(PITCHLORE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Coverage for the fuzzer in every library it drives.
+  target_compile_options(pitchlore_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # pitchlore_library(NAME FOLDER folder SOURCES... [LIBS ...]): one layer of
 # the program. A layer includes by paths from the project root

@@ -9,6 +9,7 @@
 #include "sash/core/File.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -83,33 +85,10 @@ std::string ReadAll(const char* pszPath)
     return strBytes;
 }
 
-// Writes the club beside its file and puts it in the file's place only when
-// the whole of it is written, so a failure leaves the old file as it was.
+// A failure leaves the old file as it was (and nothing beside it).
 void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 {
-    const std::string strTemp = std::string(pszPath) + ".saving-" + std::to_string(::getpid());
-    try
-    {
-        CFile oFile;
-        oFile.Create(strTemp.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
-        struct stat oOld;
-        if (::stat(pszPath, &oOld) == 0)
-            ::chmod(strTemp.c_str(), oOld.st_mode & 07777);   // the club keeps its permissions
-    }
-    catch (...)
-    {
-        CFile::Delete(strTemp.c_str());
-        throw;
-    }
-    if (std::rename(strTemp.c_str(), pszPath) != 0)
-    {
-        CFile::Delete(strTemp.c_str());
-        CString strText;
-        strText.Format("An error occured writing to:\n\n%s", pszPath);
-        throw CStreamException(CFileException::WRITE_FAILED, strText);
-    }
+    CSafeSave::Write(pszPath, [&oDB](CStream& rStream) { CClubFile::Write(oDB, rStream); });
 }
 }  // namespace
 
@@ -178,7 +157,15 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     {
         CFile oFile;
         oFile.Open(pszPath, CStream::GENERIC_READ);
-        std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
+        std::unique_ptr<CTBKDB> pDB;
+        try
+        {
+            pDB = CClubFile::Read(oFile);
+        }
+        catch (const std::bad_alloc&)
+        {
+            oFile.Throw(CFileException::NO_MEMORY);   // what was read is freed by now
+        }
         nExtraBytes = oFile.Remaining();
         oFile.Close();
         return pDB;
@@ -239,10 +226,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
         return EXIT_FAILED;
     try
     {
-        CFile oFile;
-        oFile.Create(pszPath);
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        SaveReplacing(oDB, pszPath);
     }
     catch (const CStreamException& e)
     {

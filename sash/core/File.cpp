@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +135,23 @@ bool SystemClose(int hFile)
 {
     return ::close(hFile) == 0;
 }
+
+// An unnamed file is named through its handle: directly where the process
+// may, else through the process's table of handles, which is the only way
+// open to an ordinary user. Without that table the file could never be
+// named, so none is made.
+bool CanNameHandles()
+{
+    return ::access("/proc/self/fd", X_OK) == 0;
+}
+
+bool LinkHandle(int hFile, const char* pszPath)
+{
+    if (::linkat(hFile, "", AT_FDCWD, pszPath, AT_EMPTY_PATH) == 0)
+        return true;
+    const std::string strHandle = "/proc/self/fd/" + std::to_string(hFile);
+    return ::linkat(AT_FDCWD, strHandle.c_str(), AT_FDCWD, pszPath, AT_SYMLINK_FOLLOW) == 0;
+}
 }  // namespace
 
 CFile::CFile()
@@ -184,6 +203,47 @@ void CFile::Create(const char* pszPath)
         m_nMode = 0;
         Throw(m_strPath.ReadOnly() ? CFileException::READ_ONLY : CFileException::CREATE_FAILED);
     }
+}
+
+bool CFile::CreateUnnamed(const char* pszDir)
+{
+    ASSERT(m_hFile == INVALID_HANDLE_VALUE);
+    GUARD(!IsOpen(), false);
+    m_strPath = pszDir;
+    m_nMode = GENERIC_WRITE;
+    if (CanNameHandles() && Adopt(SystemOpen(pszDir, O_WRONLY | O_TMPFILE), GENERIC_WRITE))
+        return true;
+    m_nMode = 0;
+    return false;
+}
+
+bool CFile::Link(const char* pszPath)
+{
+    ASSERT(m_hFile != INVALID_HANDLE_VALUE);
+    if (!IsOpen() || !LinkHandle(m_hFile, pszPath))
+        return false;
+    m_strPath = pszPath;
+    return true;
+}
+
+void CFile::Sync()
+{
+    Flush();
+    int nResult;
+    do
+        nResult = ::fsync(m_hFile);
+    while (nResult != 0 && errno == EINTR);
+    if (nResult != 0)
+        Throw(CFileException::WRITE_FAILED);
+}
+
+bool CFile::TakePermissions(const char* pszModel)
+{
+    ASSERT(m_hFile != INVALID_HANDLE_VALUE);
+    struct stat oModel;
+    if (::stat(pszModel, &oModel) != 0)
+        return true;
+    return IsOpen() && ::fchmod(m_hFile, oModel.st_mode & 07777) == 0;
 }
 
 bool CFile::Adopt(int hFile, uint32_t nMode)
@@ -473,4 +533,9 @@ bool CFile::Size(const char* pszPath, uint32_t& nSize)
         return false;
     nSize = static_cast<uint32_t>(oStat.st_size);
     return true;
+}
+
+void CFile::FailWritesPastSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

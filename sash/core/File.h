@@ -47,6 +47,24 @@ public:
     // Creates the file, or empties an existing one, for writing.
     // REQUIRES: m_hFile == INVALID_HANDLE_VALUE
     void Create(const char* pszPath);
+    // Creates a file without a name in the folder pszDir, for writing: the
+    // system removes it by itself if it is closed, or the process dies,
+    // before Link names it. False, and still closed, where the system or the
+    // file system offers no such file; the caller then creates a named one.
+    // REQUIRES: m_hFile == INVALID_HANDLE_VALUE
+    bool CreateUnnamed(const char* pszDir);
+    // Gives the open file the name pszPath, which must not exist yet; the
+    // path is recorded for the messages from then on. False on failure.
+    // REQUIRES: m_hFile != INVALID_HANDLE_VALUE
+    bool Link(const char* pszPath);
+    // Puts what was written on the disk itself: Flush, then the system's
+    // sync; raises 3.
+    // REQUIRES: m_hFile != INVALID_HANDLE_VALUE
+    void Sync();
+    // Gives the file the permissions of the file at pszModel; true as well
+    // when that cannot be looked at (the file keeps the ones it was made with).
+    // REQUIRES: m_hFile != INVALID_HANDLE_VALUE
+    bool TakePermissions(const char* pszModel);
     // Writes out what is pending and closes the file; the file is closed
     // even when that fails, and then 3 is raised (also when the system
     // reports a failure closing a file open for writing).
@@ -97,6 +115,10 @@ public:
     static bool Delete(const char* pszPath);
     // The size of a regular file, in nSize.
     static bool Size(const char* pszPath, uint32_t& nSize);
+    // Makes a write past the process's file-size limit fail with 3 like any
+    // other failed write, instead of ending the process (the system's signal
+    // for it is ignored). Each program calls it once as it starts.
+    static void FailWritesPastSizeLimit();
 
 private:
     // Takes hFile as this file's handle once it is a lockable regular file;

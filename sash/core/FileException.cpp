@@ -21,6 +21,7 @@ const ErrorFormat g_aFormats[] = {
     {CFileException::BAD_VERSION, "The file version is unsupported for:\n\n%s"},
     {CFileException::READ_ONLY, "Failed to open file:\n\n%s\n\nThe file is read-only"},
     {CFileException::NOT_FOUND, "Failed to open file:\n\n%s\n\nThe file does not exist"},
+    {CFileException::NO_MEMORY, "There is not enough memory to open: %s"},
 };
 
 const char* FormatOf(int nErrCode)

@@ -3,28 +3,22 @@
 #include "sash/core/AppDirs.h"
 #include "sash/core/Debug.h"
 #include "sash/core/IniText.h"
+#include "sash/core/SafeSave.h"
+#include "sash/core/Stream.h"
+#include "sash/core/StreamException.h"
 #include "sash/core/StrArray.h"
 #include "sash/core/StrCvt.h"
 #include "sash/core/StrTok.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-#ifdef _WIN32
-#include <process.h>
-#else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
-namespace fs = std::filesystem;
-
 // Windows reads profile values through fixed buffers; these are their sizes.
 constexpr size_t STRING_BUFFER = 128;
 constexpr size_t LONG_BUFFER = 20;
@@ -37,85 +31,32 @@ enum class ReadResult
     FAILED     // something is there but cannot be read: never overwrite it
 };
 
+// Only a regular file is read: a FIFO would block the program before its
+// window appears and a device may never end, so the open itself never waits
+// and anything else counts as unreadable.
 ReadResult ReadWholeFile(const char* pszPath, std::string& strText)
 {
     strText.clear();
-    std::FILE* pFile = std::fopen(pszPath, "rb");
-    if (pFile == nullptr)
+    const int hFile = ::open(pszPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (hFile < 0)
         return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::MISSING : ReadResult::FAILED;
+    struct stat oStat;
+    bool bFailed = ::fstat(hFile, &oStat) != 0 || !S_ISREG(oStat.st_mode);
     char acChunk[8192];
-    size_t nRead;
-    while ((nRead = std::fread(acChunk, 1, sizeof acChunk, pFile)) > 0)
-        strText.append(acChunk, nRead);
-    const bool bFailed = std::ferror(pFile) != 0;
-    std::fclose(pFile);
+    while (!bFailed)
+    {
+        const ssize_t nRead = ::read(hFile, acChunk, sizeof acChunk);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead <= 0)
+        {
+            bFailed = nRead < 0;
+            break;
+        }
+        strText.append(acChunk, static_cast<size_t>(nRead));
+    }
+    ::close(hFile);
     return bFailed ? ReadResult::FAILED : ReadResult::OK;
-}
-
-// Writes the whole text to a new file; false if any step fails.
-bool WriteNewFile(const fs::path& oPath, const std::string& strText)
-{
-    std::FILE* pFile = std::fopen(oPath.string().c_str(), "wbx");
-    if (pFile == nullptr)
-        return false;
-    bool bOk = std::fwrite(strText.data(), 1, strText.size(), pFile) == strText.size();
-    bOk = std::fflush(pFile) == 0 && bOk;
-#ifndef _WIN32
-    bOk = bOk && fsync(fileno(pFile)) == 0;
-#endif
-    bOk = std::fclose(pFile) == 0 && bOk;
-    return bOk;
-}
-
-fs::path TempPathBeside(const fs::path& oTarget)
-{
-    static std::atomic<unsigned> s_nCounter{0};  // keeps names unique within the process
-#ifdef _WIN32
-    const int nProcess = _getpid();
-#else
-    const int nProcess = static_cast<int>(getpid());
-#endif
-    fs::path oTemp = oTarget;
-    oTemp += ".tmp" + std::to_string(nProcess) + "-" + std::to_string(s_nCounter++);
-    return oTemp;
-}
-
-// Replaces the file at oTarget by one holding strText through a temporary
-// beside it, keeping the old file's permissions. The old file stays as it was
-// unless the new one is complete.
-bool ReplaceFile(fs::path oTarget, const std::string& strText)
-{
-    std::error_code oError;
-    if (fs::is_symlink(oTarget, oError))
-    {
-        oTarget = fs::canonical(oTarget, oError);  // write through the link, keep the link
-        if (oError)
-            return false;
-    }
-    const fs::file_status oStatus = fs::status(oTarget, oError);
-    const bool bExists = fs::exists(oStatus);
-    if (bExists && !fs::is_regular_file(oStatus))
-        return false;
-
-    fs::path oTemp = TempPathBeside(oTarget);
-    for (int nTry = 0; nTry < 10 && fs::exists(oTemp, oError); ++nTry)
-        oTemp = TempPathBeside(oTarget);
-    if (!WriteNewFile(oTemp, strText))
-    {
-        fs::remove(oTemp, oError);
-        return false;
-    }
-    if (bExists)
-        fs::permissions(oTemp, oStatus.permissions(), oError);
-    if (!oError)
-        fs::rename(oTemp, oTarget, oError);
-    if (oError)
-    {
-        std::error_code oIgnored;
-        fs::remove(oTemp, oIgnored);
-        return false;
-    }
-    return true;
 }
 
 // An optional sign, then the decimal digits that follow, clamped to int.
@@ -168,9 +109,21 @@ CIniText CIniFile::Load() const
     return CIniText(LoadText().value_or(std::string()));
 }
 
+// Saved as a document is: the old file stays as it was unless the new one
+// is complete, and nothing is left beside it.
 bool CIniFile::SaveText(const std::string& strText) const
 {
-    return ReplaceFile(fs::path(c_str()), strText);
+    try
+    {
+        CSafeSave::Write(c_str(), [&strText](CStream& rStream) {
+            rStream.Write(strText.data(), static_cast<uint32_t>(strText.size()));
+        });
+        return true;
+    }
+    catch (const CStreamException&)
+    {
+        return false;
+    }
 }
 
 template <typename Change>

@@ -1,10 +1,12 @@
 // CIniFile: a settings file in the INI text format, named by its path (the
 // CPath text; no other members), with typed reads and writes of its entries.
-// Every call reads the file afresh, and every write rewrites it whole through
-// a temporary file beside it, so a failed write never damages the old one.
+// Every call reads the file afresh, and every write rewrites it whole as
+// CSafeSave writes, so a failed write never damages the old one.
 //
 // Nothing here reports an error: a missing or unreadable file reads as all
 // defaults, a write that fails returns false and leaves the file as it was.
+// Only a regular file is read or written: a FIFO, device or directory at the
+// path is unreadable (nothing waits on it) and is never replaced.
 // ReadLong alone can throw (CStrCvtException) for a value that is not a number.
 //
 // REQUIRES (every member): section, entry, value and default texts are not
@@ -34,7 +36,8 @@ public:
     // back whole, such as paths, which a cut would turn into another path.
     CString ReadWholeString(const char* pszSection, const char* pszEntry, const char* pszDefault) const;
     // Writes the entry, creating the file, section and entry as needed. A value
-    // holding a line break is refused (false), as it would split the line.
+    // that would not read back the same is refused (false): one holding a
+    // line break, which would split the line, or blanks at either end.
     bool WriteString(const char* pszSection, const char* pszEntry, const char* pszValue);
 
     // The value's leading decimal digits after an optional sign (0 when there

@@ -236,7 +236,7 @@ bool CIniText::IsValidKey(std::string_view strKey)
 
 bool CIniText::IsValidValue(std::string_view strValue)
 {
-    return !HasAny(strValue, std::string_view("\r\n\0", 3));
+    return TrimBlanks(strValue).size() == strValue.size() && !HasAny(strValue, std::string_view("\r\n\0", 3));
 }
 
 void CIniText::InsertLine(size_t nPos, std::string strText)

@@ -49,7 +49,9 @@ public:
     // A key is non-empty, has no blanks at either end, does not start with
     // "[", ";" or "#", and holds no "=", CR or LF.
     static bool IsValidKey(std::string_view strKey);
-    // A value holds no CR or LF (which would end its line).
+    // A value holds no CR or LF (which would end its line) and has no blanks
+    // at either end (which reading trims, so it would come back another value;
+    // quoting it instead would change how existing files read).
     static bool IsValidValue(std::string_view strValue);
 
 private:

@@ -1,9 +1,8 @@
 // CDoc: a document of the program, named by its path ("Untitled" until it
 // is first saved) and read from and written to a file by the derived class.
-// Saving never loses the earlier file: the document is written whole to a
-// new file beside it, which replaces the old file only once it is complete
-// and on disk. A file error is shown to the user once, with its own text,
-// in a warning box of the main window.
+// Saving never loses the earlier file (CSafeSave writes it). A file error
+// is shown to the user once, with its own text, in a warning box of the main
+// window, and so is running out of memory while loading.
 #pragma once
 
 #include "sash/core/Path.h"

@@ -52,19 +52,28 @@ void CMRUList::UpdateMenu(CMenu& rMenu, int iFirstCmdID) const
     }
 }
 
+// A path listed twice (or spelt twice in other cases) counts once, at its
+// first place, as Add would have kept it.
 void CMRUList::Load(const CIniFile& rIniFile)
 {
-    for (int i = 1; i <= m_nMaxFiles; ++i)
+    for (int i = 1; i <= m_nMaxFiles && Count() < m_nMaxFiles; ++i)
     {
         const CString strPath = rIniFile.ReadWholeString(SECTION, Key(i), "");
-        if (!strPath.Empty() && Count() < m_nMaxFiles)
+        if (!strPath.Empty() && m_astrFiles.Find(strPath, true) < 0)
             m_astrFiles.Add(strPath);
     }
 }
 
+// The section ends up holding exactly the list that Load reads back: the
+// paths under "1" upwards without gaps, and no key of an older, longer list
+// left behind. A path the settings cannot hold as it is (blanks at an end)
+// is left out rather than read back as another path.
 void CMRUList::Save(CIniFile& rIniFile) const
 {
+    int nKey = 1;
     for (int i = 0; i < Count(); ++i)
-        if (!m_astrFiles[i].Empty())
-            rIniFile.WriteString(SECTION, Key(i + 1), m_astrFiles[i]);
+        if (!m_astrFiles[i].Empty() && rIniFile.WriteString(SECTION, Key(nKey), m_astrFiles[i]))
+            ++nKey;
+    for (; nKey <= m_nMaxFiles; ++nKey)
+        rIniFile.DeleteEntry(SECTION, Key(nKey));
 }

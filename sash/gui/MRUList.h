@@ -31,9 +31,12 @@ public:
     // exactly when they have one.
     void UpdateMenu(CMenu& rMenu, int iFirstCmdID) const;
 
-    // Appends the non-empty entries "1" ... of the section, each read whole.
+    // Appends the non-empty entries "1" ... of the section, each read whole
+    // and each path once.
     void Load(const CIniFile& rIniFile);
-    // Writes the entries under "1" ...; keys beyond them are left as they were.
+    // Writes the entries under "1" ... so that Load reads back this list:
+    // keys beyond them are removed, and a path the settings would not give
+    // back unchanged is left out.
     void Save(CIniFile& rIniFile) const;
 
 private:

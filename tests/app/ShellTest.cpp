@@ -4,6 +4,7 @@
 #include "RunningApp.h"
 
 #include "app/AppRsc.h"
+#include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "sash/gui/Colour.h"
 #include "sash/core/File.h"
@@ -16,6 +17,8 @@
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -27,8 +30,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -889,3 +895,84 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst)
     EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
 }
 }  // namespace
+
+// A club bigger than the process may write: the write fails as on a full
+// disk, with its message, instead of the system ending the program and the
+// changes with it. The save runs in a child process started as the program
+// starts, under the limit.
+TEST_F(ShellTest, SavePastTheFileSizeLimitFailsWithItsMessageAndKeepsTheClub)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    const std::string strBefore = CRunningApp::Bytes(strClub);
+    ASSERT_GT(strBefore.size(), 8192u);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    oRun.AddMember("Smith");
+
+    const int nResult = CChildProcess::Run([&] {
+        CFile::FailWritesPastSizeLimit();
+        const struct rlimit oLimit = {4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &oLimit) != 0)
+            return 16;
+        CUiScript::QueueMsgAnswer(IDOK);
+        oRun.Run(ID_FILE_SAVE);
+        int nFaults = 0;
+        if (CUiScript::Messages().size() != 1 || CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
+            nFaults |= 1;
+        if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
+            return nFaults | 2;
+        if (CRunningApp::Bytes(strClub) != strBefore)
+            nFaults |= 4;
+        if (CClubCheck(oRun.Doc()->DB()).Faults().Size() != 0)
+            nFaults |= 8;
+        return nFaults;
+    });
+    EXPECT_EQ(nResult, 0) << "1: not the write error, 2: the club closed or saved, 4: the file changed, "
+                             "8: the club unsound, 16: no limit; "
+                          << -SIGXFSZ << ": ended by the limit";
+    EXPECT_EQ(CRunningApp::Bytes(strClub), strBefore);
+}
+
+// With a FIFO as the settings file the program used to wait for a writer
+// before its window appeared; with a directory it could keep nothing. Both
+// start on the defaults, close, and are left as they were. The program runs
+// in a child process, so a wait shows as a failure.
+TEST_F(ShellTest, SettingsPathThatIsNotAFileGivesTheDefaultsAndNeverHangs)
+{
+    const struct
+    {
+        const char* pszName;
+        int (*fnMake)(const char*);
+        bool (*fnIsKind)(mode_t);
+    } aCases[] = {
+        {"FIFO", [](const char* pszPath) { return mkfifo(pszPath, 0600); }, [](mode_t nMode) { return S_ISFIFO(nMode); }},
+        {"directory", [](const char* pszPath) { return mkdir(pszPath, 0700); },
+         [](mode_t nMode) { return S_ISDIR(nMode); }},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CTempDir oDir;
+        const std::string strSettings = oDir.File("Pitchlore.ini");
+        ASSERT_EQ(oCase.fnMake(strSettings.c_str()), 0);
+        const int nResult = CChildProcess::Run(
+            [&] {
+                CRunningApp oRun(strSettings);
+                if (!oRun.Start() || !oRun.Wnd().Exists())
+                    return 1;
+                if (oRun.Cmds().MRUList().Count() != 0)
+                    return 2;
+                oRun.Stop();
+                return oRun.Wnd().Exists() ? 3 : 0;
+            },
+            120);
+        EXPECT_EQ(nResult, 0) << "1: not started, 2: recent files from nowhere, 3: not closed; "
+                              << CChildProcess::TIMED_OUT << ": waited on the settings";
+        struct stat oInfo;
+        ASSERT_EQ(lstat(strSettings.c_str(), &oInfo), 0);
+        EXPECT_TRUE(oCase.fnIsKind(oInfo.st_mode));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(oDir.Path()), std::filesystem::directory_iterator()), 1);
+    }
+}

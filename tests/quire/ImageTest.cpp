@@ -542,6 +542,10 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
          WithInt32(m_strImage, NOTES_LENGTH, static_cast<int32_t>(nAfterLength)), 0, true},
         {"text longer than its column", strTooLong, 0, true},
         {"text without its NUL", WithByte(NOTES_TEXT + 12, '!'), 0, true},
+        // Written back, such a text would end at its first NUL and lose the rest.
+        {"NUL inside the counted text", WithByte(NOTES_TEXT + 4, '\0'), 0, true},
+        {"NUL as the counted text's first byte", WithByte(NOTES_TEXT, '\0'), 0, true},
+        {"NUL as the counted text's last byte", WithByte(NOTES_TEXT + 11, '\0'), 0, true},
         {"second table's column count", WithInt32(m_strImage, m_nFirstSize, 0), 1, true},
         {"second table's row count -1", WithInt32(m_strImage, m_nFirstSize + ROWS, -1), 1, true},
         // The last table: without the checks its reader would run out of

@@ -3,13 +3,18 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/Buffer.h"
 #include "sash/core/File.h"
+#include "sash/core/MemStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,11 +55,12 @@ protected:
 
     std::string Quoted(const std::string& strText) const { return "'" + strText + "'"; }
 
-    CRun Run(const std::string& strArgs) const
+    // The program with strArgs, after strLimit (shell commands that limit it).
+    CRun Run(const std::string& strArgs, const std::string& strLimit = "") const
     {
         const std::string strOut = m_oDir.File("stdout.txt");
         const std::string strErr = m_oDir.File("stderr.txt");
-        const std::string strCommand = "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" + Quoted(strOut) +
+        const std::string strCommand = strLimit + "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" + Quoted(strOut) +
                                        " 2>" + Quoted(strErr);
         const int nStatus = std::system(strCommand.c_str());
         return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr)};
@@ -284,5 +290,74 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
         EXPECT_EQ(oRun.nExit, c.nExit);
         EXPECT_NE(oRun.strErr.find(c.pszErr), std::string::npos) << oRun.strErr;
     }
+}
+
+// A write past the file-size limit is a failed write with its message, not
+// the end of the program by the system's signal.
+TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
+{
+    std::filesystem::create_directory(m_oDir.File("club"));
+    const std::string strPath = m_oDir.File("club/demo.tbk");
+    // The shell's file-size limit is counted in blocks of 512 bytes.
+    const CRun oRun = Run("demo " + Quoted(strPath), "ulimit -f 4;");
+    EXPECT_EQ(oRun.nExit, 1) << "ended by a signal when -1";
+    EXPECT_EQ(oRun.strErr, "An error occured writing to:\n\n" + strPath + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(m_oDir.Path() + "/club")) << "no half club is left";
+}
+
+// A club file whose AcctTrans table holds nRows rows and says so: 5 bytes
+// each on the file, many times that in memory.
+std::string HugeClub(int32_t nRows)
+{
+    CTBKDB oDB;
+    oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
+    const auto fnImage = [&oDB] {
+        CBuffer    oBuffer;
+        CMemStream oStream(oBuffer);
+        oStream.Create();
+        CClubFile::Write(oDB, oStream);
+        oStream.Close();
+        return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
+    };
+    const std::string strEmpty = fnImage();
+    oDB.m_oAcctTrans.InsertRow(oDB.m_oAcctTrans.CreateRow(), true);
+    const std::string strOne = fnImage();
+    // The first byte that differs is the row count's lowest.
+    const size_t nCount = static_cast<size_t>(
+        std::mismatch(strEmpty.begin(), strEmpty.end(), strOne.begin()).first - strEmpty.begin());
+    const size_t nRowSize = strOne.size() - strEmpty.size();
+    std::string strRow = strOne.substr(nCount + 4, nRowSize);
+    std::string strHuge = strEmpty.substr(0, nCount);
+    strHuge.append(reinterpret_cast<const char*>(&nRows), 4);
+    strHuge.reserve(strHuge.size() + static_cast<size_t>(nRows) * nRowSize + strEmpty.size());
+    for (int32_t nID = 1; nID <= nRows; ++nID)
+    {
+        std::memcpy(strRow.data() + nRowSize - 4, &nID, 4);
+        strHuge += strRow;
+    }
+    strHuge.append(strEmpty, nCount + 4);
+    return strHuge;
+}
+
+// Running out of memory while reading is a refusal, never a crash.
+TEST_F(CCliTest, ClubTooBigForTheMemoryIsRefusedWithItsMessage)
+{
+    // The crafted file is a sound club: only its size is against it.
+    const std::string strSmall = m_oDir.File("small.tbk");
+    WriteAll(strSmall, HugeClub(1000));
+    const CRun oSmall = Run("check " + Quoted(strSmall));
+    EXPECT_EQ(oSmall.nExit, 0) << oSmall.strOut << oSmall.strErr;
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows; the refusal's "
+                    "catch site is tested through a document that runs out of memory";
+#else
+    const std::string strPath = m_oDir.File("huge.tbk");
+    WriteAll(strPath, HugeClub(8'000'000));
+    // The shell's address-space limit is counted in KiB: 512 MiB.
+    const CRun oRun = Run("check " + Quoted(strPath), "ulimit -v 524288;");
+    EXPECT_EQ(oRun.nExit, 1) << "ended by a signal when -1";
+    EXPECT_EQ(oRun.strOut, "");
+    EXPECT_EQ(oRun.strErr, "There is not enough memory to open: " + strPath + "\n");
+#endif
 }
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(FileExceptionTest, EveryCodeHasItsMessageWithThePath)
         {6, "The file version is unsupported for:\n\n/nonexistent-dir/club.tbk"},
         {10, "Failed to open file:\n\n/nonexistent-dir/club.tbk\n\nThe file is read-only"},
         {11, "Failed to open file:\n\n/nonexistent-dir/club.tbk\n\nThe file does not exist"},
+        {12, "There is not enough memory to open: /nonexistent-dir/club.tbk"},
     };
     for (const MessageCase& c : aCases)
     {
@@ -75,7 +76,7 @@ TEST_F(FileExceptionTest, ThrowRaisesAFileExceptionCaughtAsAnyStreamFailure)
 
 TEST_F(FileExceptionTest, UnknownCodeIsReportedAndHasNoMessage)
 {
-    for (int nCode : {-1, 7, 8, 9, 12})
+    for (int nCode : {-1, 7, 8, 9, 13})
     {
         SCOPED_TRACE(nCode);
         CReportCapture oCapture;

@@ -1,6 +1,7 @@
 #include "sash/core/IniFile.h"
 
 #include "sash/core/AppDirs.h"
+#include "support/ChildProcess.h"
 #include "support/ReportCapture.h"
 #include "sash/core/StrArray.h"
 #include "sash/core/StrCvtException.h"
@@ -289,12 +290,20 @@ TEST_F(IniFileTest, ABrokenFileNeverCrashesAndKeepsItsBytes)
     }
 }
 
-TEST_F(IniFileTest, AValueWithALineBreakIsRefused)
+TEST_F(IniFileTest, AValueThatWouldReadBackOtherwiseIsRefused)
 {
     const std::string strBefore = "[s]\nk=1\n";
     CIniFile oIni = Settings(strBefore);
-    EXPECT_FALSE(oIni.WriteString("s", "k", "evil\n[Settings]\nx=1"));
-    EXPECT_EQ(Text(), strBefore);
+    for (const char* pszValue : {"evil\n[Settings]\nx=1", "club.tbk ", " club.tbk", "club.tbk\t"})
+    {
+        SCOPED_TRACE(pszValue);
+        EXPECT_FALSE(oIni.WriteString("s", "k", pszValue));
+        EXPECT_FALSE(oIni.WriteString("s", "new", pszValue));
+        EXPECT_EQ(Text(), strBefore);
+    }
+    // Blanks inside a value are kept, and what is written reads back the same.
+    EXPECT_TRUE(oIni.WriteString("s", "k", "my club.tbk"));
+    EXPECT_STREQ(oIni.ReadWholeString("s", "k", ""), "my club.tbk");
 }
 
 TEST_F(IniFileTest, AnUnwritableFileFailsQuietlyAndLosesNothing)
@@ -314,6 +323,27 @@ TEST_F(IniFileTest, AnUnwritableFileFailsQuietlyAndLosesNothing)
     ASSERT_EQ(stat(m_strPath.c_str(), &oInfo), 0);
     EXPECT_TRUE(S_ISDIR(oInfo.st_mode));
     EXPECT_EQ(DirEntries(m_oTemp.Path()).size(), 2u);   // no temporary left behind
+}
+
+// A FIFO has no writer, so opening it to read would wait forever: the
+// program would hang before its window appears. The reads run in a child
+// process, so a wait shows as a failure instead of a hung suite.
+TEST_F(IniFileTest, AFifoIsNeitherWaitedOnNorReplaced)
+{
+    ASSERT_EQ(mkfifo(m_strPath.c_str(), 0600), 0);
+    const int nResult = CChildProcess::Run(
+        [&] {
+            CIniFile oIni(m_strPath.c_str());
+            const bool bDefaults = oIni.ReadInt("s", "k", 7) == 7 && std::string(oIni.ReadString("s", "k", "d")) == "d";
+            const bool bRefused = !oIni.WriteString("s", "k", "v") && !oIni.DeleteSection("s");
+            return bDefaults && bRefused ? 0 : 1;
+        },
+        20);
+    EXPECT_EQ(nResult, 0) << "1: read or written; " << CChildProcess::TIMED_OUT << ": waited on the FIFO";
+    struct stat oInfo;
+    ASSERT_EQ(lstat(m_strPath.c_str(), &oInfo), 0);
+    EXPECT_TRUE(S_ISFIFO(oInfo.st_mode));
+    EXPECT_EQ(DirEntries(m_oTemp.Path()), std::vector<std::string>{"Pitchlore.ini"});
 }
 
 TEST_F(IniFileTest, AnUnreadableFileIsNotOverwritten)

@@ -171,6 +171,8 @@ TEST(IniTextTest, NamesAndValuesThatCannotRoundTripAreRefused)
     const Case aCases[] = {
         {"line feed in the value", "s", "k", "a\n[x]\ny=1"},
         {"carriage return in the value", "s", "k", "a\rb"},
+        {"blank at the end of the value", "s", "k", "club.tbk "},
+        {"tab at the start of the value", "s", "k", "\tclub.tbk"},
         {"= in the key", "s", "a=b", "v"},
         {"empty key", "s", "", "v"},
         {"key starting a comment", "s", ";k", "v"},

@@ -125,7 +125,7 @@ TEST(MRUListTest, SavedPathsLoadBackInOrderAndWhole)
     EXPECT_EQ(std::string(oIni.ReadWholeString("MRU", "1", "")), strLong);
 }
 
-TEST(MRUListTest, LoadSkipsEmptyEntriesAndSaveLeavesLaterKeys)
+TEST(MRUListTest, LoadSkipsEmptyEntriesAndSaveWritesExactlyTheList)
 {
     CTempDir oDir;
     const std::string strIni = oDir.File("Pitchlore.ini");
@@ -135,13 +135,56 @@ TEST(MRUListTest, LoadSkipsEmptyEntriesAndSaveLeavesLaterKeys)
     oList.Load(oIni);
     EXPECT_EQ(Paths(oList), (std::vector<std::string>{"/a.tbk", "/c.tbk", "/d.tbk"}));
 
+    // A shorter list takes the section's place whole: no older key is left to
+    // come back at the next start.
     CMRUList oShort(4);
     oShort.Add("/z.tbk");
     oShort.Save(oIni);
     CMRUList oAgain(4);
     oAgain.Load(oIni);
-    EXPECT_EQ(Paths(oAgain), (std::vector<std::string>{"/z.tbk", "/c.tbk", "/d.tbk"}));
-    EXPECT_NE(ReadText(strIni).find("4=/d.tbk"), std::string::npos);
+    EXPECT_EQ(Paths(oAgain), (std::vector<std::string>{"/z.tbk"}));
+    EXPECT_EQ(ReadText(strIni), "[MRU]\n1=/z.tbk\n");
+}
+
+// What is read is what is written back, and reading that again gives the
+// same list: a gap, a path listed twice, a path the settings cannot hold.
+TEST(MRUListTest, RecentFilesRoundTripThroughTheSettings)
+{
+    const struct
+    {
+        const char*              pszName;
+        const char*              pszSection;   // the settings file as found
+        std::vector<std::string> vAdded;       // then opened, oldest first
+        std::vector<std::string> vList;        // the list, read and read back
+        const char*              pszWritten;   // the settings file after Save
+    } aCases[] = {
+        {"an empty first entry before a path", "[MRU]\n1=\n2=/x.tbk\n", {}, {"/x.tbk"}, "[MRU]\n1=/x.tbk\n"},
+        {"one path twice, once in other case", "[MRU]\n1=/a.tbk\n2=/b.tbk\n3=/A.TBK\n", {},
+         {"/a.tbk", "/b.tbk"}, "[MRU]\n1=/a.tbk\n2=/b.tbk\n"},
+        {"a path with a blank at its end", "", {"/b.tbk", "/clubs/club.tbk "}, {"/b.tbk"}, "[MRU]\n1=/b.tbk\n"},
+        {"a path with a blank at its start", "[MRU]\n1=/b.tbk\n", {" /lead.tbk"}, {"/b.tbk"},
+         "[MRU]\n1=/b.tbk\n"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CTempDir oDir;
+        const std::string strIni = oDir.File("Pitchlore.ini");
+        std::ofstream(strIni) << oCase.pszSection;
+        CIniFile oIni(strIni.c_str());
+        CMRUList oList(4);
+        oList.Load(oIni);
+        for (const std::string& strPath : oCase.vAdded)
+            oList.Add(strPath.c_str());
+        oList.Save(oIni);
+        EXPECT_EQ(ReadText(strIni), oCase.pszWritten);
+
+        CMRUList oLoaded(4);
+        oLoaded.Load(oIni);
+        EXPECT_EQ(Paths(oLoaded), oCase.vList);
+        oLoaded.Save(oIni);
+        EXPECT_EQ(ReadText(strIni), oCase.pszWritten);
+    }
 }
 
 TEST(MRUListTest, MissingSettingsFileGivesAnEmptyList)

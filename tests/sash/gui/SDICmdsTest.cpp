@@ -2,14 +2,20 @@
 
 #include "sash/core/File.h"
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace sditest;
 
@@ -323,4 +329,113 @@ TEST_F(SDICmdsTest, ReadOnlyFileIsNotReplacedBySaving)
     EXPECT_EQ(LastMessage(), "Failed to open file:\n\n" + strPath + "\n\nThe file is read-only");
     EXPECT_EQ(Bytes(strPath), DocBytes("keep me"));
     std::filesystem::permissions(strPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The catch site for a document too big for the memory left: the reader
+// runs out part-way, which a real club shows only under a memory limit.
+TEST_F(SDICmdsTest, RunningOutOfMemoryWhileOpeningIsRefusedWithItsMessage)
+{
+    const std::string strPath = m_oDir.File("huge.tst");
+    WriteDoc(strPath, "more than there is memory for");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    CTestDoc::s_bNoMemory = true;
+    CUiScript::QueueMsgAnswer(IDOK);
+    const bool bOpened = oApp.m_oCmds.OpenFile(strPath.c_str());
+    CTestDoc::s_bNoMemory = false;
+    EXPECT_FALSE(bOpened);
+    EXPECT_EQ(LastMessage(), "There is not enough memory to open: " + strPath);
+    EXPECT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(oApp.Doc(), nullptr);
+    EXPECT_EQ(oApp.m_oCmds.MRUList().Count(), 0);
+    EXPECT_EQ(Title(), "Pitchlore");
+
+    // With the memory back the same file opens.
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "more than there is memory for");
+}
+
+namespace
+{
+std::vector<std::string> Names(const std::string& strDir)
+{
+    std::vector<std::string> vNames;
+    for (const auto& rEntry : std::filesystem::directory_iterator(strDir))
+        vNames.push_back(rEntry.path().filename().string());
+    std::sort(vNames.begin(), vNames.end());
+    return vNames;
+}
+}  // namespace
+
+// A save killed part-way (as by the system out of memory, or a power cut)
+// keeps the old file and leaves nothing beside it.
+TEST_F(SDICmdsTest, SaveKilledPartWayLeavesTheOldFileAndNothingBesideIt)
+{
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "the good copy");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    oApp.TestDoc()->Edit(std::string(300000, 'n'));
+    int aPipe[2];
+    ASSERT_EQ(::pipe(aPipe), 0);
+    oApp.TestDoc()->m_fnMidWrite = [&] {
+        const char cWriting = 'w';
+        if (::write(aPipe[1], &cWriting, 1) == 1)
+            ::pause();
+    };
+    CChildProcess oChild([&] { return oApp.m_oCmds.FileSave() ? 0 : 1; });
+    ::close(aPipe[1]);
+    char cSeen = 0;
+    const bool bMidWrite = ::read(aPipe[0], &cSeen, 1) == 1;
+    ::close(aPipe[0]);
+    oChild.Kill();
+    EXPECT_EQ(oChild.Wait(), -SIGKILL);
+    ASSERT_TRUE(bMidWrite) << "the save never reached its text";
+
+    EXPECT_EQ(Names(m_oDir.Path()), std::vector<std::string>{"club.tst"});
+    EXPECT_EQ(Bytes(strPath), DocBytes("the good copy"));
+    oApp.TestDoc()->m_fnMidWrite = nullptr;
+    EXPECT_TRUE(oApp.m_oCmds.FileSave());
+    EXPECT_EQ(Bytes(strPath), DocBytes(std::string(300000, 'n')));
+    EXPECT_EQ(Names(m_oDir.Path()), std::vector<std::string>{"club.tst"});
+}
+
+// Where a save's new file has a name while it is written, a save that died
+// leaves it behind; the next save of that file removes such files, and only
+// those: not a living process's, not one still being written, not others.
+TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
+{
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "v1");
+    const pid_t nDead = ::fork();
+    if (nDead == 0)
+        ::_exit(0);
+    ASSERT_GT(nDead, 0);
+    ASSERT_EQ(::waitpid(nDead, nullptr, 0), nDead);
+    const std::string strDead = std::to_string(nDead);
+    const std::string strLiving = std::to_string(::getppid());
+    for (const std::string& strName : {"club.tst.save" + strDead + "-0", "club.tst.save" + strDead + "-17",
+                                       "club.tst.save" + strDead + "-1", "club.tst.save" + strLiving + "-0",
+                                       "club.tst.save" + strDead, "other.tst.save" + strDead + "-0",
+                                       "club.tst.save" + strDead + "-0.bak", std::string("club.tst.notes")})
+        std::ofstream(m_oDir.File(strName)) << "left";
+    // Another machine's save, perhaps: its writer's number means nothing here.
+    const int hWriting = ::open(m_oDir.File("club.tst.save" + strDead + "-1").c_str(), O_RDONLY);
+    ASSERT_GE(hWriting, 0);
+    ASSERT_EQ(::flock(hWriting, LOCK_EX), 0);
+
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
+    oApp.TestDoc()->Edit("v2");
+    EXPECT_TRUE(oApp.m_oCmds.FileSave());
+    ::close(hWriting);
+
+    std::vector<std::string> vKept{"club.tst", "club.tst.notes", "club.tst.save" + strDead,
+                                   "club.tst.save" + strDead + "-0.bak", "club.tst.save" + strDead + "-1",
+                                   "club.tst.save" + strLiving + "-0", "other.tst.save" + strDead + "-0"};
+    std::sort(vKept.begin(), vKept.end());
+    EXPECT_EQ(Names(m_oDir.Path()), vKept);
+    EXPECT_EQ(Bytes(strPath), DocBytes("v2"));
 }

@@ -28,6 +28,9 @@
 
 #include <QImage>
 
+#include <functional>
+#include <new>
+
 #include <string>
 #include <vector>
 
@@ -110,6 +113,8 @@ public:
             rStream.Throw(CFileException::BAD_FORMAT);
         uint32_t nLength = 0;
         rStream.Read(&nLength, 4);
+        if (s_bNoMemory)
+            throw std::bad_alloc();
         std::string strText(nLength, '\0');
         rStream.Read(strText.data(), nLength);
         m_strText = strText;
@@ -121,6 +126,8 @@ public:
         rStream.Write(&nLength, 4);
         if (m_bFailWrite)
             rStream.Throw(CFileException::WRITE_FAILED);
+        if (m_fnMidWrite)
+            m_fnMidWrite();
         rStream.Write(m_strText.data(), nLength);
         m_bModified = false;
     }
@@ -134,6 +141,8 @@ public:
     std::string m_strText;             // the document's content
     bool        m_bModified = false;   // changed since loaded or saved
     bool        m_bFailWrite = false;  // writing fails after the header
+    std::function<void()> m_fnMidWrite;   // run between the header and the text
+    static inline bool s_bNoMemory = false;   // reading runs out of memory after the header
 };
 
 class CTestView : public CView
