@@ -11,6 +11,7 @@
 #include "sash/core/AppDirs.h"
 #include "sash/core/Debug.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/gui/LongWork.h"
 #include "sash/gui/MRUList.h"
 
 namespace
@@ -73,6 +74,7 @@ bool CTBKApp::OnOpen()
     PlaceMainWnd();
     ShowMainWnd();
     m_oAppCmds.UpdateUI();
+    CLongWork::PaintNow();   // the window is on the screen before a big club is read into it
     OpenCmdLineFile();
     return true;
 }

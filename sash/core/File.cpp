@@ -320,6 +320,8 @@ bool CFile::WritePending()
     std::memmove(m_pBuffer.get(), m_pBuffer.get() + nDone, m_nFilled);
     m_nCursor = m_nFilled;
     m_bPending = m_nFilled != 0;
+    if (m_fnProgress && nDone != 0)
+        m_fnProgress(static_cast<uint64_t>(m_nStart), 0);
     return !m_bPending;
 }
 
@@ -352,11 +354,19 @@ uint32_t CFile::ReadBeyond(uint8_t* pData, uint32_t nBytes)
     if (nBytes < BUFFER_SIZE)
     {
         m_nFilled = static_cast<uint32_t>(ReadAt(m_hFile, Buffer(), nBytes, BUFFER_SIZE, m_nStart));
+        ReportRead(static_cast<uint64_t>(m_nStart) + m_nFilled);
         return TakeBuffered(pData, nBytes);
     }
     const size_t nRead = ReadAt(m_hFile, pData, nBytes, nBytes, m_nStart);
     m_nStart += static_cast<off_t>(nRead);
+    ReportRead(static_cast<uint64_t>(m_nStart));
     return static_cast<uint32_t>(nRead);
+}
+
+void CFile::ReportRead(uint64_t nDone)
+{
+    if (m_fnProgress)
+        m_fnProgress(nDone, m_nLength);
 }
 
 void CFile::Read(void* pData, uint32_t nBytes)

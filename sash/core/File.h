@@ -24,6 +24,7 @@
 #include "sash/core/Path.h"
 #include "sash/core/Stream.h"
 
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -112,6 +113,13 @@ public:
     // Move refuse to replace an existing destination unless bOverwrite.
     static bool Copy(const char* pszFrom, const char* pszTo, bool bOverwrite);
     static bool Move(const char* pszFrom, const char* pszTo);
+
+    // Told, after each transfer with the system, how far the file has got:
+    // the bytes read so far and the length measured on open, or the bytes
+    // written so far and 0. Long work shows its progress through it; the
+    // function must not throw.
+    using Progress = std::function<void(uint64_t nDone, uint64_t nTotal)>;
+    void OnProgress(Progress fnProgress) { m_fnProgress = std::move(fnProgress); }
     static bool Delete(const char* pszPath);
     // The size of a regular file, in nSize.
     static bool Size(const char* pszPath, uint32_t& nSize);
@@ -135,6 +143,7 @@ private:
     void     Restart(off_t nPosition);
     uint32_t TakeBuffered(uint8_t* pData, uint32_t nBytes);
     uint32_t ReadBeyond(uint8_t* pData, uint32_t nBytes);
+    void     ReportRead(uint64_t nDone);
     off_t    LogicalPosition() const { return m_nStart + m_nCursor; }
     off_t    OriginPosition(int nOrigin);
     uint32_t Position();
@@ -147,4 +156,5 @@ private:
     uint32_t m_nCursor;   // the position within the buffer
     uint32_t m_nFilled;   // bytes of the buffer in use: read ahead or pending
     bool     m_bPending;  // the bytes in use were written and are not on the file yet
+    Progress m_fnProgress;   // told of each transfer with the system, or empty
 };

@@ -1,5 +1,7 @@
 #include "sash/gui/Doc.h"
 
+#include "sash/gui/LongWork.h"
+
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
 #include "sash/core/FileException.h"
@@ -51,12 +53,22 @@ void CDoc::Write(CStream& /*rStream*/)
     ASSERT(false);
 }
 
+// "Opening Demo Club.tbk": the work and the file's name.
+CString CDoc::WorkName(const char* pszWork) const
+{
+    CString strName;
+    strName.Format("%s %s", pszWork, m_strPath.FileName().c_str());
+    return strName;
+}
+
 bool CDoc::Load()
 {
     try
     {
         CFile oFile;
         oFile.Open(m_strPath, CStream::GENERIC_READ);
+        CLongWork oWork(WorkName("Opening").c_str());
+        oFile.OnProgress([&oWork](uint64_t nDone, uint64_t nTotal) { oWork.Step(nDone, nTotal); });
         try
         {
             Read(oFile);
@@ -80,7 +92,12 @@ bool CDoc::Save()
 {
     try
     {
-        CSafeSave::Write(m_strPath, [this](CStream& rStream) { Write(rStream); });
+        CLongWork oWork(WorkName("Saving").c_str());
+        CSafeSave::Write(m_strPath, [this, &oWork](CStream& rStream) {
+            if (auto* pFile = dynamic_cast<CFile*>(&rStream))
+                pFile->OnProgress([&oWork](uint64_t nDone, uint64_t nTotal) { oWork.Step(nDone, nTotal); });
+            Write(rStream);
+        });
         return true;
     }
     catch (const CFileException& rError)

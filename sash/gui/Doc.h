@@ -28,10 +28,14 @@ public:
     // The document's own format. REQUIRES: overridden by every document that is loaded or saved
     virtual void Read(CStream& rStream);
     virtual void Write(CStream& rStream);
-    // False after a file error, which has been shown.
+    // False after a file error, which has been shown. Work that takes a
+    // while shows its progress in the status bar.
     virtual bool Load();
     virtual bool Save();
 
 protected:
     CPath m_strPath;   // where the document lives, or "Untitled"
+
+private:
+    CString WorkName(const char* pszWork) const;
 };

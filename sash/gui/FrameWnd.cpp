@@ -1,5 +1,7 @@
 #include "sash/gui/FrameWnd.h"
 
+#include "sash/gui/LongWork.h"
+
 #include "sash/gui/Accel.h"
 #include "sash/gui/App.h"
 #include "sash/gui/CmdCtrl.h"
@@ -283,6 +285,7 @@ void CFrameWnd::ToolBar(CToolBar* pToolBar)
 void CFrameWnd::StatusBar(CStatusBar* pStatusBar)
 {
     m_pStatusBar = pStatusBar;
+    CLongWork::StatusBar(pStatusBar);   // the frame's bar shows the progress of long work
     if (m_pToolBar != nullptr)
         m_pToolBar->StatusBar(m_pStatusBar);
 }

@@ -15,6 +15,13 @@ public:
     // The text of a string-table entry.
     void Hint(unsigned nStringID);
     const CString& Hint() const { return m_strHint; }
+    // A bar at the panel's right end filled to nPercent, for work in
+    // progress; -1 (at first) for no bar.
+    void Progress(int nPercent);
+    int  Progress() const { return m_nPercent; }
+
+    // The bar's width in pixels.
+    static constexpr int PROGRESS_WIDTH = 160;
 
     void GetClassParams(ClassParams& rParams) override;
     void OnPaint(CDC& rDC) override;
@@ -23,5 +30,6 @@ protected:
     const char* ClassName() const override { return "HintBar"; }
 
 private:
-    CString m_strHint;   // the text shown
+    CString m_strHint;        // the text shown
+    int     m_nPercent = -1;  // the progress bar's fill, or -1 for none
 };

@@ -1,5 +1,7 @@
 #include "sash/gui/StatusBar.h"
 
+#include "sash/gui/LongWork.h"
+
 #include "sash/gui/DC.h"
 #include "sash/core/Debug.h"
 #include "sash/gui/SizeGrip.h"
@@ -10,6 +12,11 @@
 
 CStatusBar::CStatusBar(bool bSizeGrip) : m_bSizeGrip(bSizeGrip), m_pActivePanel(&m_HintBar)
 {
+}
+
+CStatusBar::~CStatusBar()
+{
+    CLongWork::ForgetStatusBar(this);
 }
 
 int CStatusBar::Height()

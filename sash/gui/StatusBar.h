@@ -14,6 +14,7 @@ public:
     static constexpr int GRIP_SIZE   = 12;
 
     explicit CStatusBar(bool bSizeGrip);
+    ~CStatusBar() override;
 
     // The bar's height: a line of the application's font plus 6 pixels.
     static int Height();
