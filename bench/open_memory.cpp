@@ -77,6 +77,16 @@ int main(int argc, char** argv)
         std::printf("%ld\n", PeakKiB());
         return pDB->m_oMemStats.RowCount() > 0 ? 0 : 1;
     }
+    if (argc == 4 && std::strcmp(argv[1], "--make") == 0)   // a big club to try the program on
+    {
+        CTBKDB oDB;
+        BuildBigClub(oDB, std::atoi(argv[3]));
+        CFile oFile;
+        oFile.Create(argv[2]);
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
     {
         CTBKDB oDB;   // an empty club, as a program that has started has one
