@@ -1,53 +1,37 @@
 #include "sash/gui/QtText.h"
 
+#include "sash/core/CodePage.h"
+
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
-namespace
-{
-constexpr const char* CODE_PAGE = "windows-1252";
+#include <cstring>
 
-// Latin-1 outside the C1 block maps to itself in Windows-1252.
-bool MapsToItself(char32_t cp)
-{
-    return cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF);
-}
-
-// Whether the code page holds the character (the encoder marks a character
-// it cannot hold as an error rather than replacing it with '?').
-bool Encodable(char32_t cp)
-{
-    if (MapsToItself(cp))
-        return true;
-    QStringEncoder oEncoder(CODE_PAGE);
-    const char32_t aText[] = {cp};
-    const QByteArray abBytes = oEncoder.encode(QString::fromUcs4(aText, 1));
-    return !oEncoder.hasError() && abBytes.size() == 1;
-}
-}  // namespace
-
+// Both directions go through the code page's own table, byte by byte: no
+// converter is made per string, and a list of thousands of rows converts
+// its texts at the cost of a copy.
 QString ToQString(const char* pszText)
 {
     if (pszText == nullptr || *pszText == '\0')
         return QString();
-    QStringDecoder oDecoder(CODE_PAGE);
-    return oDecoder.decode(QByteArrayView(pszText));
+    const size_t nLength = std::strlen(pszText);
+    QString strText(static_cast<qsizetype>(nLength), Qt::Uninitialized);
+    QChar* pOut = strText.data();
+    for (size_t n = 0; n < nLength; ++n)
+        pOut[n] = QChar(static_cast<char16_t>(CCodePage::ToCodePoint(static_cast<unsigned char>(pszText[n]))));
+    return strText;
 }
 
 CString FromQString(const QString& strText)
 {
-    QString strClean;
-    strClean.reserve(strText.size());
+    std::string strBytes;
+    strBytes.reserve(static_cast<size_t>(strText.size()));
     for (const char32_t cp : strText.toUcs4())
     {
-        if (Encodable(cp))
-            strClean.append(QString::fromUcs4(&cp, 1));
-        else
-            strClean.append(QLatin1Char('?'));
+        const int nByte = CCodePage::FromCodePoint(cp);
+        // NUL would end the program's text early; it is as foreign to it as a
+        // character the code page lacks.
+        strBytes += (nByte <= 0) ? '?' : static_cast<char>(nByte);
     }
-    QStringEncoder oEncoder(CODE_PAGE);
-    const QByteArray abBytes = oEncoder.encode(strClean);
-    return CString(abBytes.constData());
+    return CString(strBytes.c_str());
 }

@@ -517,6 +517,7 @@ TEST_F(DCTest, TextCrossesToTheToolkitInTheProgramsCodePage)
         {"euro and dashes", "\xE2\x82\xAC \xE2\x80\x93", "\x80 \x96"},
         {"accents", "Jos\xC3\xA9 M\xC3\xBCller", "Jos\xE9 M\xFCller"},
         {"beyond the code page", "A\xE4\xB8\xAD" "B\xF0\x9F\x98\x80" "C", "A?B?C"},
+        {"a byte the code page leaves undefined keeps its value", "\xC2\x81", "\x81"},
     };
     for (const Case& c : aCases)
     {
@@ -529,6 +530,8 @@ TEST_F(DCTest, TextCrossesToTheToolkitInTheProgramsCodePage)
         }
     }
     EXPECT_TRUE(ToQString(nullptr).isEmpty());
+    // A NUL typed or pasted would cut the program's text short: it is refused as a foreign character.
+    EXPECT_STREQ(FromQString(QString::fromUtf8("A\0B", 3)), "A?B");
 }
 
 namespace
