@@ -89,6 +89,20 @@ int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
     return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
+int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
+{
+    switch (nColumn)
+    {
+    case COL_NAME:
+        return Compare(rRow1, rRow2);
+    case COL_AVAILABLE:
+        return GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE)
+            .Compare(GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE), true);
+    default:
+        return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
+    }
+}
+
 bool CMembersView::CmdEnabled(int iCmdID) const
 {
     if (iCmdID == ID_VIEWCMD_IMPORT)
