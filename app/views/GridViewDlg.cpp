@@ -606,6 +606,11 @@ bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
         AlertMsg("%s", e.ErrorText().c_str());
         return false;
     }
+    // Nothing of the list is lost without the user's word.
+    if ((m_pTable->RowCount() > 0) &&
+        (QueryMsg("Replace the %d %s in the list with the %d in %s?", m_pTable->RowCount(), m_pszNoun,
+                  pRead->RowCount(), strPath.FileName().c_str()) != IDYES))
+        return false;
     m_lvGrid.DeleteAll();
     CListFile::Replace(*m_pTable, *pRead);
     Imported();

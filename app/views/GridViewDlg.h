@@ -95,7 +95,8 @@ public:
 
     // Export to and import from a list file chosen by the user; false when
     // cancelled or failed (a failure is shown with its own text). An import
-    // that fails leaves the table and the list as they were.
+    // that fails, or whose question about replacing the rows listed gets
+    // anything but Yes, leaves the table and the list as they were.
     bool Export(const char* pszMagic, int32_t nVersion);
     bool Import(const char* pszMagic, int32_t nVersion);
 

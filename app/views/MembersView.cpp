@@ -51,7 +51,8 @@ constexpr GridColumn s_aPrintColumns[] = {
 const RecordKind s_oKind = {
     "TBKM",
     "Member",
-    "Delete ALL members?",
+    "Delete ALL members?\n\nThis will also delete their stats, any\n"
+    "income and their places in team sheets.",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oMemStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oMemStats; },
     "Members",

@@ -142,6 +142,9 @@ void CStatsPage::OnAdd()
 {
     std::unique_ptr<CRow> pLine = m_oLines.CreateRow();
     (*pLine)[CTmpStats::OWNER_ID] = m_iOwnerID;
+    const time_t tDate = m_fnNewStatDate ? m_fnNewStatDate() : 0;
+    if (tDate != 0)
+        (*pLine)[CTmpStats::DATE] = tDate;
     CStatDlg oDlg(m_rTypes, *pLine, false);
     if (oDlg.RunModal(*this) == IDOK)
     {

@@ -55,6 +55,7 @@ QWidget* NewEdit(UINT nStyle, const QString& strText, QWidget* pParent)
     }
     auto* pEdit = new CLineEditWidget(pParent);
     pEdit->setText(strText);
+    pEdit->setCursorPosition(0);
     pEdit->setReadOnly((nStyle & ES_READONLY) != 0);
     pEdit->setAlignment(TextAlignment(nStyle) | Qt::AlignVCenter);
     if ((nStyle & ES_PASSWORD) != 0)
