@@ -45,14 +45,18 @@ CFixturePage::CFixturePage(CTBKDB& oDB, CRow& oRow) : CPropertyPage(IDD_FIXTURE_
     SetCtrlTable(aCtrls);
 }
 
-// The club plays in every fixture: its own name heads both side lists,
-// the opponents follow in order of name.
-void CFixturePage::FillSideLists()
+// The club plays in every fixture: its own name heads the side list, the
+// opponents follow in order of name, and with them the side the fixture
+// names when no opponent is called so any longer.
+void CFixturePage::FillSideList(CComboBox& rList, int nColumn)
 {
     std::vector<CString> vSides;
     const COpponents& oOpponents = m_oDB.m_oOpponents;
     for (int n = 0; n < oOpponents.RowCount(); ++n)
         vSides.emplace_back(oOpponents.Row(n)[COpponents::NAME].GetString());
+    const CString strStored = m_oRow[nColumn].GetString();
+    if (!strStored.Empty() && (std::find(vSides.begin(), vSides.end(), strStored) == vSides.end()))
+        vSides.push_back(strStored);
     std::stable_sort(vSides.begin(), vSides.end(),
                      [](const CString& str1, const CString& str2) { return str1.Compare(str2, true) < 0; });
     const CClubDetails& oDetails = m_oDB.m_oClubDetails;
@@ -63,15 +67,13 @@ void CFixturePage::FillSideLists()
         vSides.insert(vSides.begin(), strClub);
     }
     for (const CString& strSide : vSides)
-    {
-        m_cbHomeTeam.Add(strSide);
-        m_cbAwayTeam.Add(strSide);
-    }
+        rList.Add(strSide);
 }
 
 void CFixturePage::FillLists()
 {
-    FillSideLists();
+    FillSideList(m_cbHomeTeam, CFixtures::HOME_TEAM);
+    FillSideList(m_cbAwayTeam, CFixtures::AWAY_TEAM);
     const CReferees& oReferees = m_oDB.m_oReferees;
     for (int n = 0; n < oReferees.RowCount(); ++n)
     {

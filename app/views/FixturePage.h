@@ -28,7 +28,7 @@ public:
 
 private:
     void FillLists();
-    void FillSideLists();
+    void FillSideList(CComboBox& rList, int nColumn);
 
     CTBKDB&         m_oDB;         // the club, for the lists; not owned
     CRow&           m_oRow;        // the fixture; not owned

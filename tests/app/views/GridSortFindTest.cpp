@@ -395,9 +395,10 @@ TEST_F(GridSortFindTest, FixtureSheetOffersTheClubFirstAndDatesItsStatisticsByTh
             QStringList vItems;
             for (int n = 0; n < pList->count(); ++n)
                 vItems << pList->itemText(n);
-            // The fixture's own side, which no list offers, comes after them.
+            // The fixture's own side, which no opponent is called, among
+            // them; an empty one after them.
             const QStringList vExpected = iID == IDC_FIX_HOME
-                                              ? QStringList{"Town FC", "athletic", "Rovers", "Later FC"}
+                                              ? QStringList{"Town FC", "athletic", "Later FC", "Rovers"}
                                               : QStringList{"Town FC", "athletic", "Rovers", ""};
             EXPECT_EQ(vItems, vExpected) << iID;
         }
