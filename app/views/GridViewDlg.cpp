@@ -223,17 +223,18 @@ int CGridViewDlg::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort
         ->CompareRows(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
 }
 
+// The list's own order places a pinned row where the view puts it (the
+// accounts' TOTAL among the names); a chosen column puts it last.
 int CGridViewDlg::CompareRows(const CRow& rRow1, const CRow& rRow2)
 {
+    if (m_nSortColumn == ListLayout::OWN_ORDER)
+        return Compare(rRow1, rRow2);
     const bool bPinned1 = IsPinned(rRow1);
     if (bPinned1 != IsPinned(rRow2))
         return bPinned1 ? 1 : -1;
-    if (m_nSortColumn != ListLayout::OWN_ORDER)
-    {
-        const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2);
-        if (nOrder != 0)
-            return m_bDescending ? -nOrder : nOrder;
-    }
+    const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2);
+    if (nOrder != 0)
+        return m_bDescending ? -nOrder : nOrder;
     return Compare(rRow1, rRow2);
 }
 

@@ -72,8 +72,9 @@ public:
     // to case, of the column's field. Every sort by a column comes here.
     // REQUIRES: (nColumn >= 0) && (nColumn < m_nColumns)
     virtual int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2);
-    // The order the list shows: pinned rows last, then the chosen column
-    // (either way), then the list's own order.
+    // The order the list shows: the list's own order, or when a column is
+    // chosen, pinned rows last, then that column (either way), then the
+    // list's own order.
     int CompareRows(const CRow& rRow1, const CRow& rRow2);
 
     // Appends an item for the row and sets its texts; returns its index
@@ -167,8 +168,9 @@ protected:
     // The statistic types dialog of a kind, with the types its statistics use.
     void EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats);
 
-    // Rows that stay at the end of the list whatever the sort and stay
-    // shown whatever the find box says (a TOTAL row); none by default.
+    // Rows that stay at the end of the list whatever column it is sorted
+    // by and stay shown whatever the find box says (a TOTAL row); none by
+    // default.
     virtual bool IsPinned(const CRow& rRow) const;
 
     // The selected item, or -1; an item the find box hides is never it.

@@ -128,6 +128,7 @@ protected:
 
 constexpr int MEMBERS_BALANCE = 6;
 constexpr int BALSHEET_BALANCE = 4;
+constexpr int ACCOUNTS_BALANCE = 1;
 
 TEST_F(DemoListTest, HeaderClicksSortByBalanceBothWaysWithTheTotalLast)
 {
@@ -138,13 +139,15 @@ TEST_F(DemoListTest, HeaderClicksSortByBalanceBothWaysWithTheTotalLast)
         int nView;
         int nColumn;
         bool bTotal;
-    } aCases[] = {{MEMBERS_VIEW, MEMBERS_BALANCE, false}, {BALSHEET_VIEW, BALSHEET_BALANCE, true}};
+    } aCases[] = {{MEMBERS_VIEW, MEMBERS_BALANCE, false},
+                  {BALSHEET_VIEW, BALSHEET_BALANCE, true},
+                  {ACCOUNTS_VIEW, ACCOUNTS_BALANCE, true}};
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.nView);
         oRun.Run(ID_VIEW_FIRST + c.nView);
         CGridViewDlg& rView = View(oRun, c.nView);
-        ASSERT_GT(rView.Grid().ItemCount(), 10);
+        ASSERT_GT(rView.Grid().ItemCount(), 2);
         QHeaderView* pHeader = ListOf(rView)->header();
         EXPECT_FALSE(pHeader->isSortIndicatorShown());
         for (const bool bDescending : {false, true})
