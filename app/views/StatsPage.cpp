@@ -16,7 +16,7 @@ namespace
 {
 constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LIST_VIEW, IDC_STATS_GRID, nullptr, 5, 5, 240, 120,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::BUTTON, IDC_ADD, "&Add...", 10, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_EDIT, "&Edit...", 65, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_DELETE, "&Delete", 120, 130, 50, 15, 0, nullptr},

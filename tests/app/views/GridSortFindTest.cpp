@@ -417,6 +417,45 @@ TEST_F(GridSortFindTest, FixtureSheetOffersTheClubFirstAndDatesItsStatisticsByTh
     m_oApp.Run(ID_VIEWCMD_EDIT);
 }
 
+TEST_F(GridSortFindTest, StatisticsSortFromTheirHeader)
+{
+    Open();
+    Select(MEMBERS_VIEW, "Smith, Ann");
+    CDialogScript::Queue([](QWidget* hSheet) {
+        ChooseTab(hSheet, "Statistics");
+        auto* pGrid = qobject_cast<QTreeWidget*>(Ctrl(hSheet, IDC_STATS_GRID));
+        ASSERT_NE(pGrid, nullptr);
+        // Two more lines, dated today, after the one of the first day.
+        for (const char* pszValue : {"5", "0.5"})
+        {
+            CDialogScript::Queue([pszValue](QWidget* hStat) {
+                Type(hStat, IDC_STAT_VALUE, pszValue);
+                Click(hStat, IDOK);
+            });
+            Click(hSheet, IDC_ADD);
+        }
+        const auto Values = [pGrid] {
+            QStringList vValues;
+            for (int n = 0; n < pGrid->topLevelItemCount(); ++n)
+                vValues << pGrid->topLevelItem(n)->text(2);
+            return vValues;
+        };
+        EXPECT_EQ(Values(), (QStringList{"2.00", "5.00", "0.50"}));
+        for (const bool bDescending : {false, true})
+        {
+            QHeaderView* pHeader = pGrid->header();
+            QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(pHeader->sectionViewportPosition(2) + pHeader->sectionSize(2) / 2,
+                                     pHeader->height() / 2));
+            EXPECT_EQ(Values(), bDescending ? (QStringList{"5.00", "2.00", "0.50"})
+                                            : (QStringList{"0.50", "2.00", "5.00"}));
+            EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
+        }
+        Cancel(hSheet);
+    });
+    m_oApp.Run(ID_VIEWCMD_EDIT);
+}
+
 TEST_F(GridSortFindTest, OpponentAndRefereeStatisticsTakeTheirLastMatchDay)
 {
     Open();
