@@ -75,6 +75,18 @@ void PressKey(QWidget* pWidget, Qt::Key eKey, Qt::KeyboardModifiers eModifiers =
 class GridSortFindTest : public ViewTest
 {
 protected:
+    // On the sheet's Statistics page, Add opens the statistic dated so;
+    // both the statistic and the sheet are cancelled.
+    static void ExpectNewStatDate(QWidget* hSheet, const QDate& oDate)
+    {
+        ChooseTab(hSheet, "Statistics");
+        CDialogScript::Queue([oDate](QWidget* hStat) {
+            EXPECT_EQ(qobject_cast<QDateTimeEdit*>(Ctrl(hStat, IDC_STAT_DATE))->date(), oDate);
+            Cancel(hStat);
+        });
+        Click(hSheet, IDC_ADD);
+        Cancel(hSheet);
+    }
     // Whether a member's field holds exactly the text.
     bool HasMember(int nField, const char* pszText)
     {
@@ -406,13 +418,7 @@ TEST_F(GridSortFindTest, FixtureSheetOffersTheClubFirstAndDatesItsStatisticsByTh
             EXPECT_EQ(vItems, vExpected) << iID;
         }
         qobject_cast<QDateTimeEdit*>(Ctrl(hSheet, IDC_FIX_DATE))->setDate(QDate(2009, 10, 4));
-        ChooseTab(hSheet, "Statistics");
-        CDialogScript::Queue([](QWidget* hStat) {
-            EXPECT_EQ(qobject_cast<QDateTimeEdit*>(Ctrl(hStat, IDC_STAT_DATE))->date(), QDate(2009, 10, 4));
-            Cancel(hStat);
-        });
-        Click(hSheet, IDC_ADD);
-        Cancel(hSheet);
+        ExpectNewStatDate(hSheet, QDate(2009, 10, 4));
     });
     m_oApp.Run(ID_VIEWCMD_EDIT);
 }
@@ -486,15 +492,7 @@ TEST_F(GridSortFindTest, OpponentAndRefereeStatisticsTakeTheirLastMatchDay)
     // Through the referee's sheet: a new statistic is dated by his match.
     Show(REFEREES_VIEW);
     Select(REFEREES_VIEW, "Young, Ian");
-    CDialogScript::Queue([](QWidget* hSheet) {
-        ChooseTab(hSheet, "Statistics");
-        CDialogScript::Queue([](QWidget* hStat) {
-            EXPECT_EQ(qobject_cast<QDateTimeEdit*>(Ctrl(hStat, IDC_STAT_DATE))->date(), QDate(2009, 9, 20));
-            Cancel(hStat);
-        });
-        Click(hSheet, IDC_ADD);
-        Cancel(hSheet);
-    });
+    CDialogScript::Queue([](QWidget* hSheet) { ExpectNewStatDate(hSheet, QDate(2009, 9, 20)); });
     m_oApp.Run(ID_VIEWCMD_EDIT);
 }
 } // namespace
