@@ -224,6 +224,38 @@ TEST_F(DemoListTest, SortAndWidthsComeBackAfterARestart)
     EXPECT_EQ(View(oRun, FIXTURES_VIEW).SortColumn(), ListLayout::OWN_ORDER);
 }
 
+TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
+{
+    struct Case
+    {
+        const char* pszSort;
+        const char* pszWidths;
+    } aCases[] = {
+        // Fixtures have six columns.
+        {"99", "100,100,100,100,100,100,100"}, // no such column; one width too many
+        {"-7", "100,abc,100,100,100,100"},     // not a number among them
+        {"12abc", "100,-5,100,100,100,100"},   // a width no column can have
+        {"", "100,100,100,100,100,99999"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszWidths);
+        {
+            CIniFile oIni(Settings().c_str());
+            oIni.WriteString("List.Fixtures", "SortColumn", c.pszSort);
+            oIni.WriteString("List.Fixtures", "Widths", c.pszWidths);
+        }
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+        CGridViewDlg& rFixtures = View(oRun, FIXTURES_VIEW);
+        EXPECT_EQ(rFixtures.SortColumn(), ListLayout::OWN_ORDER);
+        // The first column keeps its fitted width, never one of the file's.
+        EXPECT_GE(rFixtures.Grid().ColumnWidth(0), rFixtures.Grid().ContentWidth(0));
+        EXPECT_NE(rFixtures.Grid().ColumnWidth(0), 100);
+        oRun.Stop();
+    }
+}
+
 TEST_F(DemoListTest, TheDefaultWindowShowsTheListsWhole)
 {
     CRunningApp oRun(Settings());
