@@ -317,7 +317,7 @@ CString CGridViewDlg::CountText() const
 void CGridViewDlg::ShowCount()
 {
     if (IsVisibleView())
-        CTBKApp::This().AppWnd().AppStatusBar().Hint(CountText());
+        CTBKApp::This().AppWnd().AppStatusBar().IdleText(CountText());
 }
 
 CRow& CGridViewDlg::Row(int n) const

@@ -297,6 +297,10 @@ TEST_F(GridSortFindTest, FindBoxKeepsTheMatchingMembersAndDeleteTakesTheVisibleO
         // Brown went out of sight, and with him the selection.
         EXPECT_EQ(Selected(MEMBERS_VIEW), "Smith, Ann");
         EXPECT_EQ(m_oApp.StatusHint(), "1 of 3 members");
+        // A menu's hints pass; the count comes back when the menu closes.
+        m_oApp.Wnd().AppStatusBar().Hint("Some menu's hint");
+        m_oApp.Wnd().SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MF_MENUCLOSED), 0);
+        EXPECT_EQ(m_oApp.StatusHint(), "1 of 3 members");
 
         // The box's own editing keys stay the box's.
         CUiScript::QueueMsgAnswer(IDYES);
@@ -361,6 +365,12 @@ TEST_F(GridSortFindTest, TheFindBoxMatchesEveryShownText)
         EXPECT_EQ(View(c.nView).Grid().Selection() >= 0, !c.vShown.empty());
         pFind->clear();
     }
+    // A count shown goes with the club.
+    Show(REFEREES_VIEW);
+    QTest::keyClicks(FindBoxOf(View(REFEREES_VIEW)), "adams");
+    EXPECT_EQ(m_oApp.StatusHint(), "2 of 3 referees");
+    m_oApp.Run(ID_FILE_CLOSE);
+    EXPECT_EQ(m_oApp.StatusHint(), "");
 }
 
 TEST_F(GridSortFindTest, AnAddedMemberTheFindBoxWouldHideEmptiesIt)
