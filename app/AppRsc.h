@@ -59,6 +59,7 @@ enum
     ID_VIEWCMD_EXPORT = 407,
     ID_VIEWCMD_TYPES  = 408,
     ID_VIEWCMD_MISC   = 409,
+    ID_VIEWCMD_FIND   = 410,   // to the visible list's find box (Ctrl+F)
     ID_VIEWCMD_LAST   = 490,
 
     ID_REPORT_MEMBERS   = 501,

@@ -4,7 +4,11 @@
 #include "app/AppRsc.h"
 #include "app/TBKApp.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,10 +20,23 @@ CAppWnd::CAppWnd()
 
 CAppWnd::~CAppWnd() = default;
 
+CRect CAppWnd::DefaultRect()
+{
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (pScreen == nullptr)
+        return DEFAULT_RECT;
+    const QRect rcScreen = pScreen->availableGeometry();
+    const int cx = std::min(DEFAULT_RECT.Width(), rcScreen.width());
+    const int cy = std::min(DEFAULT_RECT.Height(), rcScreen.height());
+    const int x = std::clamp(DEFAULT_RECT.left, rcScreen.left(), rcScreen.left() + rcScreen.width() - cx);
+    const int y = std::clamp(DEFAULT_RECT.top, rcScreen.top(), rcScreen.top() + rcScreen.height() - cy);
+    return CRect(x, y, x + cx, y + cy);
+}
+
 void CAppWnd::GetCreateParams(CreateParams& rParams)
 {
     CSDIFrame::GetCreateParams(rParams);
-    rParams.rcPos = DEFAULT_RECT;
+    rParams.rcPos = DefaultRect();
 }
 
 void CAppWnd::OnCreate(const CRect& rcClient)

@@ -12,8 +12,12 @@
 class CAppWnd : public CSDIFrame
 {
 public:
-    // Where the window opens when no position is stored.
-    static constexpr CRect DEFAULT_RECT = CRect(80, 60, 80 + 820, 60 + 600);
+    // Where the window opens when no position is stored: wide enough for
+    // the icon bar and every members column.
+    static constexpr CRect DEFAULT_RECT = CRect(80, 60, 80 + 1000, 60 + 680);
+    // DEFAULT_RECT made smaller and moved as far as it takes to lie on the
+    // screen.
+    static CRect DefaultRect();
 
     CAppWnd();
     ~CAppWnd() override;

@@ -12,17 +12,22 @@
 
 namespace
 {
-template <class TView> std::unique_ptr<CViewDlg> MakeView(CTBKDB& rDB)
+template <class TView> std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB)
 {
     return std::make_unique<TView>(rDB);
 }
 
 // The data views in view-number order.
-using ViewMaker = std::unique_ptr<CViewDlg> (*)(CTBKDB& rDB);
+using ViewMaker = std::unique_ptr<CGridViewDlg> (*)(CTBKDB& rDB);
 constexpr ViewMaker s_apfnMakers[NUM_DATAVIEWS] = {
     &MakeView<CMembersView>,  &MakeView<CFixturesView>, &MakeView<CBalSheetView>,
     &MakeView<CAccountsView>, &MakeView<CTeamSelsView>, &MakeView<COpponentsView>,
     &MakeView<CRefereesView>,
+};
+
+// What each list's rows are called in the status bar's count.
+constexpr const char* s_apszNouns[NUM_DATAVIEWS] = {
+    "members", "fixtures", "items", "accounts", "team sheets", "opponents", "referees",
 };
 } // namespace
 
@@ -31,5 +36,7 @@ std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB)
     ASSERT((n >= 0) && (n < NUM_DATAVIEWS));
     if ((n < 0) || (n >= NUM_DATAVIEWS))
         n = MEMBERS_VIEW;
-    return s_apfnMakers[n](rDB);
+    std::unique_ptr<CGridViewDlg> pView = s_apfnMakers[n](rDB);
+    pView->ListIdentity(n, s_apszNouns[n]);
+    return pView;
 }

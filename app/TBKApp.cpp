@@ -120,6 +120,7 @@ void CTBKApp::LoadConfig()
                         m_oIniFile.ReadInt(MAIN_SECTION, BOTTOM_KEY, 0));
     m_nTeamDlgWidth = m_oIniFile.ReadInt(TEAMDLG_SECTION, WIDTH_KEY, TEAMDLG_NONE);
     m_nTeamDlgHeight = m_oIniFile.ReadInt(TEAMDLG_SECTION, HEIGHT_KEY, TEAMDLG_NONE);
+    m_oListLayouts.Load(m_oIniFile);
 }
 
 void CTBKApp::SaveConfig()
@@ -130,6 +131,7 @@ void CTBKApp::SaveConfig()
     m_oIniFile.WriteInt(MAIN_SECTION, BOTTOM_KEY, m_rcMainWnd.bottom);
     m_oIniFile.WriteInt(TEAMDLG_SECTION, WIDTH_KEY, m_nTeamDlgWidth);
     m_oIniFile.WriteInt(TEAMDLG_SECTION, HEIGHT_KEY, m_nTeamDlgHeight);
+    m_oListLayouts.Save(m_oIniFile);
 }
 
 void CTBKApp::TeamDlgSize(int nWidth, int nHeight)

@@ -1,6 +1,7 @@
 // CTBKApp: the application object. It owns the main window, the command
 // object, the program's string table and the settings file, remembers
-// where the main window was and how large the team-sheet dialog was, and
+// where the main window was, how large the team-sheet dialog was and how
+// the user left each record list (sort and column widths), and
 // makes each document and its view (which the file commands then own). It
 // offers the display functions that turn names, amounts, dates and numbers
 // of rows into text for every view and dialog.
@@ -8,6 +9,7 @@
 
 #include "app/AppStrings.h"
 #include "app/AppWnd.h"
+#include "app/ListLayouts.h"
 #include "app/TBKCmds.h"
 #include "sash/core/IniFile.h"
 #include "sash/gui/Rect.h"
@@ -52,6 +54,8 @@ public:
     int  TeamDlgWidth() const { return m_nTeamDlgWidth; }
     int  TeamDlgHeight() const { return m_nTeamDlgHeight; }
     void TeamDlgSize(int nWidth, int nHeight);
+    // The record lists' sorts and column widths.
+    CListLayouts& ListLayouts() { return m_oListLayouts; }
 
 private:
     void LoadConfig();
@@ -68,4 +72,5 @@ private:
     CRect       m_rcMainWnd;       // the main window's normal position
     int         m_nTeamDlgWidth;   // the team-sheet dialog's last size, or 0
     int         m_nTeamDlgHeight;
+    CListLayouts m_oListLayouts;   // the record lists' sorts and widths
 };

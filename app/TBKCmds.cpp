@@ -135,8 +135,10 @@ void CTBKCmds::OnFileSaved(CSDIDoc& /*rDoc*/)
 {
 }
 
+// A list's count goes with its club.
 void CTBKCmds::OnFileClosed(CSDIDoc& /*rDoc*/)
 {
+    CTBKApp::This().AppWnd().AppStatusBar().IdleText("");
 }
 
 void CTBKCmds::SetView(int n)

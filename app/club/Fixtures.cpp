@@ -5,6 +5,8 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 
+#include <cstring>
+
 namespace
 {
 const CColumnDef g_aColumns[] = {
@@ -28,6 +30,34 @@ CFixtures::CFixtures(CQRDB& oDB) : CTable(oDB, "Fixtures")
 }
 
 CFixtures::~CFixtures() = default;
+
+time_t CFixtures::LastDateWithSide(const char* pszClub, time_t tUntil) const
+{
+    return LastDateWith(pszClub, {HOME_TEAM, AWAY_TEAM}, tUntil);
+}
+
+time_t CFixtures::LastDateWithReferee(const char* pszReferee, time_t tUntil) const
+{
+    return LastDateWith(pszReferee, {REFEREE}, tUntil);
+}
+
+time_t CFixtures::LastDateWith(const char* pszName, std::initializer_list<int> vColumns, time_t tUntil) const
+{
+    time_t tLast = 0;
+    if ((pszName == nullptr) || (*pszName == '\0'))
+        return tLast;
+    for (int n = 0; n < RowCount(); ++n)
+    {
+        const CRow& rFixture = Row(n);
+        const time_t tDate = rFixture[DATE].GetTimeT();
+        if ((tDate > tUntil) || (tDate <= tLast))
+            continue;
+        for (int nColumn : vColumns)
+            if (std::strcmp(rFixture[nColumn].GetString(), pszName) == 0)
+                tLast = tDate;
+    }
+    return tLast;
+}
 
 std::unique_ptr<CRow> CFixtures::CreateRow()
 {

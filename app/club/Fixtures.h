@@ -27,4 +27,16 @@ public:
 
     // A new fixture is dated today, with no time of day.
     std::unique_ptr<CRow> CreateRow() override;
+
+    // The date of the latest fixture up to tUntil that the club named
+    // played in (home or away), or that the referee named (forename, space,
+    // surname, as fixtures hold it) refereed; 0 when there is none. Names
+    // compare exactly; an empty name has no fixtures.
+    time_t LastDateWithSide(const char* pszClub, time_t tUntil) const;
+    time_t LastDateWithReferee(const char* pszReferee, time_t tUntil) const;
+
+private:
+    // The latest date up to tUntil of a fixture whose one of the columns
+    // holds the name exactly.
+    time_t LastDateWith(const char* pszName, std::initializer_list<int> vColumns, time_t tUntil) const;
 };

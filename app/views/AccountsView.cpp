@@ -20,7 +20,7 @@ enum
 // The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
-    {"\xA3 Balance", 75, LVCFMT_LEFT, CAccounts::BALANCE, true},
+    {"\xA3 Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
 };
 } // namespace
 

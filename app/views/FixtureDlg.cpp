@@ -8,4 +8,6 @@ CFixtureDlg::CFixtureDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
       m_oDetailsPage(oDB, oRow)
 {
     SetPages({{&m_oDetailsPage, "Details"}});
+    // A statistic of the match is dated the day the match is.
+    StatsPage().NewStatDate([this] { return m_oDetailsPage.ShownDate(); });
 }

@@ -7,11 +7,14 @@
 #include "quire/Row.h"
 #include "sash/gui/DlgTemplates.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
 constexpr UINT NAME_LIST = CBS_DROPDOWN | CBS_SORT;   // typed freely, offered in order
+constexpr UINT SIDE_LIST = CBS_DROPDOWN;              // the club's own name first, then the rest in order
 
 constexpr DlgItem FIXTURE_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Date:", 5, 8, 44, 8, SS_LEFT, nullptr},
@@ -19,9 +22,9 @@ constexpr DlgItem FIXTURE_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Type:", 5, 28, 44, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_FIX_TYPE, nullptr, 51, 25, 75, 60, NAME_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "&Home Team:", 5, 48, 44, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_FIX_HOME, nullptr, 51, 45, 125, 80, NAME_LIST, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_FIX_HOME, nullptr, 51, 45, 125, 80, SIDE_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "&Away Team:", 5, 68, 44, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_FIX_AWAY, nullptr, 51, 65, 125, 80, NAME_LIST, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_FIX_AWAY, nullptr, 51, 65, 125, 80, SIDE_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "Re&feree:", 5, 88, 44, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_FIX_REFEREE, nullptr, 51, 85, 125, 80, NAME_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "&Result:", 5, 108, 44, 8, SS_LEFT, nullptr},
@@ -42,15 +45,35 @@ CFixturePage::CFixturePage(CTBKDB& oDB, CRow& oRow) : CPropertyPage(IDD_FIXTURE_
     SetCtrlTable(aCtrls);
 }
 
-void CFixturePage::FillLists()
+// The club plays in every fixture: its own name heads the side list, the
+// opponents follow in order of name, and with them the side the fixture
+// names when no opponent is called so any longer.
+void CFixturePage::FillSideList(CComboBox& rList, int nColumn)
 {
+    std::vector<CString> vSides;
     const COpponents& oOpponents = m_oDB.m_oOpponents;
     for (int n = 0; n < oOpponents.RowCount(); ++n)
+        vSides.emplace_back(oOpponents.Row(n)[COpponents::NAME].GetString());
+    const CString strStored = m_oRow[nColumn].GetString();
+    if (!strStored.Empty() && (std::find(vSides.begin(), vSides.end(), strStored) == vSides.end()))
+        vSides.push_back(strStored);
+    std::stable_sort(vSides.begin(), vSides.end(),
+                     [](const CString& str1, const CString& str2) { return str1.Compare(str2, true) < 0; });
+    const CClubDetails& oDetails = m_oDB.m_oClubDetails;
+    const CString strClub = (oDetails.RowCount() > 0) ? oDetails.Row(0)[CClubDetails::NAME].GetString() : "";
+    if (!strClub.Empty())
     {
-        const char* pszName = oOpponents.Row(n)[COpponents::NAME].GetString();
-        m_cbHomeTeam.Add(pszName);
-        m_cbAwayTeam.Add(pszName);
+        std::erase(vSides, strClub);
+        vSides.insert(vSides.begin(), strClub);
     }
+    for (const CString& strSide : vSides)
+        rList.Add(strSide);
+}
+
+void CFixturePage::FillLists()
+{
+    FillSideList(m_cbHomeTeam, CFixtures::HOME_TEAM);
+    FillSideList(m_cbAwayTeam, CFixtures::AWAY_TEAM);
     const CReferees& oReferees = m_oDB.m_oReferees;
     for (int n = 0; n < oReferees.RowCount(); ++n)
     {
@@ -79,6 +102,13 @@ void CFixturePage::OnInitDialog()
     CTextFields::Select(m_cbHomeTeam, m_oRow, CFixtures::HOME_TEAM);
     CTextFields::Select(m_cbAwayTeam, m_oRow, CFixtures::AWAY_TEAM);
     CTextFields::Select(m_cbReferee, m_oRow, CFixtures::REFEREE);
+}
+
+time_t CFixturePage::ShownDate() const
+{
+    if (m_dtpDate.Exists())
+        return static_cast<time_t>(m_dtpDate.DateValue());
+    return m_oRow[CFixtures::DATE].GetTimeT();
 }
 
 bool CFixturePage::OnOk()

@@ -22,9 +22,13 @@ public:
 
     void OnInitDialog() override;
     bool OnOk() override;
+    // The fixture's date as the page shows it, or as the row holds it while
+    // the page has not been shown.
+    time_t ShownDate() const;
 
 private:
     void FillLists();
+    void FillSideList(CComboBox& rList, int nColumn);
 
     CTBKDB&         m_oDB;         // the club, for the lists; not owned
     CRow&           m_oRow;        // the fixture; not owned

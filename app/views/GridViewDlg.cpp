@@ -13,6 +13,7 @@
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/App.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/core/File.h"
 #include "sash/gui/BusyCursor.h"
@@ -21,14 +22,16 @@
 #include "sash/gui/Printer.h"
 #include "sash/core/StreamException.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
 {
-// The view: a child dialog that is all list.
+// The view: a child dialog that is a find box over a list.
 constexpr DlgItem s_aGridItems[] = {
-    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 0, 0, 200, 100,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
+    {DlgItemKind::EDIT, IDC_FIND, "", 0, 0, 200, 14, ES_AUTOHSCROLL, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 0, 15, 200, 85,
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
 };
 constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CHILD, s_aGridItems};
 
@@ -38,24 +41,33 @@ constexpr const char* DATA_EXT = "dat";
 // The view commands in slot order.
 constexpr int FIRST_CMD = 401;
 constexpr int LAST_CMD = 409;
+
+// A column fitted to its texts grows no wider than this, in pixels.
+constexpr int MAX_FITTED_WIDTH = 320;
 } // namespace
 
 const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, NM_DBLCLK, &CGridViewDlg::OnGridDblClk),
+    CtrlMsg::Notify(IDC_GRID, LVN_COLUMNCLICK, &CGridViewDlg::OnGridColumnClick),
+    CtrlMsg::Notify(IDC_GRID, HDN_ENDTRACK, &CGridViewDlg::OnGridColumnResized),
+    CtrlMsg::Command(IDC_FIND, EN_CHANGE, &CGridViewDlg::OnFindChange),
     CtrlMsg::End(),
 };
 
 CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns,
                            const GridColumn* pColumns)
-    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns)
+    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
+      m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false),
+      m_bSizing(false)
 {
     ASSERT(nColumns > 0);
     ASSERT(pColumns != nullptr);
     if (iRscID == IDD_GRID_VIEW)
         CDlgTemplates::Add(s_oGridTemplate);
-    const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid}, {0, nullptr}};
+    const CtrlEntry aCtrls[] = {{IDC_FIND, &m_ebFind}, {IDC_GRID, &m_lvGrid}, {0, nullptr}};
     SetCtrlTable(aCtrls);
     const GravEntry aGravity[] = {
+        {IDC_FIND, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, CRect()},
         {IDC_GRID, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, BOTTOM_EDGE, CRect()},
         {0, nullptr, 0, 0, 0, 0, CRect()},
     };
@@ -65,19 +77,71 @@ CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns
 
 CGridViewDlg::~CGridViewDlg() = default;
 
+void CGridViewDlg::ListIdentity(int nList, const char* pszNoun)
+{
+    ASSERT(!Exists());
+    ASSERT(pszNoun != nullptr);
+    m_nList = nList;
+    m_pszNoun = (pszNoun != nullptr) ? pszNoun : "rows";
+    if (const ListLayout* pLayout = Layout())
+    {
+        const bool bKnown = (pLayout->nSortColumn >= 0) && (pLayout->nSortColumn < m_nColumns);
+        m_nSortColumn = bKnown ? pLayout->nSortColumn : ListLayout::OWN_ORDER;
+        m_bDescending = bKnown && pLayout->bDescending;
+    }
+}
+
+ListLayout* CGridViewDlg::Layout() const
+{
+    if ((m_nList <= NO_VIEW) || (m_nList >= NUM_DATAVIEWS) || !CApp::Exists())
+        return nullptr;
+    return &CTBKApp::This().ListLayouts().Layout(m_nList);
+}
+
 // ---- The list ---------------------------------------------------------------
 
 void CGridViewDlg::OnInitDialog()
 {
     CViewDlg::OnInitDialog();
+    m_ebFind.Cue("Find");
+    m_ebFind.EnterGoesTo(m_lvGrid);
     m_lvGrid.GridLines(true);
     m_lvGrid.FullRowSelect(true);
+    m_bSizing = true;
     for (int i = 0; i < m_nColumns; ++i)
         m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth,
                               m_pColumns[i].iFormat);
+    m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
     Fill();
+    ApplyWidths();
+    m_lvGrid.StretchLastColumn(true);
+    m_bSizing = false;
     m_lvGrid.Select(0);
     UpdateUI();
+}
+
+void CGridViewDlg::ApplyWidths()
+{
+    const ListLayout* pLayout = Layout();
+    const bool bStored = (pLayout != nullptr) && (static_cast<int>(pLayout->vWidths.size()) == m_nColumns);
+    for (int i = 0; i < m_nColumns; ++i)
+    {
+        const int nFitted = std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH);
+        m_lvGrid.ColumnWidth(i, bStored ? pLayout->vWidths[i] : std::max(m_pColumns[i].nWidth, nFitted));
+    }
+}
+
+LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
+{
+    const int nColumn = reinterpret_cast<const NMLISTVIEW&>(rNMHdr).iSubItem;
+    ListLayout* pLayout = Layout();
+    // The last column's width is whatever the others leave.
+    if (m_bSizing || (pLayout == nullptr) || (nColumn < 0) || (nColumn >= m_nColumns - 1))
+        return 0;
+    pLayout->vWidths.resize(m_nColumns);
+    for (int i = 0; i < m_nColumns; ++i)
+        pLayout->vWidths[i] = m_lvGrid.ColumnWidth(i);
+    return 0;
 }
 
 void CGridViewDlg::Fill()
@@ -98,8 +162,9 @@ void CGridViewDlg::OnShow()
     const LPARAM lSelected = (nSelected >= 0) ? m_lvGrid.ItemData(nSelected) : 0;
     Fill();
     const int nItem = (lSelected != 0) ? m_lvGrid.FindItem(lSelected) : -1;
-    if (nItem >= 0)
+    if ((nItem >= 0) && !m_lvGrid.ItemHidden(nItem))
         m_lvGrid.Select(nItem);
+    ShowCount();
 }
 
 int CGridViewDlg::AddRow(CRow& rRow, bool bSort)
@@ -124,12 +189,135 @@ int CGridViewDlg::UpdateRow(int nItem, bool bSort)
 void CGridViewDlg::Sort()
 {
     m_lvGrid.Sort(&CGridViewDlg::CompareItems, reinterpret_cast<LPARAM>(this));
+    ApplyFilter();
+}
+
+void CGridViewDlg::SortBy(int nColumn)
+{
+    GUARD((nColumn >= ListLayout::OWN_ORDER) && (nColumn < m_nColumns));
+    m_bDescending = (nColumn == m_nSortColumn) && (nColumn != ListLayout::OWN_ORDER) && !m_bDescending;
+    m_nSortColumn = nColumn;
+    if (ListLayout* pLayout = Layout())
+    {
+        pLayout->nSortColumn = m_nSortColumn;
+        pLayout->bDescending = m_bDescending;
+    }
+    m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
+    Sort();
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        m_lvGrid.Select(nSelected);
+}
+
+LRESULT CGridViewDlg::OnGridColumnClick(NMHDR& rNMHdr)
+{
+    const int nColumn = reinterpret_cast<const NMLISTVIEW&>(rNMHdr).iSubItem;
+    if ((nColumn >= 0) && (nColumn < m_nColumns))
+        SortBy(nColumn);
+    return 0;
 }
 
 int CGridViewDlg::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     return reinterpret_cast<CGridViewDlg*>(lParamSort)
-        ->Compare(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+        ->CompareRows(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+}
+
+// The list's own order places a pinned row where the view puts it (the
+// accounts' TOTAL among the names); a chosen column puts it last.
+int CGridViewDlg::CompareRows(const CRow& rRow1, const CRow& rRow2)
+{
+    if (m_nSortColumn == ListLayout::OWN_ORDER)
+        return Compare(rRow1, rRow2);
+    const bool bPinned1 = IsPinned(rRow1);
+    if (bPinned1 != IsPinned(rRow2))
+        return bPinned1 ? 1 : -1;
+    const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2);
+    if (nOrder != 0)
+        return m_bDescending ? -nOrder : nOrder;
+    return Compare(rRow1, rRow2);
+}
+
+int CGridViewDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
+{
+    GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
+    const int nField = m_pColumns[nColumn].nField;
+    if (rRow1[nField].Column().StgType() == QRST_STRING)
+        return CompareNoCase(rRow1, rRow2, nField);
+    return rRow1[nField].Compare(rRow2[nField]);
+}
+
+bool CGridViewDlg::IsPinned(const CRow& /*rRow*/) const
+{
+    return false;
+}
+
+// ---- The find box -----------------------------------------------------------
+
+void CGridViewDlg::OnFindChange()
+{
+    ApplyFilter();
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        m_lvGrid.Select(nSelected);
+}
+
+bool CGridViewDlg::Shows(int nItem, const CString& strFind) const
+{
+    return strFind.Empty() || IsPinned(Row(nItem)) || m_lvGrid.ItemContains(nItem, strFind);
+}
+
+void CGridViewDlg::ApplyFilter()
+{
+    if (!m_ebFind.Exists())
+        return;
+    const CString strFind = m_ebFind.Text();
+    int nFirstShown = -1;
+    for (int n = 0; n < m_lvGrid.ItemCount(); ++n)
+    {
+        const bool bShow = Shows(n, strFind);
+        m_lvGrid.HideItem(n, !bShow);
+        if (bShow && (nFirstShown < 0))
+            nFirstShown = n;
+    }
+    if ((Selection() < 0) && (nFirstShown >= 0) && !strFind.Empty())
+        m_lvGrid.Select(nFirstShown);
+    ShowCount();
+}
+
+void CGridViewDlg::Reveal(int nItem)
+{
+    if ((nItem >= 0) && m_lvGrid.ItemHidden(nItem))
+        m_ebFind.Text("");
+}
+
+int CGridViewDlg::PinnedCount() const
+{
+    int nPinned = 0;
+    for (int n = 0; n < m_lvGrid.ItemCount(); ++n)
+        if (IsPinned(Row(n)))
+            ++nPinned;
+    return nPinned;
+}
+
+CString CGridViewDlg::CountText() const
+{
+    CString strCount;
+    if (!m_ebFind.Exists() || m_ebFind.Text().Empty())
+        return strCount;
+    int nShown = 0;
+    for (int n = 0; n < m_lvGrid.ItemCount(); ++n)
+        if (!m_lvGrid.ItemHidden(n))
+            ++nShown;
+    const int nPinned = PinnedCount();
+    strCount.Format("%d of %d %s", nShown - nPinned, m_lvGrid.ItemCount() - nPinned, m_pszNoun);
+    return strCount;
+}
+
+void CGridViewDlg::ShowCount()
+{
+    if (IsVisibleView())
+        CTBKApp::This().AppWnd().AppStatusBar().IdleText(CountText());
 }
 
 CRow& CGridViewDlg::Row(int n) const
@@ -165,6 +353,11 @@ void CGridViewDlg::OnCommand(int iCmdID)
         &CGridViewDlg::OnDeleteAll, &CGridViewDlg::OnPrint, &CGridViewDlg::OnImport,
         &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes, &CGridViewDlg::OnMisc,
     };
+    if (iCmdID == ID_VIEWCMD_FIND)
+    {
+        m_ebFind.Focus();
+        return;
+    }
     ASSERT((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
     if ((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD))
         (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
@@ -261,13 +454,17 @@ void CGridViewDlg::RefreshCmds()
 
 void CGridViewDlg::Added(CRow& rRow)
 {
-    m_lvGrid.Select(AddRow(rRow, true));
+    const int nItem = AddRow(rRow, true);
+    Reveal(nItem);
+    m_lvGrid.Select(nItem);
     RefreshCmds();
 }
 
 void CGridViewDlg::Edited(int nItem)
 {
-    m_lvGrid.Select(UpdateRow(nItem, true));
+    nItem = UpdateRow(nItem, true);
+    Reveal(nItem);
+    m_lvGrid.Select(nItem);
     RefreshCmds();
 }
 
@@ -410,6 +607,11 @@ bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
         AlertMsg("%s", e.ErrorText().c_str());
         return false;
     }
+    // Nothing of the list is lost without the user's word.
+    if ((m_pTable->RowCount() > 0) &&
+        (QueryMsg("Replace the %d %s in the list with the %d in %s?", m_pTable->RowCount(), m_pszNoun,
+                  pRead->RowCount(), strPath.FileName().c_str()) != IDYES))
+        return false;
     m_lvGrid.DeleteAll();
     CListFile::Replace(*m_pTable, *pRead);
     Imported();

@@ -1,17 +1,23 @@
 // CGridViewDlg: a record list: one table of the club shown in a report list
-// (dialog 5001, the list filling the view), one item per row, with the
-// whole add / edit / delete / delete-all / import / export protocol. A
-// derived view says which table and columns it shows, how a cell's text is
-// made, how two rows are ordered, which dialog edits a record and what its
-// questions say. The list never owns rows: each item's data word is a row
+// (dialog 5001: a find box above the list, which fills the rest of the
+// view), one item per row, with the whole add / edit / delete / delete-all /
+// import / export protocol. A derived view says which table and columns it
+// shows, how a cell's text is made, how two rows are ordered (in the list's
+// own order and by each column), which dialog edits a record and what its
+// questions say. A click on a column header sorts by that column, a second
+// one the other way; the find box hides the items none of whose texts hold
+// what it says. The sort and the column widths live in the application's
+// list layouts, so that they outlast the club and the run. The list never owns rows: each item's data word is a row
 // of the table, which owns it; the club database, the table and the column
 // table belong to others and outlive the view.
 #pragma once
 
+#include "app/ListLayouts.h"
 #include "app/views/GridColumn.h"
 #include "app/views/ViewDlg.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/gui/FindBox.h"
 #include "sash/gui/ListView.h"
 
 #include <cstdint>
@@ -27,6 +33,12 @@ public:
     // REQUIRES: rTable is a table of rDB; nColumns > 0; pColumns != nullptr
     CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
     ~CGridViewDlg() override;
+
+    // Which list this is in the application's list layouts (its view
+    // number) and what its rows are called in the count of the status bar
+    // ("members"). A view that is never told keeps its layout to itself.
+    // REQUIRES: before the view's window is made; pszNoun != nullptr
+    void ListIdentity(int nList, const char* pszNoun);
 
     // Brings the list in step with its table (other views' changes reach
     // rows this one shows, for example the incomes a member's deletion
@@ -52,8 +64,18 @@ public:
     // The text of list column nColumn for the row: by default the value of
     // field nField as text.
     virtual CString GetCellText(int nColumn, const CRow& rRow, int nField);
-    // The order of two rows: negative, zero or positive; by default 0.
+    // The list's own order of two rows: negative, zero or positive; by
+    // default 0.
     virtual int Compare(const CRow& rRow1, const CRow& rRow2);
+    // The order of two rows by what list column nColumn shows, ascending:
+    // by default numbers, money and dates by value, texts without regard
+    // to case, of the column's field. Every sort by a column comes here.
+    // REQUIRES: (nColumn >= 0) && (nColumn < m_nColumns)
+    virtual int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2);
+    // The order the list shows: the list's own order, or when a column is
+    // chosen, pinned rows last, then that column (either way), then the
+    // list's own order.
+    int CompareRows(const CRow& rRow1, const CRow& rRow2);
 
     // Appends an item for the row and sets its texts; returns its index
     // (after sorting when bSort).
@@ -61,13 +83,21 @@ public:
     // Sets every column's text of the item; with bSort re-sorts and returns
     // the item's new index. REQUIRES: (n >= 0) && (n < m_lvGrid.ItemCount())
     int UpdateRow(int nItem, bool bSort);
+    // Sorts the items as CompareRows says, and hides again what the find
+    // box hides.
     void Sort();
+    // Sorts by list column nColumn, the other way when it already is;
+    // ListLayout::OWN_ORDER goes back to the list's own order.
+    void SortBy(int nColumn);
+    int  SortColumn() const { return m_nSortColumn; }
+    bool SortDescending() const { return m_bDescending; }
     // REQUIRES: (n >= 0) && (n < m_lvGrid.ItemCount())
     CRow& Row(int nItem) const;
 
     // Export to and import from a list file chosen by the user; false when
     // cancelled or failed (a failure is shown with its own text). An import
-    // that fails leaves the table and the list as they were.
+    // that fails, or whose question about replacing the rows listed gets
+    // anything but Yes, leaves the table and the list as they were.
     bool Export(const char* pszMagic, int32_t nVersion);
     bool Import(const char* pszMagic, int32_t nVersion);
 
@@ -81,12 +111,21 @@ public:
     CTBKDB& DB() const { return *m_pDB; }
     CTable& Table() const { return *m_pTable; }
     CListView& Grid() { return m_lvGrid; }
+    CFindBox& FindBox() { return m_ebFind; }
+    // "12 of 25 members" while the find box hides some, else empty.
+    CString CountText() const;
 
     // Grid lines, full-row selection, the columns, every row, item 0
     // selected.
     void OnInitDialog() override;
     // A double-click on an item edits it.
     LRESULT OnGridDblClk(NMHDR& rNMHdr);
+    // A header click sorts by its column.
+    LRESULT OnGridColumnClick(NMHDR& rNMHdr);
+    // A column width the user set is remembered.
+    LRESULT OnGridColumnResized(NMHDR& rNMHdr);
+    // The find box's text changed: the list shows the rows that hold it.
+    void OnFindChange();
 
 protected:
     // Whether view command iCmdID (401 to 408) is enabled: by default Add
@@ -129,7 +168,12 @@ protected:
     // The statistic types dialog of a kind, with the types its statistics use.
     void EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats);
 
-    // The selected item, or -1.
+    // Rows that stay at the end of the list whatever column it is sorted
+    // by and stay shown whatever the find box says (a TOTAL row); none by
+    // default.
+    virtual bool IsPinned(const CRow& rRow) const;
+
+    // The selected item, or -1; an item the find box hides is never it.
     int Selection() const { return m_lvGrid.Selection(); }
     // Every menu item and tool-bar button states again, this view's too.
     static void RefreshCmds();
@@ -144,6 +188,7 @@ protected:
     CTBKDB* m_pDB;                // the club; not owned
     CTable* m_pTable;             // the table listed; not owned
     CListView m_lvGrid;           // the list; each item's data word is its row
+    CFindBox m_ebFind;            // the find box above it
     int m_nColumns;               // list columns
     const GridColumn* m_pColumns; // their definitions; not owned
 
@@ -151,11 +196,31 @@ private:
     static int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     // Every row of the table in the list, sorted.
     void Fill();
+    // The layout kept for this list, or null for a list without identity.
+    ListLayout* Layout() const;
+    // The stored widths, or else widths that show the texts whole.
+    void ApplyWidths();
+    // Hides the items the find box's text rules out; when the selection
+    // went with them, the first item shown is selected.
+    void ApplyFilter();
+    // Whether the find box's text lets the item be shown.
+    bool Shows(int nItem, const CString& strFind) const;
+    // After an Add or Edit: a record the find box would hide empties it.
+    void Reveal(int nItem);
+    // The count in the status bar, when this is the view shown.
+    void ShowCount();
+    int PinnedCount() const;
     // True when the application shows this view now.
     bool IsVisibleView() const;
     static void NoCommand();
 
-    static const CtrlMsg s_aCtrlMsgs[]; // the list's double-click
+    int m_nList;           // the view number in the list layouts, or NO_VIEW
+    const char* m_pszNoun; // what the rows are called in the count
+    int m_nSortColumn;     // the column sorted by, or ListLayout::OWN_ORDER
+    bool m_bDescending;    // sorted the other way
+    bool m_bSizing;        // the view sets the widths itself: none is the user's
+
+    static const CtrlMsg s_aCtrlMsgs[]; // the list's notifications, the find box's changes
 };
 
 template <class TDlg> void CGridViewDlg::AddRecord()

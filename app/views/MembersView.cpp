@@ -51,7 +51,8 @@ constexpr GridColumn s_aPrintColumns[] = {
 const RecordKind s_oKind = {
     "TBKM",
     "Member",
-    "Delete ALL members?",
+    "Delete ALL members?\n\nThis will also delete their stats, any\n"
+    "income and their places in team sheets.",
     [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oMemStatTypes; },
     [](CTBKDB& rDB) -> CStats& { return rDB.m_oMemStats; },
     "Members",
@@ -87,6 +88,20 @@ CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
 int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
     return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+}
+
+int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
+{
+    switch (nColumn)
+    {
+    case COL_NAME:
+        return Compare(rRow1, rRow2);
+    case COL_AVAILABLE:
+        return GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE)
+            .Compare(GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE), true);
+    default:
+        return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
+    }
 }
 
 bool CMembersView::CmdEnabled(int iCmdID) const

@@ -21,6 +21,8 @@ public:
     void OnImport() override;
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // The name as the list's own order has it; availability by its text.
+    int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 
     // Refreshes the texts of the members' items, leaving the order alone
     // (their balances changed elsewhere).

@@ -67,6 +67,13 @@ int COpponentsView::Compare(const CRow& rRow1, const CRow& rRow2)
     return CompareNoCase(rRow1, rRow2, COpponents::NAME);
 }
 
+int COpponentsView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
+{
+    if (nColumn == COL_SECRETARY)
+        return CompareNoCase(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
+    return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
+}
+
 CString COpponentsView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;

@@ -15,6 +15,8 @@ public:
 
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // The secretary by surname, then forename.
+    int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 
 protected:
     CString DeleteQuestion(const CRow& rRow) const override;

@@ -14,7 +14,7 @@ namespace
 {
 constexpr DlgItem PAYMENTS_ITEMS[] = {
     {DlgItemKind::LIST_VIEW, IDC_PAYMENTS, nullptr, 5, 5, 240, 140,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
 };
 constexpr DlgTemplate PAYMENTS_PAGE{IDD_PAYMENTS_PAGE, "", 251, 151, WS_CHILD, PAYMENTS_ITEMS};
 

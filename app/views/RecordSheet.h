@@ -38,6 +38,7 @@ protected:
 
     // Sets the sheet's pages: vPages, then Statistics and Notes.
     void SetPages(std::initializer_list<PageEntry> vPages);
+    CStatsPage& StatsPage() { return m_oStatsPage; }
 
 private:
     CRow&      m_oRow;         // the record edited; not owned

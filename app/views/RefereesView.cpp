@@ -60,6 +60,13 @@ int CRefereesView::Compare(const CRow& rRow1, const CRow& rRow2)
     return CompareNoCase(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
 }
 
+int CRefereesView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
+{
+    if (nColumn == COL_NAME)
+        return Compare(rRow1, rRow2);
+    return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
+}
+
 CString CRefereesView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;

@@ -1,6 +1,5 @@
 #include "app/views/StatDlg.h"
 
-#include "app/club/ClubDates.h"
 #include "app/club/StatTypes.h"
 #include "app/club/TmpStats.h"
 #include "app/views/ViewRsc.h"
@@ -50,10 +49,7 @@ void CStatDlg::OnInitDialog()
     if (m_bEdit)
         m_cbType.CurSel(TypeEntry(m_rLine[CTmpStats::TYPE_ID].GetInt()));
     else
-    {
-        m_rLine[CTmpStats::DATE] = CClubDates::Now();
         m_cbType.CurSel(0);
-    }
     m_dtpDate.DateValue(static_cast<int32_t>(m_rLine[CTmpStats::DATE].GetTimeT()));
     m_dbValue.Value(m_rLine[CTmpStats::VALUE].GetDouble());
 }

@@ -16,7 +16,7 @@ namespace
 {
 constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LIST_VIEW, IDC_STATS_GRID, nullptr, 5, 5, 240, 120,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, nullptr},
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::BUTTON, IDC_ADD, "&Add...", 10, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_EDIT, "&Edit...", 65, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_DELETE, "&Delete", 120, 130, 50, 15, 0, nullptr},
@@ -142,6 +142,9 @@ void CStatsPage::OnAdd()
 {
     std::unique_ptr<CRow> pLine = m_oLines.CreateRow();
     (*pLine)[CTmpStats::OWNER_ID] = m_iOwnerID;
+    const time_t tDate = m_fnNewStatDate ? m_fnNewStatDate() : 0;
+    if (tDate != 0)
+        (*pLine)[CTmpStats::DATE] = tDate;
     CStatDlg oDlg(m_rTypes, *pLine, false);
     if (oDlg.RunModal(*this) == IDOK)
     {

@@ -17,6 +17,9 @@
 #include "sash/gui/Button.h"
 #include "sash/gui/PropertyPage.h"
 
+#include <ctime>
+#include <functional>
+
 class CQRDB;
 class CStatTypes;
 class CStats;
@@ -29,6 +32,10 @@ public:
     // rStats the statistics of its kind (MemStats ...)
     CStatsPage(CQRDB& rDB, CTable& rTypes, CTable& rStats, int iOwnerID);
     ~CStatsPage() override;
+
+    // Where a new statistic's date comes from: the record's own date, when
+    // the sheet has one to give (0 for none); without it, or with 0, today.
+    void NewStatDate(std::function<time_t()> fnDate) { m_fnNewStatDate = std::move(fnDate); }
 
     // The record's ID, once a new record has one.
     void OwnerID(int iOwnerID) { m_iOwnerID = iOwnerID; }
@@ -60,6 +67,7 @@ private:
     CStats& m_rStats;     // the kind's statistics; not owned
     int m_iOwnerID;       // the record's ID; 0 while it is being added
     CTmpStats m_oLines;   // the working copies, each with its type's name
+    std::function<time_t()> m_fnNewStatDate; // a new statistic's date, or empty for today
     CTableGrid m_oGrid;   // the lines by date
     CButton m_btnAdd;
     CButton m_btnEdit;

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 CTableGrid::CTableGrid(CGridCallbacks* pCallbacks)
-    : m_nColumns(0), m_pColumns(nullptr), m_pCallbacks(pCallbacks)
+    : m_nColumns(0), m_pColumns(nullptr), m_pCallbacks(pCallbacks), m_nSortColumn(NO_COLUMN), m_bDescending(false)
 {
 }
 
@@ -118,7 +118,45 @@ void CTableGrid::Sort()
 int CTableGrid::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     return reinterpret_cast<CTableGrid*>(lParamSort)
-        ->Compare(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+        ->CompareRows(*reinterpret_cast<const CRow*>(lParam1), *reinterpret_cast<const CRow*>(lParam2));
+}
+
+int CTableGrid::CompareRows(const CRow& rRow1, const CRow& rRow2)
+{
+    if (m_nSortColumn != NO_COLUMN)
+    {
+        const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2);
+        if (nOrder != 0)
+            return m_bDescending ? -nOrder : nOrder;
+    }
+    return Compare(rRow1, rRow2);
+}
+
+int CTableGrid::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) const
+{
+    GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
+    const int nField = m_pColumns[nColumn].nField;
+    if (rRow1[nField].Column().StgType() == QRST_STRING)
+        return CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
+    return rRow1[nField].Compare(rRow2[nField]);
+}
+
+void CTableGrid::SortBy(int nColumn)
+{
+    GUARD((nColumn >= NO_COLUMN) && (nColumn < m_nColumns));
+    m_bDescending = (nColumn == m_nSortColumn) && (nColumn != NO_COLUMN) && !m_bDescending;
+    m_nSortColumn = nColumn;
+    SortIndicator(m_nSortColumn, m_bDescending);
+    Sort();
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        Select(nSelected);
+}
+
+void CTableGrid::OnReflectedMsg(NMHDR& rNMHdr)
+{
+    if (rNMHdr.code == LVN_COLUMNCLICK)
+        SortBy(reinterpret_cast<const NMLISTVIEW&>(rNMHdr).iSubItem);
 }
 
 CRow& CTableGrid::Row(int nRow) const

@@ -14,6 +14,11 @@ bool CTotalRowView::IsTotal(const CRow& rRow)
     return rRow[rRow.Table().IdentityColumn()].GetInt() == TOTAL_ID;
 }
 
+bool CTotalRowView::IsPinned(const CRow& rRow) const
+{
+    return IsTotal(rRow);
+}
+
 bool CTotalRowView::NotTotal(const CRow& rRow, const char* pszAction) const
 {
     if (!IsTotal(rRow))

@@ -18,6 +18,8 @@ public:
 
 protected:
     static bool IsTotal(const CRow& rRow);
+    // The TOTAL row stays last and shown.
+    bool IsPinned(const CRow& rRow) const override;
     // Refuses the TOTAL row with the information box; true for any other.
     // pszAction: "edit" or "delete".
     bool NotTotal(const CRow& rRow, const char* pszAction) const;

@@ -19,6 +19,7 @@ enum
     IDC_STATS_GRID = 1011, // the statistics page's list
     IDC_STAT_DATE = 1014,  // the statistic's date
     IDC_GRID = 1033,       // a record list
+    IDC_FIND = 1035,       // the find box above it
     IDC_TYPE_NAME = 1034,  // a statistic type's name
     IDC_ADD = 1064,        // the Add, Edit and Delete buttons of the
     IDC_EDIT = 1065,       // statistics page and the types dialog

@@ -112,6 +112,7 @@ constexpr int NM_RCLICK           = -5;
 constexpr int LVN_ITEMCHANGED     = -101;
 constexpr int LVN_COLUMNCLICK     = -108;
 constexpr int LVN_KEYDOWN         = -155;
+constexpr int HDN_ENDTRACK        = -301;   // a list column's width changed (iSubItem)
 constexpr int TTN_NEEDTEXT        = -520;
 constexpr int DTN_DATETIMECHANGE  = -759;
 constexpr int PSN_SETACTIVE       = -200;

@@ -55,6 +55,7 @@ QWidget* NewEdit(UINT nStyle, const QString& strText, QWidget* pParent)
     }
     auto* pEdit = new CLineEditWidget(pParent);
     pEdit->setText(strText);
+    pEdit->setCursorPosition(0);
     pEdit->setReadOnly((nStyle & ES_READONLY) != 0);
     pEdit->setAlignment(TextAlignment(nStyle) | Qt::AlignVCenter);
     if ((nStyle & ES_PASSWORD) != 0)
@@ -123,6 +124,15 @@ void NotifyItem(QTreeWidget* pList, int iCode, int iItem, UINT nNewState, UINT n
     CCtrlFactory::Notify(pList, oInfo.hdr);
 }
 
+void NotifyColumn(QTreeWidget* pList, int iCode, int iColumn)
+{
+    NMLISTVIEW oInfo{};
+    oInfo.hdr.code = iCode;
+    oInfo.iItem    = -1;
+    oInfo.iSubItem = iColumn;
+    CCtrlFactory::Notify(pList, oInfo.hdr);
+}
+
 void SelectionNotify(QTreeWidget* pList, const QItemSelection& oSelected, const QItemSelection& oDeselected)
 {
     for (const QModelIndex& oIndex : oDeselected.indexes())
@@ -163,14 +173,10 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
         NotifyItem(pList, LVN_ITEMCHANGED, pList->indexOfTopLevelItem(pItem), (bChecked ? 2u : 1u) << 12,
                    (bChecked ? 1u : 2u) << 12);
     });
-    QObject::connect(pList->header(), &QHeaderView::sectionClicked, pList, [pList](int iColumn)
-    {
-        NMLISTVIEW oInfo{};
-        oInfo.hdr.code = LVN_COLUMNCLICK;
-        oInfo.iItem    = -1;
-        oInfo.iSubItem = iColumn;
-        CCtrlFactory::Notify(pList, oInfo.hdr);
-    });
+    QObject::connect(pList->header(), &QHeaderView::sectionClicked, pList,
+                     [pList](int iColumn) { NotifyColumn(pList, LVN_COLUMNCLICK, iColumn); });
+    QObject::connect(pList->header(), &QHeaderView::sectionResized, pList,
+                     [pList](int iColumn) { NotifyColumn(pList, HDN_ENDTRACK, iColumn); });
     return pList;
 }
 

@@ -18,6 +18,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -119,9 +121,43 @@ CFrameWnd::~CFrameWnd()
         CApp::This().MsgThread().RemoveFilter(*this);
 }
 
+// The keys a text box edits with belong to the box while it has the focus,
+// even where the accelerators name them: Delete deletes a character there,
+// never the list's record.
+bool CFrameWnd::EditsText(const MSG& rMsg)
+{
+    const auto* pEdit = qobject_cast<const QLineEdit*>(rMsg.hwnd);
+    if (rMsg.message != WM_KEYDOWN || pEdit == nullptr || pEdit->isReadOnly() || rMsg.pEvent == nullptr ||
+        rMsg.pEvent->type() != QEvent::KeyPress)
+        return false;
+    const auto* pKey = static_cast<const QKeyEvent*>(rMsg.pEvent);
+    switch (pKey->key())
+    {
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Y:
+    case Qt::Key_Z:
+        return (pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
 bool CFrameWnd::ProcessMsg(MSG& rMsg)
 {
-    return m_pAccel != nullptr && m_hWnd != nullptr && m_pAccel->Translate(m_hWnd, rMsg);
+    return m_pAccel != nullptr && m_hWnd != nullptr && !EditsText(rMsg) && m_pAccel->Translate(m_hWnd, rMsg);
 }
 
 void CFrameWnd::GetClassParams(ClassParams& rParams)

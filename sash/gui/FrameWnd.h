@@ -33,10 +33,13 @@ public:
     explicit CFrameWnd(unsigned nIconID);
     ~CFrameWnd() override;
 
-    // Accelerators first; a key they turn into a command goes no further.
+    // Accelerators first (but for the keys a focused text box edits with,
+    // EditsText); a key they turn into a command goes no further.
     // A modeless dialog that is active then handles its own keyboard
     // (the toolkit's dialog does what a dialog manager does).
     bool ProcessMsg(MSG& rMsg) override;
+    // True for a key press that the focused text box edits with.
+    static bool EditsText(const MSG& rMsg);
 
     // Setting the menu shows it when the window exists.
     void        Accel(CAccel* pAccel) { m_pAccel = pAccel; }

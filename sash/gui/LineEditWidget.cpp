@@ -34,6 +34,8 @@ CString CLineEditWidget::Text() const
 void CLineEditWidget::Text(const char* pszText)
 {
     setText(ToQString(pszText));
+    // A long text shows its start, as a box that was just filled should.
+    setCursorPosition(0);
 }
 
 void CLineEditWidget::Selection(int& nStart, int& nEnd) const

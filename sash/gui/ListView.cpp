@@ -102,6 +102,44 @@ int CListView::StringWidth(int nChars) const
     return pList ? QFontMetrics(pList->font()).horizontalAdvance(QString(nChars, u'X')) : 0;
 }
 
+int CListView::ColumnWidth(int iCol) const
+{
+    QTreeWidget* pList = List();
+    return pList ? pList->columnWidth(iCol) : 0;
+}
+
+void CListView::ColumnWidth(int iCol, int iWidth)
+{
+    if (QTreeWidget* pList = List())
+        pList->setColumnWidth(iCol, iWidth);
+}
+
+int CListView::ContentWidth(int iCol) const
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return 0;
+    // The view's own measure is protected in the tree view; the item view's is not.
+    const QAbstractItemView* pView = pList;
+    return std::max(pView->sizeHintForColumn(iCol), pList->header()->sectionSizeHint(iCol));
+}
+
+void CListView::StretchLastColumn(bool bOn)
+{
+    if (QTreeWidget* pList = List())
+        pList->header()->setStretchLastSection(bOn);
+}
+
+void CListView::SortIndicator(int iCol, bool bDescending)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return;
+    QHeaderView* pHeader = pList->header();
+    pHeader->setSortIndicatorShown(iCol >= 0);
+    pHeader->setSortIndicator(iCol, bDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 int CListView::InsertItem(int iItem, const char* pszText, int iImage)
 {
     QTreeWidget* pList = List();
@@ -280,9 +318,37 @@ int CListView::Selection() const
     if (pList == nullptr)
         return -1;
     for (int i = 0; i < pList->topLevelItemCount(); ++i)
-        if (pList->topLevelItem(i)->isSelected())
+        if (pList->topLevelItem(i)->isSelected() && !pList->topLevelItem(i)->isHidden())
             return i;
     return -1;
+}
+
+void CListView::HideItem(int iItem, bool bHide)
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (pItem == nullptr || pItem->isHidden() == bHide)
+        return;
+    if (bHide)
+        pItem->setSelected(false);
+    pItem->setHidden(bHide);
+}
+
+bool CListView::ItemHidden(int iItem) const
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    return pItem != nullptr && pItem->isHidden();
+}
+
+bool CListView::ItemContains(int iItem, const char* pszText) const
+{
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (pItem == nullptr || pszText == nullptr)
+        return false;
+    const QString strText = ToQString(pszText);
+    for (int iCol = 0; iCol < pItem->columnCount(); ++iCol)
+        if (pItem->text(iCol).contains(strText, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 void CListView::ImageList(int /*iType*/, CImageList& oImageList)

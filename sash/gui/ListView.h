@@ -1,6 +1,7 @@
 // CListView: a list in report mode: columns with titles, items with a text
 // per column, a data word and an image each. Selection, finding, sorting
-// with the caller's comparison, full-row selection, grid lines and redraw
+// with the caller's comparison and the header's sort indicator, column
+// widths, hiding items (a filter), full-row selection, grid lines and redraw
 // suspension. Texts cross into the widget as Windows-1252. An image list
 // handed to it becomes the list view's (it deletes it); nothing else is
 // owned beyond the binding.
@@ -43,6 +44,16 @@ public:
     int  ColumnCount() const;
     // The pixel width of nChars capital Xs.
     int  StringWidth(int nChars) const;
+    // REQUIRES (for the column operations): 0 <= iCol < ColumnCount()
+    int  ColumnWidth(int iCol) const;
+    void ColumnWidth(int iCol, int iWidth);
+    // The width that shows the column's header and every item's text whole.
+    int  ContentWidth(int iCol) const;
+    // The last column takes whatever width the others leave.
+    void StretchLastColumn(bool bOn);
+    // The header's arrow on column iCol (-1: none), pointing down when
+    // bDescending.
+    void SortIndicator(int iCol, bool bDescending);
 
     // The item's index; its data word is 0, its image set unless iImage is -1.
     int     InsertItem(int iItem, const char* pszText, int iImage = -1);
@@ -72,8 +83,15 @@ public:
     // Selects and focuses the item, -1 becoming 0 and an index past the
     // end the last item. Nothing happens in an empty list.
     void Select(int iItem);
-    // The first selected item, or -1.
+    // The first selected item that is not hidden, or -1.
     int  Selection() const;
+
+    // A hidden item keeps its place, texts and data; it is not drawn and
+    // is never the selection (hiding it deselects it).
+    void HideItem(int iItem, bool bHide);
+    bool ItemHidden(int iItem) const;
+    // True when one of the item's texts holds the text, ignoring case.
+    bool ItemContains(int iItem, const char* pszText) const;
 
     // REQUIRES: the list holds a handle it does not own
     void ImageList(int iType, CImageList& oImageList);

@@ -10,6 +10,7 @@
 #include "sash/gui/QtText.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -35,6 +36,33 @@ CSize LargestPage(const std::vector<CPropertySheet::PageEntry>& vPages, const CD
             szMax = CSize(std::max(szMax.cx, sz.cx), std::max(szMax.cy, sz.cy));
         }
     return szMax;
+}
+
+// The first control of the page that the Tab key reaches, or null.
+QWidget* FirstField(QWidget* pPage)
+{
+    constexpr int MAX_STEPS = 1000;   // a chain that never comes back is no reason to hang
+    QWidget* pWidget = pPage->nextInFocusChain();
+    for (int n = 0; (n < MAX_STEPS) && (pWidget != nullptr) && (pWidget != pPage); ++n)
+    {
+        if (pPage->isAncestorOf(pWidget) && ((pWidget->focusPolicy() & Qt::TabFocus) != 0) &&
+            pWidget->isEnabled() && pWidget->isVisibleTo(pPage))
+            return pWidget;
+        pWidget = pWidget->nextInFocusChain();
+    }
+    return nullptr;
+}
+
+// The focus goes to the field as the Tab key takes it there: a text box's
+// text is selected whole, shown from its start.
+void FocusField(QWidget* pField)
+{
+    pField->setFocus(Qt::TabFocusReason);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pField))
+    {
+        const int nLength = static_cast<int>(pEdit->text().length());
+        pEdit->setSelection(nLength, -nLength);
+    }
 }
 
 QPushButton* NewButton(QWidget* pParent, int iID, const char* pszText, const CRect& rcPos)
@@ -94,6 +122,10 @@ int CPropertySheet::RunModal(CWnd& rParent)
     m_iCurPage = 0;
     ShowPage(0);
     m_pWidget->show();
+    // The user types into the first field at once, not into the tabs.
+    if (QWidget* pPage = m_vPageTable[0].m_pPage->Handle())
+        if (QWidget* pFirst = FirstField(pPage))
+            FocusField(pFirst);
     if (CDialogScript::Run(m_pWidget))
     {
         ASSERT(m_bEnded);   // a script must end its sheet

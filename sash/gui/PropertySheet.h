@@ -3,6 +3,7 @@
 // validate, and it keeps the user when it refuses; OK validates the page on
 // screen and then applies every page that was shown, in page order, and a
 // page that refuses keeps the sheet open on it; Cancel is always allowed.
+// The sheet opens with the focus in the first field of its first page.
 // The sheet holds a copy of its page table; the pages belong to the caller.
 // The sheet's window is made for each run.
 #pragma once

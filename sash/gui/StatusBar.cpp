@@ -69,7 +69,15 @@ void CStatusBar::ActivePanel(CWnd& rWnd)
 void CStatusBar::Hint(const char* pszText)
 {
     ActivePanel(m_HintBar);
-    m_HintBar.Hint(pszText);
+    m_HintBar.Hint(((pszText == nullptr) || (*pszText == '\0')) ? m_strIdle.c_str() : pszText);
+}
+
+void CStatusBar::IdleText(const char* pszText)
+{
+    GUARD(pszText != nullptr);
+    m_strIdle = pszText;
+    if (Exists())
+        Hint(m_strIdle);
 }
 
 void CStatusBar::Hint(unsigned nStringID)

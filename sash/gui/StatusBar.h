@@ -22,10 +22,14 @@ public:
     // Hides the panel shown and shows this one. REQUIRES: the window exists
     void ActivePanel(CWnd& rWnd);
     CWnd* ActivePanel() const { return m_pActivePanel; }
-    // Shows the hint bar with the text.
+    // Shows the hint bar with the text; an empty text shows the idle text.
     void Hint(const char* pszText);
     void Hint(unsigned nStringID);
     CHintBar& HintBar() { return m_HintBar; }
+    // What the hint bar shows while there is no hint (a list's count),
+    // shown at once. REQUIRES: pszText != nullptr
+    void IdleText(const char* pszText);
+    const CString& IdleText() const { return m_strIdle; }
 
     // True while the grip is drawn (asked for, parent not maximised).
     bool ShowsGrip() const;
@@ -45,4 +49,5 @@ private:
     bool     m_bSizeGrip;     // draw a grip when the parent is not maximised
     CWnd*    m_pActivePanel;  // the panel shown; not owned (may be m_HintBar)
     CHintBar m_HintBar;       // the hint panel
+    CString  m_strIdle;       // shown in place of an empty hint
 };

@@ -103,14 +103,14 @@ TEST_F(ShellTest, FirstStartOpensAtTheCreatedPlaceAndExitWritesTheSettings)
     {
         CRunningApp oRun(Settings());
         ASSERT_TRUE(oRun.Start());
-        EXPECT_EQ(oRun.Wnd().Placement(), CAppWnd::DEFAULT_RECT);
+        EXPECT_EQ(oRun.Wnd().Placement(), CAppWnd::DefaultRect());
         EXPECT_EQ(oRun.Title(), "Pitchlore");
         EXPECT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
         oRun.Stop();
         EXPECT_FALSE(oRun.Wnd().Exists());
     }
     const CIniFile oIni(Settings().c_str());
-    const CRect rc = CAppWnd::DEFAULT_RECT;
+    const CRect rc = CAppWnd::DefaultRect();
     EXPECT_EQ(oIni.ReadInt("Main", "Left", -1), rc.left);
     EXPECT_EQ(oIni.ReadInt("Main", "Top", -1), rc.top);
     EXPECT_EQ(oIni.ReadInt("Main", "Right", -1), rc.right);
@@ -123,6 +123,7 @@ TEST_F(ShellTest, FirstStartOpensAtTheCreatedPlaceAndExitWritesTheSettings)
 TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
 {
     const CRect rcStored(120, 90, 120 + 700, 90 + 500);
+    QtApp();   // the screen the default rectangle is fitted to
     const struct
     {
         const char* pszName;
@@ -132,8 +133,8 @@ TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
         CRect       rcExpected;
     } aCases[] = {
         {"normal start, rectangle stored", SW_SHOWNORMAL, rcStored, true, rcStored},
-        {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DEFAULT_RECT},
-        {"normal start, empty rectangle", SW_SHOWNORMAL, CRect(300, 300, 300, 600), true, CAppWnd::DEFAULT_RECT},
+        {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DefaultRect()},
+        {"normal start, empty rectangle", SW_SHOWNORMAL, CRect(300, 300, 300, 600), true, CAppWnd::DefaultRect()},
         {"plain show", SW_SHOW, rcStored, false, CRect()},
         {"maximised start", SW_SHOWMAXIMIZED, rcStored, false, CRect()},
         {"minimised start", SW_SHOWMINIMIZED, rcStored, false, CRect()},

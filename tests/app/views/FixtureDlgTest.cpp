@@ -66,8 +66,9 @@ TEST_F(FixtureDlgTest, ANewFixtureIsOfferedTheClubsRefereesAndTypes)
 {
     CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
         EXPECT_EQ(Items(hSheet, IDC_FIX_TYPE), (CTexts{"", "Cup", "Friendly", "League"}));
-        EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"", "Athletic", "Rovers"}));
-        EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"", "Athletic", "Rovers"}));
+        // The club's own name first, then its opponents; the fixture's empty side last.
+        EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"Your Club F.C.", "Athletic", "Rovers", ""}));
+        EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"Your Club F.C.", "Athletic", "Rovers", ""}));
         // The space stands between the names even when the forename is empty.
         EXPECT_EQ(Items(hSheet, IDC_FIX_REFEREE), (CTexts{"", " Solo", "Bob Smith"}));
         for (int iID : {IDC_FIX_TYPE, IDC_FIX_HOME, IDC_FIX_AWAY, IDC_FIX_REFEREE, IDC_FIX_RESULT})
@@ -101,9 +102,9 @@ TEST_F(FixtureDlgTest, AStoredNameNoLongerListedIsStillShown)
     EXPECT_NE(RunSheet(&rFixture, [](QWidget* hSheet) {
         EXPECT_EQ(Text(hSheet, IDC_FIX_TYPE), "Testimonial");
         EXPECT_EQ(Text(hSheet, IDC_FIX_HOME), "Old Club");
-        EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"Athletic", "Old Club", "Rovers"}));
+        EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"Your Club F.C.", "Athletic", "Old Club", "Rovers"}));
         EXPECT_EQ(Text(hSheet, IDC_FIX_AWAY), "rovers");
-        EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"Athletic", "Rovers", "rovers"}));
+        EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"Your Club F.C.", "Athletic", "Rovers", "rovers"}));
         EXPECT_EQ(Text(hSheet, IDC_FIX_REFEREE), "Ann Gone");
         EXPECT_EQ(Text(hSheet, IDC_FIX_RESULT), "0-0");
         Press(hSheet, IDOK);

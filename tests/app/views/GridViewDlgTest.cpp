@@ -216,7 +216,7 @@ TEST_F(GridViewDlgTest, DeleteAllMembersTakesWhatReferredToThem)
     Open();
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELALL);
-    EXPECT_EQ(m_oApp.LastMessage(), "Delete ALL members?");
+    EXPECT_EQ(m_oApp.LastMessage(), "Delete ALL members?\n\nThis will also delete their stats, any\nincome and their places in team sheets.");
     EXPECT_EQ(DB().m_oMembers.RowCount(), 0);
     EXPECT_TRUE(m_oApp.Doc()->Modified());
     // An empty members list may be imported again.
@@ -243,13 +243,40 @@ TEST_F(GridViewDlgTest, ExportThenImportRoundTripsTheReferees)
     Show(REFEREES_VIEW);
     EXPECT_EQ(Column(REFEREES_VIEW, 0), (Texts{"Other, Al"}));
     m_oApp.AnswerFile(strList);
+    CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_IMPORT);
     EXPECT_EQ(Column(REFEREES_VIEW, 0), (Texts{"Adams, Rob", "Young, Ian"}));
     EXPECT_EQ(Selected(REFEREES_VIEW), "Adams, Rob");
     EXPECT_EQ(DB().m_oReferees.IdentityValue(), nIdentity);
     EXPECT_EQ(DB().m_oReferees.Row(0)[CReferees::ID].GetInt(), 1);
     EXPECT_TRUE(m_oApp.Doc()->Modified());
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Replace the 1 referees in the list with the 2 in referees.dat?"}));
+}
+
+TEST_F(GridViewDlgTest, ImportAnsweredNoLeavesTheList)
+{
+    Open();
+    Show(REFEREES_VIEW);
+    const std::string strList = m_oDir.File("referees.dat");
+    m_oApp.AnswerFile(strList);
+    m_oApp.Run(ID_VIEWCMD_EXPORT);
+    Select(REFEREES_VIEW, "Young, Ian");
+    const Texts vBefore = Column(REFEREES_VIEW, 0);
+    for (int nAnswer : {IDNO, IDCANCEL})
+    {
+        SCOPED_TRACE(nAnswer);
+        CUiScript::Reset();
+        m_oApp.AnswerFile(strList);
+        CUiScript::QueueMsgAnswer(nAnswer);
+        m_oApp.Run(ID_VIEWCMD_IMPORT);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{
+                                  "Replace the 3 referees in the list with the 3 in referees.dat?"}));
+        EXPECT_EQ(Column(REFEREES_VIEW, 0), vBefore);
+        EXPECT_EQ(Selected(REFEREES_VIEW), "Young, Ian");
+        EXPECT_EQ(DB().m_oReferees.RowCount(), 3);
+        EXPECT_FALSE(m_oApp.Doc()->Modified());
+    }
 }
 
 TEST_F(GridViewDlgTest, ExportAsksBeforeReplacingAFile)
