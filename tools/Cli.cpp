@@ -7,6 +7,7 @@
 #include "app/club/TBKDB.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
+#include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/SafeSave.h"
@@ -65,24 +66,6 @@ bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
-}
-
-// A CSV file larger than this is surely no club's list.
-constexpr uint32_t MAX_CSV_BYTES = 64u << 20;
-
-// The whole of a (regular) file; throws CStreamException.
-std::string ReadAll(const char* pszPath)
-{
-    CFile oFile;
-    oFile.Open(pszPath, CStream::GENERIC_READ);
-    const uint32_t nSize = oFile.Size();
-    if (nSize > MAX_CSV_BYTES)
-        throw CFileException(CFileException::READ_FAILED, oFile);
-    std::string strBytes(nSize, '\0');
-    if (nSize > 0)
-        oFile.Read(strBytes.data(), nSize);
-    oFile.Close();
-    return strBytes;
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
@@ -261,7 +244,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     CCsvImport oImport(*pDB, eKind);
     try
     {
-        if (!oImport.Prepare(ReadAll(vArgs[1])))
+        if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
         {
             std::fprintf(m_pErr, "pitchlore-cli: %s: %s\n", vArgs[1], oImport.Error().c_str());
             return EXIT_FAILED;

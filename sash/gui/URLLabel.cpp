@@ -3,19 +3,13 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/QtText.h"
 
-#include <QDesktopServices>
+#include "sash/gui/UrlOpener.h"
+
 #include <QLabel>
 #include <QUrl>
 
 namespace
 {
-bool OpenWithDesktop(const QUrl& oUrl)
-{
-    return QDesktopServices::openUrl(oUrl);
-}
-
-CURLLabel::Opener s_pfnOpener = &OpenWithDesktop;   // how a click opens its address
-
 bool SafeScheme(const QString& strScheme)
 {
     return strScheme == u"mailto" || strScheme == u"http" || strScheme == u"https";
@@ -45,14 +39,12 @@ CString CURLLabel::Address() const
 bool CURLLabel::Open() const
 {
     const CString strAddress = Address();
-    return !strAddress.Empty() && s_pfnOpener(QUrl(ToQString(strAddress), QUrl::StrictMode));
+    return !strAddress.Empty() && CUrlOpener::Open(QUrl(ToQString(strAddress), QUrl::StrictMode));
 }
 
 CURLLabel::Opener CURLLabel::SetOpener(Opener pfnOpener)
 {
-    Opener pfnPrevious = s_pfnOpener;
-    s_pfnOpener = pfnOpener ? pfnOpener : &OpenWithDesktop;
-    return pfnPrevious;
+    return CUrlOpener::Set(pfnOpener);
 }
 
 void CURLLabel::OnCreate(const CRect& rcClient)

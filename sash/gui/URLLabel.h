@@ -7,15 +7,15 @@
 #pragma once
 
 #include "sash/gui/Label.h"
+#include "sash/gui/UrlOpener.h"
 
 class QUrl;
 
 class CURLLabel : public CLabel
 {
 public:
-    // How addresses are opened (the desktop's default handler unless a test
-    // replaces it); returns whether it opened.
-    using Opener = bool (*)(const QUrl& oUrl);
+    // How addresses are opened: the program's one opener (CUrlOpener).
+    using Opener = CUrlOpener::Opener;
 
     CURLLabel();
 
@@ -28,6 +28,7 @@ public:
     // Opens Address(); false when there is none or opening failed.
     bool Open() const;
 
+    // The same as CUrlOpener::Set.
     static Opener SetOpener(Opener pfnOpener);
 
     void OnCreate(const CRect& rcClient) override;

@@ -1,0 +1,20 @@
+// CUrlOpener: the one way the program hands an address to the desktop (a
+// mail program for mailto:, the browser for http:), so that a test can
+// replace the desktop with a function that records what would have opened.
+// Holds only the function in use.
+#pragma once
+
+class QUrl;
+
+class CUrlOpener
+{
+public:
+    // Returns whether the address opened.
+    using Opener = bool (*)(const QUrl& oUrl);
+
+    static bool Open(const QUrl& oUrl);
+
+    // Installs pfnOpener (null: the desktop's own handler again) and returns
+    // the one it replaces.
+    static Opener Set(Opener pfnOpener);
+};
