@@ -58,6 +58,8 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_REPORT_FIXTURES, "&Fixture Stats..."),
         Item(ID_REPORT_OPPONENTS, "&Opponent Stats..."),
         Item(ID_REPORT_REFEREES, "&Referee Stats..."),
+        Separator(),
+        Item(ID_REPORT_DEBTORS, "Who &Owes..."),
     End(),
     Popup("&Debug"),
         Item(ID_DEBUG_DUMP_FILE, "Dump To &File..."),
@@ -79,14 +81,26 @@ constexpr MenuItem s_aViewCommon[] = {
     Item(ID_VIEWCMD_PRINT, "&Print...\tCtrl+P"),
 };
 
+// Every list goes out to a spreadsheet.
+constexpr MenuItem s_aCsvExport[] = {
+    Separator(),
+    Item(ID_VIEWCMD_CSV_EXPORT, "Export as &CSV..."),
+};
+
 // The further items of the lists that are exchanged with files and keep
 // statistics.
 constexpr MenuItem s_aListExtras[] = {
     Separator(),
     Item(ID_VIEWCMD_IMPORT, "&Import..."),
     Item(ID_VIEWCMD_EXPORT, "E&xport..."),
+    Item(ID_VIEWCMD_CSV_IMPORT, "Import from CS&V..."),
     Separator(),
     Item(ID_VIEWCMD_TYPES, "&Statistic Types..."),
+};
+
+// The lists of people one writes to.
+constexpr MenuItem s_aEmail[] = {
+    Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
 };
 
 constexpr MenuItem s_aBalSheetExtras[] = {
@@ -99,19 +113,20 @@ struct ViewPopup
     const char*     pszText;    // the popup's name
     const MenuItem* pExtras;    // the items after the common ones
     int             nExtras;
+    bool            bEmail;     // the popup ends with E-mail
 };
 
 template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N])
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false)
 {
-    return {pszText, aExtras, static_cast<int>(N)};
+    return {pszText, aExtras, static_cast<int>(N), bEmail};
 }
-constexpr ViewPopup MakePopup(const char* pszText) { return {pszText, nullptr, 0}; }
+constexpr ViewPopup MakePopup(const char* pszText) { return {pszText, nullptr, 0, false}; }
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras),
-    MakePopup("Fi&xtures", s_aListExtras),
+    MakePopup("&Members", s_aListExtras, true),
+    MakePopup("Fi&xtures", s_aListExtras, true),
     MakePopup("&Balance Sheet", s_aBalSheetExtras),
     MakePopup("&Accounts"),
     MakePopup("&Team Sheets"),
@@ -129,6 +144,9 @@ const std::vector<MenuItem>& ViewMenu()
             vMenu.push_back(Popup(rPopup.pszText));
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
             vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
+            vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
+            if (rPopup.bEmail)
+                vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
             vMenu.push_back(End());
         }
         vMenu.push_back(End());

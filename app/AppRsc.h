@@ -60,12 +60,16 @@ enum
     ID_VIEWCMD_TYPES  = 408,
     ID_VIEWCMD_MISC   = 409,
     ID_VIEWCMD_FIND   = 410,   // to the visible list's find box (Ctrl+F)
+    ID_VIEWCMD_CSV_EXPORT = 411,   // the list as shown, as a spreadsheet's CSV file
+    ID_VIEWCMD_CSV_IMPORT = 412,   // records added from a spreadsheet's CSV file
+    ID_VIEWCMD_EMAIL      = 413,   // a message to the people of the list
     ID_VIEWCMD_LAST   = 490,
 
     ID_REPORT_MEMBERS   = 501,
     ID_REPORT_FIXTURES  = 502,
     ID_REPORT_OPPONENTS = 503,
     ID_REPORT_REFEREES  = 504,
+    ID_REPORT_DEBTORS   = 505,   // who owes the club
 
     ID_DEBUG_DUMP_CLIP = 801,
     ID_DEBUG_DUMP_FILE = 802,

@@ -35,6 +35,7 @@ constexpr StringEntry s_aStrings[] = {
     {502, "Reports a summary of the fixture statistics"},
     {503, "Reports a summary of the opponent statistics"},
     {504, "Reports a summary of the referee statistics"},
+    {505, "Lists the members who owe the club money, and what for\nWho Owes"},
     {800, "Debug options"},
     {801, "Dump the DB to the clipboard"},
     {802, "Dump the DB to a file"},
@@ -50,7 +51,7 @@ constexpr StringEntry s_aStrings[] = {
     {61744, "Switch to another application"},
 };
 
-constexpr int NUM_VIEW_TEXTS = 9;   // the popup (0) and commands 401 to 408
+constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands 401 to 413 (none for 409 and 410)
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
@@ -67,6 +68,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Import the members list from a file\nImport Member List",
         "Export the members list to a file\nExport Member List",
         STAT_TYPES,
+        nullptr,
+        nullptr,
+        "Export the list of members as a CSV file for a spreadsheet\nExport as CSV",
+        "Add members from a spreadsheet's CSV file\nImport Members from CSV",
+        "E-mail the selected member, or every member with an address\nE-mail Members",
     },
     {
         "Fixtures options",
@@ -78,6 +84,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Import the fixtures list from a file\nImport Fixture List",
         "Export the fixtures list to a file\nExport Fixture List",
         STAT_TYPES,
+        nullptr,
+        nullptr,
+        "Export the list of fixtures as a CSV file for a spreadsheet\nExport as CSV",
+        "Add fixtures from a spreadsheet's CSV file\nImport Fixtures from CSV",
+        "E-mail the opposition's secretary and the referee of the selected fixture\nE-mail About Fixture",
     },
     {
         "Balance sheet options",
@@ -89,6 +100,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         "Add, Edit and Delete expense types",
+        nullptr,
+        nullptr,
+        "Export the balance sheet as a CSV file for a spreadsheet\nExport as CSV",
+        nullptr,
+        nullptr,
     },
     {
         "Accounts options",
@@ -98,6 +114,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Delete all accounts\nDelete All",
         "Print the accounts\nPrint Accounts (Ctrl+P)",
         nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        "Export the accounts as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
         nullptr,
     },
@@ -111,6 +132,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         nullptr,
+        nullptr,
+        nullptr,
+        "Export the list of team sheets as a CSV file for a spreadsheet\nExport as CSV",
+        nullptr,
+        nullptr,
     },
     {
         "Opponents options",
@@ -122,6 +148,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Import the opponents list from a file\nImport Opponent List",
         "Export the opponents list to a file\nExport Opponent List",
         STAT_TYPES,
+        nullptr,
+        nullptr,
+        "Export the list of opponents as a CSV file for a spreadsheet\nExport as CSV",
+        "Add opponents from a spreadsheet's CSV file\nImport Opponents from CSV",
+        nullptr,
     },
     {
         "Referees options",
@@ -133,6 +164,11 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Import the referees list from a file\nImport Referee List",
         "Export the referees list to a file\nExport Referee List",
         STAT_TYPES,
+        nullptr,
+        nullptr,
+        "Export the list of referees as a CSV file for a spreadsheet\nExport as CSV",
+        "Add referees from a spreadsheet's CSV file\nImport Referees from CSV",
+        nullptr,
     },
 };
 }  // namespace

@@ -19,6 +19,7 @@ namespace
 // Settings file sections and keys.
 constexpr const char* MAIN_SECTION = "Main";
 constexpr const char* TEAMDLG_SECTION = "TeamDlg";
+constexpr const char* REPORTDLG_SECTION = "ReportDlg";
 constexpr const char* LEFT_KEY = "Left";
 constexpr const char* TOP_KEY = "Top";
 constexpr const char* RIGHT_KEY = "Right";
@@ -121,6 +122,8 @@ void CTBKApp::LoadConfig()
     m_nTeamDlgWidth = m_oIniFile.ReadInt(TEAMDLG_SECTION, WIDTH_KEY, TEAMDLG_NONE);
     m_nTeamDlgHeight = m_oIniFile.ReadInt(TEAMDLG_SECTION, HEIGHT_KEY, TEAMDLG_NONE);
     m_oListLayouts.Load(m_oIniFile);
+    m_nReportDlgWidth = m_oIniFile.ReadInt(REPORTDLG_SECTION, WIDTH_KEY, TEAMDLG_NONE);
+    m_nReportDlgHeight = m_oIniFile.ReadInt(REPORTDLG_SECTION, HEIGHT_KEY, TEAMDLG_NONE);
 }
 
 void CTBKApp::SaveConfig()
@@ -132,12 +135,20 @@ void CTBKApp::SaveConfig()
     m_oIniFile.WriteInt(TEAMDLG_SECTION, WIDTH_KEY, m_nTeamDlgWidth);
     m_oIniFile.WriteInt(TEAMDLG_SECTION, HEIGHT_KEY, m_nTeamDlgHeight);
     m_oListLayouts.Save(m_oIniFile);
+    m_oIniFile.WriteInt(REPORTDLG_SECTION, WIDTH_KEY, m_nReportDlgWidth);
+    m_oIniFile.WriteInt(REPORTDLG_SECTION, HEIGHT_KEY, m_nReportDlgHeight);
 }
 
 void CTBKApp::TeamDlgSize(int nWidth, int nHeight)
 {
     m_nTeamDlgWidth = nWidth;
     m_nTeamDlgHeight = nHeight;
+}
+
+void CTBKApp::ReportDlgSize(int nWidth, int nHeight)
+{
+    m_nReportDlgWidth = nWidth;
+    m_nReportDlgHeight = nHeight;
 }
 
 CSDIDoc* CTBKApp::CreateDoc()

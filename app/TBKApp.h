@@ -56,6 +56,10 @@ public:
     void TeamDlgSize(int nWidth, int nHeight);
     // The record lists' sorts and column widths.
     CListLayouts& ListLayouts() { return m_oListLayouts; }
+    // The report window's last size, the same way.
+    int  ReportDlgWidth() const { return m_nReportDlgWidth; }
+    int  ReportDlgHeight() const { return m_nReportDlgHeight; }
+    void ReportDlgSize(int nWidth, int nHeight);
 
 private:
     void LoadConfig();
@@ -73,4 +77,6 @@ private:
     int         m_nTeamDlgWidth;   // the team-sheet dialog's last size, or 0
     int         m_nTeamDlgHeight;
     CListLayouts m_oListLayouts;   // the record lists' sorts and widths
+    int         m_nReportDlgWidth = TEAMDLG_NONE;   // the report window's last size, or 0
+    int         m_nReportDlgHeight = TEAMDLG_NONE;
 };

@@ -4,7 +4,12 @@
 #include "app/AppView.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
+#include "app/club/DebtorsReport.h"
+#include "app/club/Display.h"
+#include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
+#include "app/views/MailOut.h"
+#include "app/views/ReportDlg.h"
 #include "app/views/AboutDlg.h"
 #include "app/views/ClubDetailsDlg.h"
 #include "app/views/ViewDlg.h"
@@ -40,10 +45,11 @@ const Entry s_aCmdTable[] = {
     Entry::Range<CTBKCmds>(ID_VIEW_FIRST, ID_VIEW_LAST, &CTBKCmds::OnViewCmd, &CTBKCmds::OnUIViewMenu),
     Entry::Cmd<CTBKCmds>(ID_CLUB_DETAILS, &CTBKCmds::OnClubDetailsCmd, &CTBKCmds::OnUIClubMenu),
     Entry::Range<CTBKCmds>(ID_VIEWCMD_FIRST, ID_VIEWCMD_LAST, &CTBKCmds::OnDataViewCmd, &CTBKCmds::OnUIDataViewMenu),
-    Entry::Cmd<CTBKCmds>(ID_REPORT_MEMBERS, &CTBKCmds::OnReportCmd, &CTBKCmds::OnUIReportsMenu),
-    Entry::Cmd<CTBKCmds>(ID_REPORT_FIXTURES, &CTBKCmds::OnReportCmd),
-    Entry::Cmd<CTBKCmds>(ID_REPORT_OPPONENTS, &CTBKCmds::OnReportCmd),
-    Entry::Cmd<CTBKCmds>(ID_REPORT_REFEREES, &CTBKCmds::OnReportCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_MEMBERS, &CTBKCmds::OnMemberStatsCmd, &CTBKCmds::OnUIReportsMenu),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_FIXTURES, &CTBKCmds::OnFixtureStatsCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_OPPONENTS, &CTBKCmds::OnOpponentStatsCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_REFEREES, &CTBKCmds::OnRefereeStatsCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_DEBTORS, &CTBKCmds::OnWhoOwesCmd),
     Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_CLIP, &CTBKCmds::OnDumpToClipboardCmd, &CTBKCmds::OnUIDebugMenu),
     Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_FILE, &CTBKCmds::OnDumpToFileCmd),
     Entry::Cmd<CTBKCmds>(ID_HELP_ABOUT, &CTBKCmds::OnHelpAboutCmd, nullptr, IMG_ABOUT),
@@ -226,10 +232,57 @@ void CTBKCmds::OnDataViewCmd(int iCmdID)
         pView->OnCommand(iCmdID);
 }
 
-// No report is defined yet; the commands stay in the menu, enabled with a
-// club, and do nothing.
-void CTBKCmds::OnReportCmd()
+namespace
 {
+void ShowStatsReport(CTBKDoc* pDoc, CStatsReport::Kind eKind)
+{
+    if (pDoc == nullptr)
+        return;
+    CStatsReport oReport(pDoc->DB(), eKind);
+    CReportDlg oDlg(oReport);
+    oDlg.RunModal(CTBKApp::This().AppWnd());
+}
+
+// Everyone who owes, each by the address stored with him.
+void MailDebtors(const CDebtors& rDebtors, const CWnd& rParent)
+{
+    CMailOut oMail;
+    for (const CDebtors::Debtor& rDebtor : rDebtors.Debtors())
+        oMail.Add(*rDebtor.pMember, CMembers::EMAIL_ADDR,
+                  FormatName(*rDebtor.pMember, CMembers::FORENAME, CMembers::SURNAME, false));
+    oMail.Send(rParent);
+}
+}   // namespace
+
+void CTBKCmds::OnMemberStatsCmd()
+{
+    ShowStatsReport(Doc(), CStatsReport::Kind::MEMBERS);
+}
+
+void CTBKCmds::OnFixtureStatsCmd()
+{
+    ShowStatsReport(Doc(), CStatsReport::Kind::FIXTURES);
+}
+
+void CTBKCmds::OnOpponentStatsCmd()
+{
+    ShowStatsReport(Doc(), CStatsReport::Kind::OPPONENTS);
+}
+
+void CTBKCmds::OnRefereeStatsCmd()
+{
+    ShowStatsReport(Doc(), CStatsReport::Kind::REFEREES);
+}
+
+void CTBKCmds::OnWhoOwesCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CDebtorsReport oReport(pDoc->DB());
+    const CDebtors& rDebtors = oReport.Debtors();
+    CReportDlg oDlg(oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
+    oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
 void CTBKCmds::OnDumpToClipboardCmd()

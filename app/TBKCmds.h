@@ -48,7 +48,12 @@ public:
     void OnViewCmd(int iCmdID);
     void OnClubDetailsCmd();
     void OnDataViewCmd(int iCmdID);
-    void OnReportCmd();
+    // The statistics reports and who owes the club, each in a report window.
+    void OnMemberStatsCmd();
+    void OnFixtureStatsCmd();
+    void OnOpponentStatsCmd();
+    void OnRefereeStatsCmd();
+    void OnWhoOwesCmd();
     void OnDumpToClipboardCmd();
     void OnDumpToFileCmd();
     void OnHelpAboutCmd();

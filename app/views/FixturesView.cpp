@@ -1,6 +1,8 @@
 #include "app/views/FixturesView.h"
 
 #include "app/club/Display.h"
+#include "app/club/TBKDB.h"
+#include "app/views/MailOut.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -66,3 +68,54 @@ CString CFixturesView::DeleteQuestion(const CRow& rRow) const
     return strQuestion;
 }
 
+
+namespace
+{
+// The first row of the table whose text (forename and surname when
+// nSecond is given) is strName, ignoring case; null when none is.
+const CRow* FindByName(const CTable& rTable, const CString& strName, int nFirst, int nSecond = -1)
+{
+    for (int n = 0; n < rTable.RowCount(); ++n)
+    {
+        const CRow& rRow = rTable.Row(n);
+        const CString strText = nSecond < 0 ? CString(rRow[nFirst].GetString()) : FormatName(rRow, nFirst, nSecond, false);
+        if (strText.Compare(strName, true) == 0)
+            return &rRow;
+    }
+    return nullptr;
+}
+}   // namespace
+
+void CFixturesView::OnEmail()
+{
+    const int nSelected = Selection();
+    if (nSelected < 0)
+    {
+        NotifyMsg("Select the fixture whose opposition and referee you want to write to.");
+        return;
+    }
+    const CRow& rFixture = Row(nSelected);
+    const CString strClub = m_pDB->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString();
+    CMailOut oMail;
+    for (int nTeam : {CFixtures::HOME_TEAM, CFixtures::AWAY_TEAM})
+    {
+        const CString strTeam = rFixture[nTeam].GetString();
+        if (strTeam.Empty() || (strTeam.Compare(strClub, true) == 0))
+            continue;
+        const CString strWho = CString("the secretary of ") + strTeam;
+        if (const CRow* pOpponent = FindByName(m_pDB->m_oOpponents, strTeam, COpponents::NAME))
+            oMail.Add(*pOpponent, COpponents::EMAIL_ADDR, strWho);
+        else
+            oMail.AddMissing(strWho);
+    }
+    const CString strReferee = rFixture[CFixtures::REFEREE].GetString();
+    if (!strReferee.Empty())
+    {
+        const CString strWho = CString("the referee, ") + strReferee;
+        if (const CRow* pReferee = FindByName(m_pDB->m_oReferees, strReferee, CReferees::FORENAME, CReferees::SURNAME))
+            oMail.Add(*pReferee, CReferees::EMAIL_ADDR, strWho);
+        else
+            oMail.AddMissing(strWho);
+    }
+    oMail.Send(*this);
+}

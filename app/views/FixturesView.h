@@ -15,6 +15,9 @@ public:
 
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // Writes to the opposition's secretary and the referee of the selected
+    // fixture.
+    void OnEmail() override;
 
 protected:
     CString DeleteQuestion(const CRow& rRow) const override;

@@ -5,6 +5,8 @@
 #include "app/club/StatTypes.h"
 #include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
+#include "app/views/CsvExport.h"
+#include "app/views/CsvPreviewDlg.h"
 #include "app/views/ListFile.h"
 #include "app/views/ListPrinter.h"
 #include "app/views/PrintDlg.h"
@@ -12,8 +14,11 @@
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
+#include "sash/core/CsvWriter.h"
 #include "sash/core/Debug.h"
 #include "sash/gui/App.h"
+#include "sash/core/FileBytes.h"
+#include "sash/core/LocalCalendar.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/core/File.h"
 #include "sash/gui/BusyCursor.h"
@@ -40,7 +45,7 @@ constexpr const char* DATA_EXT = "dat";
 
 // The view commands in slot order.
 constexpr int FIRST_CMD = 401;
-constexpr int LAST_CMD = 409;
+constexpr int LAST_CMD = 413;
 
 // A column fitted to its texts grows no wider than this, in pixels.
 constexpr int MAX_FITTED_WIDTH = 320;
@@ -352,15 +357,17 @@ void CGridViewDlg::OnCommand(int iCmdID)
         &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,  &CGridViewDlg::OnDelete,
         &CGridViewDlg::OnDeleteAll, &CGridViewDlg::OnPrint, &CGridViewDlg::OnImport,
         &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes, &CGridViewDlg::OnMisc,
+        &CGridViewDlg::FocusFind,   &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,
     };
-    if (iCmdID == ID_VIEWCMD_FIND)
-    {
-        m_ebFind.Focus();
-        return;
-    }
     ASSERT((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
     if ((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD))
         (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
+}
+
+void CGridViewDlg::FocusFind()
+{
+    m_ebFind.Focus();
 }
 
 void CGridViewDlg::NoCommand()
@@ -404,6 +411,10 @@ void CGridViewDlg::OnMisc()
 {
     NoCommand();
 }
+void CGridViewDlg::OnEmail()
+{
+    NoCommand();
+}
 
 bool CGridViewDlg::CmdEnabled(int iCmdID) const
 {
@@ -414,6 +425,8 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_DELALL:
     case ID_VIEWCMD_PRINT:
     case ID_VIEWCMD_EXPORT:
+    case ID_VIEWCMD_CSV_EXPORT:
+    case ID_VIEWCMD_EMAIL:
         return m_pTable->RowCount() > 0;
     default:
         return true;
@@ -435,9 +448,9 @@ void CGridViewDlg::UpdateUI()
     if (!IsVisibleView())
         return;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    // Menu 30 holds 401 to 408; a command the view's popup lacks and the
-    // buttons the tool bar lacks are simply not affected.
-    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_TYPES; ++iCmdID)
+    // Menu 30 holds 401 to 412 but 409; a command the view's popup lacks
+    // and the buttons the tool bar lacks are simply not affected.
+    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_EMAIL; ++iCmdID)
     {
         const bool bEnable = CmdEnabled(iCmdID);
         rWnd.AppMenu().EnableItem(iCmdID, bEnable);
@@ -619,6 +632,93 @@ bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
     m_lvGrid.Select(0);
     RefreshCmds();
     return true;
+}
+
+// ---- CSV files --------------------------------------------------------------
+
+CCsvWriter CGridViewDlg::Csv()
+{
+    CCsvWriter oCsv;
+    std::vector<std::string> vFields;
+    for (int i = 0; i < m_nColumns; ++i)
+        vFields.emplace_back(m_pColumns[i].pszTitle);
+    oCsv.AddRecord(vFields);
+    for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
+    {
+        if (m_lvGrid.ItemHidden(nItem))
+            continue;
+        vFields.clear();
+        for (int i = 0; i < m_nColumns; ++i)
+            vFields.emplace_back(CsvCellText(i, Row(nItem), m_pColumns[i].nField).c_str());
+        oCsv.AddRecord(vFields);
+    }
+    return oCsv;
+}
+
+CString CGridViewDlg::CsvCellText(int nColumn, const CRow& rRow, int nField)
+{
+    CString strText = GetCellText(nColumn, rRow, nField);
+    const QRColType eType = m_pTable->Column(nField).ColType();
+    if (strText.Empty() || rRow[nField].IsNull() || ((eType != QRCT_DATE) && (eType != QRCT_DATETIME)))
+        return strText;
+    int iDay = 0, iMonth = 0, iYear = 0;
+    CLocalCalendar::ToDate(static_cast<int32_t>(rRow[nField].GetTimeT())).Get(iDay, iMonth, iYear);
+    strText.Format("%04d-%02d-%02d", iYear, iMonth, iDay);
+    return strText;
+}
+
+void CGridViewDlg::OnCsvExport()
+{
+    CCsvExport::Save(*this, Csv());
+}
+
+bool CGridViewDlg::CsvImportKind(CCsvImport::Kind& reKind) const
+{
+    const std::pair<const CTable*, CCsvImport::Kind> aKinds[] = {
+        {&m_pDB->m_oMembers, CCsvImport::Kind::MEMBERS},
+        {&m_pDB->m_oOpponents, CCsvImport::Kind::OPPONENTS},
+        {&m_pDB->m_oReferees, CCsvImport::Kind::REFEREES},
+        {&m_pDB->m_oFixtures, CCsvImport::Kind::FIXTURES},
+    };
+    for (const auto& [pTable, eKind] : aKinds)
+        if (pTable == m_pTable)
+        {
+            reKind = eKind;
+            return true;
+        }
+    return false;
+}
+
+void CGridViewDlg::OnCsvImport()
+{
+    CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
+    if (!CsvImportKind(eKind))
+        return NoCommand();
+    CPath strPath;
+    if (!CFileDialog::Select(*this, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, nullptr,
+                             strPath))
+        return;
+    CCsvImport oImport(*m_pDB, eKind);
+    try
+    {
+        if (!oImport.Prepare(CFileBytes::Read(strPath)))
+        {
+            AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.c_str(), oImport.Error().c_str());
+            return;
+        }
+    }
+    catch (const CStreamException& e)
+    {
+        AlertMsg("%s", e.ErrorText().c_str());
+        return;
+    }
+    CCsvPreviewDlg oPreview(oImport, strPath.FileName().c_str());
+    if (oPreview.RunModal(*this) != IDOK)
+        return;
+    oImport.Apply();
+    Fill();
+    m_lvGrid.Select(0);
+    RefreshCmds();
 }
 
 // ---- Cell helpers -----------------------------------------------------------

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/ListLayouts.h"
+#include "app/club/CsvImport.h"
 #include "app/views/GridColumn.h"
 #include "app/views/ViewDlg.h"
 #include "quire/Row.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 
+class CCsvWriter;
 class CStatTypes;
 class CStats;
 class CTBKDB;
@@ -44,7 +46,8 @@ public:
     // rows this one shows, for example the incomes a member's deletion
     // recomputes), keeping the selected row selected.
     void OnShow() override;
-    // 401 to 409 go to OnAdd ... OnMisc. REQUIRES: 401 <= iCmdID <= 409
+    // 401 to 413 go to OnAdd ... OnEmail, 410 to the find box.
+    // REQUIRES: 401 <= iCmdID <= 413
     void OnCommand(int iCmdID) override;
     // Enables the view's menu commands and tool-bar buttons as CmdEnabled
     // says; only the visible view touches them.
@@ -61,6 +64,13 @@ public:
     virtual void OnExport();
     virtual void OnTypes();
     virtual void OnMisc();
+    // The list as shown, out to a spreadsheet's CSV file (every list has it).
+    virtual void OnCsvExport();
+    // Records added from a spreadsheet's CSV file, after a preview (the
+    // members, fixtures, opponents and referees lists).
+    virtual void OnCsvImport();
+    // A message to the people of the list (members, fixtures).
+    virtual void OnEmail();
     // The text of list column nColumn for the row: by default the value of
     // field nField as text.
     virtual CString GetCellText(int nColumn, const CRow& rRow, int nField);
@@ -107,6 +117,13 @@ public:
     // for list column i; the set itself is left as it is.
     // REQUIRES: nColumnsX > 0; pColumnsX != nullptr
     void Print(const char* pszTitle, int nColumnsX, const GridColumn* pColumnsX);
+    // The shown rows as a CSV file: the column titles, then every item in
+    // the list's order that the find box leaves shown, each cell as
+    // CsvCellText gives it.
+    CCsvWriter Csv();
+    // What a cell holds in a CSV file: its text as shown, but a date as
+    // yyyy-mm-dd, so that a spreadsheet reads it whatever its locale.
+    virtual CString CsvCellText(int nColumn, const CRow& rRow, int nField);
 
     CTBKDB& DB() const { return *m_pDB; }
     CTable& Table() const { return *m_pTable; }
@@ -165,6 +182,9 @@ protected:
     // After an import has put the file's rows in the table, before they are
     // listed: what the view derives from other tables is made right again.
     virtual void Imported();
+    // Which records of the club the list shows, for an import from CSV;
+    // false for a list that has none.
+    bool CsvImportKind(CCsvImport::Kind& reKind) const;
     // The statistic types dialog of a kind, with the types its statistics use.
     void EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats);
 
@@ -212,6 +232,8 @@ private:
     int PinnedCount() const;
     // True when the application shows this view now.
     bool IsVisibleView() const;
+    // The find box takes the keyboard (command 410).
+    void FocusFind();
     static void NoCommand();
 
     int m_nList;           // the view number in the list layouts, or NO_VIEW

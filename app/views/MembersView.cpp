@@ -5,6 +5,7 @@
 #include "app/club/ClubEditor.h"
 #include "app/club/TBKDB.h"
 #include "app/club/MemberCodes.h"
+#include "app/views/MailOut.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 
@@ -152,4 +153,20 @@ void CMembersView::OnImport()
 {
     if (m_pTable->RowCount() == 0)
         TRecordView::OnImport();
+}
+
+void CMembersView::OnEmail()
+{
+    CMailOut oMail;
+    const auto AddMember = [&oMail](const CRow& rMember) {
+        oMail.Add(rMember, CMembers::EMAIL_ADDR, FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false));
+    };
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        AddMember(Row(nSelected));
+    else
+        for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
+            if (!m_lvGrid.ItemHidden(nItem))
+                AddMember(Row(nItem));
+    oMail.Send(*this);
 }

@@ -19,6 +19,8 @@ public:
     // Only into an empty list: subscription lines, team places and
     // statistics refer to members by ID.
     void OnImport() override;
+    // Writes to the selected member, or to every member when none is.
+    void OnEmail() override;
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // The name as the list's own order has it; availability by its text.

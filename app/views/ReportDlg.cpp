@@ -1,0 +1,202 @@
+#include "app/views/ReportDlg.h"
+
+#include "app/TBKApp.h"
+#include "app/club/Report.h"
+#include "app/views/CsvExport.h"
+#include "app/views/ReportRsc.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/core/CsvWriter.h"
+#include "sash/gui/DlgTemplates.h"
+
+#include <QWidget>
+
+namespace
+{
+constexpr DlgItem s_aItems[] = {
+    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 386, 10, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 386, 212,
+     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 238, 60, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 238, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 238, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Close", 337, 238, 56, 14, BS_DEFPUSHBUTTON, nullptr},
+};
+constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 400, 259, WS_THICKFRAME, s_aItems};
+
+using G = CDialog;
+const CDialog::GravEntry s_aGravity[] = {
+    {IDC_REPORT_TITLE, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::TOP_EDGE, {}},
+    {IDC_REPORT_GRID, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_PRINT, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_CSV, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_MAIL, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDCANCEL, nullptr, G::RIGHT_EDGE, G::BOTTOM_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
+    {0, nullptr, 0, 0, 0, 0, {}},
+};
+
+constexpr int TEXT_WIDTH = 160;     // pixels of a text column
+constexpr int NUMBER_WIDTH = 80;    // of a number or money column
+
+int Sign(double d)
+{
+    return (d < 0) ? -1 : ((d > 0) ? 1 : 0);
+}
+}   // namespace
+
+const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
+    CtrlMsg::Notify(IDC_REPORT_GRID, LVN_COLUMNCLICK, &CReportDlg::OnColumnClick),
+    CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
+    CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
+    CtrlMsg::Command(IDC_REPORT_MAIL, BN_CLICKED, &CReportDlg::OnMail),
+    CtrlMsg::End(),
+};
+
+CReportDlg::CReportDlg(CReport& rReport, MailAction fnMail)
+    : CDialog(IDD_REPORT), m_rReport(rReport), m_fnMail(std::move(fnMail)), m_oGrid(this)
+{
+    CDlgTemplates::Add(s_oTemplate);
+    const CtrlEntry aCtrls[] = {
+        {IDC_REPORT_TITLE, &m_lblTitle}, {IDC_REPORT_GRID, &m_oGrid}, {IDC_REPORT_PRINT, &m_btnPrint},
+        {IDC_REPORT_CSV, &m_btnCsv},     {IDC_REPORT_MAIL, &m_btnMail}, {0, nullptr},
+    };
+    SetCtrlTable(aCtrls);
+    SetGravTable(s_aGravity);
+    CtrlMsgTable(s_aCtrlMsgs);
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        const bool bNumeric = m_rReport.Numeric(n);
+        m_vColumns.push_back({m_rReport.Titles()[n].c_str(), bNumeric ? NUMBER_WIDTH : TEXT_WIDTH,
+                              bNumeric ? LVCFMT_RIGHT : LVCFMT_LEFT, n, nullptr});
+    }
+    m_oGrid.SetColumns(static_cast<int>(m_vColumns.size()), m_vColumns.data());
+    const CTable& rRows = m_rReport.Table();
+    for (int n = 0; n < rRows.RowCount(); ++n)
+        m_mapOrder[&rRows.Row(n)] = n;
+}
+
+CReportDlg::~CReportDlg() = default;
+
+void CReportDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Title(m_rReport.Title());
+    m_lblTitle.Text(m_rReport.Title());
+    // The template's size is the smallest the buttons are laid out for.
+    m_hWnd->setMinimumSize(m_hWnd->size());
+    RestoreSize();
+    // Printing a report is not part of the program yet.
+    m_btnPrint.Enable(false);
+    if (!m_fnMail)
+        m_btnMail.Show(SW_HIDE);
+    m_oGrid.Fill(m_rReport.Table(), true, 0);
+}
+
+bool CReportDlg::OnCancel()
+{
+    RememberSize();
+    return CDialog::OnCancel();
+}
+
+void CReportDlg::RestoreSize()
+{
+    const CTBKApp& rApp = CTBKApp::This();
+    if (rApp.ReportDlgWidth() <= 0 || rApp.ReportDlgHeight() <= 0)
+        return;
+    // Until the window manager has framed the dialog its frame is taken to
+    // be that of the window it opens over.
+    const QWidget* pFramed = m_hWnd;
+    if (pFramed->frameGeometry().size() == pFramed->size() && ParentWnd() != nullptr)
+        pFramed = ParentWnd()->Handle()->window();
+    const int nFrameWidth = pFramed->frameGeometry().width() - pFramed->width();
+    const int nFrameHeight = pFramed->frameGeometry().height() - pFramed->height();
+    m_hWnd->resize(rApp.ReportDlgWidth() - nFrameWidth, rApp.ReportDlgHeight() - nFrameHeight);
+    Centre();
+}
+
+void CReportDlg::RememberSize()
+{
+    const CSize szOuter = WindowRect().Size();
+    CTBKApp::This().ReportDlgSize(szOuter.cx, szOuter.cy);
+}
+
+// ---- Sorting ----------------------------------------------------------------
+
+LRESULT CReportDlg::OnColumnClick(NMHDR& rNMHdr)
+{
+    SortBy(reinterpret_cast<NMLISTVIEW&>(rNMHdr).iSubItem);
+    return 0;
+}
+
+void CReportDlg::SortBy(int nColumn)
+{
+    GUARD((nColumn >= 0) && (nColumn < m_rReport.ColumnCount()));
+    m_bDescending = (nColumn == m_nSortColumn) && !m_bDescending;
+    m_nSortColumn = nColumn;
+    m_oGrid.Sort();
+    m_oGrid.SortIndicator(nColumn, m_bDescending);
+}
+
+int CReportDlg::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    const CRow* pTotal = &m_rReport.TotalRow();
+    if ((&rRow1 == pTotal) || (&rRow2 == pTotal))
+        return (&rRow1 == pTotal) - (&rRow2 == pTotal);
+    if (m_nSortColumn >= 0)
+        if (const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2); nOrder != 0)
+            return m_bDescending ? -nOrder : nOrder;
+    return m_mapOrder.at(&rRow1) - m_mapOrder.at(&rRow2);
+}
+
+// Numbers by value, an empty cell before any; texts without regard to case.
+int CReportDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) const
+{
+    const CField& rField1 = rRow1[nColumn];
+    const CField& rField2 = rRow2[nColumn];
+    if (!m_rReport.Numeric(nColumn))
+        return CReport::CellText(rRow1, nColumn).Compare(CReport::CellText(rRow2, nColumn), true);
+    if (rField1.IsNull() || rField2.IsNull())
+        return rField2.IsNull() - rField1.IsNull();
+    if (m_rReport.Table().Column(nColumn).ColType() == QRCT_DOUBLE)
+        return Sign(rField1.GetDouble() - rField2.GetDouble());
+    return Sign(static_cast<double>(rField1.GetInt()) - rField2.GetInt());
+}
+
+void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
+{
+    rText = CReport::CellText(rRow, nField);
+}
+
+// ---- Buttons ----------------------------------------------------------------
+
+CCsvWriter CReportDlg::Csv() const
+{
+    CCsvWriter oCsv;
+    std::vector<std::string> vFields;
+    for (const CString& strTitle : m_rReport.Titles())
+        vFields.emplace_back(strTitle.c_str());
+    oCsv.AddRecord(vFields);
+    for (int nItem = 0; nItem < m_oGrid.RowCount(); ++nItem)
+    {
+        vFields.clear();
+        for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+            vFields.emplace_back(CReport::CellText(m_oGrid.Row(nItem), n).c_str());
+        oCsv.AddRecord(vFields);
+    }
+    return oCsv;
+}
+
+void CReportDlg::OnPrint()
+{
+}
+
+void CReportDlg::OnExportCsv()
+{
+    CCsvExport::Save(*this, Csv());
+}
+
+void CReportDlg::OnMail()
+{
+    if (m_fnMail)
+        m_fnMail(*this);
+}
