@@ -8,8 +8,7 @@
 #include "app/views/CsvExport.h"
 #include "app/views/CsvPreviewDlg.h"
 #include "app/views/ListFile.h"
-#include "app/views/ListPrinter.h"
-#include "app/views/PrintDlg.h"
+#include "app/views/PrintJob.h"
 #include "app/views/StatTypesDlg.h"
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
@@ -21,10 +20,7 @@
 #include "sash/core/LocalCalendar.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/core/File.h"
-#include "sash/gui/BusyCursor.h"
 #include "sash/gui/FileDialog.h"
-#include "sash/gui/PrinterDC.h"
-#include "sash/gui/Printer.h"
 #include "sash/core/StreamException.h"
 
 #include <algorithm>
@@ -542,25 +538,11 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
 {
     GUARD(nColumnsX > 0);
     GUARD(pColumnsX != nullptr);
-    CListPrinter oPages(m_lvGrid.ItemCount(), [this](int nItem, int nListColumn, int nField)
-                        { return GetCellText(nListColumn, Row(nItem), nField); });
-    CPrinter& rPrinter = CTBKApp::This().Printer();
-    CPrintDlg oDlg(pszTitle, rPrinter, oPages);
+    std::vector<PrintColumn> vColumns;
     for (int i = 0; i < nColumnsX; ++i)
-        oDlg.Columns().push_back({pColumnsX[i], i});
-    if (oDlg.RunModal(*this) != IDOK)
-        return;
-    oPages.Columns(oDlg.Columns());
-    bool bPrinted = false;
-    {
-        CBusyCursor oBusy;
-        CPrinterDC oDC(rPrinter);
-        oDC.Orient(oPages);
-        bPrinted = oDC.Print(oDlg.JobName(), oPages);
-    }
-    if (!bPrinted)
-        AlertMsg("The list could not be printed on:\n\n%s",
-                 (rPrinter.IsPdf() ? rPrinter.Port() : rPrinter.Device()).c_str());
+        vColumns.push_back({pColumnsX[i], i});
+    CPrintJob::Run(*this, pszTitle, vColumns, m_lvGrid.ItemCount(),
+                   [this](int nItem, int nListColumn, int nField) { return GetCellText(nListColumn, Row(nItem), nField); });
 }
 
 // ---- List files -------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/TBKApp.h"
 #include "app/club/Report.h"
 #include "app/views/CsvExport.h"
+#include "app/views/PrintJob.h"
 #include "app/views/ReportRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -85,8 +86,6 @@ void CReportDlg::OnInitDialog()
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
     RestoreSize();
-    // Printing a report is not part of the program yet.
-    m_btnPrint.Enable(false);
     if (!m_fnMail)
         m_btnMail.Show(SW_HIDE);
     m_oGrid.Fill(m_rReport.Table(), true, 0);
@@ -188,6 +187,16 @@ CCsvWriter CReportDlg::Csv() const
 
 void CReportDlg::OnPrint()
 {
+    std::vector<PrintColumn> vColumns;
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        const TableGridColumn& rColumn = m_vColumns[n];
+        vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
+    }
+    CPrintJob::Run(*this, m_rReport.Title(), vColumns, m_oGrid.RowCount(),
+                   [this](int nItem, int /*nListColumn*/, int nField) {
+                       return CReport::CellText(m_oGrid.Row(nItem), nField);
+                   });
 }
 
 void CReportDlg::OnExportCsv()

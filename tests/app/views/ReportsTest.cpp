@@ -9,10 +9,13 @@
 #include "app/club/MailTo.h"
 #include "app/club/StatsReport.h"
 #include "app/views/ReportDlg.h"
+#include "app/views/PrintRsc.h"
 #include "app/views/ReportRsc.h"
 #include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/UrlOpener.h"
+#include "support/PdfReader.h"
 #include "tools/DemoClub.h"
 
 #include <QHeaderView>
@@ -442,4 +445,41 @@ TEST_F(ReportsTest, NewCommandsHaveTextsHintsAndStates)
     Show(MEMBERS_VIEW);
     EXPECT_EQ(m_oApp.Cmds().CmdHintStr(ID_VIEWCMD_EMAIL),
               CString("E-mail the selected member, or every member with an address"));
+}
+
+// A report prints through the lists' print dialog, in the order the window
+// shows, its Total row last.
+TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
+{
+    OpenDemoClub();
+    const std::string strPdf = m_oDir.File("report.pdf");
+    CDebtorsReport oReport(DB());
+    RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
+        ClickHeader(pGrid, 0);   // by name
+        CDialogScript::Queue([&](QWidget* hPrint) {
+            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
+            Click(hPrint, IDC_SELECT_PRINTER);
+            Click(hPrint, IDOK);
+        });
+        Click(hDlg, IDC_REPORT_PRINT);
+        ProcessEvents();
+    });
+    ASSERT_TRUE(std::ifstream(strPdf).good());
+    EXPECT_EQ(CPdfReader::Info(strPdf, "Title").rfind("Pitchlore - Who Owes", 0), 0u);
+    const std::string strText = CPdfReader::Text(strPdf);
+    std::vector<std::string> vNames;
+    for (const CDebtors::Debtor& rDebtor : oReport.Debtors().Debtors())
+        vNames.push_back(FormatName(*rDebtor.pMember, CMembers::FORENAME, CMembers::SURNAME, true).c_str());
+    std::sort(vNames.begin(), vNames.end(), [](const std::string& a, const std::string& b) {
+        return CString(a.c_str()).Compare(b.c_str(), true) < 0;
+    });
+    size_t nAt = 0;
+    for (const std::string& strName : vNames)
+    {
+        // The first letters: the PDF's text joins "ff" into one glyph.
+        const size_t nFound = strText.find(strName.substr(0, 5), nAt);
+        ASSERT_NE(nFound, std::string::npos) << strName << " after " << nAt << " in " << strText;
+        nAt = nFound;
+    }
+    EXPECT_NE(strText.find("Total", nAt), std::string::npos);
 }
