@@ -59,7 +59,7 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_REPORT_OPPONENTS, "&Opponent Stats..."),
         Item(ID_REPORT_REFEREES, "&Referee Stats..."),
         Separator(),
-        Item(ID_REPORT_DEBTORS, "Who &Owes..."),
+        Item(ID_REPORT_DEBTORS, "&Who Owes..."),
     End(),
     Popup("&Debug"),
         Item(ID_DEBUG_DUMP_FILE, "Dump To &File..."),

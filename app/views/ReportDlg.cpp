@@ -10,20 +10,23 @@
 #include "sash/core/CsvWriter.h"
 #include "sash/gui/DlgTemplates.h"
 
-#include <QWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 386, 10, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 386, 212,
+    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 466, 10, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252,
      LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 238, 60, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 238, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 238, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Close", 337, 238, 56, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 400, 259, WS_THICKFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
 
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
@@ -36,8 +39,9 @@ const CDialog::GravEntry s_aGravity[] = {
     {0, nullptr, 0, 0, 0, 0, {}},
 };
 
-constexpr int TEXT_WIDTH = 160;     // pixels of a text column
+constexpr int TEXT_WIDTH = 160;     // pixels of a text column, and its print weight
 constexpr int NUMBER_WIDTH = 80;    // of a number or money column
+constexpr int MAX_WIDTH = 360;      // the widest a column grows to show its texts
 
 int Sign(double d)
 {
@@ -89,6 +93,19 @@ void CReportDlg::OnInitDialog()
     if (!m_fnMail)
         m_btnMail.Show(SW_HIDE);
     m_oGrid.Fill(m_rReport.Table(), true, 0);
+    FitColumns();
+}
+
+// Each column as wide as its title and texts, within reason.
+void CReportDlg::FitColumns()
+{
+    auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
+    GUARD(pList != nullptr);
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        pList->resizeColumnToContents(n);
+        pList->setColumnWidth(n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
+    }
 }
 
 bool CReportDlg::OnCancel()

@@ -51,6 +51,7 @@ private:
     void    OnPrint();
     void    OnExportCsv();
     void    OnMail();
+    void    FitColumns();
     void    RestoreSize();
     void    RememberSize();
 

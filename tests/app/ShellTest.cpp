@@ -369,7 +369,8 @@ TEST_F(ShellTest, IconBarChoosesTheViewAndItsMenu)
     EXPECT_FALSE(oRun.Split().View(MEMBERS_VIEW).IsVisible());
     EXPECT_EQ(oRun.DataMenuName(), "&Balance Sheet");
     CPopupMenu oPopup = oRun.Menu().Popup(MENU_POS_DATA);
-    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), "E&xpense Types...");
+    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 3), "E&xpense Types...");
+    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), "Export as &CSV...");
 
     // The visible view chosen again changes nothing, not even the menu.
     QMenu* pShown = oRun.Menu().Popup(MENU_POS_DATA).Handle();
@@ -431,13 +432,13 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
         const char* pszMenu;
         const char* pszLastItem;
     } aCases[] = {
-        {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "&Statistic Types..."},
-        {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "E&xpense Types..."},
-        {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "&Print...\tCtrl+P"},
-        {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "&Print...\tCtrl+P"},
-        {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "&Statistic Types..."},
-        {REFEREES_VIEW, Qt::Key_R, "&Referees", "&Statistic Types..."},
-        {MEMBERS_VIEW, Qt::Key_M, "&Members", "&Statistic Types..."},
+        {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "E-&mail..."},
+        {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "Export as &CSV..."},
+        {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "Export as &CSV..."},
+        {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as &CSV..."},
+        {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "Export as &CSV..."},
+        {REFEREES_VIEW, Qt::Key_R, "&Referees", "Export as &CSV..."},
+        {MEMBERS_VIEW, Qt::Key_M, "&Members", "E-&mail..."},
     };
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());
