@@ -43,14 +43,9 @@ constexpr int TEXT_WIDTH = 160;     // pixels of a text column, and its print we
 constexpr int NUMBER_WIDTH = 80;    // of a number or money column
 constexpr int MAX_WIDTH = 360;      // the widest a column grows to show its texts
 
-int Sign(double d)
-{
-    return (d < 0) ? -1 : ((d > 0) ? 1 : 0);
-}
 }   // namespace
 
 const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
-    CtrlMsg::Notify(IDC_REPORT_GRID, LVN_COLUMNCLICK, &CReportDlg::OnColumnClick),
     CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
     CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
     CtrlMsg::Command(IDC_REPORT_MAIL, BN_CLICKED, &CReportDlg::OnMail),
@@ -94,6 +89,7 @@ void CReportDlg::OnInitDialog()
         m_btnMail.Show(SW_HIDE);
     m_oGrid.Fill(m_rReport.Table(), true, 0);
     FitColumns();
+    m_oGrid.StretchLastColumn(true);
 }
 
 // Each column as wide as its title and texts, within reason.
@@ -136,46 +132,16 @@ void CReportDlg::RememberSize()
     CTBKApp::This().ReportDlgSize(szOuter.cx, szOuter.cy);
 }
 
-// ---- Sorting ----------------------------------------------------------------
-
-LRESULT CReportDlg::OnColumnClick(NMHDR& rNMHdr)
-{
-    SortBy(reinterpret_cast<NMLISTVIEW&>(rNMHdr).iSubItem);
-    return 0;
-}
-
-void CReportDlg::SortBy(int nColumn)
-{
-    GUARD((nColumn >= 0) && (nColumn < m_rReport.ColumnCount()));
-    m_bDescending = (nColumn == m_nSortColumn) && !m_bDescending;
-    m_nSortColumn = nColumn;
-    m_oGrid.Sort();
-    m_oGrid.SortIndicator(nColumn, m_bDescending);
-}
+// ---- Order -------------------------------------------------------------------
 
 int CReportDlg::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    const CRow* pTotal = &m_rReport.TotalRow();
-    if ((&rRow1 == pTotal) || (&rRow2 == pTotal))
-        return (&rRow1 == pTotal) - (&rRow2 == pTotal);
-    if (m_nSortColumn >= 0)
-        if (const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2); nOrder != 0)
-            return m_bDescending ? -nOrder : nOrder;
     return m_mapOrder.at(&rRow1) - m_mapOrder.at(&rRow2);
 }
 
-// Numbers by value, an empty cell before any; texts without regard to case.
-int CReportDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) const
+bool CReportDlg::IsPinned(const CRow& rRow)
 {
-    const CField& rField1 = rRow1[nColumn];
-    const CField& rField2 = rRow2[nColumn];
-    if (!m_rReport.Numeric(nColumn))
-        return CReport::CellText(rRow1, nColumn).Compare(CReport::CellText(rRow2, nColumn), true);
-    if (rField1.IsNull() || rField2.IsNull())
-        return rField2.IsNull() - rField1.IsNull();
-    if (m_rReport.Table().Column(nColumn).ColType() == QRCT_DOUBLE)
-        return Sign(rField1.GetDouble() - rField2.GetDouble());
-    return Sign(static_cast<double>(rField1.GetInt()) - rField2.GetInt());
+    return &rRow == &m_rReport.TotalRow();
 }
 
 void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)

@@ -1,8 +1,8 @@
 // CReportDlg: the window a report is read in: its title line, its rows in a
 // table grid and the buttons "&Print...", "Export &CSV..." and "Close" (and
 // "E-&mail Them..." when the caller has people to write to). A click on a
-// column header sorts by that column, again the other way; numbers sort by
-// value and the Total row stays last. Modal and resizable; its size is
+// column header sorts by that column, again the other way (the grid's own
+// sorting: numbers by value); the Total row stays last. Modal and resizable; its size is
 // remembered in the settings. Refers to the report, which the caller owns
 // and which outlives the dialog.
 #pragma once
@@ -30,11 +30,6 @@ public:
     ~CReportDlg() override;
 
     CTableGrid& Grid() { return m_oGrid; }
-    // The column sorted by, or -1 for the report's own order.
-    int  SortColumn() const { return m_nSortColumn; }
-    bool SortDescending() const { return m_bDescending; }
-    // Sorts by nColumn, the other way when it already is.
-    void SortBy(int nColumn);
 
     // The report's titles and the rows as the grid shows them, in its order.
     CCsvWriter Csv() const;
@@ -43,11 +38,12 @@ public:
     bool OnCancel() override;
 
 private:
+    // The report's own order, which a sort by a column falls back on.
     int  Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // The Total row.
+    bool IsPinned(const CRow& rRow) override;
     void GetCellText(CString& rText, const CRow& rRow, int nField) override;
-    int  CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) const;
 
-    LRESULT OnColumnClick(NMHDR& rNMHdr);
     void    OnPrint();
     void    OnExportCsv();
     void    OnMail();
@@ -64,8 +60,6 @@ private:
     CButton                              m_btnPrint;
     CButton                              m_btnCsv;
     CButton                              m_btnMail;
-    int                                  m_nSortColumn = -1;
-    bool                                 m_bDescending = false;
 
     static const CtrlMsg s_aCtrlMsgs[];
 };

@@ -123,6 +123,13 @@ int CTableGrid::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 
 int CTableGrid::CompareRows(const CRow& rRow1, const CRow& rRow2)
 {
+    if (m_pCallbacks != nullptr)
+    {
+        const bool bPinned1 = m_pCallbacks->IsPinned(rRow1);
+        const bool bPinned2 = m_pCallbacks->IsPinned(rRow2);
+        if (bPinned1 != bPinned2)
+            return bPinned1 ? 1 : -1;
+    }
     if (m_nSortColumn != NO_COLUMN)
     {
         const int nOrder = CompareColumn(m_nSortColumn, rRow1, rRow2);

@@ -49,7 +49,10 @@ std::vector<Texts> Rows(QTreeWidget* pList)
 
 void ClickHeader(QTreeWidget* pList, int nColumn)
 {
+    // A column right of the view is scrolled to first, as the user would.
+    pList->scrollTo(pList->model()->index(0, nColumn));
     QHeaderView* pHeader = pList->header();
+    ASSERT_LT(pHeader->sectionViewportPosition(nColumn), pHeader->viewport()->width());
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
                       QPoint(pHeader->sectionViewportPosition(nColumn) + 4, pHeader->height() / 2));
 }
@@ -482,4 +485,24 @@ TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
         nAt = nFound;
     }
     EXPECT_NE(strText.find("Total", nAt), std::string::npos);
+}
+
+// The window's size is kept for the next report, and in the settings.
+TEST_F(ReportsTest, ReportWindowKeepsItsSize)
+{
+    Open();
+    QSize szSet;
+    RunReport(ID_REPORT_MEMBERS, [&](QWidget* hDlg, QTreeWidget*) {
+        hDlg->resize(hDlg->width() + 120, hDlg->height() + 80);
+        szSet = hDlg->frameGeometry().size();
+    });
+    EXPECT_EQ(m_oApp.App().ReportDlgWidth(), szSet.width());
+    EXPECT_EQ(m_oApp.App().ReportDlgHeight(), szSet.height());
+    RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget*) {
+        EXPECT_EQ(hDlg->frameGeometry().size(), szSet);
+        EXPECT_FALSE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
+    });
+    RunReport(ID_REPORT_REFEREES, [&](QWidget* hDlg, QTreeWidget*) {
+        EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
+    });
 }
