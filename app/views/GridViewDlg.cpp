@@ -353,17 +353,18 @@ void CGridViewDlg::OnCommand(int iCmdID)
         &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,  &CGridViewDlg::OnDelete,
         &CGridViewDlg::OnDeleteAll, &CGridViewDlg::OnPrint, &CGridViewDlg::OnImport,
         &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes, &CGridViewDlg::OnMisc,
-        &CGridViewDlg::FocusFind,   &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
+        nullptr,                    &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
         &CGridViewDlg::OnEmail,
     };
+    // 410 is no command of the view's own: it goes to the find box.
+    if (iCmdID == ID_VIEWCMD_FIND)
+    {
+        m_ebFind.Focus();
+        return;
+    }
     ASSERT((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
     if ((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD))
         (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
-}
-
-void CGridViewDlg::FocusFind()
-{
-    m_ebFind.Focus();
 }
 
 void CGridViewDlg::NoCommand()

@@ -232,8 +232,6 @@ private:
     int PinnedCount() const;
     // True when the application shows this view now.
     bool IsVisibleView() const;
-    // The find box takes the keyboard (command 410).
-    void FocusFind();
     static void NoCommand();
 
     int m_nList;           // the view number in the list layouts, or NO_VIEW

@@ -868,15 +868,23 @@ TEST_F(ShellTest, DumpToAFileThatCannotBeMadeShowsTheError)
     EXPECT_EQ(CUiScript::Messages().size(), 1u);
 }
 
-TEST_F(ShellTest, ReportsAreEnabledWithAClubAndDoNothing)
+TEST_F(ShellTest, ReportsAreEnabledWithAClubAndChangeNothing)
 {
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());
     oRun.NewClub();
-    for (int iCmdID = ID_REPORT_MEMBERS; iCmdID <= ID_REPORT_REFEREES; ++iCmdID)
+    for (int iCmdID = ID_REPORT_MEMBERS; iCmdID <= ID_REPORT_DEBTORS; ++iCmdID)
     {
         EXPECT_TRUE(oRun.Menu().IsItemEnabled(iCmdID)) << iCmdID;
+        // Each opens its report window, which Close ends.
+        bool bShown = false;
+        CDialogScript::Queue([&bShown](QWidget* hDlg) {
+            bShown = true;
+            if (auto* pClose = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(IDCANCEL)))
+                pClose->click();
+        });
         oRun.Run(iCmdID);
+        EXPECT_TRUE(bShown) << iCmdID;
     }
     EXPECT_TRUE(CUiScript::Messages().empty());
     EXPECT_FALSE(oRun.Doc()->Modified());
