@@ -506,3 +506,33 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
         EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
     });
 }
+
+// What the members list exports imports back: the demo club's members, into
+// a new club, show the same cells but their balances (which come from
+// subscription lines).
+TEST_F(ReportsTest, AnExportedMembersListImportsBack)
+{
+    OpenDemoClub();
+    Show(MEMBERS_VIEW);
+    const std::string strPath = m_oDir.File("members.csv");
+    CRunningApp::AnswerFile(strPath);
+    m_oApp.Run(ID_VIEWCMD_CSV_EXPORT);
+    std::vector<Texts> vBefore;
+    for (int i = 0; i < 6; ++i)
+        vBefore.push_back(Column(MEMBERS_VIEW, i));
+    OpenNewClub();
+    Show(MEMBERS_VIEW);
+    ASSERT_EQ(View(MEMBERS_VIEW).Grid().ItemCount(), 0);
+    int nRefused = -1;
+    CRunningApp::AnswerFile(strPath);
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        nRefused = List(hDlg, IDC_CSV_REFUSED)->topLevelItemCount();
+        Click(hDlg, IDOK);
+    });
+    m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
+    EXPECT_EQ(nRefused, 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Column(MEMBERS_VIEW, i), vBefore[i]) << "column " << i;
+    for (const std::string& strBalance : Column(MEMBERS_VIEW, 6))
+        EXPECT_EQ(strBalance, "0.00");
+}
