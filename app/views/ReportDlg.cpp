@@ -1,6 +1,7 @@
 #include "app/views/ReportDlg.h"
 
 #include "app/TBKApp.h"
+#include "app/views/DlgSize.h"
 #include "app/club/Report.h"
 #include "app/views/CsvExport.h"
 #include "app/views/PrintJob.h"
@@ -113,17 +114,7 @@ bool CReportDlg::OnCancel()
 void CReportDlg::RestoreSize()
 {
     const CTBKApp& rApp = CTBKApp::This();
-    if (rApp.ReportDlgWidth() <= 0 || rApp.ReportDlgHeight() <= 0)
-        return;
-    // Until the window manager has framed the dialog its frame is taken to
-    // be that of the window it opens over.
-    const QWidget* pFramed = m_hWnd;
-    if (pFramed->frameGeometry().size() == pFramed->size() && ParentWnd() != nullptr)
-        pFramed = ParentWnd()->Handle()->window();
-    const int nFrameWidth = pFramed->frameGeometry().width() - pFramed->width();
-    const int nFrameHeight = pFramed->frameGeometry().height() - pFramed->height();
-    m_hWnd->resize(rApp.ReportDlgWidth() - nFrameWidth, rApp.ReportDlgHeight() - nFrameHeight);
-    Centre();
+    CDlgSize::Restore(*this, rApp.ReportDlgWidth(), rApp.ReportDlgHeight());
 }
 
 void CReportDlg::RememberSize()

@@ -1,6 +1,7 @@
 #include "app/views/TeamSelDlg.h"
 
 #include "app/TBKApp.h"
+#include "app/views/DlgSize.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/SheetRsc.h"
@@ -191,17 +192,7 @@ void CTeamSelDlg::StorePlaces()
 void CTeamSelDlg::RestoreSize()
 {
     const CTBKApp& rApp = CTBKApp::This();
-    if (rApp.TeamDlgWidth() <= 0 || rApp.TeamDlgHeight() <= 0)
-        return;
-    // Until the window manager has framed the dialog its frame is taken to
-    // be that of the window it opens over.
-    const QWidget* pFramed = m_hWnd;
-    if (pFramed->frameGeometry().size() == pFramed->size() && ParentWnd() != nullptr)
-        pFramed = ParentWnd()->Handle()->window();
-    const int nFrameWidth = pFramed->frameGeometry().width() - pFramed->width();
-    const int nFrameHeight = pFramed->frameGeometry().height() - pFramed->height();
-    m_hWnd->resize(rApp.TeamDlgWidth() - nFrameWidth, rApp.TeamDlgHeight() - nFrameHeight);
-    Centre();
+    CDlgSize::Restore(*this, rApp.TeamDlgWidth(), rApp.TeamDlgHeight());
 }
 
 void CTeamSelDlg::RememberSize()

@@ -3,7 +3,7 @@
 // Select, Preview, OK), the printer set to a PDF file, and the file read back
 // with the poppler tools: pages, header lines, columns, their texts and
 // where they stand on the page.
-#include "ViewTestKit.h"
+#include "DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
 #include "app/views/PrintRsc.h"
@@ -24,7 +24,7 @@ namespace
 {
 using Lines = std::vector<std::string>;
 
-class PrintListTest : public ViewTest
+class PrintListTest : public DemoClubViewTest
 {
 protected:
     std::string Pdf() const { return m_oDir.File("list.pdf"); }
@@ -119,18 +119,6 @@ protected:
             Add(DB().m_oReferees, {{CReferees::SURNAME, szName}, {CReferees::FORENAME, "Al"}});
         }
         View(REFEREES_VIEW).OnShow();
-    }
-    void OpenDemoClub()
-    {
-        CTBKDB oDemo;
-        CDemoClub(oDemo).Build();
-        const std::string strPath = m_oDir.File("demo.tbk");
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDemo, oFile);
-        oFile.Close();
-        ASSERT_TRUE(m_oApp.Cmds().OpenFile(strPath.c_str()));
-        ProcessEvents();
     }
     static bool Exists(const std::string& strPath) { return std::ifstream(strPath).good(); }
 };

@@ -1,7 +1,7 @@
 // The report window, who owes the club, the lists out to CSV and back in,
 // and e-mail: the running program driven through its commands, with the
 // file dialogs, message boxes, modal dialogs and the URL opener scripted.
-#include "ViewTestKit.h"
+#include "DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
 #include "app/club/DebtorsReport.h"
@@ -69,34 +69,21 @@ std::vector<Texts> ReadCsv(const std::string& strPath)
 }
 }   // namespace
 
-class ReportsTest : public ViewTest
+class ReportsTest : public DemoClubViewTest
 {
 protected:
     void SetUp() override
     {
-        ViewTest::SetUp();
+        DemoClubViewTest::SetUp();
         g_vOpened.clear();
         m_pfnOpener = CUrlOpener::Set(&RecordOpen);
     }
     void TearDown() override
     {
         CUrlOpener::Set(m_pfnOpener);
-        ViewTest::TearDown();
+        DemoClubViewTest::TearDown();
     }
 
-    // The demo club, opened in the program.
-    void OpenDemoClub()
-    {
-        CTBKDB oDemo;
-        CDemoClub(oDemo).Build();
-        const std::string strPath = m_oDir.File("demo.tbk");
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDemo, oFile);
-        oFile.Close();
-        ASSERT_TRUE(m_oApp.Cmds().OpenFile(strPath.c_str()));
-        ProcessEvents();
-    }
 
     // Runs a report command; fnRead sees the report window's grid before
     // the window is closed.
