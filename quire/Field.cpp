@@ -360,8 +360,15 @@ void CField::Validate(const CValue& oValue)
 
 void CField::CountChange()
 {
-    if (!m_oRow.InTable() || m_oColumn.Transient())
+    if (!m_oRow.InTable())
         return;
+    // A transient value is not counted as a change to save, but a list
+    // showing it is out of step all the same.
+    if (m_oColumn.Transient())
+    {
+        m_oRow.Table().Changed();
+        return;
+    }
     m_bModified = true;
     m_oRow.SetUpdated();
     m_oRow.Table().CountUpdate();

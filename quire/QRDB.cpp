@@ -9,6 +9,7 @@
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
 
+#include <algorithm>
 #include <cstring>
 
 CQRDB::~CQRDB()
@@ -19,6 +20,14 @@ CQRDB::~CQRDB()
 int CQRDB::TableCount() const
 {
     return m_vTables.Size();
+}
+
+uint64_t CQRDB::Generation() const
+{
+    uint64_t nNewest = 0;
+    for (int n = 0; n < TableCount(); ++n)
+        nNewest = std::max(nNewest, Table(n).Generation());
+    return nNewest;
 }
 
 CTable& CQRDB::Table(int n) const

@@ -11,6 +11,7 @@
 
 #include "sash/core/TPtrArray.h"
 
+#include <cstdint>
 #include <memory>
 
 class CJoin;
@@ -30,6 +31,9 @@ public:
 
     virtual ~CQRDB();                                                   // 0
     virtual int TableCount() const;                                     // 1
+    // The newest of the tables' generations: it grows whenever any table
+    // of the database changes (see CTable::Generation).
+    uint64_t Generation() const;
     // REQUIRES: (n >= 0) && (n < m_vTables.Size())
     virtual CTable& Table(int n) const;                                 // 2
     virtual CTable& operator[](int n) const;                            // 3

@@ -347,6 +347,7 @@ void CTable::Admit(CRow& oRow, bool bNew, bool bIssueIdentity)
     else
         oRow.SetExisting();
     AppendRow(oRow);
+    Changed();
     OnAfterInsert(oRow);
 }
 
@@ -378,6 +379,7 @@ void CTable::DeleteRow(int n)
     UnindexRow(oRow);
     m_vRows.Delete(n);
     ++m_nDeletes;
+    Changed();
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -413,6 +415,7 @@ void CTable::Truncate()
         return;
     TruncateIndexes();
     m_vRows.DeleteAll();
+    Changed();
 }
 
 void CTable::InsertRows(const CTable& oTable)
@@ -492,6 +495,7 @@ void CTable::SetModified(bool bModified)
     ++m_nInserts;
     ++m_nUpdates;
     ++m_nDeletes;
+    Changed();
 }
 
 bool CTable::Modified() const
@@ -539,6 +543,7 @@ void CTable::Read(CStream& oStream)
 {
     TruncateIndexes();
     m_vRows.DeleteAll();
+    Changed();
     if (Transient())
         return;
     int32_t nColumns = 0;
@@ -674,6 +679,7 @@ void CTable::Read(CSQLSource& rSource)
 {
     TruncateIndexes();
     m_vRows.DeleteAll();
+    Changed();
     if (Transient())
         return;
     GUARD(rSource.IsOpen());

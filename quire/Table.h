@@ -13,6 +13,7 @@
 #include "sash/core/String.h"
 #include "sash/core/TPtrArray.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,14 @@ public:
     int         Deletes() const { return m_nDeletes; }
     // Counts one changed value; called by a field of one of the table's rows
     // when it makes a counted change.
-    void        CountUpdate() { ++m_nUpdates; }
+    void        CountUpdate() { ++m_nUpdates; Changed(); }
+    // A stamp of what the table holds, stored or transient: it takes a new,
+    // higher value at every insertion, deletion, truncation, read and changed
+    // value, and a save never resets it (unlike the change counts), so a
+    // list that shows the table can tell whether it is still in step. Stamps
+    // come from one sequence for every table, so no two changes share one.
+    uint64_t    Generation() const { return m_nGeneration; }
+    void        Changed() { m_nGeneration = ++s_nLastGeneration; }
 
     // The virtual operations, in slot order.
 
@@ -218,6 +226,8 @@ private:
     int                           m_nInserts;       // rows inserted as new since the reset
     int                           m_nUpdates;       // counted field changes since the reset
     int                           m_nDeletes;       // rows deleted since the reset
+    uint64_t                      m_nGeneration = ++s_nLastGeneration; // see Generation
+    static inline uint64_t        s_nLastGeneration = 0; // the last stamp given to any table
     int                           m_nIdentCol;      // identity column position, or -1
     int                           m_nIdentValue;    // last identity issued; only grows
     mutable std::unique_ptr<CRow> m_pNullRow;       // created on first use; owned
