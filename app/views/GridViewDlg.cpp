@@ -21,10 +21,12 @@
 #include "sash/gui/DlgTemplates.h"
 #include "sash/core/File.h"
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/LongWork.h"
 #include "sash/core/StreamException.h"
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -45,6 +47,9 @@ constexpr int LAST_CMD = 413;
 
 // A column fitted to its texts grows no wider than this, in pixels.
 constexpr int MAX_FITTED_WIDTH = 320;
+
+// A long fill tells its progress every this many rows.
+constexpr uint64_t FILL_STEP = 1024;
 } // namespace
 
 const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
@@ -147,16 +152,45 @@ LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
 
 void CGridViewDlg::Fill()
 {
+    // What a view shows of a row may come from other tables (a fixture's
+    // opponent), so the whole club's generation is what the list is in
+    // step with.
+    m_nFilledAt = m_pDB->Generation();
+    ++m_nFills;
+    const int nRows = m_pTable->RowCount();
+    std::vector<CRow*> vRows;
+    vRows.reserve(static_cast<size_t>(nRows));
+    for (int n = 0; n < nRows; ++n)
+        vRows.push_back(&m_pTable->Row(n));
+    std::stable_sort(vRows.begin(), vRows.end(),
+                     [this](const CRow* pRow1, const CRow* pRow2) { return CompareRows(*pRow1, *pRow2) < 0; });
+    std::vector<LPARAM> vData(vRows.size());
+    std::transform(vRows.begin(), vRows.end(), vData.begin(),
+                   [](CRow* pRow) { return reinterpret_cast<LPARAM>(pRow); });
+    CString strWhat;
+    strWhat.Format("Listing %d %s", nRows, m_pszNoun);
+    CLongWork oWork(strWhat);
+    uint64_t nDone = 0;
     m_lvGrid.Redraw(false);
-    m_lvGrid.DeleteAll();
-    for (int n = 0; n < m_pTable->RowCount(); ++n)
-        AddRow(m_pTable->Row(n), false);
-    Sort();
+    m_lvGrid.ReplaceItems(vData,
+                          [&](LPARAM lParam, int nColumn)
+                          {
+                              if ((nColumn == 0) && ((++nDone % FILL_STEP) == 0))
+                                  oWork.Step(nDone, static_cast<uint64_t>(nRows));
+                              return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam),
+                                                 m_pColumns[nColumn].nField);
+                          });
+    ApplyFilter();
     m_lvGrid.Redraw(true);
 }
 
 void CGridViewDlg::OnShow()
 {
+    if (m_nFilledAt == m_pDB->Generation())
+    {
+        ShowCount();
+        return;
+    }
     // The selected row is found again by its address only; it is never
     // read, since another view may have deleted it.
     const int nSelected = Selection();

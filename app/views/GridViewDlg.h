@@ -44,7 +44,8 @@ public:
 
     // Brings the list in step with its table (other views' changes reach
     // rows this one shows, for example the incomes a member's deletion
-    // recomputes), keeping the selected row selected.
+    // recomputes), keeping the selected row selected. A list nothing in the
+    // club has changed since its last fill is shown as it stands.
     void OnShow() override;
     // 401 to 413 go to OnAdd ... OnEmail, 410 to the find box.
     // REQUIRES: 401 <= iCmdID <= 413
@@ -131,6 +132,8 @@ public:
     CFindBox& FindBox() { return m_ebFind; }
     // "12 of 25 members" while the find box hides some, else empty.
     CString CountText() const;
+    // For tests only: how many times the list has been filled.
+    int TEST_Fills() const { return m_nFills; }
 
     // Grid lines, full-row selection, the columns, every row, item 0
     // selected.
@@ -214,7 +217,8 @@ protected:
 
 private:
     static int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
-    // Every row of the table in the list, sorted.
+    // Every row of the table in the list, sorted, in one batch; a long
+    // fill shows its progress.
     void Fill();
     // The layout kept for this list, or null for a list without identity.
     ListLayout* Layout() const;
@@ -239,6 +243,8 @@ private:
     int m_nSortColumn;     // the column sorted by, or ListLayout::OWN_ORDER
     bool m_bDescending;    // sorted the other way
     bool m_bSizing;        // the view sets the widths itself: none is the user's
+    uint64_t m_nFilledAt = 0; // the club's generation the last fill showed
+    int m_nFills = 0;      // fills so far, for tests
 
     static const CtrlMsg s_aCtrlMsgs[]; // the list's notifications, the find box's changes
 };

@@ -146,21 +146,47 @@ int CListView::InsertItem(int iItem, const char* pszText, int iImage)
     if (pList == nullptr)
         return -1;
     iItem = std::clamp(iItem, 0, pList->topLevelItemCount());
+    QTreeWidgetItem* pItem = NewItem(*pList);
+    pItem->setText(0, ToQString(pszText));
+    if (iImage != -1)
+        ApplyImage(pItem, iImage);
+    pList->insertTopLevelItem(iItem, pItem);
+    return iItem;
+}
+
+QTreeWidgetItem* CListView::NewItem(const QTreeWidget& rList) const
+{
     auto* pItem = new QTreeWidgetItem();
     pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(0));
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    for (int iCol = 0; iCol < pList->columnCount(); ++iCol)
-        pItem->setTextAlignment(iCol, Qt::Alignment(pList->headerItem()->textAlignment(iCol)));
-    pItem->setText(0, ToQString(pszText));
+    for (int iCol = 0; iCol < rList.columnCount(); ++iCol)
+        pItem->setTextAlignment(iCol, Qt::Alignment(rList.headerItem()->textAlignment(iCol)));
     if ((m_nExStyle & LVS_EX_CHECKBOXES) != 0)
     {
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
         pItem->setCheckState(0, Qt::Unchecked);
     }
-    if (iImage != -1)
-        ApplyImage(pItem, iImage);
-    pList->insertTopLevelItem(iItem, pItem);
-    return iItem;
+    return pItem;
+}
+
+void CListView::ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr)
+        return;
+    pList->clear();
+    QList<QTreeWidgetItem*> vItems;
+    vItems.reserve(static_cast<qsizetype>(vData.size()));
+    const int nColumns = pList->columnCount();
+    for (const LPARAM lParam : vData)
+    {
+        QTreeWidgetItem* pItem = NewItem(*pList);
+        pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(lParam));
+        for (int iCol = 0; iCol < nColumns; ++iCol)
+            pItem->setText(iCol, ToQString(fnText(lParam, iCol)));
+        vItems.push_back(pItem);
+    }
+    pList->addTopLevelItems(vItems);
 }
 
 CString CListView::ItemText(int iItem, int iSubItem) const
@@ -256,8 +282,15 @@ void CListView::Sort(CompareFn pfnCompare, LPARAM lParamSort)
     const QList<QTreeWidgetItem*> vSelected = pList->selectedItems();
     const QSignalBlocker oBlockSelection(pList->selectionModel());
     QList<QTreeWidgetItem*> vItems = pList->invisibleRootItem()->takeChildren();
-    std::stable_sort(vItems.begin(), vItems.end(), [&](const QTreeWidgetItem* pA, const QTreeWidgetItem* pB)
-                     { return pfnCompare(DataOf(pA), DataOf(pB), lParamSort) < 0; });
+    // Each data word is read from its item once, not at every comparison.
+    std::vector<std::pair<LPARAM, QTreeWidgetItem*>> vKeyed;
+    vKeyed.reserve(static_cast<size_t>(vItems.size()));
+    for (QTreeWidgetItem* pItem : vItems)
+        vKeyed.emplace_back(DataOf(pItem), pItem);
+    std::stable_sort(vKeyed.begin(), vKeyed.end(), [&](const auto& rA, const auto& rB)
+                     { return pfnCompare(rA.first, rB.first, lParamSort) < 0; });
+    for (qsizetype i = 0; i < vItems.size(); ++i)
+        vItems[i] = vKeyed[static_cast<size_t>(i)].second;
     pList->addTopLevelItems(vItems);
     if (pCurrent)
         pList->setCurrentItem(pCurrent, 0, QItemSelectionModel::NoUpdate);

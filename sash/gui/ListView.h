@@ -10,7 +10,9 @@
 #include "sash/gui/ImageList.h"
 #include "sash/gui/StdCtrl.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -69,6 +71,11 @@ public:
     void    Delete(int iItem);
     void    DeleteAll();
     int     ItemCount() const;
+    // The text of column iCol of the item that gets data word lParam.
+    using ItemTextFn = std::function<CString(LPARAM lParam, int iCol)>;
+    // Every item replaced by one per data word, in that order, each with
+    // fnText's texts, put into the widget in one batch.
+    void    ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText);
     // Orders the items by pfnCompare over their data words (stable).
     void    Sort(CompareFn pfnCompare, LPARAM lParamSort);
     // Stops (false) or resumes (true) drawing while many items change.
@@ -111,6 +118,8 @@ protected:
     QTreeWidgetItem* Item(int iItem) const;
 
 private:
+    // A new item as InsertItem makes it, not yet in the list.
+    QTreeWidgetItem* NewItem(const QTreeWidget& rList) const;
     void ApplyImage(QTreeWidgetItem* pItem, int iImage) const;
 
     UINT m_nExStyle;                     // LVS_EX_ styles switched on
