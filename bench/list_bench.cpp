@@ -49,7 +49,7 @@ struct CBenchProgram
     CGridViewDlg& Members() { return dynamic_cast<CGridViewDlg&>(m_oRun.Split().View(MEMBERS_VIEW)); }
     QTreeWidget* MembersList() { return qobject_cast<QTreeWidget*>(Members().Grid().Handle()); }
 
-    CTempDir    m_oDir;
+    CTempDir m_oDir;
     CRunningApp m_oRun;
     std::string m_strClub;
 };
@@ -169,7 +169,7 @@ public:
 private:
     std::map<std::string, double> m_mapMedians;
 };
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -49,7 +49,7 @@ TEST_F(ListRefillTest, ShowingAgainOverAnUnchangedClubKeepsTheItemsSortAndSelect
 {
     Open();
     View(MEMBERS_VIEW).SortBy(0);
-    View(MEMBERS_VIEW).SortBy(0); // descending
+    View(MEMBERS_VIEW).SortBy(0);   // descending
     Select(MEMBERS_VIEW, "Brown");
     const std::vector<QTreeWidgetItem*> vBefore = Items(MEMBERS_VIEW);
     const int nFills = View(MEMBERS_VIEW).TEST_Fills();
@@ -69,24 +69,29 @@ TEST_F(ListRefillTest, ChangesMadeElsewhereAreListedWhenShownAgain)
         const char* pszWhat;
         std::function<void(ListRefillTest&)> fnChange;
         Texts vNames;
-        std::string strSelected; // after the view is shown again
+        std::string strSelected;   // after the view is shown again
     } aCases[] = {
         {"a member added",
-         [](ListRefillTest& t) { Add(t.Club().m_oMembers, {{CMembers::SURNAME, "Carter"}}); },
-         {"adams, Zoe", "Brown", "Carter", "Smith, Ann"}, "Brown"},
+         [](ListRefillTest& t) {
+             Add(t.Club().m_oMembers, {{CMembers::SURNAME, "Carter"}});
+         },
+         {"adams, Zoe", "Brown", "Carter", "Smith, Ann"},
+         "Brown"},
         {"a name changed",
          [](ListRefillTest& t) { t.Member("Brown")[CMembers::FORENAME] = "Bo"; },
-         {"adams, Zoe", "Brown, Bo", "Smith, Ann"}, "Brown, Bo"},
+         {"adams, Zoe", "Brown, Bo", "Smith, Ann"},
+         "Brown, Bo"},
         {"a member deleted",
          [](ListRefillTest& t) { t.Club().m_oMembers.DeleteRow(t.Member("Smith")); },
-         {"adams, Zoe", "Brown"}, "Brown"},
+         {"adams, Zoe", "Brown"},
+         "Brown"},
         {"the club saved after a change",
-         [](ListRefillTest& t)
-         {
+         [](ListRefillTest& t) {
              Add(t.Club().m_oMembers, {{CMembers::SURNAME, "Dale"}});
              ASSERT_TRUE(t.SaveClub());
          },
-         {"adams, Zoe", "Brown", "Dale", "Smith, Ann"}, "Brown"},
+         {"adams, Zoe", "Brown", "Dale", "Smith, Ann"},
+         "Brown"},
     };
     for (const Case& c : aCases)
     {
@@ -144,4 +149,4 @@ TEST_F(ListRefillTest, TheFindBoxNarrowsAListFilledAgain)
     EXPECT_EQ(vShown, (Texts{"Carter"}));
     EXPECT_EQ(std::string(View(MEMBERS_VIEW).CountText().c_str()), "1 of 5 members");
 }
-} // namespace
+}   // namespace
