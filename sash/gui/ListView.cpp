@@ -146,21 +146,34 @@ int CListView::InsertItem(int iItem, const char* pszText, int iImage)
     if (pList == nullptr)
         return -1;
     iItem = std::clamp(iItem, 0, pList->topLevelItemCount());
-    QTreeWidgetItem* pItem = NewItem(*pList);
-    pItem->setText(0, ToQString(pszText));
+    QTreeWidgetItem* pItem = NewItem({ToQString(pszText)}, Alignments(*pList, true));
     if (iImage != -1)
         ApplyImage(pItem, iImage);
     pList->insertTopLevelItem(iItem, pItem);
     return iItem;
 }
 
-QTreeWidgetItem* CListView::NewItem(const QTreeWidget& rList) const
+std::vector<std::pair<int, Qt::Alignment>> CListView::Alignments(const QTreeWidget& rList, bool bAll)
 {
-    auto* pItem = new QTreeWidgetItem();
+    std::vector<std::pair<int, Qt::Alignment>> vAlignments;
+    const Qt::Alignment eDefault = ColumnAlignment(LVCFMT_LEFT);
+    for (int iCol = 0; iCol < rList.columnCount(); ++iCol)
+    {
+        const auto eAlignment = Qt::Alignment(rList.headerItem()->textAlignment(iCol));
+        if (bAll || (eAlignment != eDefault))
+            vAlignments.emplace_back(iCol, eAlignment);
+    }
+    return vAlignments;
+}
+
+QTreeWidgetItem* CListView::NewItem(const QStringList& vTexts,
+                                    const std::vector<std::pair<int, Qt::Alignment>>& vAlignments) const
+{
+    auto* pItem = new QTreeWidgetItem(vTexts);
     pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(0));
     pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    for (int iCol = 0; iCol < rList.columnCount(); ++iCol)
-        pItem->setTextAlignment(iCol, Qt::Alignment(rList.headerItem()->textAlignment(iCol)));
+    for (const auto& [iCol, eAlignment] : vAlignments)
+        pItem->setTextAlignment(iCol, eAlignment);
     if ((m_nExStyle & LVS_EX_CHECKBOXES) != 0)
     {
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
@@ -175,15 +188,19 @@ void CListView::ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn&
     if (pList == nullptr)
         return;
     pList->clear();
+    // A left-aligned text needs no alignment of its own: the default draws it so.
+    const std::vector<std::pair<int, Qt::Alignment>> vAlignments = Alignments(*pList, false);
+    const int nColumns = pList->columnCount();
     QList<QTreeWidgetItem*> vItems;
     vItems.reserve(static_cast<qsizetype>(vData.size()));
-    const int nColumns = pList->columnCount();
+    QStringList vTexts;
     for (const LPARAM lParam : vData)
     {
-        QTreeWidgetItem* pItem = NewItem(*pList);
-        pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(lParam));
+        vTexts.clear();
         for (int iCol = 0; iCol < nColumns; ++iCol)
-            pItem->setText(iCol, ToQString(fnText(lParam, iCol)));
+            vTexts.push_back(ToQString(fnText(lParam, iCol)));
+        QTreeWidgetItem* pItem = NewItem(vTexts, vAlignments);
+        pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(lParam));
         vItems.push_back(pItem);
     }
     pList->addTopLevelItems(vItems);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QTreeWidget;
@@ -118,8 +119,12 @@ protected:
     QTreeWidgetItem* Item(int iItem) const;
 
 private:
-    // A new item as InsertItem makes it, not yet in the list.
-    QTreeWidgetItem* NewItem(const QTreeWidget& rList) const;
+    // The header's alignment of every column, or (!bAll) of those not
+    // aligned left.
+    static std::vector<std::pair<int, Qt::Alignment>> Alignments(const QTreeWidget& rList, bool bAll);
+    // A new item with the texts and alignments, not yet in the list.
+    QTreeWidgetItem* NewItem(const QStringList& vTexts,
+                             const std::vector<std::pair<int, Qt::Alignment>>& vAlignments) const;
     void ApplyImage(QTreeWidgetItem* pItem, int iImage) const;
 
     UINT m_nExStyle;                     // LVS_EX_ styles switched on
