@@ -190,7 +190,8 @@ int main(int argc, char** argv)
             std::printf("members list shown / bare QTreeWidget at x%-3s %8.3f   (%.1f ms / %.1f ms)\n", pszScale,
                         dList / dBare, dList, dBare);
         if (dSwitch > 0)
-            std::printf("view switch members-fixtures-members at x%-3s %8.1f ms\n", pszScale, dSwitch);
+            std::printf("view switch members-fixtures-members at x%-3s %8.1f ms (%.1f ms a switch)\n", pszScale,
+                        dSwitch, dSwitch / 2);
     }
     benchmark::Shutdown();
     return 0;
