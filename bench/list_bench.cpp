@@ -11,6 +11,8 @@
 #include "app/views/GridViewDlg.h"
 #include "sash/core/File.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QHeaderView>
@@ -148,27 +150,6 @@ BENCHMARK(BM_MembersListShown)->Arg(10)->Apply(Settings);
 BENCHMARK(BM_BareTreeShown)->Arg(10)->Apply(Settings);
 BENCHMARK(BM_ViewSwitch)->Arg(10)->Apply(Settings);
 
-// Keeps the medians as they are reported, for the ratios.
-class CMedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& vRuns) override
-    {
-        ConsoleReporter::ReportRuns(vRuns);
-        for (const Run& rRun : vRuns)
-            if (rRun.aggregate_name == "median")
-                m_mapMedians[rRun.run_name.function_name + "/" + rRun.run_name.args] = rRun.GetAdjustedRealTime();
-    }
-
-    double Median(const std::string& strName) const
-    {
-        const auto it = m_mapMedians.find(strName);
-        return it == m_mapMedians.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_mapMedians;
-};
 }   // namespace
 
 int main(int argc, char** argv)

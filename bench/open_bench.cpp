@@ -11,6 +11,8 @@
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 
+#include "MedianReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -255,27 +257,6 @@ BENCHMARK(BM_Save)->Apply(Settings);
 BENCHMARK(BM_SqliteInsertAll)->Apply(Settings);
 BENCHMARK(BM_WriteBytes)->Apply(Settings);
 
-// Keeps the medians as they are reported, for the ratios.
-class CMedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& vRuns) override
-    {
-        ConsoleReporter::ReportRuns(vRuns);
-        for (const Run& rRun : vRuns)
-            if (rRun.aggregate_name == "median")
-                m_mapMedians[rRun.run_name.function_name + "/" + rRun.run_name.args] = rRun.GetAdjustedRealTime();
-    }
-
-    double Median(const std::string& strName) const
-    {
-        const auto it = m_mapMedians.find(strName);
-        return it == m_mapMedians.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_mapMedians;
-};
 
 void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std::string& strOurs,
                 const std::string& strPeer)
