@@ -39,10 +39,10 @@ CTBKApp::CTBKApp(const CPath& strSettings)
 {
 }
 
-CTBKApp::~CTBKApp()
-{
-    CAppMenus::Unregister();
-}
+// Everything the run set up ended in OnClose: the application object is
+// static and ends after main returns, when the toolkit and the function-local
+// registries may be gone.
+CTBKApp::~CTBKApp() = default;
 
 CTBKApp& CTBKApp::This()
 {
@@ -111,6 +111,10 @@ bool CTBKApp::OnClose()
     m_oAppCmds.MRUList().Save(m_oIniFile);
     SaveConfig();
     CSDIApp::OnClose();
+    // The menu and the tables it was built from end here, while the toolkit
+    // runs and the registry exists, in that order.
+    m_oAppWnd.AppMenu().Destroy();
+    CAppMenus::Unregister();
     return true;
 }
 

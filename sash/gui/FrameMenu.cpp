@@ -2,26 +2,30 @@
 
 #include "sash/core/Debug.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 CFrameMenu::~CFrameMenu()
 {
-    Destroy();
+    // Without the toolkit nothing can be deleted later; the toolkit took
+    // its windows with it when it ended.
+    if (QCoreApplication::instance() != nullptr)
+        Destroy();
 }
 
 void CFrameMenu::LoadRsc(unsigned nRscID)
 {
     Destroy();
     const CResources::MenuItem* pTable = CResources::Menu(nRscID);
-    ASSERT(pTable != nullptr);
-    if (pTable != nullptr)
-        m_hMenu = CMenuLink::Build(pTable);
+    GUARD(pTable != nullptr);
+    m_pLoaded = CMenuLink::Build(pTable);
+    m_hMenu = m_pLoaded.data();
 }
 
-// Later, not now: a menu command may be running from this very menu.
 void CFrameMenu::Destroy()
 {
-    if (m_hMenu != nullptr)
-        m_hMenu->deleteLater();
+    if (!m_pLoaded.isNull())
+        m_pLoaded->deleteLater();
+    m_pLoaded = nullptr;
     m_hMenu = nullptr;
 }
