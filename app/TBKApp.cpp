@@ -5,6 +5,7 @@
 #include "app/AppRsc.h"
 #include "app/AppView.h"
 #include "app/TBKDoc.h"
+#include "app/TestOnlyScript.h"
 #include "app/club/Money.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -77,6 +78,8 @@ bool CTBKApp::OnOpen()
     m_oAppCmds.UpdateUI();
     CLongWork::PaintNow();   // the window is on the screen before a big club is read into it
     OpenCmdLineFile();
+    if (const std::string strScript = CTestOnlyScript::ScriptPath(); !strScript.empty())
+        m_pTestOnlyScript = std::make_unique<CTestOnlyScript>(strScript);
     return true;
 }
 
@@ -115,6 +118,7 @@ bool CTBKApp::OnClose()
     // runs and the registry exists, in that order.
     m_oAppWnd.AppMenu().Destroy();
     CAppMenus::Unregister();
+    m_pTestOnlyScript.reset();
     return true;
 }
 

@@ -15,9 +15,12 @@
 #include "sash/gui/Rect.h"
 #include "sash/gui/SDIApp.h"
 
+#include <memory>
+
 class CAppView;
 class CRow;
 class CTBKDoc;
+class CTestOnlyScript;
 
 class CTBKApp : public CSDIApp
 {
@@ -79,4 +82,5 @@ private:
     CListLayouts m_oListLayouts;   // the record lists' sorts and widths
     int         m_nReportDlgWidth = TEAMDLG_NONE;   // the report window's last size, or 0
     int         m_nReportDlgHeight = TEAMDLG_NONE;
+    std::unique_ptr<CTestOnlyScript> m_pTestOnlyScript;   // the end-to-end tests' driver, or null
 };

@@ -1,0 +1,214 @@
+#include "app/TestOnlyScript.h"
+
+#include "app/AppWnd.h"
+#include "app/TBKApp.h"
+#include "app/TBKDoc.h"
+#include "app/club/TBKDB.h"
+#include "sash/gui/DialogScript.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/QtText.h"
+#include "sash/gui/ToolBar.h"
+#include "sash/gui/UiScript.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace
+{
+// Time between steps: enough for posted commands and repaints to run.
+constexpr int STEP_INTERVAL_MS = 60;
+
+const std::map<std::string, int> s_mapAnswers = {
+    {"OK", IDOK}, {"YES", IDYES}, {"NO", IDNO}, {"CANCEL", IDCANCEL}};
+
+// A menu text as the user reads it: without "&" and the key after "\t".
+std::string PlainText(const QString& strText)
+{
+    QString strPlain = strText.section('\t', 0, 0);
+    strPlain.remove('&');
+    return strPlain.toStdString();
+}
+
+QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strText)
+{
+    const auto it = std::find_if(lstActions.begin(), lstActions.end(),
+                                 [&strText](const QAction* pAction) { return PlainText(pAction->text()) == strText; });
+    return it != lstActions.end() ? *it : nullptr;
+}
+
+// The widget a key goes to: the focus, else the main window.
+QWidget* KeyTarget()
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
+}
+
+// The release goes where the focus is then: the press may have closed the
+// widget it went to (Ctrl+F4 in a list).
+void PressKey(const QKeySequence& oKeys)
+{
+    const QKeyCombination oKey = oKeys[0];
+    QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
+    QCoreApplication::sendEvent(KeyTarget(), &oPress);
+    if (QWidget* pTarget = KeyTarget(); pTarget != nullptr)
+    {
+        QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers());
+        QCoreApplication::sendEvent(pTarget, &oRelease);
+    }
+}
+
+void QueueDialogButton(int iButtonID)
+{
+    CDialogScript::Queue([iButtonID](QWidget* hDlg) {
+        if (auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iButtonID)))
+            pButton->click();
+    });
+}
+
+// The tool bar's buttons by command, left to right.
+std::string ToolBarOrder()
+{
+    const CToolBar* pBar = CTBKApp::This().AppWnd().ToolBar();
+    if (pBar == nullptr || pBar->Handle() == nullptr)
+        return std::string();
+    QList<QWidget*> lstButtons = pBar->Handle()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(lstButtons.begin(), lstButtons.end(),
+              [](const QWidget* pA, const QWidget* pB) { return pA->x() < pB->x(); });
+    std::string strOrder;
+    for (const QWidget* pButton : lstButtons)
+        if (CWnd::CtrlID(pButton) != 0)
+            strOrder += (strOrder.empty() ? "" : " ") + std::to_string(CWnd::CtrlID(pButton));
+    return strOrder;
+}
+}  // namespace
+
+std::string CTestOnlyScript::ScriptPath()
+{
+    const char* pszPath = std::getenv(ENV_VAR);
+    return pszPath != nullptr ? std::string(pszPath) : std::string();
+}
+
+CTestOnlyScript::CTestOnlyScript(const std::string& strPath) : m_nNext(0)
+{
+    std::ifstream oFile(strPath);
+    if (!oFile)
+        Log("cannot read " + strPath + ": FAILED");
+    for (std::string strLine; std::getline(oFile, strLine);)
+        m_vLines.push_back(strLine);
+    QTimer::singleShot(STEP_INTERVAL_MS, this, &CTestOnlyScript::RunNext);
+}
+
+void CTestOnlyScript::RunNext()
+{
+    while (m_nNext < m_vLines.size())
+    {
+        const std::string& strLine = m_vLines[m_nNext++];
+        if (strLine.empty() || strLine[0] == '#')
+            continue;
+        const size_t nSpace = strLine.find(' ');
+        const std::string strVerb = strLine.substr(0, nSpace);
+        const std::string strArgs = nSpace == std::string::npos ? std::string() : strLine.substr(nSpace + 1);
+        Log("line " + std::to_string(m_nNext) + ": " + strLine);
+        // A step that hands control to the program waits for it before the next.
+        if (RunStep(strVerb, strArgs))
+        {
+            QTimer::singleShot(STEP_INTERVAL_MS, this, &CTestOnlyScript::RunNext);
+            return;
+        }
+    }
+    Log("finished");
+}
+
+bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& strArgs)
+{
+    CTBKApp& rApp = CTBKApp::This();
+    if (strVerb == "key")
+        PressKey(QKeySequence::fromString(QString::fromStdString(strArgs)));
+    else if (strVerb == "menu")
+    {
+        const size_t nSep = strArgs.find('>');
+        auto* pWindow = qobject_cast<QMainWindow*>(rApp.AppWnd().Handle());
+        QAction* pTop = pWindow != nullptr ? FindAction(pWindow->menuBar()->actions(), strArgs.substr(0, nSep)) : nullptr;
+        QAction* pItem = pTop != nullptr && pTop->menu() != nullptr && nSep != std::string::npos
+                             ? FindAction(pTop->menu()->actions(), strArgs.substr(nSep + 1))
+                             : nullptr;
+        Expect(pItem != nullptr && pItem->isEnabled(), "an enabled menu item " + strArgs, "none");
+        if (pItem != nullptr && pItem->isEnabled())
+            pItem->trigger();
+    }
+    else if (strVerb == "close")
+        rApp.AppWnd().Handle()->close();
+    else if (strVerb == "file")
+        CFileDialog::QueueAnswer({strArgs != "-", strArgs.c_str()});
+    else if (strVerb == "answer")
+    {
+        const auto it = s_mapAnswers.find(strArgs);
+        Expect(it != s_mapAnswers.end(), "a message box answer", strArgs);
+        if (it != s_mapAnswers.end())
+            CUiScript::QueueMsgAnswer(it->second);
+    }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({false, "", "", ""});
+    else if (strVerb == "dialog")
+        QueueDialogButton(strArgs == "ok" ? IDOK : IDCANCEL);
+    else if (strVerb == "expect-title")
+        Expect(rApp.AppWnd().Title().c_str() == strArgs, "title " + strArgs, rApp.AppWnd().Title().c_str());
+    else if (strVerb == "expect-enabled")
+    {
+        std::istringstream oArgs(strArgs);
+        int  iCmdID = 0;
+        bool bEnabled = false;
+        oArgs >> iCmdID >> bEnabled;
+        const bool bIs = rApp.AppWnd().AppMenu().IsItemEnabled(iCmdID);
+        Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
+               bIs ? "enabled" : "greyed");
+    }
+    else if (strVerb == "expect-modified")
+    {
+        const CTBKDoc* pDoc = rApp.ClubDoc();
+        const std::string strIs = pDoc == nullptr ? "no club" : pDoc->Modified() ? "1" : "0";
+        Expect(strIs == strArgs, "modified " + strArgs, strIs);
+    }
+    else if (strVerb == "expect-members")
+    {
+        const CTBKDoc* pDoc = rApp.ClubDoc();
+        const std::string strIs = pDoc == nullptr ? "no club" : std::to_string(pDoc->DB().m_oMembers.RowCount());
+        Expect(strIs == strArgs, strArgs + " members", strIs);
+    }
+    else if (strVerb == "expect-pending")
+    {
+        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers();
+        Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
+    }
+    else if (strVerb == "expect-toolbar")
+        Expect(ToolBarOrder() == strArgs, "tool bar " + strArgs, ToolBarOrder());
+    else
+        Expect(false, "a known step", strVerb);
+    return strVerb == "key" || strVerb == "menu" || strVerb == "close";
+}
+
+void CTestOnlyScript::Expect(bool bHeld, const std::string& strWhat, const std::string& strGot)
+{
+    if (!bHeld)
+        Log("line " + std::to_string(m_nNext) + ": FAILED: expected " + strWhat + ", got " + strGot);
+}
+
+void CTestOnlyScript::Log(const std::string& strText) const
+{
+    std::fprintf(stderr, "test-only script: %s\n", strText.c_str());
+    std::fflush(stderr);
+}

@@ -1,0 +1,53 @@
+// CTestOnlyScript: a test-only driver of the running program. It is honoured
+// only when the environment variable PITCHLORE_TEST_ONLY_SCRIPT names a script
+// file, which the end-to-end tests set when they start the built program on
+// an offscreen display; a user's run never has it. The script presses keys,
+// picks menu items and closes the window along the user's own paths, answers
+// the message boxes, file dialogs and modal dialogs in advance through the
+// framework's test seams, and checks what the window shows. Each step and
+// each failed check is written to standard error ("test-only script: ...").
+//
+// One step per line, blank lines and "#" lines skipped:
+//   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the focus
+//   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
+//   close                the window's close request
+//   file PATH | file -   the next file dialog returns PATH, or is cancelled
+//   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
+//   printer -            the next printer choice is cancelled
+//   dialog ok|cancel     the next modal dialog is ended with that button
+//   expect-title TEXT    the main window's title
+//   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
+//   expect-modified 0|1  the open club is modified or not
+//   expect-members N     the open club has N members
+//   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
+//   expect-toolbar N...  the tool bar's buttons, left to right, by command
+//
+// The application object owns the one driver; it ends when the program closes.
+#pragma once
+
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+class CTestOnlyScript : public QObject
+{
+public:
+    static constexpr const char* ENV_VAR = "PITCHLORE_TEST_ONLY_SCRIPT";
+
+    // The path the environment names, or empty when the program runs for a user.
+    static std::string ScriptPath();
+
+    // Reads the script; the steps start once the message loop runs.
+    explicit CTestOnlyScript(const std::string& strPath);
+
+private:
+    void RunNext();
+    // True when the step handed control to the program (a key, a menu item, a close).
+    bool RunStep(const std::string& strVerb, const std::string& strArgs);
+    void Expect(bool bHeld, const std::string& strWhat, const std::string& strGot);
+    void Log(const std::string& strText) const;
+
+    std::vector<std::string> m_vLines;   // the script
+    size_t                   m_nNext;    // the line to run next
+};

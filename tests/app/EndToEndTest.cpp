@@ -1,0 +1,194 @@
+// The built program itself, started as a user starts it (on the offscreen
+// display) and driven by the test-only script that it honours only when the
+// environment names one: every run must end with exit status 0 and without a
+// sanitizer report, whichever way the window was closed.
+#include "app/AppRsc.h"
+#include "app/club/ClubFile.h"
+#include "app/club/TBKDB.h"
+#include "club/ClubTestData.h"
+#include "sash/core/File.h"
+#include "support/QtApp.h"
+#include "support/TempDir.h"
+#include "tools/DemoClub.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+// Long enough for a sanitizer build on a busy machine.
+constexpr int RUN_LIMIT_MS = 120000;
+
+struct CProgramRun
+{
+    bool        bFinished;   // it ended by itself, within the limit
+    int         nExit;       // its exit status
+    std::string strOutput;   // what it wrote to standard output and standard error
+};
+
+class EndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override { QtApp(); }
+
+    // Runs the program with the script and the arguments.
+    CProgramRun RunProgram(const std::string& strScript, const QStringList& lstArgs = {}) const
+    {
+        const std::string strScriptFile = m_oDir.File("script.txt");
+        std::ofstream(strScriptFile) << strScript;
+
+        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
+        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
+        oEnv.insert("PITCHLORE_TEST_ONLY_SCRIPT", QString::fromStdString(strScriptFile));
+        oEnv.insert("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1");
+        oEnv.insert("LSAN_OPTIONS", "suppressions=" PITCHLORE_LSAN_SUPP ":print_suppressions=0");
+        oEnv.insert("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
+
+        QProcess oProgram;
+        oProgram.setProcessEnvironment(oEnv);
+        oProgram.setProcessChannelMode(QProcess::MergedChannels);
+        oProgram.start(PITCHLORE_BINARY, lstArgs);
+        const bool bFinished = oProgram.waitForFinished(RUN_LIMIT_MS);
+        if (!bFinished)
+        {
+            oProgram.kill();
+            oProgram.waitForFinished();
+        }
+        const int nExit = oProgram.exitStatus() == QProcess::NormalExit ? oProgram.exitCode() : -1;
+        return {bFinished, nExit, oProgram.readAll().toStdString()};
+    }
+
+    // The run ended by itself with status 0, ran every step of its script,
+    // failed no check and drew no sanitizer report.
+    static void ExpectClean(const CProgramRun& oRun, const std::string& strScript)
+    {
+        EXPECT_TRUE(oRun.bFinished) << "still running at the limit\n" << oRun.strOutput;
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strOutput;
+        for (const char* pszReport : {"FAILED", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
+            EXPECT_EQ(oRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << oRun.strOutput;
+        std::istringstream oLines(strScript);
+        int                nLine = 0;
+        for (std::string strLine; std::getline(oLines, strLine);)
+        {
+            ++nLine;
+            if (strLine.empty() || strLine[0] == '#')
+                continue;
+            const std::string strStep = "test-only script: line " + std::to_string(nLine) + ": " + strLine + "\n";
+            EXPECT_NE(oRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
+                                                                         << oRun.strOutput;
+        }
+    }
+
+    // The demo season's club, written at strPath; returns its member count.
+    static int WriteDemoClub(const std::string& strPath)
+    {
+        CTBKDB oDB;
+        CDemoClub(oDB).Build();
+        CFile oFile;
+        oFile.Create(strPath.c_str());
+        CClubFile::Write(oDB, oFile);
+        oFile.Close();
+        return oDB.m_oMembers.RowCount();
+    }
+
+    static std::unique_ptr<CTBKDB> ReadClub(const std::string& strPath)
+    {
+        CFile oFile;
+        oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
+        return CClubFile::Read(oFile);
+    }
+
+    CTempDir m_oDir;   // the settings, the script and the club files of one test
+};
+
+// Closing and exiting, with and without a club: the way the program ends
+// must not matter.
+TEST_F(EndToEndTest, EveryWayOfClosingEndsWithStatusZero)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int         nMembers = WriteDemoClub(strClub);
+    struct Case
+    {
+        const char* pszName;
+        bool        bClub;      // started on the club file
+        const char* pszClose;   // the last step
+    };
+    const Case aCases[] = {
+        {"no file, window closed", false, "close"},
+        {"no file, File > Exit", false, "menu File>Exit"},
+        {"club file, window closed", true, "close"},
+        {"club file, File > Exit", true, "menu File>Exit"},
+    };
+    for (const Case& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszName);
+        const std::string strScript = std::string(rCase.bClub ? "expect-title Pitchlore - [" + strClub + "]\n"
+                                                                 "expect-members " + std::to_string(nMembers) + "\n"
+                                                              : "expect-title Pitchlore\n") +
+                                      rCase.pszClose + "\n";
+        const CProgramRun oRun =
+            RunProgram(strScript, rCase.bClub ? QStringList{QString::fromStdString(strClub)} : QStringList{});
+        ExpectClean(oRun, strScript);
+    }
+}
+
+// The user's path through one club: Ctrl+O, Delete in the members list,
+// Ctrl+S, Ctrl+F4, then Exit; the file holds the change and is sound.
+TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int         nMembers = WriteDemoClub(strClub);
+    const std::string strScript = "file " + strClub + "\n"
+                                  "key Ctrl+O\n"
+                                  "expect-title Pitchlore - [" + strClub + "]\n"
+                                  "expect-modified 0\n"
+                                  "answer YES\n"
+                                  "key Delete\n"
+                                  "expect-members " + std::to_string(nMembers - 1) + "\n"
+                                  "expect-modified 1\n"
+                                  "key Ctrl+S\n"
+                                  "expect-modified 0\n"
+                                  "key Ctrl+F4\n"
+                                  "expect-title Pitchlore\n"
+                                  "expect-pending 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers - 1);
+    ExpectSound(*pSaved);
+}
+
+// Enter in a list edits the chosen record (its dialog, cancelled, changes
+// nothing); Ctrl+P, with printing not built, does nothing harmful; the tool
+// bar holds its buttons in their order.
+TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int         nMembers = WriteDemoClub(strClub);
+    const std::string strScript = "expect-toolbar 101 102 103 401 402 403 405 406 407 901\n"
+                                  "expect-enabled 405 0\n"
+                                  "key Ctrl+P\n"
+                                  "expect-title Pitchlore\n"
+                                  "file " + strClub + "\n"
+                                  "key Ctrl+O\n"
+                                  "dialog cancel\n"
+                                  "key Return\n"
+                                  "expect-pending 0\n"
+                                  "expect-modified 0\n"
+                                  "printer -\n"
+                                  "key Ctrl+P\n"
+                                  "expect-title Pitchlore - [" + strClub + "]\n"
+                                  "expect-members " + std::to_string(nMembers) + "\n"
+                                  "expect-modified 0\n"
+                                  "close\n";
+    ExpectClean(RunProgram(strScript), strScript);
+}
+}  // namespace
