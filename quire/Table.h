@@ -13,6 +13,7 @@
 #include "sash/core/String.h"
 #include "sash/core/TPtrArray.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     CQRDB&      DB() const { return m_oDB; }
     int         IdentityColumn() const { return m_nIdentCol; }
     int         IdentityValue() const { return m_nIdentValue; }
+    // The counter only grows: a table whose rows were replaced keeps
+    // issuing identities above those it issued before.
+    void        RaiseIdentity(int nAtLeast) { m_nIdentValue = std::max(m_nIdentValue, nAtLeast); }
     int         Inserts() const { return m_nInserts; }
     int         Updates() const { return m_nUpdates; }
     int         Deletes() const { return m_nDeletes; }

@@ -3,7 +3,9 @@
 #include "app/club/ClubDates.h"
 #include "app/club/ColumnDef.h"
 #include "app/club/StatTypes.h"
+#include "sash/core/Debug.h"
 #include "quire/Field.h"
+#include "quire/ResultSet.h"
 #include "quire/Row.h"
 
 namespace
@@ -33,4 +35,20 @@ std::unique_ptr<CRow> CStats::CreateRow()
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
     (*pRow)[DATE] = CClubDates::Now();
     return pRow;
+}
+
+int CStats::DeleteOrphans(const CTable& oOwners)
+{
+    const int nOwnerID = oOwners.IdentityColumn();
+    GUARD(nOwnerID != -1, 0);
+    CResultSet oOrphans(*this);
+    for (int n = 0; n < RowCount(); ++n)
+    {
+        CRow& rValue = Row(n);
+        if (oOwners.SelectRow(nOwnerID, CValue(rValue[OWNER_ID].GetInt())) == nullptr)
+            oOrphans.Add(&rValue);
+    }
+    if (oOrphans.Count() > 0)
+        DeleteRows(oOrphans);
+    return oOrphans.Count();
 }

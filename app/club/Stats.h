@@ -25,4 +25,10 @@ public:
 
     // A new value is dated now.
     std::unique_ptr<CRow> CreateRow() override;
+
+    // Deletes the values whose owner is no longer a row of oOwners (after a
+    // list was replaced by an import), so that a record added later with a
+    // reused identity does not inherit them. Returns how many went.
+    // REQUIRES: oOwners has an identity column
+    int DeleteOrphans(const CTable& oOwners);
 };

@@ -52,7 +52,10 @@ void CListFile::Replace(CTable& rTable, CTable& rRead)
 {
     ASSERT(rTable.ColumnCount() == rRead.ColumnCount());
     // The table takes the image the scratch table makes of what it read:
-    // the rows with their own identities and the file's identity counter.
+    // the rows with their own identities and the file's identity counter,
+    // but never a counter below the one it had: an identity once issued is
+    // not issued again.
+    const int nIssued = rTable.IdentityValue();
     CBuffer oImage;
     CMemStream oStream(oImage);
     oStream.Create();
@@ -60,6 +63,7 @@ void CListFile::Replace(CTable& rTable, CTable& rRead)
     oStream.Close();
     oStream.Open();
     rTable.Read(oStream);
+    rTable.RaiseIdentity(nIssued);
     rTable.SetModified(true);
 }
 

@@ -37,8 +37,9 @@ public:
     // holds MAGIC_SIZE characters; rScratch has the list's layout
     static void Read(CStream& rStream, const char* pszMagic, int32_t nVersion, CTable& rScratch);
 
-    // Puts the rows and identity counter of rRead in place of rTable's; the
-    // table then counts as modified.
+    // Puts the rows and identity counter of rRead in place of rTable's,
+    // keeping rTable's counter when it is higher; the table then counts as
+    // modified.
     // REQUIRES: rRead was filled by Read and has rTable's layout
     static void Replace(CTable& rTable, CTable& rRead);
 

@@ -7,6 +7,7 @@
 // data that outlive the view; the tables belong to the club.
 #pragma once
 
+#include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
 #include "app/views/GridViewDlg.h"
 #include "app/views/ListFile.h"
@@ -29,7 +30,12 @@ public:
     void OnDelete() override { DeleteRecord(); }
     void OnDeleteAll() override { DeleteAllRecords(m_rKind.pszDeleteAll); }
     void OnPrint() override { Print(m_rKind.pszTitle, m_rKind.nPrintColumns, m_rKind.pPrintColumns); }
-    void OnImport() override { Import(m_rKind.pszMagic, CListFile::VERSION); }
+    // The statistics of the records the import replaced go with them.
+    void OnImport() override
+    {
+        if (Import(m_rKind.pszMagic, CListFile::VERSION))
+            m_rKind.pfnStats(*m_pDB).DeleteOrphans(*m_pTable);
+    }
     void OnExport() override { Export(m_rKind.pszMagic, CListFile::VERSION); }
     void OnTypes() override
     {

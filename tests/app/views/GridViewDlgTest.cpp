@@ -349,6 +349,65 @@ TEST_F(GridViewDlgTest, ImportOfTruncatedFileKeepsTheList)
     EXPECT_FALSE(m_oApp.Doc()->Modified());
 }
 
+// Export a list, add a record with a statistic, import the export, add
+// another record: the replaced record's statistic went with it, no identity
+// is issued twice, and the new record has no statistics.
+TEST_F(GridViewDlgTest, RecordAddedAfterAnImportDoesNotInheritAnOldStatistic)
+{
+    Open();
+    struct Case
+    {
+        int         nView;
+        CTable&     rList;
+        CStats&     rStats;
+        CStatTypes& rTypes;
+        int         nNameColumn;
+        const char* pszFile;
+    };
+    const Case aCases[] = {
+        {FIXTURES_VIEW, DB().m_oFixtures, DB().m_oFixStats, DB().m_oFixStatTypes, CFixtures::HOME_TEAM, "fixtures.dat"},
+        {OPPONENTS_VIEW, DB().m_oOpponents, DB().m_oOppStats, DB().m_oOppStatTypes, COpponents::NAME, "opponents.dat"},
+        {REFEREES_VIEW, DB().m_oReferees, DB().m_oRefStats, DB().m_oRefStatTypes, CReferees::SURNAME, "referees.dat"},
+    };
+    const auto StatsOf = [](const CStats& rStats, int nOwnerID) {
+        int nCount = 0;
+        for (int n = 0; n < rStats.RowCount(); ++n)
+            nCount += rStats.Row(n)[CStats::OWNER_ID].GetInt() == nOwnerID ? 1 : 0;
+        return nCount;
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszFile);
+        Show(c.nView);
+        const std::string strList = m_oDir.File(c.pszFile);
+        m_oApp.AnswerFile(strList);
+        m_oApp.Run(ID_VIEWCMD_EXPORT);
+
+        const int nIDColumn = c.rList.IdentityColumn();
+        const int nAddedID = Add(c.rList, {{c.nNameColumn, "Added"}})[nIDColumn].GetInt();
+        if (c.rTypes.RowCount() == 0)
+            Add(c.rTypes, {{CStatTypes::NAME, "Caps"}});
+        std::unique_ptr<CRow> pStat = c.rStats.CreateRow();
+        (*pStat)[CStats::OWNER_ID] = nAddedID;
+        (*pStat)[CStats::TYPE_ID] = c.rTypes.Row(0)[CStatTypes::ID].GetInt();
+        (*pStat)[CStats::VALUE] = 1.0;
+        c.rStats.InsertRow(std::move(pStat), true);
+        const int nStats = c.rStats.RowCount();
+
+        m_oApp.AnswerFile(strList);
+        m_oApp.Run(ID_VIEWCMD_IMPORT);
+        EXPECT_EQ(StatsOf(c.rStats, nAddedID), 0);
+        EXPECT_EQ(c.rStats.RowCount(), nStats - 1);
+        EXPECT_EQ(c.rList.IdentityValue(), nAddedID);
+
+        const int nNextID = Add(c.rList, {{c.nNameColumn, "Next"}})[nIDColumn].GetInt();
+        EXPECT_GT(nNextID, nAddedID);
+        EXPECT_EQ(StatsOf(c.rStats, nNextID), 0);
+    }
+    EXPECT_TRUE(m_oApp.Doc()->Modified());
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(GridViewDlgTest, ImportedMembersOweNothingHere)
 {
     // Members exported with a balance from their own club's subscriptions.
