@@ -16,6 +16,7 @@
 #include "sash/core/Clipboard.h"
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
+#include "sash/core/SafeSave.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
 #include "sash/core/StreamException.h"
@@ -303,6 +304,8 @@ void CTBKCmds::OnDumpToClipboardCmd()
     }
 }
 
+// A file chosen by mistake is replaced only when the user says so, and
+// only once the whole dump is written.
 void CTBKCmds::OnDumpToFileCmd()
 {
     CTBKDoc* pDoc = Doc();
@@ -312,12 +315,11 @@ void CTBKCmds::OnDumpToFileCmd()
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
     if (!CFileDialog::Select(rWnd, CFileDialog::SAVE, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
         return;
+    if (strPath.Exists() && rWnd.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+        return;
     try
     {
-        CFile oFile;
-        oFile.Create(strPath);
-        pDoc->DB().Dump(oFile);
-        oFile.Close();
+        CSafeSave::Write(strPath, [pDoc](CStream& rStream) { pDoc->DB().Dump(rStream); });
     }
     catch (const CStreamException& e)
     {

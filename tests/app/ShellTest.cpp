@@ -868,6 +868,39 @@ TEST_F(ShellTest, DumpToAFileThatCannotBeMadeShowsTheError)
     EXPECT_EQ(CUiScript::Messages().size(), 1u);
 }
 
+// A club file chosen by mistake for the dump survives a No; a Yes
+// replaces it whole, with nothing left beside it.
+TEST_F(ShellTest, DumpToAnExistingFileAsksBeforeReplacingIt)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    WriteDemoClub(strClub);
+    const std::string strClubBytes = CRunningApp::Bytes(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    const std::string strQuestion = "The file already exists:\n\n" + strClub + "\n\nOverwrite?";
+
+    CRunningApp::AnswerFile(strClub);
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    EXPECT_EQ(CRunningApp::LastMessage(), strQuestion);
+    EXPECT_EQ(CRunningApp::Bytes(strClub), strClubBytes);
+
+    CRunningApp::AnswerFile(strClub);
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    EXPECT_EQ(CUiScript::Messages().size(), 2u);
+    EXPECT_NE(CRunningApp::Bytes(strClub).find("Riverside Rovers"), std::string::npos);
+    EXPECT_NE(CRunningApp::Bytes(strClub).substr(0, 4), strClubBytes.substr(0, 4));
+    int nFiles = 0;
+    for ([[maybe_unused]] const auto& rEntry : std::filesystem::directory_iterator(m_oDir.Path()))
+        ++nFiles;
+    EXPECT_EQ(nFiles, 1) << "the club, and no file of a write left behind";
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+    EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
+    EXPECT_FALSE(oRun.Doc()->Modified());
+}
+
 TEST_F(ShellTest, ReportsAreEnabledWithAClubAndChangeNothing)
 {
     CRunningApp oRun(Settings());
