@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 #include <cstddef>
 #include <cstring>
@@ -332,6 +333,7 @@ void CTable::Admit(CRow& oRow, bool bNew, bool bIssueIdentity)
     GUARD(oRow.InTable() == false);
     GUARD(!IsNullRow(oRow));
     GUARD(oRow.ColumnCount() == m_vColumns.Count());
+    GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
     OnBeforeInsert(oRow);
     if (m_nIdentCol != -1 && bIssueIdentity)
         oRow[m_nIdentCol] = ++m_nIdentValue;
@@ -566,6 +568,16 @@ void CTable::Read(CStream& oStream)
     }
     int32_t nIdentValue = 0;
     oStream.Read(nIdentValue);
+    // A counter that cannot issue another identity would overflow on the
+    // next insert.
+    if (m_nIdentCol != -1)
+    {
+        int nHighest = nIdentValue;
+        for (const std::unique_ptr<CRow>& pRow : vRead)
+            nHighest = std::max(nHighest, (*pRow)[m_nIdentCol].GetInt());
+        if (nHighest == std::numeric_limits<int>::max())
+            oStream.Throw(CRow::FORMAT_ERROR);
+    }
 
     ReserveIndexes(nRows);
     for (std::unique_ptr<CRow>& pRow : vRead)

@@ -103,7 +103,8 @@ public:
     // caller owns it until InsertRow takes it.
     virtual std::unique_ptr<CRow> CreateRow();                            // 13
     // Takes ownership of a free row: issues its identity, checks it, indexes
-    // it and appends it. A refused row stays with the caller.
+    // it and appends it. A refused row stays with the caller (a table whose
+    // counter cannot issue another identity refuses every row).
     // REQUIRES: &oRow.Table() == this; oRow.InTable() == false; not the null row
     virtual void InsertRow(CRow& oRow, bool bNew);                        // 14
     // Deletes the row if it is one of this table's rows; else does nothing.

@@ -9,6 +9,7 @@
 #include "quire/UniqueIndex.h"
 
 #include <cstdarg>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -69,6 +70,9 @@ CString CClubCheck::Summary() const
 void CClubCheck::CheckTable(const CTable& oTable, CStrArray& vFaults) const
 {
     CheckIndexes(oTable, vFaults);
+    if (oTable.IdentityColumn() != -1 && oTable.IdentityValue() == std::numeric_limits<int>::max())
+        AddFault(vFaults, "%s: the last identity issued, %d, leaves none to issue", oTable.Name(),
+                 oTable.IdentityValue());
     for (int n = 0; n < oTable.RowCount(); ++n)
         CheckRow(oTable, n, vFaults);
 }

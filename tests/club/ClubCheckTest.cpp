@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -59,6 +60,9 @@ struct CFaultCase
 };
 
 const CFaultCase g_aFaults[] = {
+    {"identity counter at the top",
+     [](CTBKDB& oDB, CRow&) { oDB.m_oMembers.RaiseIdentity(std::numeric_limits<int>::max()); },
+     "Members: the last identity issued, 2147483647, leaves none to issue"},
     {"item balance", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::BALANCE] = 5; },
      "BalanceSheet item 2 \"Match\": Balance 0.05 is not CreditTotal 3.00 - DebitTotal 2.00"},
     {"income not from its lines",

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace
@@ -229,6 +230,22 @@ TEST_F(CClubFileRefusalTest, ForeignOrUnsupportedFilesAreRefusedMagicFirst)
         EXPECT_EQ(strMessage, std::string(strExpected));
         ExpectUntouched();
     }
+}
+
+// A club whose counter has issued the last identity there is would number
+// its next row past the top: the file is refused as not a club file.
+TEST_F(CClubFileRefusalTest, IdentityCounterThatCannotIssueAnotherIsRefused)
+{
+    CTBKDB oCrafted;
+    Fill(oCrafted);
+    oCrafted.m_oFixtures.RaiseIdentity(std::numeric_limits<int>::max());
+    const CBuffer     oImage = Saved(oCrafted);
+    const std::string strPath = m_oDir.File("crafted.tbk");
+    WriteBytes(strPath, oImage.Buffer(), oImage.Size());
+    std::string strMessage;
+    EXPECT_EQ(ReadFile(strPath, strMessage), CFileException::BAD_FORMAT);
+    EXPECT_EQ(strMessage, "The file format is incorrect for:\n\n" + strPath);
+    ExpectUntouched();
 }
 
 TEST_F(CClubFileRefusalTest, TruncatedFileAtAnyLengthKeepsTheOpenClub)

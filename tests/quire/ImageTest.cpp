@@ -558,6 +558,9 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
         {"second table's text length 2^31-1",
          WithInt32(m_strImage, m_nFirstSize + NOTES_LENGTH, INT32_MAX), 1, true},
         {"second table's bool byte 255", WithByte(m_nFirstSize + PAID_SLOT, '\xff'), 1, true},
+        // A counter that cannot issue another identity, stored or implied by a row.
+        {"identity counter 2^31-1", WithInt32(m_strImage, m_nFirstSize - 4, INT32_MAX), 0, true},
+        {"a row's identity 2^31-1", WithInt32(m_strImage, ID_SLOT, INT32_MAX), 0, true},
     };
     for (const Case& c : aCases)
         for (const CarrierCase& oCarrier : s_aCarriers)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,27 @@ TEST_F(TableTest, RowIsInsertedOnlyOnce)
     }
     EXPECT_EQ(oOther.RowCount(), 0);
     EXPECT_EQ(m_oMembers.RowCount(), 1);
+    ExpectSound(m_oMembers);
+}
+
+// The last identity a table can issue has been issued: a further row is
+// refused rather than numbered past the top.
+TEST_F(TableTest, CounterAtTheTopRefusesFurtherRows)
+{
+    SKIP_WITHOUT_CHECKS();
+    m_oMembers.Add("A");
+    m_oMembers.RaiseIdentity(std::numeric_limits<int>::max());
+    {
+        CReportCapture oCapture;
+        EXPECT_EQ(m_oMembers.InsertRow(m_oMembers.CreateRow(), true), nullptr);
+        EXPECT_TRUE(oCapture.Failed("m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max()"))
+            << oCapture.Expressions();
+    }
+    EXPECT_EQ(m_oMembers.RowCount(), 1);
+    EXPECT_EQ(m_oMembers.IdentityValue(), std::numeric_limits<int>::max());
+    // The counter never goes back.
+    m_oMembers.RaiseIdentity(1);
+    EXPECT_EQ(m_oMembers.IdentityValue(), std::numeric_limits<int>::max());
     ExpectSound(m_oMembers);
 }
 

@@ -41,3 +41,12 @@ private:
     ReportHook         m_pfnPrevious; // the hook to restore
     CReportCapture*    m_pOuter;      // the capture this one hides
 };
+
+// Checks are compiled out of a Release build (NDEBUG), so nothing is
+// reported there: a test that expects a failed check, or behaviour that only
+// a check brings, starts with this and skips itself in such a build.
+#ifdef NDEBUG
+#define SKIP_WITHOUT_CHECKS() GTEST_SKIP() << "checks are compiled out of this build (NDEBUG)"
+#else
+#define SKIP_WITHOUT_CHECKS() static_cast<void>(0)
+#endif

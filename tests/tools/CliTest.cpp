@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -202,6 +203,17 @@ TEST_F(CCliTest, CheckListsEachInconsistency)
               "BalanceSheet item 1 \"TOTAL\": Balance 2.50 is not CreditTotal 0.00 - DebitTotal 0.00\n"
               "BalanceSheet TOTAL: Balance 2.50 is not the sum of the items, 0.00\n"
               "Accounts TOTAL: Balance -1.00 is not the sum of the accounts, 0.00\n");
+}
+
+TEST_F(CCliTest, CheckReportsACounterThatCannotIssueAnotherIdentity)
+{
+    CTBKDB oDB;
+    oDB.m_oReferees.RaiseIdentity(std::numeric_limits<int>::max());
+    const std::string strPath = Saved(oDB, "counter.tbk");
+    const CRun        oRun = Run("check " + Quoted(strPath));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_EQ(oRun.strOut, "");
+    EXPECT_EQ(oRun.strErr, "The file format is incorrect for:\n\n" + strPath + "\n");
 }
 
 TEST_F(CCliTest, CheckRefusesBytesAfterTheLastTable)
