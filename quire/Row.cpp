@@ -2,13 +2,16 @@
 
 #include "quire/Column.h"
 #include "quire/Field.h"
+#include "quire/QRDB.h"
 #include "quire/RowLayout.h"
 #include "quire/Table.h"
+#include "quire/Value.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -31,11 +34,41 @@ CRow::~CRow()
         Fields()[n].~CField();
 }
 
+namespace
+{
+// What a position reaches in a row without fields: the one field of a table
+// of its own, made null again at every use, so that nothing outside any row
+// is read or written.
+CField& SpareField()
+{
+    struct CSpare
+    {
+        CSpare()
+        {
+            oTable.AddColumn("Spare", QRCT_INT, 0, CColumn::NULLABLE);
+            pRow = std::make_unique<CRow>(oTable, true);
+        }
+        CQRDB                 oDB;
+        CTable                oTable{oDB, "Spare"};
+        std::unique_ptr<CRow> pRow;   // after the table, so that it goes first
+    };
+    static CSpare s_oSpare;
+    CField& rField = (*s_oSpare.pRow)[0];
+    rField = null;
+    return rField;
+}
+}  // namespace
+
 CField& CRow::operator[](int n) const
 {
-    // A wrong position reaches the nearest field rather than memory past the block.
+    // A wrong position reaches the nearest field rather than memory past the
+    // block; a row without fields has no nearest one.
     if (!CHECKED((n >= 0) && (n < m_nColumns)))
+    {
+        if (m_nColumns == 0)
+            return SpareField();
         n = std::clamp(n, 0, m_nColumns - 1);
+    }
     return Fields()[n];
 }
 

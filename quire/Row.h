@@ -37,7 +37,8 @@ public:
     int     ColumnCount() const { return m_nColumns; }
 
     // REQUIRES: (n >= 0) && (n < m_nColumns); after a failed check the
-    // nearest field. REQUIRES: m_nColumns > 0
+    // nearest field, or in a row without fields a spare null field that
+    // belongs to no row of any table.
     CField& operator[](int n) const;
 
     // The table's change-state operations.

@@ -97,6 +97,28 @@ TEST_F(RowTest, RowOfATableWithoutColumns)
     EXPECT_EQ(oRow.ColumnCount(), 0);
 }
 
+// No field is the nearest: the position is reported and a spare null field,
+// of no row of the table, is all it reaches; what is written there is gone
+// at the next use.
+TEST_F(RowTest, FieldOfARowWithoutColumnsIsRefused)
+{
+    SKIP_WITHOUT_CHECKS();
+    CTable     oEmpty(m_oDB, "Empty");
+    const CRow oRow(oEmpty);
+    CReportCapture oCapture;
+    for (int n : {0, -1, 1})
+    {
+        SCOPED_TRACE(n);
+        CField& rField = oRow[n];
+        EXPECT_TRUE(rField == null);
+        EXPECT_NE(&rField.Row(), &oRow);
+        rField = 5;
+    }
+    EXPECT_EQ(oCapture.Count(), 3) << oCapture.Expressions();
+    EXPECT_TRUE(oCapture.Failed("(n >= 0) && (n < m_nColumns)"));
+    EXPECT_EQ(oEmpty.Updates(), 0);
+}
+
 TEST_F(RowTest, ChangeStateFollowsInsertionChangeAndReset)
 {
     CRow* pNew = m_oKinds.InsertRow(m_oKinds.CreateRow(), true);
