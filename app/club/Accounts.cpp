@@ -57,7 +57,6 @@ void CAccounts::UpdateTotal()
         else
             nSum += oRow[BALANCE].GetInt();
     }
-    ASSERT(pTotal != nullptr);
-    if (pTotal != nullptr)
-        (*pTotal)[BALANCE] = CMoney::Clamp(nSum);
+    GUARD(pTotal != nullptr);
+    (*pTotal)[BALANCE] = CMoney::Clamp(nSum);
 }

@@ -87,10 +87,8 @@ void CBalSheet::UpdateTotals()
         nDebit += oRow[DEBIT_TOTAL].GetInt();
         nBalance += oRow[BALANCE].GetInt();
     }
-    ASSERT(pTotal != nullptr);
+    GUARD(pTotal != nullptr);
     ASSERT(nCredit - nDebit == nBalance);
-    if (pTotal == nullptr)
-        return;
     (*pTotal)[CREDIT_TOTAL] = CMoney::Clamp(nCredit);
     (*pTotal)[DEBIT_TOTAL] = CMoney::Clamp(nDebit);
     (*pTotal)[BALANCE] = CMoney::Clamp(nBalance);

@@ -9,8 +9,7 @@
 
 int CMoney::ParsePounds(const char* pszPounds)
 {
-    ASSERT(pszPounds != nullptr);
-    if (pszPounds == nullptr)
+    if (!CHECKED(pszPounds != nullptr))
         throw CStrCvtException(CStrCvtException::INVALID_FORMAT);
     return FromPounds(CStrCvt::ParseDouble(pszPounds));
 }

@@ -396,9 +396,8 @@ void CGridViewDlg::OnCommand(int iCmdID)
         m_ebFind.Focus();
         return;
     }
-    ASSERT((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
-    if ((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD))
-        (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
+    GUARD((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
+    (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
 }
 
 void CGridViewDlg::NoCommand()

@@ -57,8 +57,7 @@ void CPaymentsPage::LoadLines(CTBKDB& oDB, int iMemberID)
         oLine[CTmpSubs::PAID] = oSub[CSubs::PAID];
         // Every line belongs to an item; a line without one keeps no date or name.
         const CRow* pItem = oDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, oSub[CSubs::ITEM_ID]);
-        ASSERT(pItem != nullptr);
-        if (pItem != nullptr)
+        if (CHECKED(pItem != nullptr))
         {
             oLine[CTmpSubs::ITEM_DATE] = (*pItem)[CBalSheet::DATE].GetTimeT();
             oLine[CTmpSubs::ITEM_NAME] = (*pItem)[CBalSheet::NAME].GetString();

@@ -80,8 +80,7 @@ void CStatsPage::CopyLines()
         if (rStat[CStats::OWNER_ID].GetInt() != m_iOwnerID)
             continue;
         const CRow* pType = m_rTypes.SelectRow(CStatTypes::ID, rStat[CStats::TYPE_ID]);
-        ASSERT(pType != nullptr);
-        if (pType == nullptr)
+        if (!CHECKED(pType != nullptr))
             continue;
         std::unique_ptr<CRow> pLine = m_oLines.CreateRow();
         (*pLine)[CTmpStats::OWNER_ID] = m_iOwnerID;

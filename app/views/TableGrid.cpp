@@ -16,10 +16,8 @@ CTableGrid::CTableGrid(CGridCallbacks* pCallbacks)
 
 void CTableGrid::SetColumns(int nColumns, const TableGridColumn* pColumns)
 {
-    ASSERT(nColumns > 0);
+    GUARD(nColumns > 0);
     GUARD(pColumns != NULL);
-    if (nColumns <= 0)
-        return;
     m_nColumns = nColumns;
     m_pColumns = pColumns;
     if (!Exists())

@@ -32,9 +32,8 @@ void CDateTime::Set(int iDay, int iMonth, int iYear, int iHours, int iMins, int 
     if (!CDate::IsValid(iDay, iMonth, iYear) || !CTime::IsValid(iHours, iMins, iSecs))
         return;
     const int64_t tSum = SumOf(oDate, oTime);
-    ASSERT(tSum <= INT32_MAX);
-    if (tSum <= INT32_MAX)
-        m_tDateTime = static_cast<int32_t>(tSum);
+    GUARD(tSum <= INT32_MAX);
+    m_tDateTime = static_cast<int32_t>(tSum);
 }
 
 void CDateTime::Get(int& iDay, int& iMonth, int& iYear, int& iHours, int& iMins, int& iSecs) const

@@ -43,9 +43,8 @@ CFileException::~CFileException() = default;
 CString CFileException::Message(int nErrCode, const char* pszPath)
 {
     const char* pszFormat = FormatOf(nErrCode);
-    ASSERT(pszFormat != nullptr);
     CString strText;
-    if (pszFormat != nullptr)
+    if (CHECKED(pszFormat != nullptr))
         strText.Format(pszFormat, pszPath);
     return strText;
 }

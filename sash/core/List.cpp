@@ -41,8 +41,7 @@ void CList::InsertBefore(const CListNode* pPos, CListNode* pNode)
     while (pPrev != nullptr && pPrev->m_pNext != nullptr && *pPrev->m_pNext != *pPos)
         pPrev = pPrev->m_pNext;
     const CListNode* pFound = pPrev != nullptr ? pPrev->m_pNext : nullptr;
-    ASSERT(pFound != nullptr);
-    if (pFound == nullptr)
+    if (!CHECKED(pFound != nullptr))
     {
         delete pNode;   // the list took the node; it has nowhere to go
         return;

@@ -14,10 +14,8 @@ CMap::~CMap()
 
 void CMap::Reserve(int nMinSize)
 {
-    ASSERT(m_pMap == nullptr);
+    GUARD(m_pMap == nullptr);
     ASSERT(nMinSize / 4 <= s_aPrimes[s_nPrimes - 1]);
-    if (m_pMap != nullptr)
-        return;
     const int nPerBucket = nMinSize / 4;
     m_iSize = s_aPrimes[s_nPrimes - 1];
     for (int i = 1; i < s_nPrimes; ++i)
@@ -34,8 +32,7 @@ bool CMap::Add(CMapItem* pItem)
 {
     GUARD(pItem != nullptr, false);
     const CMapItem* pHeld = Find(*pItem);
-    ASSERT(pHeld == nullptr);
-    if (pHeld != nullptr)
+    if (!CHECKED(pHeld == nullptr))
     {
         delete pItem;
         return false;

@@ -91,8 +91,7 @@ void CStream::Write(const CString& strText) { strText.Write(*this); }
 
 void CStream::Write(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
+    if (!CHECKED(pszText != nullptr))
         pszText = "";
     const uint32_t nCount = static_cast<uint32_t>(std::strlen(pszText)) + 1;
     Write(nCount);
@@ -124,8 +123,7 @@ CString CStream::ReadLine()
 
 void CStream::WriteLine(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText != nullptr)
+    if (CHECKED(pszText != nullptr))
         Write(pszText, static_cast<uint32_t>(std::strlen(pszText)));
     Write("\r\n", 2);
 }

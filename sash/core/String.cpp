@@ -123,8 +123,7 @@ CString::~CString()
 
 CString& CString::operator=(const char* pszText)
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
+    if (!CHECKED(pszText != nullptr))
         pszText = "";
     Assign(pszText, static_cast<int>(std::strlen(pszText)));
     return *this;
@@ -192,8 +191,8 @@ void CString::Assign(const char* pszText, int nLength)
 
 void CString::BufferSize(uint32_t nSize)
 {
-    ASSERT(nSize > 0);
-    if (nSize == 0 || Capacity() >= nSize)
+    GUARD(nSize > 0);
+    if (Capacity() >= nSize)
         return;
     Allocate(nSize);
 }
@@ -262,10 +261,9 @@ int CString::Format(const char* pszFormat, ...)
 // (a format in read-only memory keeps %n acceptable to a hardened C library).
 int CString::FormatV(const char* pszFormat, va_list args)
 {
-    ASSERT(pszFormat != nullptr);
     std::string strRewritten;
     bool bRewritten = false;
-    if (pszFormat == nullptr || !PrepareFormat(pszFormat, strRewritten, bRewritten))
+    if (!CHECKED(pszFormat != nullptr) || !PrepareFormat(pszFormat, strRewritten, bRewritten))
     {
         ASSERT(!"unknown format conversion");
         Release();
@@ -294,8 +292,7 @@ int CString::FormatV(const char* pszFormat, va_list args)
 int CString::LoadRsc(unsigned nID)
 {
     const CStringTable* pTable = CStringTable::Installed();
-    ASSERT(pTable != nullptr);
-    if (pTable == nullptr)
+    if (!CHECKED(pTable != nullptr))
     {
         Release();
         return 0;
@@ -326,10 +323,8 @@ int CString::Find(char cChar, int nStart) const
 int CString::Find(const char* pszText, int nStart) const
 {
     const int nLength = Length();
-    ASSERT(pszText != nullptr);
+    GUARD(pszText != nullptr, -1);
     GUARD((nStart >= 0) && (nStart <= nLength), -1);
-    if (pszText == nullptr)
-        return -1;
     const char* pFound = std::strstr(m_pszData + nStart, pszText);
     return pFound ? static_cast<int>(pFound - m_pszData) : -1;
 }
@@ -376,9 +371,9 @@ CString CString::Mid(int nFirst, int nCount) const
 void CString::Insert(int nPos, const char* pszText)
 {
     const int nLength = Length();
-    ASSERT(pszText != nullptr);
+    GUARD(pszText != nullptr);
     GUARD((nPos >= 0) && (nPos <= nLength));
-    if (pszText == nullptr || *pszText == '\0')
+    if (*pszText == '\0')
         return;
     const int nAdd = static_cast<int>(std::strlen(pszText));
     const uint32_t nNeeded = static_cast<uint32_t>(nLength + nAdd) + 1;
@@ -476,8 +471,7 @@ void CString::ToUpper()
 
 int CString::Compare(const char* pszText, bool bIgnoreCase) const
 {
-    ASSERT(pszText != nullptr);
-    if (pszText == nullptr)
+    if (!CHECKED(pszText != nullptr))
         pszText = "";
     return bIgnoreCase ? strcasecmp(m_pszData, pszText) : std::strcmp(m_pszData, pszText);
 }

@@ -30,16 +30,14 @@ public:
     // REQUIRES: p != nullptr
     void Insert(int i, T* p)
     {
-        ASSERT(p != nullptr);
-        if (p != nullptr)
-            CArray::Insert(i, &p);
+        GUARD(p != nullptr);
+        CArray::Insert(i, &p);
     }
     // REQUIRES: p != nullptr
     void Set(int i, T* p)
     {
-        ASSERT(p != nullptr);
-        if (p != nullptr)
-            CArray::Set(i, &p);
+        GUARD(p != nullptr);
+        CArray::Set(i, &p);
     }
 
     // The index of the entry holding p, or -1.

@@ -77,11 +77,10 @@ bool DisabledInMenuBar(QWidget* hWnd, int iCmdID)
 
 void CAccel::LoadRsc(unsigned nRscID)
 {
-    ASSERT(m_pTable == nullptr);
+    GUARD(m_pTable == nullptr);
     const CResources::AccelEntry* pTable = CResources::Accel(nRscID);
     ASSERT(pTable != nullptr);
-    if (m_pTable == nullptr)
-        m_pTable = pTable;
+    m_pTable = pTable;
 }
 
 int CAccel::FindCmd(UINT nKey, UINT nModifiers) const

@@ -42,9 +42,8 @@ void CBitmap::LoadRsc(unsigned nRscID)
     const CString strPath = CModule::ResourcePath("bitmap", nRscID);
     QImage oImage;
     const bool bLoaded = !strPath.Empty() && oImage.load(QString::fromLatin1(strPath.c_str()));
-    ASSERT(bLoaded);
-    if (bLoaded)
-        Create(oImage);
+    GUARD(bLoaded);
+    Create(oImage);
 }
 
 void CBitmap::CreateMono(const CSize& rSize)

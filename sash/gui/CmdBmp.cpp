@@ -71,9 +71,8 @@ void CCmdBmp::Create(const QImage& oStrip)
 
 void CCmdBmp::Create(const CBitmap& rStrip)
 {
-    ASSERT(rStrip.Exists());
-    if (rStrip.Exists())
-        Build(*rStrip.Handle());
+    GUARD(rStrip.Exists());
+    Build(*rStrip.Handle());
 }
 
 void CCmdBmp::Build(const QImage& oStrip)

@@ -65,9 +65,8 @@ void CCmdControl::UpdateUI()
 void CCmdControl::DrawCmd(int iCmdID, CDC& rDC, const CRect& rcDst, bool bEnabled)
 {
     const int iImage = CmdBmpIndex(iCmdID);
-    ASSERT(iImage >= 0);
-    if (iImage >= 0)
-        m_oCmdBmp.Draw(iImage, rDC, rcDst, bEnabled);
+    GUARD(iImage >= 0);
+    m_oCmdBmp.Draw(iImage, rDC, rcDst, bEnabled);
 }
 
 int CCmdControl::CmdBmpIndex(int iCmdID)

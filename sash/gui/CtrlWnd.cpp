@@ -18,11 +18,9 @@ bool CCtrlWnd::Register()
 
 void CCtrlWnd::Attach(CWnd& rParent, int iID, QWidget* hWnd)
 {
-    ASSERT(hWnd != nullptr);
-    ASSERT(iID != 0);
+    GUARD(hWnd != nullptr);
+    GUARD(iID != 0);
     GUARD(m_hWnd == nullptr);
-    if (hWnd == nullptr || iID == 0)
-        return;
     m_pParent = &rParent;
     m_iID     = iID;
     Bind(hWnd);

@@ -46,18 +46,17 @@ void CCursor::LoadRsc(unsigned nRscID)
     const CString strPath = CModule::ResourcePath("cursor", nRscID);
     QPixmap oPixmap;
     const bool bLoaded = !strPath.Empty() && oPixmap.load(QString::fromLatin1(strPath.c_str()));
-    ASSERT(bLoaded);
-    if (bLoaded && !Loaded())
+    GUARD(bLoaded);
+    if (!Loaded())
         m_pCursor = std::make_unique<QCursor>(oPixmap);
 }
 
 void CCursor::Load(const char* pszSystemID)
 {
-    ASSERT(!Loaded());
+    GUARD(!Loaded());
     const SystemCursor* pCursor = FindSystemCursor(pszSystemID);
-    ASSERT(pCursor != nullptr);
-    if (pCursor != nullptr && !Loaded())
-        m_pCursor = std::make_unique<QCursor>(pCursor->eShape);
+    GUARD(pCursor != nullptr);
+    m_pCursor = std::make_unique<QCursor>(pCursor->eShape);
 }
 
 bool CCursor::IsSystemCursor(const char* pszSystemID)

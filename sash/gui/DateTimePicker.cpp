@@ -116,9 +116,9 @@ void CDateTimePicker::GetRange(CDateTime& rMin, CDateTime& rMax) const
 
 void CDateTimePicker::Format(const char* pszFormat)
 {
-    ASSERT(pszFormat != nullptr);
+    GUARD(pszFormat != nullptr);
     QDateTimeEdit* pPicker = Picker();
-    if (pPicker == nullptr || pszFormat == nullptr)
+    if (pPicker == nullptr)
         return;
     // The desktop writes the AM/PM marker "tt"; the toolkit "AP".
     QString strFormat = ToQString(pszFormat);

@@ -54,26 +54,24 @@ const DlgTemplate* CDialog::Template() const
 
 void CDialog::SetCtrlTable(const CtrlEntry* pTable)
 {
-    ASSERT(pTable != nullptr);
-    ASSERT(m_vCtrlTable.empty());
-    if (pTable != nullptr && m_vCtrlTable.empty())
-        m_vCtrlTable = CopyTable(pTable);
+    GUARD(pTable != nullptr);
+    GUARD(m_vCtrlTable.empty());
+    m_vCtrlTable = CopyTable(pTable);
 }
 
 void CDialog::SetGravTable(const GravEntry* pTable)
 {
-    ASSERT(pTable != nullptr);
-    ASSERT(m_vGravTable.empty());
-    if (pTable != nullptr && m_vGravTable.empty())
-        m_vGravTable = CopyTable(pTable);
+    GUARD(pTable != nullptr);
+    GUARD(m_vGravTable.empty());
+    m_vGravTable = CopyTable(pTable);
 }
 
 int CDialog::RunModal(CWnd& rParent)
 {
     const DlgTemplate* pTemplate = Template();
-    ASSERT(rParent.Exists());
+    GUARD(rParent.Exists(), IDCANCEL);
     GUARD(pTemplate != nullptr, IDCANCEL);
-    if (!rParent.Exists() || m_hWnd != nullptr)
+    if (m_hWnd != nullptr)
         return IDCANCEL;
     m_bModal     = true;
     m_pParentWnd = &rParent;
@@ -101,8 +99,7 @@ void CDialog::RunScriptOrLoop()
 {
     if (!m_bEnded && CDialogScript::Run(m_hWnd))
     {
-        ASSERT(m_bEnded);   // a script must end its dialog
-        if (!m_bEnded)
+        if (!CHECKED(m_bEnded))   // a script must end its dialog
             EndDialog(IDCANCEL);
     }
     if (m_bEnded)
@@ -118,9 +115,9 @@ void CDialog::RunScriptOrLoop()
 bool CDialog::RunModeless(CWnd& rParent)
 {
     const DlgTemplate* pTemplate = Template();
-    ASSERT(rParent.Exists());
+    GUARD(rParent.Exists(), false);
     GUARD(pTemplate != nullptr, false);
-    if (!rParent.Exists() || m_hWnd != nullptr)
+    if (m_hWnd != nullptr)
         return false;
     m_bModal     = false;
     m_pParentWnd = &rParent;

@@ -28,9 +28,8 @@ CDoc::~CDoc() = default;
 
 void CDoc::Path(const char* pszPath)
 {
-    ASSERT(pszPath != nullptr);
-    if (pszPath != nullptr)
-        m_strPath = pszPath;
+    GUARD(pszPath != nullptr);
+    m_strPath = pszPath;
 }
 
 bool CDoc::Modified() const

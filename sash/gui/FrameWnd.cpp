@@ -189,8 +189,7 @@ void CFrameWnd::OnCreate(const CRect& rcClient)
     if (m_nIconID != 0)
     {
         const CString strIcon = CModule::ResourcePath("icon", m_nIconID);
-        ASSERT(!strIcon.Empty());
-        if (!strIcon.Empty())
+        if (CHECKED(!strIcon.Empty()))
             m_hWnd->setWindowIcon(QIcon(ToQString(strIcon)));
     }
     if (m_pMenu != nullptr)

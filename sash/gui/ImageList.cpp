@@ -22,10 +22,8 @@ void CImageList::LoadRsc(unsigned nRscID, int nImgWidth, COLORREF crMask, bool b
 
 void CImageList::Create(const CBitmap& rStrip, int nImgWidth, COLORREF crMask, bool bOwner)
 {
-    ASSERT(m_hImageList == nullptr);
+    GUARD(m_hImageList == nullptr);
     GUARD(rStrip.Exists() && nImgWidth > 0);
-    if (m_hImageList != nullptr)
-        return;
     QImage oStrip = rStrip.Handle()->convertToFormat(QImage::Format_ARGB32);
     if (crMask != CLR_NONE)
     {

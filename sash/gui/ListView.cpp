@@ -403,10 +403,8 @@ bool CListView::ItemContains(int iItem, const char* pszText) const
 
 void CListView::ImageList(int /*iType*/, CImageList& oImageList)
 {
-    ASSERT(oImageList.Handle() != nullptr);
+    GUARD(oImageList.Handle() != nullptr);
     GUARD(!oImageList.Owner());
-    if (oImageList.Handle() == nullptr)
-        return;
     m_pImages.reset(oImageList.Detach());
     if (QTreeWidget* pList = List())
         for (int i = 0; i < pList->topLevelItemCount(); ++i)

@@ -30,10 +30,9 @@ CMenuLink::Tracking::~Tracking()
 
 QMenu* CMenuLink::Build(const CResources::MenuItem* pTable)
 {
-    ASSERT(pTable != nullptr);
     auto* pMenu = new QMenu();
     Wire(pMenu);
-    if (pTable != nullptr)
+    if (CHECKED(pTable != nullptr))
         AddTable(pMenu, pTable);
     return pMenu;
 }
@@ -135,9 +134,8 @@ const QMenu* CMenuLink::TopMenu(const QMenu* pMenu)
 
 void CMenuLink::Owner(QMenu* pTopMenu, QWidget* pOwner)
 {
-    ASSERT(pTopMenu != nullptr);
-    if (pTopMenu != nullptr)
-        pTopMenu->setProperty(OWNER_PROPERTY, QVariant::fromValue(QPointer<QWidget>(pOwner)));
+    GUARD(pTopMenu != nullptr);
+    pTopMenu->setProperty(OWNER_PROPERTY, QVariant::fromValue(QPointer<QWidget>(pOwner)));
 }
 
 QWidget* CMenuLink::Owner(const QMenu* pMenu)

@@ -26,8 +26,7 @@ CModule::~CModule()
 
 CModule& CModule::This()
 {
-    ASSERT(s_pModule != nullptr);
-    if (s_pModule != nullptr)
+    if (CHECKED(s_pModule != nullptr))
         return *s_pModule;
     // Past the failed check, an empty module that finds nothing.
     static CModule s_oNone{Unregistered{}};

@@ -38,16 +38,14 @@ void CMsgThread::OnThreadMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/
 
 void CMsgThread::AddFilter(CMsgFilter& rFilter)
 {
-    ASSERT(!HasFilter(rFilter));
-    if (!HasFilter(rFilter))
-        m_lstFilters.Add(&rFilter);
+    GUARD(!HasFilter(rFilter));
+    m_lstFilters.Add(&rFilter);
 }
 
 void CMsgThread::RemoveFilter(CMsgFilter& rFilter)
 {
-    ASSERT(HasFilter(rFilter));
-    if (HasFilter(rFilter))
-        m_lstFilters.Remove(&rFilter);
+    GUARD(HasFilter(rFilter));
+    m_lstFilters.Remove(&rFilter);
 }
 
 bool CMsgThread::HasFilter(const CMsgFilter& rFilter) const

@@ -112,11 +112,9 @@ CMsgWnd* CMsgWnd::FromHandle(const QWidget* hWnd)
 LRESULT CMsgWnd::WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* pbHandled)
 {
     CMsgWnd* pWnd = FromHandle(hWnd);
-    ASSERT(pWnd != nullptr);
     if (pbHandled != nullptr)
         *pbHandled = false;
-    if (pWnd == nullptr)
-        return 0;
+    GUARD(pWnd != nullptr, 0);
     COutcomeScope oOutcome(pWnd->m_pbMsgHandled, pWnd->m_plMsgResult);
     pWnd->WndProc(hWnd, nMsg, wParam, lParam);
     if (pbHandled != nullptr)
@@ -126,25 +124,21 @@ LRESULT CMsgWnd::WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
 
 void CMsgWnd::MsgHandled(bool bHandled)
 {
-    ASSERT(m_pbMsgHandled != nullptr);
-    if (m_pbMsgHandled != nullptr)
-        *m_pbMsgHandled = bHandled;
+    GUARD(m_pbMsgHandled != nullptr);
+    *m_pbMsgHandled = bHandled;
 }
 
 void CMsgWnd::MsgResult(LRESULT lResult)
 {
-    ASSERT(m_plMsgResult != nullptr);
-    if (m_plMsgResult != nullptr)
-        *m_plMsgResult = lResult;
+    GUARD(m_plMsgResult != nullptr);
+    *m_plMsgResult = lResult;
 }
 
 void CMsgWnd::Bind(QWidget* hWnd)
 {
-    ASSERT(m_hWnd == nullptr);
-    ASSERT(hWnd != nullptr);
+    GUARD(m_hWnd == nullptr);
+    GUARD(hWnd != nullptr);
     GUARD(FromHandle(hWnd) == nullptr);
-    if (m_hWnd != nullptr || hWnd == nullptr)
-        return;
     WndMap().Add(hWnd, this);
     m_hWnd = hWnd;
     m_pHook = new CWndHook(hWnd, *this);

@@ -36,11 +36,9 @@ CPopupMenu::~CPopupMenu() = default;
 
 void CPopupMenu::LoadRsc(unsigned nRscID)
 {
-    ASSERT(m_hMenu == nullptr);
+    GUARD(m_hMenu == nullptr);
     const CResources::MenuItem* pTable = CResources::Menu(nRscID);
     GUARD(pTable != nullptr);
-    if (m_hMenu != nullptr)
-        return;
     m_pLoaded.reset(CMenuLink::Build(pTable));
     const QList<QAction*> lstItems = m_pLoaded->actions();
     m_hMenu = !lstItems.isEmpty() ? lstItems.first()->menu() : nullptr;

@@ -50,11 +50,9 @@ void CPopupWnd::GetClassParams(ClassParams& rParams)
 
 bool CPopupWnd::RegisterClass(const ClassParams& rParams)
 {
-    ASSERT(rParams.hInstance != nullptr);
-    ASSERT(rParams.iBackground != 0);
+    GUARD(rParams.hInstance != nullptr, false);
+    GUARD(rParams.iBackground != 0, false);
     GUARD(rParams.pszClassName != nullptr, false);
-    if (rParams.hInstance == nullptr || rParams.iBackground == 0)
-        return false;
     const auto [it, bAdded] = Classes().try_emplace(rParams.pszClassName, rParams);
     if (bAdded)
         it->second.pszClassName = it->first.c_str();
@@ -75,12 +73,10 @@ void CPopupWnd::GetCreateParams(CreateParams& rParams)
 
 bool CPopupWnd::Create(const CreateParams& rParams)
 {
-    ASSERT(m_hWnd == nullptr);
+    GUARD(m_hWnd == nullptr, false);
     const ClassParams* pClass = FindClass(rParams.pszClassName);
-    ASSERT(pClass != nullptr);
-    ASSERT(!(rParams.nStyle & WS_CHILD) || rParams.hParent != nullptr);
-    if (m_hWnd != nullptr || pClass == nullptr || ((rParams.nStyle & WS_CHILD) && rParams.hParent == nullptr))
-        return false;
+    GUARD(pClass != nullptr, false);
+    GUARD(!(rParams.nStyle & WS_CHILD) || rParams.hParent != nullptr, false);
     QWidget* pWidget = NewWidget(rParams);
     GUARD(pWidget != nullptr, false);
     CtrlID(pWidget, rParams.iID);

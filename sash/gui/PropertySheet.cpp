@@ -87,10 +87,8 @@ CPropertySheet::~CPropertySheet()
 
 void CPropertySheet::SetPageTable(const PageEntry* pTable)
 {
-    ASSERT(pTable != nullptr);
+    GUARD(pTable != nullptr);
     GUARD(m_vPageTable.empty());
-    if (pTable == nullptr)
-        return;
     for (const PageEntry* p = pTable; p->m_pPage != nullptr; ++p)
     {
         ASSERT(p->m_pszLabel != nullptr);
@@ -111,9 +109,9 @@ QWidget* CPropertySheet::Handle() const
 
 int CPropertySheet::RunModal(CWnd& rParent)
 {
-    ASSERT(rParent.Exists());
-    ASSERT(m_nPages > 0);
-    if (!rParent.Exists() || m_nPages == 0 || m_pWidget)
+    GUARD(rParent.Exists(), 0);
+    GUARD(m_nPages > 0, 0);
+    if (m_pWidget)
         return 0;
     m_nResult = 0;
     m_bEnded  = false;
@@ -128,8 +126,7 @@ int CPropertySheet::RunModal(CWnd& rParent)
             FocusField(pFirst);
     if (CDialogScript::Run(m_pWidget))
     {
-        ASSERT(m_bEnded);   // a script must end its sheet
-        if (!m_bEnded)
+        if (!CHECKED(m_bEnded))   // a script must end its sheet
             End(0);
     }
     if (!m_bEnded)

@@ -47,9 +47,9 @@ void CQtClipboard::Close()
 
 bool CQtClipboard::Empty()
 {
-    ASSERT(m_bOpen);
+    GUARD(m_bOpen, false);
     QClipboard* pClipboard = SystemClipboard();
-    if (!m_bOpen || pClipboard == nullptr)
+    if (pClipboard == nullptr)
         return false;
     pClipboard->clear();
     m_pPending = std::make_unique<QMimeData>();

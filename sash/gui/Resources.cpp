@@ -28,16 +28,14 @@ const T* Find(const std::map<unsigned, const T*>& rMap, unsigned nID)
 
 void CResources::AddMenu(unsigned nID, const MenuItem* pTable)
 {
-    ASSERT(pTable != nullptr);
-    if (pTable != nullptr)
-        Menus()[nID] = pTable;
+    GUARD(pTable != nullptr);
+    Menus()[nID] = pTable;
 }
 
 void CResources::AddAccel(unsigned nID, const AccelEntry* pTable)
 {
-    ASSERT(pTable != nullptr);
-    if (pTable != nullptr)
-        Accels()[nID] = pTable;
+    GUARD(pTable != nullptr);
+    Accels()[nID] = pTable;
 }
 
 void CResources::RemoveMenu(unsigned nID)

@@ -112,9 +112,9 @@ bool CSDICmds::FileSave()
 bool CSDICmds::FileSaveAs()
 {
     CSDIDoc* pDoc = App().Doc();
-    ASSERT(pDoc != nullptr);
+    GUARD(pDoc != nullptr, false);
     CPath strPath;
-    if (pDoc == nullptr || !AskPath(SAVE_MODE, strPath))
+    if (!AskPath(SAVE_MODE, strPath))
         return false;
     if (strPath.Exists()
         && CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)

@@ -30,9 +30,7 @@ CRect CSplitWnd::PaneRect(int n) const
 
 void CSplitWnd::Pane(int n, CWnd* pWnd)
 {
-    ASSERT((n == 0) || (n == 1));
-    if (n != 0 && n != 1)
-        return;
+    GUARD((n == 0) || (n == 1));
     m_apPanes[n] = pWnd;
     if (pWnd != nullptr && pWnd->Exists())
     {
@@ -44,8 +42,7 @@ void CSplitWnd::Pane(int n, CWnd* pWnd)
 
 CWnd* CSplitWnd::Pane(int n) const
 {
-    ASSERT((n == 0) || (n == 1));
-    return (n == 0 || n == 1) ? m_apPanes[n] : nullptr;
+    return CHECKED((n == 0) || (n == 1)) ? m_apPanes[n] : nullptr;
 }
 
 void CSplitWnd::SplitPos(int nPos)

@@ -66,10 +66,8 @@ void CToolTip::OnCreate(const CRect& rcClient)
 void CToolTip::AddTool(UINT nFlags, CWnd& rParent, uintptr_t uID, const CRect* prcRect, const char* pszText)
 {
     const bool bWindowTool = (nFlags & TTF_IDISHWND) != 0;
-    ASSERT(bWindowTool == (prcRect == nullptr));
+    GUARD(bWindowTool == (prcRect == nullptr));
     ASSERT(m_hWnd != nullptr);
-    if (bWindowTool != (prcRect == nullptr))
-        return;
     Tool oTool{nFlags, rParent.Handle(), uID, prcRect ? *prcRect : CRect(), CString(),
                pszText == LPSTR_TEXTCALLBACK};
     if (!oTool.bCallback)

@@ -122,10 +122,8 @@ CRect CWnd::WindowRect() const
 
 CRect CWnd::ChildRect(const CWnd& rWnd) const
 {
-    ASSERT(m_hWnd != nullptr);
     const CRect rcChild = rWnd.WindowRect();
-    if (m_hWnd == nullptr)
-        return rcChild;
+    GUARD(m_hWnd != nullptr, rcChild);
     return CRect(FromQPoint(m_hWnd->mapFromGlobal(ToQPoint(rcChild.TopLeft()))), rcChild.Size());
 }
 
@@ -175,9 +173,8 @@ bool CWnd::IsVisible() const
 
 void CWnd::Enable(bool bEnable)
 {
-    ASSERT(m_hWnd != nullptr);
-    if (m_hWnd != nullptr)
-        m_hWnd->setEnabled(bEnable);
+    GUARD(m_hWnd != nullptr);
+    m_hWnd->setEnabled(bEnable);
 }
 
 bool CWnd::IsEnabled() const
@@ -278,15 +275,14 @@ CFont CWnd::Font() const
 
 void CWnd::Font(const CFont& rFont)
 {
-    ASSERT(m_hWnd != nullptr && rFont.Handle() != nullptr);
-    if (m_hWnd != nullptr && rFont.Handle() != nullptr)
-        m_hWnd->setFont(*rFont.Handle());
+    GUARD(m_hWnd != nullptr && rFont.Handle() != nullptr);
+    m_hWnd->setFont(*rFont.Handle());
 }
 
 void CWnd::Cursor(const CCursor& rCursor)
 {
-    ASSERT(rCursor.Loaded());
-    if (m_hWnd != nullptr && rCursor.Loaded())
+    GUARD(rCursor.Loaded());
+    if (m_hWnd != nullptr)
         m_hWnd->setCursor(*rCursor.Handle());
 }
 
