@@ -58,15 +58,20 @@ QWidget* KeyTarget()
 }
 
 // The release goes where the focus is then: the press may have closed the
-// widget it went to (Ctrl+F4 in a list).
+// widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
+// own, as the window system's have: the message pump tells a new key from
+// one passed on to a parent by it.
 void PressKey(const QKeySequence& oKeys)
 {
+    static quint64 s_nTime = 1000;
     const QKeyCombination oKey = oKeys[0];
     QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
+    oPress.setTimestamp(s_nTime += 10);
     QCoreApplication::sendEvent(KeyTarget(), &oPress);
     if (QWidget* pTarget = KeyTarget(); pTarget != nullptr)
     {
         QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers());
+        oRelease.setTimestamp(s_nTime += 10);
         QCoreApplication::sendEvent(pTarget, &oRelease);
     }
 }
@@ -90,8 +95,13 @@ std::string ToolBarOrder()
               [](const QWidget* pA, const QWidget* pB) { return pA->x() < pB->x(); });
     std::string strOrder;
     for (const QWidget* pButton : lstButtons)
-        if (CWnd::CtrlID(pButton) != 0)
-            strOrder += (strOrder.empty() ? "" : " ") + std::to_string(CWnd::CtrlID(pButton));
+    {
+        if (CWnd::CtrlID(pButton) == 0)
+            continue;
+        if (!strOrder.empty())
+            strOrder += ' ';
+        strOrder += std::to_string(CWnd::CtrlID(pButton));
+    }
     return strOrder;
 }
 }  // namespace
