@@ -7,6 +7,8 @@
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,23 +88,15 @@ TEST_F(DisplayTest, FormatNumberUsesTheDigitsAsked)
 TEST_F(DisplayTest, FormatDateShowsTheLocalDayInEveryZone)
 {
     const char* apszZones[] = {"UTC", "Europe/London", "America/New_York", "Pacific/Auckland", "Asia/Kolkata"};
-    const char* pszOldTZ = std::getenv("TZ");
-    const std::string strOldTZ = pszOldTZ ? pszOldTZ : "";
     for (const char* pszZone : apszZones)
     {
         SCOPED_TRACE(pszZone);
-        setenv("TZ", pszZone, 1);
-        tzset();
+        const CZoneScope oZone(pszZone);
         std::unique_ptr<CRow> pRow = m_oDB.m_oFixtures.CreateRow();
         (*pRow)[CFixtures::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(1, 1, 2004)));
         EXPECT_STREQ(FormatDate(*pRow, CFixtures::DATE), "01/01/04");
         (*pRow)[CFixtures::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(25, 12, 1999)));
         EXPECT_STREQ(FormatDate(*pRow, CFixtures::DATE), "25/12/99");
     }
-    if (pszOldTZ)
-        setenv("TZ", strOldTZ.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 }  // namespace

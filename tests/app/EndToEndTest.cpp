@@ -2,6 +2,8 @@
 // display) and driven by the test-only script that it honours only when the
 // environment names one: every run must end with exit status 0 and without a
 // sanitizer report, whichever way the window was closed.
+#include "DemoClubFile.h"
+
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
@@ -9,7 +11,6 @@
 #include "sash/core/File.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
-#include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
 
@@ -83,18 +84,6 @@ protected:
             EXPECT_NE(oRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
                                                                          << oRun.strOutput;
         }
-    }
-
-    // The demo season's club, written at strPath; returns its member count.
-    static int WriteDemoClub(const std::string& strPath)
-    {
-        CTBKDB oDB;
-        CDemoClub(oDB).Build();
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
-        return oDB.m_oMembers.RowCount();
     }
 
     static std::unique_ptr<CTBKDB> ReadClub(const std::string& strPath)

@@ -1,7 +1,9 @@
 // The program end to end: start-up and shut-down with the settings file,
 // the main window, the view switching and the command set, driven through
 // commands, keys and the icon bar.
+#include "DemoClubFile.h"
 #include "RunningApp.h"
+#include "support/EventLoop.h"
 
 #include "app/AppRsc.h"
 #include "app/club/ClubCheck.h"
@@ -52,43 +54,9 @@ class ShellTest : public testing::Test
 protected:
     std::string Settings() const { return m_oDir.File("Pitchlore.ini"); }
 
-    // A club file of the demo season at strPath.
-    static void WriteDemoClub(const std::string& strPath)
-    {
-        CTBKDB oDB;
-        CDemoClub(oDB).Build();
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
-    }
     static void WriteBytes(const std::string& strPath, const std::string& strBytes)
     {
         std::ofstream(strPath, std::ios::binary) << strBytes;
-    }
-
-    // Runs fnTest inside the program's message loop (keys reach the
-    // accelerators only through it); once per program, as the quit that
-    // ends the loop stays posted.
-    template <typename Fn>
-    static void InLoop(Fn fnTest)
-    {
-        QTimer::singleShot(0, [fnTest] {
-            fnTest();
-            ProcessEvents();
-            CApp::This().MsgThread().PostQuitMessage(0);
-        });
-        CApp::This().Run();
-    }
-
-    // A key pressed and released with its modifiers already held (the
-    // modifier keys themselves are not sent).
-    static void PressKey(QWidget* pWidget, Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
-    {
-        QKeyEvent oPress(QEvent::KeyPress, eKey, eModifiers);
-        QCoreApplication::sendEvent(pWidget, &oPress);
-        QKeyEvent oRelease(QEvent::KeyRelease, eKey, eModifiers);
-        QCoreApplication::sendEvent(pWidget, &oRelease);
     }
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }

@@ -4,6 +4,8 @@
 #include "quire/Row.h"
 #include "sash/core/Date.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,37 +29,11 @@ const CSeasonCase g_aSeasons[] = {
 
 const char* const g_apszZones[] = {"UTC", "Europe/London", "America/New_York", "Pacific/Kiritimati"};
 
-class CTimeZone
-{
-public:
-    explicit CTimeZone(const char* pszZone)
-    {
-        const char* pszOld = std::getenv("TZ");
-        m_bHadOld = pszOld != nullptr;
-        if (m_bHadOld)
-            m_strOld = pszOld;
-        setenv("TZ", pszZone, 1);
-        tzset();
-    }
-    ~CTimeZone()
-    {
-        if (m_bHadOld)
-            setenv("TZ", m_strOld.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool        m_bHadOld = false;   // TZ was set before
-    std::string m_strOld;            // its value
-};
-
 TEST(ClubDetailsTest, SeasonStartsInJuly)
 {
     for (const char* pszZone : g_apszZones)
     {
-        CTimeZone oZone(pszZone);
+        CZoneScope oZone(pszZone);
         for (const CSeasonCase& oCase : g_aSeasons)
         {
             SCOPED_TRACE(std::string(pszZone) + " " + oCase.pszSeason);
@@ -72,7 +48,7 @@ TEST(ClubDetailsTest, NewClubTakesTheSeasonOfTodayInEveryZone)
     for (const char* pszZone : g_apszZones)
     {
         SCOPED_TRACE(pszZone);
-        CTimeZone    oZone(pszZone);
+        CZoneScope   oZone(pszZone);
         const CDate  oBefore = CDate::Today();
         CTBKDB       oDB;
         const CDate  oAfter = CDate::Today();

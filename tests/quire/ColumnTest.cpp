@@ -136,6 +136,7 @@ TEST_F(ColumnTest, ForeignKeyToTextTakesItsSize)
 
 TEST_F(ColumnTest, BrokenInvariantsAreReported)
 {
+    SKIP_WITHOUT_CHECKS();
     const struct
     {
         const char* pszName;
@@ -166,6 +167,7 @@ TEST_F(ColumnTest, BrokenInvariantsAreReported)
 
 TEST_F(ColumnTest, ForeignKeyInvariantsAreReported)
 {
+    SKIP_WITHOUT_CHECKS();
     const std::unique_ptr<CColumn> pId = Make(QRCT_IDENTITY, 0, 0x1A);
     {
         CReportCapture oCapture;
@@ -217,6 +219,7 @@ TEST_F(ColumnTest, DisplayWidthByStorageTypeForTheDump)
 
 TEST_F(ColumnTest, DisplayWidthOfAnUnknownTypeIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     const CColumn oColumn(m_oTable, "C", static_cast<QRColType>(20), 0, 4, 0);
     oCapture.Clear();
@@ -287,6 +290,7 @@ TEST_F(ColumnTest, ColumnSetDestroysItsColumnsAndTheirIndexes)
 
 TEST_F(ColumnTest, FindColumnWithoutNameIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CColumnSet vColumns;
     CReportCapture oCapture;
     EXPECT_EQ(vColumns.FindColumn(nullptr), -1);

@@ -5,6 +5,8 @@
 #include "quire/ResultSet.h"
 #include "support/ReportCapture.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,8 +49,7 @@ protected:
 
 TEST_F(FieldTest, FormatFollowsTheColumnType)
 {
-    setenv("TZ", "Europe/London", 1);
-    tzset();
+    const CZoneScope oZone("Europe/London");
     const struct
     {
         const char*                  pszName;
@@ -85,8 +86,6 @@ TEST_F(FieldTest, FormatFollowsTheColumnType)
         c.fnSet(oField);
         EXPECT_STREQ(oField.Format(c.pszFormat), c.pszText);
     }
-    unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(FieldTest, DateFormatsAsTheLocalDayInEveryZone)
@@ -94,14 +93,11 @@ TEST_F(FieldTest, DateFormatsAsTheLocalDayInEveryZone)
     for (const char* pszZone : {"UTC", "America/New_York", "Australia/Sydney"})
     {
         SCOPED_TRACE(pszZone);
-        setenv("TZ", pszZone, 1);
-        tzset();
+        const CZoneScope oZone(pszZone);
         Free(CKinds::PLAYED) = LocalTime(2003, 3, 5);
         EXPECT_STREQ(Free(CKinds::PLAYED).Format(), "05/03/03");
         EXPECT_STREQ(Free(CKinds::PLAYED).DebugText(), "05/03/03 00:00:00");
     }
-    unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(FieldTest, PointerFormatsItsAddress)
@@ -128,6 +124,7 @@ TEST_F(FieldTest, NullFieldFormatsEmptyAndDebugsAsNull)
 
 TEST_F(FieldTest, BoolFormatWithoutBarIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     Free(CKinds::PAID) = true;
     CReportCapture oCapture;
     EXPECT_STREQ(Free(CKinds::PAID).Format("Yes"), "Yes");
@@ -136,8 +133,7 @@ TEST_F(FieldTest, BoolFormatWithoutBarIsReported)
 
 TEST_F(FieldTest, DebugTextFollowsTheStorageType)
 {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    const CZoneScope oZone("UTC");
     const struct
     {
         const char*                  pszName;
@@ -165,8 +161,6 @@ TEST_F(FieldTest, DebugTextFollowsTheStorageType)
         c.fnSet(oField);
         EXPECT_STREQ(oField.DebugText(), c.pszText);
     }
-    unsetenv("TZ");
-    tzset();
 }
 
 // ---- Values, equality and order ----
@@ -261,6 +255,7 @@ TEST_F(FieldTest, NullsComeFirstAndEqualEachOther)
 
 TEST_F(FieldTest, ComparingAnotherStorageTypeIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     Free(CKinds::NUMBER) = 1;
     CReportCapture oCapture;
     EXPECT_FALSE(Free(CKinds::NUMBER) == CValue("1"));
@@ -271,6 +266,7 @@ TEST_F(FieldTest, ComparingAnotherStorageTypeIsReported)
 
 TEST_F(FieldTest, TimestampsAndPointersDoNotCompare)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pOther = m_oKinds.CreateRow();
     CReportCapture oCapture;
     EXPECT_EQ(Free(CKinds::STAMP).Compare((*pOther)[CKinds::STAMP]), 0);
@@ -288,6 +284,7 @@ TEST_F(FieldTest, TimestampsAndPointersDoNotCompare)
 
 TEST_F(FieldTest, GetterOnNullFieldIsReportedAndGivesTheSlot)
 {
+    SKIP_WITHOUT_CHECKS();
     InTable(CKinds::OPTIONAL) = 17;
     InTable(CKinds::OPTIONAL) = null;
     CReportCapture oCapture;
@@ -298,6 +295,7 @@ TEST_F(FieldTest, GetterOnNullFieldIsReportedAndGivesTheSlot)
 
 TEST_F(FieldTest, GetterOfTheWrongTypeIsReportedAndStaysInsideTheSlot)
 {
+    SKIP_WITHOUT_CHECKS();
     // LAST ends the row's block: reading a double out of its 4-byte slot
     // would run past the block.
     Free(CKinds::LAST) = 1;
@@ -316,6 +314,7 @@ TEST_F(FieldTest, GetterOfTheWrongTypeIsReportedAndStaysInsideTheSlot)
 
 TEST_F(FieldTest, PointerGettersCheckTheColumnType)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oTarget = m_oRow;
     Free(CKinds::ROW_PTR) = &oTarget;
     EXPECT_EQ(Free(CKinds::ROW_PTR).GetRowPtr(), &oTarget);
@@ -389,6 +388,7 @@ TEST_F(FieldTest, FixedTextOfExactLengthFitsItsSlot)
 
 TEST_F(FieldTest, TextLongerThanTheColumnIsRefused)
 {
+    SKIP_WITHOUT_CHECKS();
     Free(CKinds::CODE) = "AB";
     Free(CKinds::PAID) = true;
     CReportCapture oCapture;
@@ -405,6 +405,7 @@ TEST_F(FieldTest, TextLongerThanTheColumnIsRefused)
 
 TEST_F(FieldTest, SetterChecksComeInOrder)
 {
+    SKIP_WITHOUT_CHECKS();
     // Each case breaks several rules; only the first one in order is reported.
     const struct
     {
@@ -461,6 +462,7 @@ TEST_F(FieldTest, FreeRowMaySetReadOnlyAndIndexedColumns)
 
 TEST_F(FieldTest, ReadOnlyPointerColumnRefusesAddressInTable)
 {
+    SKIP_WITHOUT_CHECKS();
     CQRDB oDB;
     CTable oTable(oDB, "Pointers");
     oTable.AddColumn("Ptr", QRCT_VOIDPTR, 0, CColumn::TRANSIENT | CColumn::READ_ONLY);
@@ -528,6 +530,7 @@ TEST_F(FieldTest, CopyAssignsThroughTheTypedSetter)
 
 TEST_F(FieldTest, CopyKeepsTheTargetChecks)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pSource = m_oKinds.CreateRow();
     (*pSource)[CKinds::NOTES] = "far too long for ten";
     CReportCapture oCapture;
@@ -538,6 +541,7 @@ TEST_F(FieldTest, CopyKeepsTheTargetChecks)
 
 TEST_F(FieldTest, CopyingANullFieldNeedsANullableTarget)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oNull = m_oKinds.NullRow();
     InTable(CKinds::OPTIONAL) = 3;
     InTable(CKinds::OPTIONAL) = oNull[CKinds::OPTIONAL];
@@ -551,6 +555,7 @@ TEST_F(FieldTest, CopyingANullFieldNeedsANullableTarget)
 
 TEST_F(FieldTest, CopyBetweenStorageTypesOrOfTimestampsIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pSource = m_oKinds.CreateRow();
     Free(CKinds::NUMBER) = 8;
     CReportCapture oCapture;
@@ -691,6 +696,7 @@ TEST_F(ForeignKeyTest, ExistingRowIsAccepted)
 
 TEST_F(ForeignKeyTest, MissingRowIsRefusedAlsoInAFreeRow)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pRow = m_oFixtures.CreateRow();
     (*pRow)[CFixtures::CLUB] = 1;
     CReportCapture oCapture;
@@ -701,6 +707,7 @@ TEST_F(ForeignKeyTest, MissingRowIsRefusedAlsoInAFreeRow)
 
 TEST_F(ForeignKeyTest, CheckedEvenWhenTheValueDoesNotChange)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pRow = m_oFixtures.CreateRow();
     (*pRow)[CFixtures::CLUB] = 2;
     m_oClubs.DeleteRow(1);
@@ -711,6 +718,7 @@ TEST_F(ForeignKeyTest, CheckedEvenWhenTheValueDoesNotChange)
 
 TEST_F(ForeignKeyTest, IndexCheckComesBeforeTheLookup)
 {
+    SKIP_WITHOUT_CHECKS();
     std::unique_ptr<CRow> pRow = m_oFixtures.CreateRow();
     (*pRow)[CFixtures::CLUB] = 1;
     (*pRow)[CFixtures::HOST] = 1;

@@ -351,6 +351,7 @@ TEST(TableImageTest, TransientTableIsNeitherWrittenNorReadButEmptied)
 
 TEST(TableImageTest, NullInAColumnThatIsNotNullableIsReportedAndLoaded)
 {
+    SKIP_WITHOUT_CHECKS();
     CQRDB   oDB;
     CTotals oSource(oDB);
     oSource.Add("Ann");

@@ -112,6 +112,7 @@ TEST_F(IndexTest, RemovedRowIsNoLongerFound)
 
 TEST_F(IndexTest, DuplicateKeyIsRefusedAndTheFirstRowKept)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oFirst = Club(1, "Rovers");
     CRow& oSecond = Club(1, "Rovers");
     AddToBoth(oFirst);
@@ -135,6 +136,7 @@ TEST_F(IndexTest, DuplicateKeyIsRefusedAndTheFirstRowKept)
 
 TEST_F(IndexTest, FindRowWithAValueOfAnotherTypeIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     AddToBoth(Club(1, "Rovers"));
     CReportCapture oCapture;
     EXPECT_EQ(m_oIntIndex.FindRow(CValue("1")), nullptr);
@@ -146,6 +148,7 @@ TEST_F(IndexTest, FindRowWithAValueOfAnotherTypeIsReported)
 
 TEST_F(IndexTest, IndexNeedsAUniqueColumn)
 {
+    SKIP_WITHOUT_CHECKS();
     CTable oTable(m_oDB, "Plain");
     oTable.AddColumn("Number", QRCT_INT, 0, 0);
     CReportCapture oCapture;
@@ -186,6 +189,7 @@ TEST_F(IndexTest, TruncateEmptiesAndAllowsReservingAgain)
 
 TEST_F(IndexTest, ReserveOnlyWhileEmpty)
 {
+    SKIP_WITHOUT_CHECKS();
     AddToBoth(Club(1, "Rovers"));
     CReportCapture oCapture;
     m_oIntIndex.Reserve(1000);

@@ -127,6 +127,7 @@ TEST_F(JoinTest, ThreeTablesNestInTableOrder)
 
 TEST_F(JoinTest, MovingTransfersTheSets)
 {
+    SKIP_WITHOUT_CHECKS();
     CJoin oQuery;
     oQuery.Add(MEMBERS, -1, 0, CMembers::ID);
     oQuery.Add(SUBS, CMembers::ID, 0, CSubs::MEMBER);
@@ -140,6 +141,7 @@ TEST_F(JoinTest, MovingTransfersTheSets)
 
 TEST_F(JoinTest, BrokenDefinitionsAreReported)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         const char*      pszName;

@@ -87,6 +87,7 @@ TEST_F(QRDBTest, TablesKeepTheirRegistrationOrder)
 
 TEST_F(QRDBTest, SecondTableOfTheSameNameIsRefused)
 {
+    SKIP_WITHOUT_CHECKS();
     CMembers       oOther(m_oDB);
     CReportCapture oCapture;
     EXPECT_EQ(m_oDB.AddTable(oOther), -1);
@@ -159,6 +160,7 @@ TEST_F(QRDBTest, ImageIsTheTableImagesInOrderAndReadsBack)
 
 TEST_F(QRDBTest, BrokenForeignKeyIsReportedAndStillLoaded)
 {
+    SKIP_WITHOUT_CHECKS();
     Fill();
     // Members without C, whom a subscription refers to.
     CQRDB    oOtherDB;

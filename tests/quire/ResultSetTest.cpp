@@ -86,6 +86,7 @@ TEST_F(ResultSetTest, SecondKeyOrdersOnlyWithinTheFirst)
 
 TEST_F(ResultSetTest, NestedSortIsRefusedAndLeavesTheOuterSortAlone)
 {
+    SKIP_WITHOUT_CHECKS();
     Member("b", "x");
     Member("a", "x");
     CResultSet oSet = m_oMembers.Select();
@@ -103,6 +104,7 @@ TEST_F(ResultSetTest, NestedSortIsRefusedAndLeavesTheOuterSortAlone)
 
 TEST_F(ResultSetTest, SortByMissingColumnIsRefused)
 {
+    SKIP_WITHOUT_CHECKS();
     Member("b", "x");
     Member("a", "x");
     CResultSet oSet = m_oMembers.Select();
@@ -115,6 +117,7 @@ TEST_F(ResultSetTest, SortByMissingColumnIsRefused)
 
 TEST_F(ResultSetTest, SumLeavesNullsOut)
 {
+    SKIP_WITHOUT_CHECKS();
     Member("a", "x", 5, 1.5);
     Member("b", "x", std::nullopt, 2.25);
     Member("c", "x", 7, 0.0);
@@ -213,6 +216,7 @@ TEST_F(ResultSetTest, SelectKeepsOrderAndTable)
 
 TEST_F(ResultSetTest, ConstructorsAndMisuse)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oRow = Member("a", "x");
     EXPECT_EQ(CResultSet(m_oMembers, &oRow).Count(), 1);
     EXPECT_EQ(CResultSet(m_oMembers, nullptr).Count(), 0);

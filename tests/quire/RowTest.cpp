@@ -160,6 +160,7 @@ TEST_F(RowTest, StateOperationsSetExactlyTheirBits)
 
 TEST_F(RowTest, FieldPositionOutsideTheRowIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     const CRow oRow(m_oKinds);
     CReportCapture oCapture;
     // A misplaced position reaches the nearest field, never past the block.

@@ -142,6 +142,7 @@ TEST_F(TableTest, IdentityColumnIsAlwaysUniqueKeyAndIndexed)
 // Each misuse is reported by its condition and leaves the table as it was.
 TEST_F(TableTest, ColumnMisuseIsReportedAndRefused)
 {
+    SKIP_WITHOUT_CHECKS();
     CTable oPlain(m_oDB, "Plain");
     oPlain.AddColumn("Number", QRCT_INT, 0, 0);
     struct Case
@@ -200,6 +201,7 @@ TEST_F(TableTest, ColumnMisuseIsReportedAndRefused)
 
 TEST_F(TableTest, RowIsInsertedOnlyOnce)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oRow = m_oMembers.Add("A");
     {
         CReportCapture oCapture;
@@ -250,6 +252,7 @@ TEST_F(TableTest, CounterAtTheTopRefusesFurtherRows)
 
 TEST_F(TableTest, DuplicateKeyKeepsTheIndexConsistent)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oFirst = m_oMembers.Add("SAME");
     {
         CReportCapture oCapture;
@@ -296,6 +299,7 @@ TEST_F(TableTest, LookupsStayInTheHashMapAsTheTableGrows)
 
 TEST_F(TableTest, SelectRowMisuseFindsNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     m_oMembers.Add("A");
     struct Case
     {
@@ -326,6 +330,7 @@ TEST_F(TableTest, SelectRowMisuseFindsNothing)
 
 TEST_F(TableTest, ForeignKeysAreCheckedButNeverCascade)
 {
+    SKIP_WITHOUT_CHECKS();
     CSubs oSubs(m_oDB, m_oMembers);
     CRow& oMember = m_oMembers.Add("A");
     m_oMembers.Add("B");
@@ -357,6 +362,7 @@ TEST_F(TableTest, ForeignKeysAreCheckedButNeverCascade)
 
 TEST_F(TableTest, CheckRowReportsANullInAColumnThatIsNotNullable)
 {
+    SKIP_WITHOUT_CHECKS();
     CRow& oNull = m_oMembers.NullRow();
     CReportCapture oCapture;
     EXPECT_FALSE(m_oMembers.CheckRow(oNull, false));
@@ -386,6 +392,7 @@ TEST_F(TableTest, NullRowIsOneRowOfNullsOutsideTheTable)
 
 TEST_F(TableTest, InsertRowsCopiesEveryRowWithNewIdentities)
 {
+    SKIP_WITHOUT_CHECKS();
     CMembers oSource(m_oDB);
     oSource.Add("A", "Ann", "Lee", 10);
     oSource.Add("B", "Bob", "Ray", 20);
@@ -448,6 +455,7 @@ TEST_F(TableTest, SelectAndExistsFollowTableOrder)
 
 TEST_F(TableTest, RowOutOfRangeIsReportedAndGivesTheNullRow)
 {
+    SKIP_WITHOUT_CHECKS();
     m_oMembers.Add("A");
     CReportCapture oCapture;
     EXPECT_TRUE(m_oMembers.IsNullRow(m_oMembers.Row(1)));

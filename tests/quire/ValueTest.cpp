@@ -3,6 +3,8 @@
 #include "quire/Value.h"
 #include "support/ReportCapture.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,32 +41,6 @@ const ColTypeCase s_aColTypes[] = {
     {QRCT_ROWSETPTR, QRST_POINTER, 0, 0, "%p"},
 };
 
-// Sets TZ for the life of the object.
-class CZone
-{
-public:
-    explicit CZone(const char* pszZone)
-    {
-        const char* pszOld = std::getenv("TZ");
-        m_bHadZone = pszOld != nullptr;
-        if (m_bHadZone)
-            m_strOld = pszOld;
-        setenv("TZ", pszZone, 1);
-        tzset();
-    }
-    ~CZone()
-    {
-        if (m_bHadZone)
-            setenv("TZ", m_strOld.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool        m_bHadZone;
-    std::string m_strOld;
-};
 }  // namespace
 
 TEST(ValueTest, ColumnTypesFixStorageLengthSizeAndFormat)
@@ -91,6 +67,7 @@ TEST(ValueTest, EnumerationsKeepTheirStoredNumbers)
 
 TEST(ValueTest, UnknownColumnTypeIsReportedAndHasNoStorage)
 {
+    SKIP_WITHOUT_CHECKS();
     for (int eType : {-1, 14})
     {
         SCOPED_TRACE(eType);
@@ -179,7 +156,7 @@ TEST(ValueTest, TimeStampConvertsAsLocalWallClockTime)
     for (const char* pszZone : {"UTC", "Europe/London", "America/New_York", "Australia/Sydney"})
     {
         SCOPED_TRACE(pszZone);
-        CZone oZone(pszZone);
+        CZoneScope oZone(pszZone);
         // One date in winter and one in summer, so that daylight saving is met.
         for (const CTimeStamp& oStamp : {CTimeStamp{2003, 3, 5, 0, 0, 0, 0}, CTimeStamp{2003, 7, 20, 18, 45, 10, 5}})
         {
@@ -194,6 +171,6 @@ TEST(ValueTest, TimeStampConvertsAsLocalWallClockTime)
             EXPECT_EQ(oTm.tm_sec, oStamp.m_nSecond);
         }
     }
-    CZone oUtc("UTC");
+    CZoneScope oUtc("UTC");
     EXPECT_EQ((CTimeStamp{2003, 3, 5, 0, 0, 0, 0}.ToTimeT()), 1046822400);
 }

@@ -71,6 +71,7 @@ TEST_F(WhereTest, TextsCompareWithoutCase)
 
 TEST_F(WhereTest, UnknownOperatorMatchesNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     EXPECT_TRUE(Codes(CWhereCmp(CMembers::BALANCE, 4, 5)).empty());
     EXPECT_TRUE(oCapture.Failed("FALSE"));
@@ -82,6 +83,7 @@ TEST_F(WhereTest, UnknownOperatorMatchesNothing)
 
 TEST_F(WhereTest, AndAndOrSkipTheRightOperandWhenTheLeftDecides)
 {
+    SKIP_WITHOUT_CHECKS();
     // Comparing an integer column with a text fails a check whenever it runs.
     const CWhereCmp oBroken(CMembers::BALANCE, CWhereCmp::EQUALS, "five");
     const CWhereCmp oNever(CMembers::CODE, CWhereCmp::EQUALS, "none");

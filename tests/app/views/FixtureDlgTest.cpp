@@ -7,6 +7,7 @@
 #include "app/views/FixtureDlg.h"
 #include "app/views/SheetRsc.h"
 #include "sash/core/Date.h"
+#include "support/ZoneScope.h"
 
 #include <QDateTimeEdit>
 
@@ -135,38 +136,12 @@ TEST_F(FixtureDlgTest, TextsAreLimitedToTheirColumns)
     ExpectSound();
 }
 
-// The time zone of one test, put back afterwards.
-class CTimeZone
-{
-public:
-    explicit CTimeZone(const char* pszZone)
-    {
-        const char* pszOld = std::getenv("TZ");
-        m_strOld = pszOld ? pszOld : "";
-        m_bHadOld = pszOld != nullptr;
-        setenv("TZ", pszZone, 1);
-        tzset();
-    }
-    ~CTimeZone()
-    {
-        if (m_bHadOld)
-            setenv("TZ", m_strOld.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string m_strOld;    // TZ before
-    bool        m_bHadOld;   // whether TZ was set
-};
-
 TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
 {
     for (const char* pszZone : {"UTC", "Europe/London", "America/New_York", "Australia/Sydney", "Pacific/Kiritimati"})
     {
         SCOPED_TRACE(pszZone);
-        const CTimeZone oZone(pszZone);
+        const CZoneScope oZone(pszZone);
         // 30 March 2025 is the day the clocks went forward in Europe.
         CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
             CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 30));

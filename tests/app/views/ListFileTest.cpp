@@ -181,6 +181,7 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
 
 TEST_F(ListFileTest, DuplicateIDsAreRefused)
 {
+    SKIP_WITHOUT_CHECKS();
     CTBKDB oSource;
     AddReferee(oSource.m_oReferees, "Webb", "Howard");
     AddReferee(oSource.m_oReferees, "Dean", "Mike");

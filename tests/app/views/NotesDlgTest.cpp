@@ -52,6 +52,7 @@ TEST_F(NotesDlgTest, TypingStopsAtTheLimit)
 
 TEST_F(NotesDlgTest, ALimitMustBeGiven)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     Run(m_oDlg, Parent(), [](QWidget* hDlg) { Press(hDlg, IDCANCEL); });
     EXPECT_TRUE(oCapture.Failed("m_nNotesLen > 0"));

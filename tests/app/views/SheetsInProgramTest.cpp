@@ -5,6 +5,7 @@
 #include "../RunningApp.h"
 
 #include "club/ClubTestData.h"
+#include "support/EventLoop.h"
 
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
@@ -34,29 +35,6 @@ protected:
         oFile.Create(strPath.c_str());
         CClubFile::Write(rDB, oFile);
         oFile.Close();
-    }
-
-    // Runs fnTest inside the program's message loop, where keys reach the
-    // accelerators.
-    template <typename Fn>
-    static void InLoop(Fn fnTest)
-    {
-        QTimer::singleShot(0, [fnTest] {
-            fnTest();
-            ProcessEvents();
-            CApp::This().MsgThread().PostQuitMessage(0);
-        });
-        CApp::This().Run();
-    }
-
-    // A key pressed and released with its modifiers already held, as the
-    // accelerators see a key.
-    static void PressKey(QWidget* pWidget, Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier)
-    {
-        QKeyEvent oPress(QEvent::KeyPress, eKey, eModifiers);
-        QCoreApplication::sendEvent(pWidget, &oPress);
-        QKeyEvent oRelease(QEvent::KeyRelease, eKey, eModifiers);
-        QCoreApplication::sendEvent(pWidget, &oRelease);
     }
 
     static QWidget* Ctrl(QWidget* hDialog, int iID)

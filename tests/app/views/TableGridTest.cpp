@@ -200,6 +200,7 @@ TEST_F(TableGridTest, NewColumnsReplaceTheOldOnes)
 
 TEST_F(TableGridTest, MisuseIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CTableGrid oGrid;
     CReportCapture oCapture;
     oGrid.SetColumns(0, s_aByName);

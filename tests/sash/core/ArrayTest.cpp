@@ -86,6 +86,7 @@ TEST(ArrayTest, InsertAtTheSizeAppendsAndInsideShifts)
 
 TEST(ArrayTest, OutOfRangeIndexesAreChecks)
 {
+    SKIP_WITHOUT_CHECKS();
     TArray<int> v;
     v.Add(1);
     v.Add(2);
@@ -180,6 +181,7 @@ TEST(ArrayTest, PointerArrayDeletesObjectsOnlyOnDeleteAll)
 
 TEST(ArrayTest, PointerArrayRefusesNull)
 {
+    SKIP_WITHOUT_CHECKS();
     TPtrArray<Counted> v;
     CReportCapture oCapture;
     EXPECT_EQ(v.Add(nullptr), -1);

@@ -62,6 +62,7 @@ TEST(BufferTest, GetAndSetWithinTheBlock)
 
 TEST(BufferTest, OutOfRangeGetAndSetAreReportedAndCopyNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     const char* const pszCheck = "(nCount == 0) || ((nOffset < m_nSize) && (nCount <= m_nSize - nOffset))";
     const struct
     {

@@ -3,6 +3,7 @@
 #include "sash/core/ClipboardService.h"
 #include "sash/core/MemStreamException.h"
 #include "support/ReportCapture.h"
+#include "support/StreamError.h"
 
 #include <gtest/gtest.h>
 
@@ -74,19 +75,6 @@ public:
     int  m_nSets = 0;                            // Set calls
 };
 
-int ErrorCode(const std::function<void()>& fnAction)
-{
-    try
-    {
-        fnAction();
-    }
-    catch (const CMemStreamException& e)
-    {
-        return e.ErrorCode();
-    }
-    return -1;
-}
-
 class ClipboardTest : public testing::Test
 {
 protected:
@@ -129,9 +117,9 @@ TEST_F(ClipboardTest, ReadingGoesThroughACopyOfTheData)
     EXPECT_STREQ(strText, "abcd");
     EXPECT_TRUE(oClipboard.IsEOF());
     uint8_t nByte = 0;
-    EXPECT_EQ(ErrorCode([&] { oClipboard.Read(nByte); }), 2);
+    EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Read(nByte); }), 2);
     EXPECT_EQ(oClipboard.Seek(0, CStream::FROM_START), 0u);
-    EXPECT_EQ(ErrorCode([&] { oClipboard.Seek(10, CStream::FROM_START); }), 4);
+    EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Seek(10, CStream::FROM_START); }), 4);
     oClipboard.Close();
     EXPECT_EQ(m_oFake.m_nSets, 0);   // reading never hands anything over
 }
@@ -158,7 +146,7 @@ TEST_F(ClipboardTest, FailuresOnOpenStillGiveTheClipboardBack)
         CClipboardService::Install(&oFake);
         {
             CClipboard oClipboard;
-            EXPECT_EQ(ErrorCode([&] { oClipboard.Open(c.nMode, CClipboard::CF_TEXT); }), c.nCode);
+            EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Open(c.nMode, CClipboard::CF_TEXT); }), c.nCode);
             EXPECT_EQ(oFake.m_nHeld, c.nOpensHeld);
             EXPECT_EQ(oClipboard.Mode(), 0u);
         }
@@ -172,7 +160,7 @@ TEST_F(ClipboardTest, WithoutAServiceOpenFails)
 {
     CClipboardService::Install(nullptr);
     CClipboard oClipboard;
-    EXPECT_EQ(ErrorCode([&] { oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT); }), 0);
+    EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT); }), 0);
     EXPECT_FALSE(CClipboard::CopyText("x"));
     EXPECT_EQ(CClipboard::RegisterFormat("Pitchlore rows"), 0u);
 }
@@ -184,7 +172,7 @@ TEST_F(ClipboardTest, RefusedHandOverRaisesOnceAndNeverAgain)
         CClipboard oClipboard;
         oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT);
         oClipboard.Write("dump", 4);
-        EXPECT_EQ(ErrorCode([&] { oClipboard.Close(); }), 1);
+        EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Close(); }), 1);
         EXPECT_EQ(m_oFake.m_nHeld, 0);   // released before raising
         oClipboard.Close();              // nothing left to hand over
     }
@@ -194,6 +182,7 @@ TEST_F(ClipboardTest, RefusedHandOverRaisesOnceAndNeverAgain)
 
 TEST_F(ClipboardTest, DestructorHandsOverAndSwallowsARefusal)
 {
+    SKIP_WITHOUT_CHECKS();
     {
         CClipboard oClipboard;
         oClipboard.Open(CStream::GENERIC_WRITE, 0xC001);
@@ -224,14 +213,15 @@ TEST_F(ClipboardTest, ReopeningClosesTheFirstUse)
 
 TEST_F(ClipboardTest, MisuseIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CClipboard oClipboard;
     {
         CReportCapture oCapture;
-        EXPECT_EQ(ErrorCode([&] { oClipboard.Write("x", 1); }), 3);
+        EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Write("x", 1); }), 3);
         EXPECT_TRUE(oCapture.Failed("m_pStream != nullptr"));
     }
     CReportCapture oCapture;
-    EXPECT_EQ(ErrorCode([&] { oClipboard.Open(CStream::GENERIC_READ | CStream::GENERIC_WRITE, 1); }), 0);
+    EXPECT_EQ(MemStreamErrorCode([&] { oClipboard.Open(CStream::GENERIC_READ | CStream::GENERIC_WRITE, 1); }), 0);
     EXPECT_TRUE(oCapture.Failed("(nMode == GENERIC_READ) || (nMode == GENERIC_WRITE)"));
     EXPECT_EQ(m_oFake.m_nOpens, 0);
 }

@@ -126,6 +126,7 @@ TEST(DateTest, DaysInMonthFollowsTheTable)
 
 TEST(DateTest, DaysInMonthOutOfRangeIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         const char* pszName;
@@ -152,6 +153,7 @@ TEST(DateTest, DaysInMonthOutOfRangeIsReported)
 
 TEST(DateTest, SetWithAFieldOutOfRangeIsReportedAndChangesNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         const char* pszName;

@@ -60,6 +60,7 @@ TEST(DateTimeTest, LimitsAreTheFirstAndLastPickableSeconds)
 
 TEST(DateTimeTest, SetWithABadFieldIsReportedAndChangesNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         int         iDay, iMonth, iYear, iHours, iMins, iSecs;
@@ -86,6 +87,7 @@ TEST(DateTimeTest, SetWithABadFieldIsReportedAndChangesNothing)
 
 TEST(DateTimeTest, ASumPastThe32BitRangeIsReportedAndHeldAtTheLastSecond)
 {
+    SKIP_WITHOUT_CHECKS();
     {
         CReportCapture oCapture;
         EXPECT_EQ(CDateTime(CDate::Latest(), CTime(3, 14, 7)).Value(), INT32_MAX);

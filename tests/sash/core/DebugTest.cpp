@@ -5,6 +5,7 @@
 
 TEST(DebugTest, FailedCheckIsCapturedWithItsExpression)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     const int nIndex = 5;
     ASSERT((nIndex >= 0) && (nIndex < 3));
@@ -18,6 +19,7 @@ TEST(DebugTest, FailedCheckIsCapturedWithItsExpression)
 
 TEST(DebugTest, TraceFormatsAWarningWithoutFileOrLine)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     TRACE("%d items in %s\n", 3, "list");
     ASSERT_EQ(oCapture.Count(), 1);
@@ -28,6 +30,7 @@ TEST(DebugTest, TraceFormatsAWarningWithoutFileOrLine)
 
 TEST(DebugTest, CapturesNestAndRestore)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oOuter;
     {
         CReportCapture oInner;

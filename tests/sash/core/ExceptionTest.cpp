@@ -76,6 +76,7 @@ TEST_F(FileExceptionTest, ThrowRaisesAFileExceptionCaughtAsAnyStreamFailure)
 
 TEST_F(FileExceptionTest, UnknownCodeIsReportedAndHasNoMessage)
 {
+    SKIP_WITHOUT_CHECKS();
     for (int nCode : {-1, 7, 8, 9, 13})
     {
         SCOPED_TRACE(nCode);
@@ -110,6 +111,7 @@ TEST(MemStreamExceptionTest, EveryCodeHasItsMessage)
 
 TEST(MemStreamExceptionTest, UnknownCodeIsReportedAndHasNoMessage)
 {
+    SKIP_WITHOUT_CHECKS();
     for (int nCode : {-1, 7, 10})
     {
         SCOPED_TRACE(nCode);

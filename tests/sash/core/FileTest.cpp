@@ -260,6 +260,7 @@ TEST_F(FileTest, SeekFromEachOrigin)
 
 TEST_F(FileTest, TransfersAgainstTheModeAreReportedAndRaise)
 {
+    SKIP_WITHOUT_CHECKS();
     const std::string strPath = Path("mode.tbk");
     WriteBytes(strPath, "abcd");
     CFile oReader;
@@ -281,6 +282,7 @@ TEST_F(FileTest, TransfersAgainstTheModeAreReportedAndRaise)
 
 TEST_F(FileTest, CloseOfAClosedFileIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CFile oFile;
     CReportCapture oCapture;
     oFile.Close();

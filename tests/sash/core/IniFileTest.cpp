@@ -389,6 +389,7 @@ TEST_F(IniFileTest, AWriteKeepsPermissionsAndLinks)
 
 TEST_F(IniFileTest, NullTextsAreProgrammingErrors)
 {
+    SKIP_WITHOUT_CHECKS();
     CIniFile oIni = Settings("[s]\nk=1\n");
     CReportCapture oCapture;
     EXPECT_STREQ(oIni.ReadString(nullptr, "k", "d"), "d");
@@ -404,6 +405,7 @@ TEST_F(IniFileTest, NullTextsAreProgrammingErrors)
 
 TEST_F(IniFileTest, InvalidNamesAreProgrammingErrors)
 {
+    SKIP_WITHOUT_CHECKS();
     CIniFile oIni = Settings("[s]\nk=1\n");
     CReportCapture oCapture;
     EXPECT_FALSE(oIni.WriteString("a]b", "k", "v"));

@@ -86,6 +86,7 @@ TEST_F(ListTest, InsertBeforeFindsThePositionByEquality)
 
 TEST_F(ListTest, InsertBeforeAMissingPositionIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     const CIntNode oMissing(7);
     CReportCapture oCapture;
     m_oList.InsertBefore(&oMissing, new CIntNode(8));
@@ -100,6 +101,7 @@ TEST_F(ListTest, InsertBeforeAMissingPositionIsACheck)
 
 TEST_F(ListTest, InsertAfterTakesOnlyNoPositionOrTheTail)
 {
+    SKIP_WITHOUT_CHECKS();
     const CIntNode oTail(3);
     m_oList.InsertAfter(&oTail, new CIntNode(4));
     EXPECT_EQ(TailValue(m_oList), 4);
@@ -156,6 +158,7 @@ TEST_F(ListTest, RemoveFixesHeadAndTail)
 
 TEST_F(ListTest, RemoveOfAMissingNodeIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     m_oList.Remove(CIntNode(7));
     EXPECT_TRUE(oCapture.Failed("pCur != nullptr"));
@@ -164,6 +167,7 @@ TEST_F(ListTest, RemoveOfAMissingNodeIsACheck)
 
 TEST(PtrListTest, AddPutsTheNewestFirst)
 {
+    SKIP_WITHOUT_CHECKS();
     int p = 1;
     int q = 2;
     TPtrList<int> oList;

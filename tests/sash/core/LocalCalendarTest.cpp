@@ -2,6 +2,8 @@
 
 #include "support/ReportCapture.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,32 +14,6 @@
 
 namespace
 {
-// Switches the process to a time zone for one scope and back afterwards.
-class CZoneScope
-{
-public:
-    explicit CZoneScope(const char* pszZone)
-    {
-        if (const char* pszOld = std::getenv("TZ"))
-            m_strOld = pszOld;
-        setenv("TZ", pszZone, 1);
-        tzset();
-    }
-    ~CZoneScope()
-    {
-        if (m_strOld)
-            setenv("TZ", m_strOld->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    CZoneScope(const CZoneScope&) = delete;
-    CZoneScope& operator=(const CZoneScope&) = delete;
-
-private:
-    std::optional<std::string> m_strOld;   // TZ as it was, if set
-};
-
 // A zone name the C library does not know silently reads as UTC.
 void ExpectZoneInstalled(const char* pszZone)
 {

@@ -45,6 +45,7 @@ TEST(MapTest, BucketCountsFollowTheReservation)
 
 TEST(MapTest, ReserveIsOnlyForAnEmptyMapOfPlannedSize)
 {
+    SKIP_WITHOUT_CHECKS();
     TIntPtrMap<int> oMap;
     CReportCapture oCapture;
     oMap.Reserve(65538 * 4);
@@ -80,6 +81,7 @@ TEST(MapTest, TheBucketArrayLivesOnlyWhileTheMapHoldsItems)
 
 TEST(MapTest, DuplicateAddIsRefusedAndKeepsTheFirst)
 {
+    SKIP_WITHOUT_CHECKS();
     int nFirst = 1;
     int nSecond = 2;
     TStrPtrMap<int> oMap;
@@ -93,6 +95,7 @@ TEST(MapTest, DuplicateAddIsRefusedAndKeepsTheFirst)
 
 TEST(MapTest, RemoveOfAMissingKeyIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     TIntPtrMap<int> oMap;
     CReportCapture oCapture;
     oMap.Remove(5);
@@ -195,6 +198,7 @@ TEST(MapTest, ManyTextKeysInThreeBuckets)
 
 TEST(MapTest, HandleMapRefusesTheNullHandle)
 {
+    SKIP_WITHOUT_CHECKS();
     int nWidget = 0;
     int nObject = 0;
     THandleMap<int> oMap;
@@ -228,6 +232,7 @@ public:
 
 TEST(MapTest, DestroyingAMapThatHoldsItemsIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     {
         CLooseMap oMap;

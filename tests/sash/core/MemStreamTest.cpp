@@ -2,6 +2,7 @@
 #include "sash/core/MemStream.h"
 #include "sash/core/MemStreamException.h"
 #include "support/ReportCapture.h"
+#include "support/StreamError.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@
 
 namespace
 {
-int ErrorCode(const std::function<void()>& fnAction)
-{
-    try
-    {
-        fnAction();
-    }
-    catch (const CMemStreamException& e)
-    {
-        return e.ErrorCode();
-    }
-    return -1;
-}
-
 class MemStreamTest : public testing::Test
 {
 protected:
@@ -159,13 +147,13 @@ TEST_F(MemStreamTest, SeekBeyondTheEndRaisesAfterMovingAndNothingIsReadThere)
     {
         SCOPED_TRACE(c.pszName);
         m_oStream.Seek(0, CStream::FROM_START);
-        EXPECT_EQ(ErrorCode([&] { m_oStream.Seek(c.nOffset, c.nOrigin); }), 4);
+        EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Seek(c.nOffset, c.nOrigin); }), 4);
         EXPECT_EQ(m_oStream.Position(), c.nPosAfter);
         EXPECT_TRUE(m_oStream.IsEOF());
         EXPECT_EQ(m_oStream.Remaining(), 0u);
         uint8_t nByte = 0;
-        EXPECT_EQ(ErrorCode([&] { m_oStream.Read(nByte); }), 2);
-        EXPECT_EQ(ErrorCode([&] { m_oStream.Read(&nByte, 0); }), 2);
+        EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Read(nByte); }), 2);
+        EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Read(&nByte, 0); }), 2);
     }
 }
 
@@ -173,8 +161,8 @@ TEST_F(MemStreamTest, WriteAfterAFailedSeekRaisesAndWritesNothing)
 {
     m_oStream.Create();
     m_oStream.Write("abc", 3);
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Seek(-1, CStream::FROM_START); }), 4);
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Write("x", 1); }), 3);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Seek(-1, CStream::FROM_START); }), 4);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Write("x", 1); }), 3);
     EXPECT_EQ(m_oStream.Capacity(), 1024u);
     m_oStream.Seek(0, CStream::FROM_END);
     m_oStream.Write("d", 1);
@@ -187,7 +175,7 @@ TEST_F(MemStreamTest, ReadPastTheEndRaisesAndKeepsThePosition)
     OpenDigits();
     m_oStream.Seek(8, CStream::FROM_START);
     uint32_t nValue = 0;
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Read(nValue); }), 2);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Read(nValue); }), 2);
     EXPECT_EQ(m_oStream.Position(), 8u);
     uint16_t nShort = 0;
     m_oStream.Read(nShort);
@@ -197,10 +185,10 @@ TEST_F(MemStreamTest, ReadPastTheEndRaisesAndKeepsThePosition)
 TEST_F(MemStreamTest, ClosedOrReadOnlyStreamRefusesTransfers)
 {
     uint8_t nByte = 0;
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Read(nByte); }), 2);
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Write(nByte); }), 3);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Read(nByte); }), 2);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Write(nByte); }), 3);
     OpenDigits();
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Write(nByte); }), 3);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Write(nByte); }), 3);
     m_oStream.Close();
     EXPECT_EQ(m_oBuffer.Size(), 10u);   // reading never trims
 }
@@ -215,7 +203,7 @@ TEST_F(MemStreamTest, OpenTakesTheSizeTheBufferHasThen)
     m_oStream.Open();
     EXPECT_EQ(m_oStream.End(), 2u);
     uint32_t nValue = 0;
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Read(nValue); }), 2);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Read(nValue); }), 2);
 }
 
 TEST_F(MemStreamTest, DestructionClosesAWritingStream)
@@ -231,8 +219,9 @@ TEST_F(MemStreamTest, DestructionClosesAWritingStream)
 
 TEST_F(MemStreamTest, UnknownOriginIsReportedAndRaisesSeekError)
 {
+    SKIP_WITHOUT_CHECKS();
     OpenDigits();
     CReportCapture oCapture;
-    EXPECT_EQ(ErrorCode([&] { m_oStream.Seek(0, 3); }), 4);
+    EXPECT_EQ(MemStreamErrorCode([&] { m_oStream.Seek(0, 3); }), 4);
     EXPECT_TRUE(oCapture.Failed("(nOrigin >= FROM_START) && (nOrigin <= FROM_END)"));
 }

@@ -91,6 +91,7 @@ TEST(StrArrayTest, FindComparesWithOrWithoutCase)
 
 TEST(StrArrayTest, BadIndexesAreChecks)
 {
+    SKIP_WITHOUT_CHECKS();
     CStrArray vStrings;
     vStrings.Add("only");
     CReportCapture oCapture;

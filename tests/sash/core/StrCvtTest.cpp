@@ -113,6 +113,7 @@ TEST(StrCvtTest, TheExceptionSaysInvalidFormat)
 
 TEST(StrCvtTest, UnknownExceptionCodeIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     const CStrCvtException oBad(3);
     EXPECT_TRUE(oCapture.Failed("nErrCode == CStrCvtException::INVALID_FORMAT"));
@@ -155,6 +156,7 @@ TEST(StrCvtTest, ParseDoubleReadsTheWholeText)
 
 TEST(StrCvtTest, NullTextIsACheckAndReadsAsZero)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     EXPECT_EQ(CStrCvt::ParseInt(nullptr), 0);
     EXPECT_EQ(CStrCvt::ParseLong(nullptr), 0);

@@ -80,6 +80,7 @@ TEST(StrTokTest, SplitBySingleCharacter)
 
 TEST(StrTokTest, TokenAfterTheEndIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CStrTok oTok("a", ",");
     EXPECT_EQ(oTok.NextToken(), "a");
     EXPECT_FALSE(oTok.MoreTokens());

@@ -262,6 +262,7 @@ TEST(StreamTest, WriteLineEndsWithCrLfAndWritesNoCount)
 
 TEST(StreamTest, NullTextIsAReportedMisuseWrittenAsEmpty)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     EXPECT_EQ(Written([](CStream& s) { s.Write(static_cast<const char*>(nullptr)); }), (Bytes{1, 0, 0, 0, 0}));
     EXPECT_TRUE(oCapture.Failed("pszText != nullptr"));

@@ -107,6 +107,7 @@ TEST(StringTest, AssignmentFromItsOwnTextKeepsTheText)
 
 TEST(StringTest, SubscriptChecksItsBounds)
 {
+    SKIP_WITHOUT_CHECKS();
     const CString str("abc");
     EXPECT_EQ(str[0], 'a');
     EXPECT_EQ(str[2], 'c');
@@ -153,6 +154,7 @@ TEST(StringTest, FindReturnsTheFirstIndexOrMinusOne)
 
 TEST(StringTest, FindPastTheLengthIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     const CString str("abc");
     CReportCapture oCapture;
     EXPECT_EQ(str.Find('a', 4), -1);
@@ -163,6 +165,7 @@ TEST(StringTest, FindPastTheLengthIsACheck)
 
 TEST(StringTest, CountInTheWholeStringAndARange)
 {
+    SKIP_WITHOUT_CHECKS();
     const CString str("banana");
     EXPECT_EQ(str.Count('a'), 3);
     EXPECT_EQ(str.Count('a', 2, 4), 1);
@@ -190,6 +193,7 @@ TEST(StringTest, SlicesReturnNewStrings)
 
 TEST(StringTest, SlicesBeyondTheTextAreChecks)
 {
+    SKIP_WITHOUT_CHECKS();
     const CString str("abcdef");
     CReportCapture oCapture;
     EXPECT_EQ(str.Left(7), "");
@@ -232,6 +236,7 @@ TEST(StringTest, DeleteRemovesCharacters)
 
 TEST(StringTest, DeleteOutsideTheTextIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     const char* const pszExpr = "(nFirst >= 0) && (nFirst < nLength) && (nCount <= nLength - nFirst)";
     const struct
     {
@@ -251,6 +256,7 @@ TEST(StringTest, DeleteOutsideTheTextIsACheck)
 
 TEST(StringTest, InsertBeforeAPosition)
 {
+    SKIP_WITHOUT_CHECKS();
     CString str("abc");
     str.Insert(0, "x");
     EXPECT_EQ(str, "xabc");
@@ -373,6 +379,7 @@ TEST(StringTest, ConcatenationAndUpperCase)
 
 TEST(StringTest, NullTextsAreChecks)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     CString str(static_cast<const char*>(nullptr));
     EXPECT_EQ(str, "");
@@ -459,6 +466,7 @@ TEST(StringTest, FormatStoresTheCountForPercentN)
 
 TEST(StringTest, FormatWithAnUnknownConversionIsACheckAndEmpty)
 {
+    SKIP_WITHOUT_CHECKS();
     const char* const apszBad[] = {"%E", "%y", "value %5.2E", "%lld", "%zu", "%F", "ends in %", "%-"};
     for (const char* pszBad : apszBad)
     {
@@ -515,6 +523,7 @@ TEST_F(StringLoadRscTest, MissingTextLoadsNothing)
 
 TEST_F(StringLoadRscTest, NoTableIsACheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CStringTable::Install(nullptr);
     CString str("old");
     CReportCapture oCapture;

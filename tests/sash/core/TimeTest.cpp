@@ -36,6 +36,7 @@ TEST(TimeTest, SetStoresSecondsSinceMidnightAndGetSplitsThem)
 
 TEST(TimeTest, SetWithAFieldOutOfRangeIsReportedAndChangesNothing)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         int         iHours, iMins, iSecs;
@@ -63,6 +64,7 @@ TEST(TimeTest, SetWithAFieldOutOfRangeIsReportedAndChangesNothing)
 
 TEST(TimeTest, ARawValueOutsideADayIsReportedAndReducedToItsTimeOfDay)
 {
+    SKIP_WITHOUT_CHECKS();
     struct Case
     {
         int32_t nSecs, nExpected;

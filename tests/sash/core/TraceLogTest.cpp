@@ -131,6 +131,7 @@ TEST_F(TraceLogTest, ARemovedLogIsCreatedAfresh)
 
 TEST_F(TraceLogTest, AFailedCheckIsLoggedAndStillHandled)
 {
+    SKIP_WITHOUT_CHECKS();
     CTraceLog::Uninstall();
     CReportCapture oCapture;   // the normal handling, as far as the log can tell
     CTraceLog::Install();

@@ -349,6 +349,7 @@ TEST_F(AppTest, QuitPostedBeforeRunEndsRunAtOnce)
 
 TEST_F(AppTest, AddingAFilterTwiceIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     std::vector<std::string> vLog;
     CMsgThread oLoop;
     CRecordingFilter oFilter("filter", vLog, 0);

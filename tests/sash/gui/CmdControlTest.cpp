@@ -169,6 +169,7 @@ TEST(CmdBmpTest, DisabledImagesAreTheShapeEmbossedInHighlightAndShadow)
 
 TEST(CmdBmpTest, DrawCmdCopiesTheCommandsSquareEnabledOrDisabled)
 {
+    SKIP_WITHOUT_CHECKS();
     QtApp();
     CRecordingCmds oCmds;
     oCmds.CmdBmp().Create(Strip());

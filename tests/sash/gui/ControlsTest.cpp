@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -132,13 +134,10 @@ TEST_F(ControlsTest, UserChangeNotifies)
 // A picked date is stored as local midnight and comes back as the same day.
 TEST_F(ControlsTest, DateValueIsLocalMidnightInEveryZone)
 {
-    const char* pszOldTz = std::getenv("TZ");
-    const std::string strOldTz = pszOldTz ? pszOldTz : "";
     for (const char* pszTz : {"UTC", "Europe/London", "America/New_York", "Pacific/Auckland", "Asia/Kolkata"})
     {
         SCOPED_TRACE(pszTz);
-        setenv("TZ", pszTz, 1);
-        tzset();
+        const CZoneScope oZone(pszTz);
         for (const CDate& oDay : {CDate(1, 1, 1970), CDate(26, 3, 2006), CDate(29, 10, 2006), CDate(1, 1, 2038)})
         {
             m_oDlg.m_dtpDate.Date(oDay);
@@ -148,11 +147,6 @@ TEST_F(ControlsTest, DateValueIsLocalMidnightInEveryZone)
             EXPECT_EQ(m_oDlg.m_dtpDate.Date(), oDay);
         }
     }
-    if (pszOldTz)
-        setenv("TZ", strOldTz.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(ControlsTest, UrlLabelsOpenOnlyTheirOwnKindOfAddress)

@@ -293,6 +293,7 @@ TEST_F(DCTest, TransparentBitmapOnADeviceWithoutRasterOperations)
 
 TEST_F(DCTest, MemoryContextDrawsOnItsBitmapWhichCopiesOutScaled)
 {
+    SKIP_WITHOUT_CHECKS();
     CScreenDC oScreen;
     CBitmap oBitmap;
     oBitmap.CreateCompatible(CSize(4, 4), oScreen);
@@ -478,6 +479,7 @@ TEST_F(DCTest, BusyCursorsNestAndPutBackWhatWasShowing)
 
 TEST_F(DCTest, SystemCursorsLoadOnce)
 {
+    SKIP_WITHOUT_CHECKS();
     CCursor oHand;
     oHand.Load(IDC_HAND);
     ASSERT_TRUE(oHand.Loaded());
@@ -494,6 +496,7 @@ TEST_F(DCTest, SystemCursorsLoadOnce)
 
 TEST_F(DCTest, MissingResourceFailsTheLoadCheck)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     CBitmap oBitmap;
     oBitmap.LoadRsc(9999);

@@ -161,6 +161,7 @@ TEST_F(DecimalBoxTest, ValueParsesAndFormats)
 
 TEST_F(DecimalBoxTest, TextThatIsNoNumberThrows)
 {
+    SKIP_WITHOUT_CHECKS();
     for (const char* pszText : {"-", ".", "+."})
     {
         SCOPED_TRACE(pszText);

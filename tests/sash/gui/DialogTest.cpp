@@ -269,6 +269,7 @@ TEST_F(DialogTest, WithoutGravityTableNoGripAndResizingLeavesControls)
 
 TEST_F(DialogTest, TablesAreSetOnceAndAScriptMustEndItsDialog)
 {
+    SKIP_WITHOUT_CHECKS();
     CMemberDlg oDlg;
     const CDialog::CtrlEntry aAgain[] = {{0, nullptr}};
     {

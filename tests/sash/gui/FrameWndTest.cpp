@@ -1,4 +1,5 @@
 #include "SDITestApp.h"
+#include "support/EventLoop.h"
 
 #include "support/TempDir.h"
 
@@ -30,29 +31,10 @@ protected:
     static std::string Hint() { return TheApp().m_oFrame.m_oStatusBar.HintBar().Hint().c_str(); }
     static QMenuBar* MenuBar() { return static_cast<QMainWindow*>(TheApp().m_oFrame.Handle())->menuBar(); }
 
-    // Runs the program's loop until fnTest has run.
-    template <typename Fn>
-    static void InLoop(Fn fnTest)
-    {
-        QTimer::singleShot(0, [fnTest] {
-            fnTest();
-            ProcessEvents();
-            CApp::This().MsgThread().PostQuitMessage(0);
-        });
-        CApp::This().Run();
-    }
-
-    // A key press and release as the window system delivers them, each
-    // with a time stamp of its own.
+    // A key as the window system delivers it, and what it leads to.
     static void PressKey(QWidget* pWidget, Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier)
     {
-        static quint64 s_nTime = 1000;
-        for (const QEvent::Type eType : {QEvent::KeyPress, QEvent::KeyRelease})
-        {
-            QKeyEvent oKey(eType, eKey, eModifiers);
-            oKey.setTimestamp(s_nTime += 10);
-            QCoreApplication::sendEvent(pWidget, &oKey);
-        }
+        ::PressKey(pWidget, eKey, eModifiers);
         ProcessEvents();
     }
 

@@ -141,6 +141,7 @@ TEST_F(MenuTest, ModifiedPopupOutlivesTheMenuItWasTakenFrom)
 
 TEST_F(MenuTest, PopupOfAnItemWithoutSubMenuIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CFrameMenu oMenu;
     oMenu.LoadRsc(11);
     CReportCapture oCapture;
@@ -151,6 +152,7 @@ TEST_F(MenuTest, PopupOfAnItemWithoutSubMenuIsReported)
 
 TEST_F(MenuTest, LoadingAnUnknownMenuIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CReportCapture oCapture;
     CFrameMenu oMenu;
     oMenu.LoadRsc(999);
@@ -214,6 +216,7 @@ TEST_F(MenuTest, AcceleratorsMatchKeyAndExactModifiers)
 
 TEST_F(MenuTest, LoadingAcceleratorsTwiceIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CAccel oAccel;
     oAccel.LoadRsc(12);
     CReportCapture oCapture;

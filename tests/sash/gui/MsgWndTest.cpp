@@ -222,6 +222,7 @@ TEST_F(MsgWndTest, NestedMessageLeavesTheOuterOutcomeAsItWas)
 
 TEST_F(MsgWndTest, OutcomeOutsideAMessageIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CTestWnd oWnd;
     CReportCapture oCapture;
     oWnd.MsgHandled(true);
@@ -480,6 +481,7 @@ TEST_F(MsgWndTest, TitleCarriesTheProgramsCodePage)
 
 TEST_F(MsgWndTest, OwnerDrawGoesToTheControlAndColourRequestsReturnItsBrush)
 {
+    SKIP_WITHOUT_CHECKS();
     class CDrawnCtrl : public CTestWnd
     {
     public:
@@ -528,6 +530,7 @@ TEST_F(MsgWndTest, OwnerDrawGoesToTheControlAndColourRequestsReturnItsBrush)
 
 TEST_F(MsgWndTest, MisuseOfCreationIsReported)
 {
+    SKIP_WITHOUT_CHECKS();
     CTestWnd oWnd;
     ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 10, 10)));
     {

@@ -132,6 +132,7 @@ TEST_F(PrinterTest, AbortOnADeviceOfSomeoneElseLeavesItsFileToItsOwner)
 
 TEST_F(PrinterTest, DocumentThatCannotBeWrittenDoesNotStart)
 {
+    SKIP_WITHOUT_CHECKS();
     const std::string strPdf = m_oDir.File("missing/dir/out.pdf");
     CPrinterDC oDC(CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()));
     EXPECT_FALSE(oDC.Start("Nowhere"));
