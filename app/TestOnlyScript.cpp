@@ -171,8 +171,6 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         if (it != s_mapAnswers.end())
             CUiScript::QueueMsgAnswer(it->second);
     }
-    else if (strVerb == "printer")
-        CUiScript::QueuePrinterAnswer({false, "", "", ""});
     else if (strVerb == "dialog")
         QueueDialogButton(strArgs == "ok" ? IDOK : IDCANCEL);
     else if (strVerb == "expect-title")

@@ -13,7 +13,6 @@
 //   close                the window's close request
 //   file PATH | file -   the next file dialog returns PATH, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
-//   printer -            the next printer choice is cancelled
 //   dialog ok|cancel     the next modal dialog is ended with that button
 //   expect-title TEXT    the main window's title
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)

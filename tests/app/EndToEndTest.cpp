@@ -156,8 +156,9 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
 }
 
 // Enter in a list edits the chosen record (its dialog, cancelled, changes
-// nothing); Ctrl+P, with printing not built, does nothing harmful; the tool
-// bar holds its buttons in their order.
+// nothing); Ctrl+P is greyed without a club and with one opens the print
+// dialog (cancelled, nothing changes); the tool bar holds its buttons in
+// their order.
 TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
@@ -172,8 +173,9 @@ TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
                                   "key Return\n"
                                   "expect-pending 0\n"
                                   "expect-modified 0\n"
-                                  "printer -\n"
+                                  "dialog cancel\n"
                                   "key Ctrl+P\n"
+                                  "expect-pending 0\n"
                                   "expect-title Pitchlore - [" + strClub + "]\n"
                                   "expect-members " + std::to_string(nMembers) + "\n"
                                   "expect-modified 0\n"
