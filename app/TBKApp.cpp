@@ -15,6 +15,10 @@
 #include "sash/gui/LongWork.h"
 #include "sash/gui/MRUList.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 namespace
 {
 // Settings file sections and keys.
@@ -27,6 +31,42 @@ constexpr const char* RIGHT_KEY = "Right";
 constexpr const char* BOTTOM_KEY = "Bottom";
 constexpr const char* WIDTH_KEY = "Width";
 constexpr const char* HEIGHT_KEY = "Height";
+
+// Whether the window manager has given the window its frame yet.
+bool HasFrame(const CWnd& rWnd)
+{
+    return rWnd.Handle()->frameGeometry() != rWnd.Handle()->geometry();
+}
+
+// Watches a shown window until its frame arrives, then puts it once where it
+// was asked to go, and ends. The window owns the watcher (its Qt parent), so
+// a frame that never comes (an offscreen display) costs nothing.
+class CFrameArrival : public QObject
+{
+public:
+    CFrameArrival(CWnd& rWnd, const CRect& rcAsked) : QObject(rWnd.Handle()), m_rWnd(rWnd), m_rcAsked(rcAsked)
+    {
+        rWnd.Handle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        // The frame comes with no event of its own: any event of the window
+        // after it will do.
+        if (pEvent->type() != QEvent::DeferredDelete && HasFrame(m_rWnd))
+        {
+            m_rWnd.Handle()->removeEventFilter(this);
+            if (m_rWnd.Placement() != m_rcAsked)
+                m_rWnd.Move(m_rcAsked, true);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    CWnd& m_rWnd;      // the window; not owned (it owns this watcher)
+    CRect m_rcAsked;   // its outer rectangle as asked for
+};
 
 // One string of description and pattern pairs, each NUL-terminated, ended
 // by an empty string (the literal's own NUL).
@@ -92,13 +132,19 @@ void CTBKApp::PlaceMainWnd()
 }
 
 // A window's outer rectangle is exact only once it has its frame: a normal
-// start puts the window where it was asked for again after showing it.
+// start puts the window where it was asked for again after showing it, and
+// again when a window manager gives it its frame only later (or every start
+// would save a rectangle one frame larger than the one it was given).
 void CTBKApp::ShowMainWnd()
 {
     const CRect rcAsked = m_oAppWnd.Placement();
     m_oAppWnd.Show(CmdShow());
-    if (CmdShow() == SW_SHOWNORMAL && m_oAppWnd.Placement() != rcAsked)
+    if (CmdShow() != SW_SHOWNORMAL)
+        return;
+    if (m_oAppWnd.Placement() != rcAsked)
         m_oAppWnd.Move(rcAsked, true);
+    if (!HasFrame(m_oAppWnd))
+        new CFrameArrival(m_oAppWnd, rcAsked);
 }
 
 // Whatever becomes of the file, the program runs on.
