@@ -395,6 +395,7 @@ TEST_F(GridViewDlgTest, RecordAddedAfterAnImportDoesNotInheritAnOldStatistic)
         const int nStats = c.rStats.RowCount();
 
         m_oApp.AnswerFile(strList);
+        CUiScript::QueueMsgAnswer(IDYES);   // replace the list's records
         m_oApp.Run(ID_VIEWCMD_IMPORT);
         EXPECT_EQ(StatsOf(c.rStats, nAddedID), 0);
         EXPECT_EQ(c.rStats.RowCount(), nStats - 1);
@@ -405,7 +406,7 @@ TEST_F(GridViewDlgTest, RecordAddedAfterAnImportDoesNotInheritAnOldStatistic)
         EXPECT_EQ(StatsOf(c.rStats, nNextID), 0);
     }
     EXPECT_TRUE(m_oApp.Doc()->Modified());
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages().size(), std::size(aCases));   // only the replace questions
 }
 
 TEST_F(GridViewDlgTest, ImportedMembersOweNothingHere)
