@@ -141,10 +141,8 @@ bool CIniFile::Modify(Change fnChange)
 
 std::optional<std::string> CIniFile::ReadValue(const char* pszSection, const char* pszEntry) const
 {
-    ASSERT(pszSection != nullptr);
+    GUARD(pszSection != nullptr, std::nullopt);
     GUARD(pszEntry != nullptr, std::nullopt);
-    if (pszSection == nullptr)
-        return std::nullopt;
     return Load().Find(pszSection, pszEntry);
 }
 
@@ -170,11 +168,9 @@ CString CIniFile::ReadWholeString(const char* pszSection, const char* pszEntry, 
 
 bool CIniFile::WriteString(const char* pszSection, const char* pszEntry, const char* pszValue)
 {
-    ASSERT(pszSection != nullptr);
-    ASSERT(pszEntry != nullptr);
+    GUARD(pszSection != nullptr, false);
+    GUARD(pszEntry != nullptr, false);
     GUARD(pszValue != nullptr, false);
-    if (pszSection == nullptr || pszEntry == nullptr)
-        return false;
     ASSERT(CIniText::IsValidSection(pszSection));
     ASSERT(CIniText::IsValidKey(pszEntry));
     return Modify([&](CIniText& oText) { return oText.Set(pszSection, pszEntry, pszValue); });
@@ -221,10 +217,8 @@ bool CIniFile::WriteBool(const char* pszSection, const char* pszEntry, bool bVal
 
 bool CIniFile::DeleteEntry(const char* pszSection, const char* pszEntry)
 {
-    ASSERT(pszSection != nullptr);
+    GUARD(pszSection != nullptr, false);
     GUARD(pszEntry != nullptr, false);
-    if (pszSection == nullptr)
-        return false;
     return Modify([&](CIniText& oText) {
         oText.DeleteKey(pszSection, pszEntry);
         return true;
