@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes the Debian package (a Release build, which
-# the package tests check and install on a fresh Debian root), builds the
-# Debug test build (AddressSanitizer and UndefinedBehaviorSanitizer, checks
-# on, warnings as errors) and runs every test.
+# the package tests check and install on a fresh Debian root), then builds and
+# runs every test twice: in a Release build (checks compiled out; the tests of
+# checks skip themselves there) and in the Debug test build (AddressSanitizer
+# and UndefinedBehaviorSanitizer, checks on), both with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/package.sh >/dev/null
+release=build/release
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DPITCHLORE_TESTS=ON -DPITCHLORE_WERROR=ON >/dev/null
+cmake --build "$release"
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DPITCHLORE_TESTS=ON -DPITCHLORE_SANITIZE=ON -DPITCHLORE_WERROR=ON >/dev/null
@@ -29,4 +34,6 @@ trap stop_pg EXIT
 PITCHLORE_TEST_PG=$(scripts/pg-test-server.sh start "$pg_dir")
 export PITCHLORE_TEST_PG
 
+# The package on a fresh Debian root is tried once, in the second run.
+ctest --test-dir "$release" --output-on-failure -j "$(nproc)" -E "desktop_PackageOnFreshRoot"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
