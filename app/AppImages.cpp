@@ -16,16 +16,16 @@ namespace
 {
 // In image-index order.
 constexpr const char* s_apszCmdFiles[CAppImages::NUM_CMD_IMAGES] = {
-    ":/images/commands/new.svg",    ":/images/commands/open.svg",      ":/images/commands/save.svg",
-    ":/images/commands/add.svg",    ":/images/commands/edit.svg",      ":/images/commands/delete.svg",
-    ":/images/commands/deleteall.svg", ":/images/commands/print.svg",  ":/images/commands/import.svg",
-    ":/images/commands/export.svg", ":/images/commands/about.svg",
+    ":/images/commands/new.svg",       ":/images/commands/open.svg",  ":/images/commands/save.svg",
+    ":/images/commands/add.svg",       ":/images/commands/edit.svg",  ":/images/commands/delete.svg",
+    ":/images/commands/deleteall.svg", ":/images/commands/print.svg", ":/images/commands/import.svg",
+    ":/images/commands/export.svg",    ":/images/commands/about.svg",
 };
 
 // In view-number order.
 constexpr const char* s_apszViewFiles[CAppImages::NUM_VIEW_IMAGES] = {
-    ":/images/views/members.svg",    ":/images/views/fixtures.svg",  ":/images/views/balsheet.svg",
-    ":/images/views/accounts.svg",   ":/images/views/teamsheets.svg", ":/images/views/opponents.svg",
+    ":/images/views/members.svg",  ":/images/views/fixtures.svg",   ":/images/views/balsheet.svg",
+    ":/images/views/accounts.svg", ":/images/views/teamsheets.svg", ":/images/views/opponents.svg",
     ":/images/views/referees.svg",
 };
 
@@ -59,7 +59,7 @@ void KeyTransparentPixels(QImage& rStrip, COLORREF crKey)
                 pLine[x] = rgbKey;
     }
 }
-}  // namespace
+}   // namespace
 
 QImage CAppImages::RenderStrip(const char* const* apszFiles, int nFiles, int nSize, COLORREF crKey)
 {

@@ -13,15 +13,25 @@ namespace
 {
 using MenuItem = CResources::MenuItem;
 
-constexpr MenuItem Popup(const char* pszText) { return {MenuItem::POPUP, 0, pszText, 0}; }
+constexpr MenuItem Popup(const char* pszText)
+{
+    return {MenuItem::POPUP, 0, pszText, 0};
+}
 constexpr MenuItem Item(int iCmdID, const char* pszText, UINT nFlags = 0)
 {
     return {MenuItem::ITEM, iCmdID, pszText, nFlags};
 }
-constexpr MenuItem Separator() { return {MenuItem::SEPARATOR, 0, nullptr, 0}; }
-constexpr MenuItem End() { return {MenuItem::END, 0, nullptr, 0}; }
+constexpr MenuItem Separator()
+{
+    return {MenuItem::SEPARATOR, 0, nullptr, 0};
+}
+constexpr MenuItem End()
+{
+    return {MenuItem::END, 0, nullptr, 0};
+}
 
-// Menu 11, the menu bar.
+// Menu 11, the menu bar, indented as the menus nest.
+// clang-format off
 constexpr MenuItem s_aAppMenu[] = {
     Popup("&File"),
         Item(ID_FILE_NEW, "&New...\tCtrl+N"),
@@ -70,6 +80,7 @@ constexpr MenuItem s_aAppMenu[] = {
     End(),
     End(),
 };
+// clang-format on
 
 // What every data view's popup starts with.
 constexpr MenuItem s_aViewCommon[] = {
@@ -110,10 +121,10 @@ constexpr MenuItem s_aBalSheetExtras[] = {
 
 struct ViewPopup
 {
-    const char*     pszText;    // the popup's name
-    const MenuItem* pExtras;    // the items after the common ones
-    int             nExtras;
-    bool            bEmail;     // the popup ends with E-mail
+    const char* pszText;       // the popup's name
+    const MenuItem* pExtras;   // the items after the common ones
+    int nExtras;
+    bool bEmail;   // the popup ends with E-mail
 };
 
 template <std::size_t N>
@@ -121,7 +132,10 @@ constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N],
 {
     return {pszText, aExtras, static_cast<int>(N), bEmail};
 }
-constexpr ViewPopup MakePopup(const char* pszText) { return {pszText, nullptr, 0, false}; }
+constexpr ViewPopup MakePopup(const char* pszText)
+{
+    return {pszText, nullptr, 0, false};
+}
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
@@ -178,7 +192,7 @@ constexpr CResources::AccelEntry s_aAccel[] = {
     {CTRL_SHIFT, 'R', ID_VIEW_REFEREES},
     {0, 0, 0},
 };
-}  // namespace
+}   // namespace
 
 void CAppMenus::Register()
 {

@@ -6,8 +6,8 @@ namespace
 {
 struct StringEntry
 {
-    unsigned    nID;      // hint number
-    const char* pszText;  // hint, then "\n" and the tool tip when there is one
+    unsigned nID;          // hint number
+    const char* pszText;   // hint, then "\n" and the tool tip when there is one
 };
 
 // The hints of the menu bar's popups and of every command outside the data
@@ -171,7 +171,7 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
     },
 };
-}  // namespace
+}   // namespace
 
 CAppStrings::CAppStrings()
 {

@@ -10,12 +10,21 @@ constexpr int SEPARATOR_ID = -1;
 
 // The commands of the layout, in order; -1 is a separator, 0 the end.
 constexpr int s_aiLayout[CAppToolBar::NUM_BUTTONS + 3] = {
-    ID_FILE_NEW,        ID_FILE_OPEN,     ID_FILE_SAVE,     SEPARATOR_ID,
-    ID_VIEWCMD_ADD,     ID_VIEWCMD_EDIT,  ID_VIEWCMD_DELETE, ID_VIEWCMD_PRINT,
-    ID_VIEWCMD_IMPORT,  ID_VIEWCMD_EXPORT, SEPARATOR_ID,    ID_HELP_ABOUT,
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    SEPARATOR_ID,
+    ID_VIEWCMD_ADD,
+    ID_VIEWCMD_EDIT,
+    ID_VIEWCMD_DELETE,
+    ID_VIEWCMD_PRINT,
+    ID_VIEWCMD_IMPORT,
+    ID_VIEWCMD_EXPORT,
+    SEPARATOR_ID,
+    ID_HELP_ABOUT,
     0,
 };
-}  // namespace
+}   // namespace
 
 CAppToolBar::CAppToolBar()
 {

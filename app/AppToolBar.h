@@ -26,6 +26,6 @@ private:
     CCmdButton* FindButton(int iCmdID);
     const CCmdButton* FindButton(int iCmdID) const;
 
-    std::array<CCmdButton, NUM_BUTTONS> m_aButtons;          // in layout order
-    std::array<ButtonEntry, NUM_BUTTONS + 3> m_aLayout;      // buttons, two separators and the end
+    std::array<CCmdButton, NUM_BUTTONS> m_aButtons;       // in layout order
+    std::array<ButtonEntry, NUM_BUTTONS + 3> m_aLayout;   // buttons, two separators and the end
 };

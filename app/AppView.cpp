@@ -3,8 +3,7 @@
 #include "app/AppRsc.h"
 #include "app/TBKDoc.h"
 
-CAppView::CAppView(CTBKDoc& rDoc)
-    : m_oSplitWnd(rDoc.DB())
+CAppView::CAppView(CTBKDoc& rDoc) : m_oSplitWnd(rDoc.DB())
 {
 }
 

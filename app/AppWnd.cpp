@@ -8,13 +8,12 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 // The icon is drawn by the program (CAppImages), so the frame loads none.
-CAppWnd::CAppWnd()
-    : CSDIFrame(0), m_oStatusBar(true)
+CAppWnd::CAppWnd() : CSDIFrame(0), m_oStatusBar(true)
 {
 }
 

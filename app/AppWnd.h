@@ -22,9 +22,9 @@ public:
     CAppWnd();
     ~CAppWnd() override;
 
-    CFrameMenu&  AppMenu() { return m_oMenu; }
+    CFrameMenu& AppMenu() { return m_oMenu; }
     CAppToolBar& AppToolBar() { return m_oToolBar; }
-    CStatusBar&  AppStatusBar() { return m_oStatusBar; }
+    CStatusBar& AppStatusBar() { return m_oStatusBar; }
 
     void GetCreateParams(CreateParams& rParams) override;
     void OnCreate(const CRect& rcClient) override;
@@ -35,8 +35,8 @@ public:
     bool OnQueryClose() override;
 
 private:
-    CAccel      m_oAccel;       // accelerator table 12
-    CFrameMenu  m_oMenu;        // menu 11
-    CAppToolBar m_oToolBar;     // the command buttons
-    CStatusBar  m_oStatusBar;   // the hints
+    CAccel m_oAccel;           // accelerator table 12
+    CFrameMenu m_oMenu;        // menu 11
+    CAppToolBar m_oToolBar;    // the command buttons
+    CStatusBar m_oStatusBar;   // the hints
 };

@@ -12,7 +12,8 @@
 
 namespace
 {
-template <class TView> std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB)
+template <class TView>
+std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB)
 {
     return std::make_unique<TView>(rDB);
 }
@@ -20,16 +21,15 @@ template <class TView> std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB)
 // The data views in view-number order.
 using ViewMaker = std::unique_ptr<CGridViewDlg> (*)(CTBKDB& rDB);
 constexpr ViewMaker s_apfnMakers[NUM_DATAVIEWS] = {
-    &MakeView<CMembersView>,  &MakeView<CFixturesView>, &MakeView<CBalSheetView>,
-    &MakeView<CAccountsView>, &MakeView<CTeamSelsView>, &MakeView<COpponentsView>,
-    &MakeView<CRefereesView>,
+    &MakeView<CMembersView>,  &MakeView<CFixturesView>,  &MakeView<CBalSheetView>, &MakeView<CAccountsView>,
+    &MakeView<CTeamSelsView>, &MakeView<COpponentsView>, &MakeView<CRefereesView>,
 };
 
 // What each list's rows are called in the status bar's count.
 constexpr const char* s_apszNouns[NUM_DATAVIEWS] = {
     "members", "fixtures", "items", "accounts", "team sheets", "opponents", "referees",
 };
-} // namespace
+}   // namespace
 
 std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB)
 {

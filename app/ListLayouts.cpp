@@ -11,7 +11,7 @@ namespace
 {
 // The settings sections, in view-number order.
 constexpr const char* s_apszSections[NUM_DATAVIEWS] = {
-    "List.Members", "List.Fixtures", "List.BalanceSheet", "List.Accounts",
+    "List.Members",    "List.Fixtures",  "List.BalanceSheet", "List.Accounts",
     "List.TeamSheets", "List.Opponents", "List.Referees",
 };
 constexpr const char* SORT_KEY = "SortColumn";
@@ -42,7 +42,7 @@ std::vector<int> ReadWidths(const CIniFile& rFile, const char* pszSection)
     }
     return vWidths;
 }
-} // namespace
+}   // namespace
 
 ListLayout& CListLayouts::Layout(int nList)
 {

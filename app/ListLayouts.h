@@ -17,9 +17,9 @@ struct ListLayout
 {
     static constexpr int OWN_ORDER = -1;   // no column chosen: the list's own order
 
-    int  nSortColumn = OWN_ORDER;   // the column sorted by, or OWN_ORDER
-    bool bDescending = false;       // the other way
-    std::vector<int> vWidths;       // pixels per column; empty until the user sets one
+    int nSortColumn = OWN_ORDER;   // the column sorted by, or OWN_ORDER
+    bool bDescending = false;      // the other way
+    std::vector<int> vWidths;      // pixels per column; empty until the user sets one
 };
 
 class CListLayouts

@@ -10,7 +10,7 @@
 namespace
 {
 CTBKApp s_oApp;   // the one application object
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

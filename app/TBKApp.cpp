@@ -72,7 +72,7 @@ private:
 // by an empty string (the literal's own NUL).
 constexpr char FILE_EXTS[] = "Pitchlore Files (*.tbk)\0*.tbk\0All Files (*.*)\0*.*\0";
 constexpr const char* DEF_FILE_EXT = "tbk";
-}  // namespace
+}   // namespace
 
 CTBKApp::CTBKApp(const CPath& strSettings)
     : CSDIApp(m_oAppWnd, m_oAppCmds), m_strSettings(strSettings), m_nTeamDlgWidth(TEAMDLG_NONE),
@@ -170,9 +170,9 @@ bool CTBKApp::OnClose()
 
 void CTBKApp::LoadConfig()
 {
-    m_rcMainWnd = CRect(m_oIniFile.ReadInt(MAIN_SECTION, LEFT_KEY, 0), m_oIniFile.ReadInt(MAIN_SECTION, TOP_KEY, 0),
-                        m_oIniFile.ReadInt(MAIN_SECTION, RIGHT_KEY, 0),
-                        m_oIniFile.ReadInt(MAIN_SECTION, BOTTOM_KEY, 0));
+    m_rcMainWnd =
+        CRect(m_oIniFile.ReadInt(MAIN_SECTION, LEFT_KEY, 0), m_oIniFile.ReadInt(MAIN_SECTION, TOP_KEY, 0),
+              m_oIniFile.ReadInt(MAIN_SECTION, RIGHT_KEY, 0), m_oIniFile.ReadInt(MAIN_SECTION, BOTTOM_KEY, 0));
     m_nTeamDlgWidth = m_oIniFile.ReadInt(TEAMDLG_SECTION, WIDTH_KEY, TEAMDLG_NONE);
     m_nTeamDlgHeight = m_oIniFile.ReadInt(TEAMDLG_SECTION, HEIGHT_KEY, TEAMDLG_NONE);
     m_oListLayouts.Load(m_oIniFile);

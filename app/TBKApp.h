@@ -43,25 +43,25 @@ public:
     const char* FileExts() const override;
     const char* DefFileExt() const override;
 
-    CAppWnd&  AppWnd() { return m_oAppWnd; }
+    CAppWnd& AppWnd() { return m_oAppWnd; }
     CTBKCmds& AppCmds() { return m_oAppCmds; }
     const CIniFile& IniFile() const { return m_oIniFile; }
     // The open club and its view, or null.
-    CTBKDoc*  ClubDoc() const;
+    CTBKDoc* ClubDoc() const;
     CAppView* AppView() const;
 
     // The main window's normal rectangle (all zero until read or recorded).
     const CRect& MainWndRect() const { return m_rcMainWnd; }
     void MainWndRect(const CRect& rcWnd) { m_rcMainWnd = rcWnd; }
     // The team-sheet dialog's last size; TEAMDLG_NONE for none.
-    int  TeamDlgWidth() const { return m_nTeamDlgWidth; }
-    int  TeamDlgHeight() const { return m_nTeamDlgHeight; }
+    int TeamDlgWidth() const { return m_nTeamDlgWidth; }
+    int TeamDlgHeight() const { return m_nTeamDlgHeight; }
     void TeamDlgSize(int nWidth, int nHeight);
     // The record lists' sorts and column widths.
     CListLayouts& ListLayouts() { return m_oListLayouts; }
     // The report window's last size, the same way.
-    int  ReportDlgWidth() const { return m_nReportDlgWidth; }
-    int  ReportDlgHeight() const { return m_nReportDlgHeight; }
+    int ReportDlgWidth() const { return m_nReportDlgWidth; }
+    int ReportDlgHeight() const { return m_nReportDlgHeight; }
     void ReportDlgSize(int nWidth, int nHeight);
 
 private:
@@ -71,16 +71,16 @@ private:
     void ShowMainWnd();
     void OpenCmdLineFile();
 
-    CAppStrings m_oStrings;        // the hints and tool tips
-    CAppWnd     m_oAppWnd;         // the main window
-    CTBKCmds    m_oAppCmds;        // the commands
-    CPath       m_strSettings;     // the settings file asked for at construction, or empty
-    CIniFile    m_oIniFile;        // the settings file in use
-    CRect       m_rcMainWnd;       // the main window's normal position
-    int         m_nTeamDlgWidth;   // the team-sheet dialog's last size, or 0
-    int         m_nTeamDlgHeight;
-    CListLayouts m_oListLayouts;   // the record lists' sorts and widths
-    int         m_nReportDlgWidth = TEAMDLG_NONE;   // the report window's last size, or 0
-    int         m_nReportDlgHeight = TEAMDLG_NONE;
+    CAppStrings m_oStrings;   // the hints and tool tips
+    CAppWnd m_oAppWnd;        // the main window
+    CTBKCmds m_oAppCmds;      // the commands
+    CPath m_strSettings;      // the settings file asked for at construction, or empty
+    CIniFile m_oIniFile;      // the settings file in use
+    CRect m_rcMainWnd;        // the main window's normal position
+    int m_nTeamDlgWidth;      // the team-sheet dialog's last size, or 0
+    int m_nTeamDlgHeight;
+    CListLayouts m_oListLayouts;            // the record lists' sorts and widths
+    int m_nReportDlgWidth = TEAMDLG_NONE;   // the report window's last size, or 0
+    int m_nReportDlgHeight = TEAMDLG_NONE;
     std::unique_ptr<CTestOnlyScript> m_pTestOnlyScript;   // the end-to-end tests' driver, or null
 };

@@ -8,19 +8,18 @@
 #include "app/club/Display.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
-#include "app/views/MailOut.h"
-#include "app/views/ReportDlg.h"
 #include "app/views/AboutDlg.h"
 #include "app/views/ClubDetailsDlg.h"
+#include "app/views/MailOut.h"
+#include "app/views/ReportDlg.h"
 #include "app/views/ViewDlg.h"
 #include "sash/core/Clipboard.h"
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
 #include "sash/core/SafeSave.h"
+#include "sash/core/StreamException.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
-#include "sash/core/StreamException.h"
-
 
 namespace
 {
@@ -72,10 +71,9 @@ CAppToolBar& ToolBar()
 {
     return CTBKApp::This().AppWnd().AppToolBar();
 }
-}  // namespace
+}   // namespace
 
-CTBKCmds::CTBKCmds()
-    : CSDICmds(s_aCmdTable)
+CTBKCmds::CTBKCmds() : CSDICmds(s_aCmdTable)
 {
 }
 

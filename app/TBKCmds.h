@@ -71,11 +71,11 @@ public:
 
 private:
     // The open club and its view, or null.
-    static CTBKDoc*  Doc();
+    static CTBKDoc* Doc();
     static CAppView* View();
     // The visible data view, or null.
     static CViewDlg* VisibleView();
-    static CMenu*    MainMenu();
+    static CMenu* MainMenu();
     // Enables the menu bar's pop-up at iPos when a club is open.
     static void EnablePopupWithDoc(int iPos);
     // The club details dialog, on the club's one ClubDetails row; true on OK.

@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-CTBKDoc::CTBKDoc()
-    : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
 {
 }
 

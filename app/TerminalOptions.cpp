@@ -6,24 +6,23 @@
 
 namespace
 {
-const char* const HELP =
-    "Usage: pitchlore [FILE]\n"
-    "\n"
-    "Keeps the records of an amateur football club in a Pitchlore club file\n"
-    "(.tbk). Starts the program and opens FILE when one is given.\n"
-    "\n"
-    "Options:\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "The toolkit's own options (for example -platform offscreen) are taken as\n"
-    "well. pitchlore-cli works on club files from a terminal: pitchlore-cli --help.\n";
+const char* const HELP = "Usage: pitchlore [FILE]\n"
+                         "\n"
+                         "Keeps the records of an amateur football club in a Pitchlore club file\n"
+                         "(.tbk). Starts the program and opens FILE when one is given.\n"
+                         "\n"
+                         "Options:\n"
+                         "  --help     show this help and exit\n"
+                         "  --version  show the version and exit\n"
+                         "\n"
+                         "The toolkit's own options (for example -platform offscreen) are taken as\n"
+                         "well. pitchlore-cli works on club files from a terminal: pitchlore-cli --help.\n";
 
 bool Is(const char* pszArg, const char* pszLong, const char* pszShort)
 {
     return std::strcmp(pszArg, pszLong) == 0 || (pszShort != nullptr && std::strcmp(pszArg, pszShort) == 0);
 }
-}  // namespace
+}   // namespace
 
 bool CTerminalOptions::Answered(int argc, const char* const* argv)
 {

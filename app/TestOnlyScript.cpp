@@ -32,8 +32,7 @@ namespace
 // Time between steps: enough for posted commands and repaints to run.
 constexpr int STEP_INTERVAL_MS = 60;
 
-const std::map<std::string, int> s_mapAnswers = {
-    {"OK", IDOK}, {"YES", IDYES}, {"NO", IDNO}, {"CANCEL", IDCANCEL}};
+const std::map<std::string, int> s_mapAnswers = {{"OK", IDOK}, {"YES", IDYES}, {"NO", IDNO}, {"CANCEL", IDCANCEL}};
 
 // A menu text as the user reads it: without "&" and the key after "\t".
 std::string PlainText(const QString& strText)
@@ -104,7 +103,7 @@ std::string ToolBarOrder()
     }
     return strOrder;
 }
-}  // namespace
+}   // namespace
 
 std::string CTestOnlyScript::ScriptPath()
 {
@@ -152,7 +151,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     {
         const size_t nSep = strArgs.find('>');
         auto* pWindow = qobject_cast<QMainWindow*>(rApp.AppWnd().Handle());
-        QAction* pTop = pWindow != nullptr ? FindAction(pWindow->menuBar()->actions(), strArgs.substr(0, nSep)) : nullptr;
+        QAction* pTop =
+            pWindow != nullptr ? FindAction(pWindow->menuBar()->actions(), strArgs.substr(0, nSep)) : nullptr;
         QAction* pItem = pTop != nullptr && pTop->menu() != nullptr && nSep != std::string::npos
                              ? FindAction(pTop->menu()->actions(), strArgs.substr(nSep + 1))
                              : nullptr;
@@ -178,7 +178,7 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     else if (strVerb == "expect-enabled")
     {
         std::istringstream oArgs(strArgs);
-        int  iCmdID = 0;
+        int iCmdID = 0;
         bool bEnabled = false;
         oArgs >> iCmdID >> bEnabled;
         const bool bIs = rApp.AppWnd().AppMenu().IsItemEnabled(iCmdID);

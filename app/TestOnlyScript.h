@@ -48,5 +48,5 @@ private:
     void Log(const std::string& strText) const;
 
     std::vector<std::string> m_vLines;   // the script
-    size_t                   m_nNext;    // the line to run next
+    size_t m_nNext;                      // the line to run next
 };

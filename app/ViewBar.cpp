@@ -2,10 +2,10 @@
 
 #include "app/AppImages.h"
 #include "app/AppRsc.h"
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/QtGeometry.h"
 #include "sash/gui/ScreenDC.h"
@@ -20,7 +20,7 @@ namespace
 constexpr const char* s_apszViewNames[NUM_DATAVIEWS] = {
     "Members", "Fixtures", "Balance Sheet", "Accounts", "Team Sheets", "Opponents", "Referees",
 };
-}  // namespace
+}   // namespace
 
 // Paints every item of the toolkit's list through the bar's OnDrawItem, as
 // the owner of an owner-drawn list box paints it, and gives every item the
@@ -47,8 +47,7 @@ private:
     CViewBar& m_rBar;   // the bar whose items are painted; owns this painter's list
 };
 
-CViewBar::CViewBar()
-    : m_nItemHeight(0)
+CViewBar::CViewBar() : m_nItemHeight(0)
 {
 }
 

@@ -15,8 +15,8 @@ class CViewBar : public CListBox
 {
 public:
     static constexpr int ICON_SIZE = 32;
-    static constexpr int ICON_TOP = 4;      // the icon's distance from the item's top
-    static constexpr int EXTRA_HEIGHT = 8;  // below the name
+    static constexpr int ICON_TOP = 4;       // the icon's distance from the item's top
+    static constexpr int EXTRA_HEIGHT = 8;   // below the name
 
     CViewBar();
 
@@ -41,6 +41,6 @@ private:
     class CItemPainter;
     void InstallPainter(QListWidget& rList);
 
-    QImage  m_oIcons;        // the icons side by side, 32 x 32 each, their alpha the mask
-    int     m_nItemHeight;   // of every item; 0 before creation
+    QImage m_oIcons;     // the icons side by side, 32 x 32 each, their alpha the mask
+    int m_nItemHeight;   // of every item; 0 before creation
 };

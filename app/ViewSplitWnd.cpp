@@ -12,10 +12,9 @@ const CMsgWnd::CtrlMsg s_aCtrlMsgs[] = {
     CMsgWnd::CtrlMsg::Command(IDC_VIEWBAR, LBN_SELCHANGE, &CViewSplitWnd::OnViewBarSelChange),
     CMsgWnd::CtrlMsg::End(),
 };
-}  // namespace
+}   // namespace
 
-CViewSplitWnd::CViewSplitWnd(CTBKDB& rDB)
-    : CSplitWnd(true, false), m_nView(NO_VIEW)
+CViewSplitWnd::CViewSplitWnd(CTBKDB& rDB) : CSplitWnd(true, false), m_nView(NO_VIEW)
 {
     for (int n = 0; n < NUM_DATAVIEWS; ++n)
         m_apViews[n] = CDataViews::Create(n, rDB);

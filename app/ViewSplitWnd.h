@@ -29,7 +29,7 @@ public:
     // popup into the menu bar; nothing when n is already visible.
     // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS)
     void SetView(int n);
-    int  CurrentView() const { return m_nView; }
+    int CurrentView() const { return m_nView; }
     // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS)
     CViewDlg& View(int n) const;
     CViewBar& ViewBar() { return m_oViewBar; }
@@ -42,7 +42,7 @@ private:
     void ShowViewMenu(int n);
 
     std::array<std::unique_ptr<CViewDlg>, NUM_DATAVIEWS> m_apViews;   // in view-number order; owned
-    CViewBar   m_oViewBar;     // the icon bar in the left pane
-    int        m_nView;        // the visible view, or NO_VIEW
-    CFrameMenu m_oViewMenus;   // menu 30, loaded afresh for each change of view
+    CViewBar m_oViewBar;                                              // the icon bar in the left pane
+    int m_nView;                                                      // the visible view, or NO_VIEW
+    CFrameMenu m_oViewMenus;                                          // menu 30, loaded afresh for each change of view
 };

@@ -35,9 +35,9 @@ struct CLargeClub
     }
     ~CLargeClub() { std::remove(m_strPath.c_str()); }
 
-    CTBKDB      m_oDB;      // the club
-    CBuffer     m_oImage;   // its club file
-    std::string m_strPath;  // a scratch file
+    CTBKDB m_oDB;            // the club
+    CBuffer m_oImage;        // its club file
+    std::string m_strPath;   // a scratch file
 };
 
 inline CLargeClub& LargeClub()
@@ -64,4 +64,4 @@ inline std::unique_ptr<CTBKDB> OpenClubFile(const CLargeClub& oClub)
     oFile.Close();
     return pDB;
 }
-}  // namespace LargeClubData
+}   // namespace LargeClubData

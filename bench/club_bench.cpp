@@ -14,7 +14,7 @@ void BM_SaveToMemory(benchmark::State& oState)
     CLargeClub& oClub = LargeClub();
     for (auto _ : oState)
     {
-        CBuffer    oBuffer;
+        CBuffer oBuffer;
         CMemStream oStream(oBuffer);
         oStream.Create();
         CClubFile::Write(oClub.m_oDB, oStream);
@@ -29,7 +29,7 @@ void BM_OpenFromMemory(benchmark::State& oState)
     CLargeClub& oClub = LargeClub();
     for (auto _ : oState)
     {
-        CBuffer    oBuffer(oClub.m_oImage);
+        CBuffer oBuffer(oClub.m_oImage);
         CMemStream oStream(oBuffer);
         oStream.Open();
         std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oStream);
@@ -66,7 +66,7 @@ void Settings(benchmark::internal::Benchmark* pBench)
 {
     pBench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 }
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_SaveToMemory)->Apply(Settings);
 BENCHMARK(BM_OpenFromMemory)->Apply(Settings);

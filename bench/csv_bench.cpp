@@ -19,8 +19,7 @@ constexpr int LINES = 5000;
 
 const std::string& SquadCsv()
 {
-    static const std::string s_str = []
-    {
+    static const std::string s_str = [] {
         std::string str = "\xEF\xBB\xBFSurname,Forename,Address,Phone #1,Mobile,E-mail,Registered?,Senior?,Team,"
                           "Position,Notes\r\n";
         char sz[512];
@@ -66,7 +65,8 @@ void BM_PythonCsvReader(benchmark::State& state)
     const std::string strCommand =
         "python3 -c \"import csv,time,sys\nt=time.perf_counter()\n"
         "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f: rows=list(csv.reader(f))\n"
-        "print(time.perf_counter()-t)\" " + strPath;
+        "print(time.perf_counter()-t)\" " +
+        strPath;
     for (auto _ : state)
     {
         FILE* pPipe = ::popen(strCommand.c_str(), "r");

@@ -21,20 +21,29 @@
 
 namespace
 {
-const char* const s_apszFirst[] = {"Alan", "Barry", "Colin", "David", "Eric", "Frank", "Gary",
-                                   "Harry", "Ian", "John", "Keith", "Lee", "Mark", "Neil",
-                                   "Owen", "Paul", "Rob", "Steve", "Tony", "Wayne"};
-const char* const s_apszLast[] = {"Smith", "Jones", "Taylor", "Brown", "Williams", "Wilson",
-                                  "Johnson", "Davies", "Robinson", "Wright", "Thompson", "Evans",
-                                  "Walker", "White", "Roberts", "Green", "Hall", "Wood",
-                                  "Jackson", "Clarke", "Patel", "Hill", "Moore", "Lewis"};
+const char* const s_apszFirst[] = {"Alan",  "Barry", "Colin", "David", "Eric", "Frank", "Gary",
+                                   "Harry", "Ian",   "John",  "Keith", "Lee",  "Mark",  "Neil",
+                                   "Owen",  "Paul",  "Rob",   "Steve", "Tony", "Wayne"};
+const char* const s_apszLast[] = {"Smith",    "Jones",  "Taylor",   "Brown",  "Williams", "Wilson", "Johnson", "Davies",
+                                  "Robinson", "Wright", "Thompson", "Evans",  "Walker",   "White",  "Roberts", "Green",
+                                  "Hall",     "Wood",   "Jackson",  "Clarke", "Patel",    "Hill",   "Moore",   "Lewis"};
 constexpr int NUM_FIRST = sizeof(s_apszFirst) / sizeof(s_apszFirst[0]);
 constexpr int NUM_LAST = sizeof(s_apszLast) / sizeof(s_apszLast[0]);
 
 class CBenchMembers : public CTable
 {
 public:
-    enum { ID, NUMBER, CODE, FIRST, LAST, BALANCE, JOINED, ACTIVE };
+    enum
+    {
+        ID,
+        NUMBER,
+        CODE,
+        FIRST,
+        LAST,
+        BALANCE,
+        JOINED,
+        ACTIVE
+    };
 
     explicit CBenchMembers(CQRDB& oDB) : CTable(oDB, "Members")
     {
@@ -76,7 +85,7 @@ public:
 struct CFilled
 {
     explicit CFilled(int nRows) : m_oMembers(m_oDB) { m_oMembers.Fill(nRows); }
-    CQRDB         m_oDB;
+    CQRDB m_oDB;
     CBenchMembers m_oMembers;
 };
 
@@ -108,9 +117,9 @@ void BM_InsertRows(benchmark::State& oState)
 
 void BM_SelectRowByIdentity(benchmark::State& oState)
 {
-    const int      nRows = static_cast<int>(oState.range(0));
+    const int nRows = static_cast<int>(oState.range(0));
     CBenchMembers& oMembers = Filled(nRows);
-    int            iID = 0;
+    int iID = 0;
     for (auto _ : oState)
     {
         iID = iID * 7 % nRows + 1;   // wanders over every identity
@@ -121,10 +130,9 @@ void BM_SelectRowByIdentity(benchmark::State& oState)
 
 void BM_SelectWhere(benchmark::State& oState)
 {
-    CBenchMembers&  oMembers = Filled(static_cast<int>(oState.range(0)));
-    const CWhereExp oWhere =
-        CWhereCmp(CBenchMembers::LAST, CWhereCmp::EQUALS, "Smith") &&
-        CWhereCmp(CBenchMembers::BALANCE, CWhereCmp::GREATER_THAN, 10000);
+    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
+    const CWhereExp oWhere = CWhereCmp(CBenchMembers::LAST, CWhereCmp::EQUALS, "Smith") &&
+                             CWhereCmp(CBenchMembers::BALANCE, CWhereCmp::GREATER_THAN, 10000);
     for (auto _ : oState)
         benchmark::DoNotOptimize(oMembers.Select(oWhere).Count());
     oState.SetItemsProcessed(oState.iterations() * oState.range(0));
@@ -132,9 +140,9 @@ void BM_SelectWhere(benchmark::State& oState)
 
 void BM_OrderByTwoTextKeys(benchmark::State& oState)
 {
-    CBenchMembers&   oMembers = Filled(static_cast<int>(oState.range(0)));
+    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
     const CResultSet oAll = oMembers.Select();
-    CSortOrder       oOrder;
+    CSortOrder oOrder;
     oOrder.Add(CBenchMembers::LAST, CSortOrder::ASCENDING);
     oOrder.Add(CBenchMembers::FIRST, CSortOrder::ASCENDING);
     for (auto _ : oState)
@@ -148,13 +156,13 @@ void BM_OrderByTwoTextKeys(benchmark::State& oState)
 
 void BM_Sum(benchmark::State& oState)
 {
-    CBenchMembers&   oMembers = Filled(static_cast<int>(oState.range(0)));
+    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
     const CResultSet oAll = oMembers.Select();
     for (auto _ : oState)
         benchmark::DoNotOptimize(oAll.Sum(CBenchMembers::BALANCE).m_iValue);
     oState.SetItemsProcessed(oState.iterations() * oState.range(0));
 }
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_InsertRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectRowByIdentity)->Arg(1000)->Arg(10000)->Arg(100000);

@@ -23,7 +23,7 @@ constexpr int NUM_ROWS = 100000;
 struct CFilled
 {
     CFilled() { m_oMembers.Fill(NUM_ROWS); }
-    CQRDB         m_oDB;
+    CQRDB m_oDB;
     CLargeMembers m_oMembers{m_oDB};
 };
 
@@ -37,7 +37,7 @@ CLargeMembers& Filled()
 const CBuffer& Image()
 {
     static const CBuffer s_oImage = [] {
-        CBuffer    oBuffer;
+        CBuffer oBuffer;
         CMemStream oStream(oBuffer);
         oStream.Create();
         Filled().Write(oStream);
@@ -51,8 +51,7 @@ const CBuffer& Image()
 const std::string& ImagePath()
 {
     static const std::string s_strPath =
-        (std::filesystem::temp_directory_path() /
-         ("pitchlore-image-bench-" + std::to_string(getpid()) + ".img"))
+        (std::filesystem::temp_directory_path() / ("pitchlore-image-bench-" + std::to_string(getpid()) + ".img"))
             .string();
     return s_strPath;
 }
@@ -83,7 +82,7 @@ void BM_WriteMemStream(benchmark::State& oState)
     CLargeMembers& oMembers = Filled();
     for (auto _ : oState)
     {
-        CBuffer    oBuffer;
+        CBuffer oBuffer;
         CMemStream oStream(oBuffer);
         oStream.Create();
         oMembers.Write(oStream);
@@ -137,6 +136,6 @@ BENCHMARK(BM_WriteMemStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadMemStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

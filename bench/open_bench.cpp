@@ -125,7 +125,7 @@ struct CBenchClub
             }
     }
 
-    CTBKDB      m_oDB;
+    CTBKDB m_oDB;
     std::string m_strClub;     // the club file
     std::string m_strSqlite;   // the same rows in SQLite
 };
@@ -256,7 +256,6 @@ BENCHMARK(BM_ReadBytes)->Apply(Settings);
 BENCHMARK(BM_Save)->Apply(Settings);
 BENCHMARK(BM_SqliteInsertAll)->Apply(Settings);
 BENCHMARK(BM_WriteBytes)->Apply(Settings);
-
 
 void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std::string& strOurs,
                 const std::string& strPeer)

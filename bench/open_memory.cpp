@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <spawn.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,13 +104,15 @@ int main(int argc, char** argv)
             CClubFile::Write(oDB, oFile);
             oFile.Close();
         }
-        struct stat oStat{};
+        struct stat oStat
+        {
+        };
         ::stat(strPath.c_str(), &oStat);
         const long nIdle = RunChild(argv[0], "--idle", strPath.c_str());
         const long nOpen = RunChild(argv[0], "--open", strPath.c_str());
         const double dFileKiB = static_cast<double>(oStat.st_size) / 1024.0;
-        std::printf("scale %2d: file %.1f MB, peak RSS open %.1f MB, idle %.1f MB, above idle / file = %.2f\n",
-                    nScale, dFileKiB / 1024.0, nOpen / 1024.0, nIdle / 1024.0, (nOpen - nIdle) / dFileKiB);
+        std::printf("scale %2d: file %.1f MB, peak RSS open %.1f MB, idle %.1f MB, above idle / file = %.2f\n", nScale,
+                    dFileKiB / 1024.0, nOpen / 1024.0, nIdle / 1024.0, (nOpen - nIdle) / dFileKiB);
         std::remove(strPath.c_str());
     }
     return 0;

@@ -19,7 +19,7 @@ using namespace LargeClubData;
 // skipped when there is none.
 std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& oState, bool bServer)
 {
-    const char*       pszServer = std::getenv("PITCHLORE_TEST_PG");
+    const char* pszServer = std::getenv("PITCHLORE_TEST_PG");
     const std::string strTarget = !bServer ? LargeClub().m_strPath + ".db" : pszServer ? pszServer : "";
     if (strTarget.empty())
     {
@@ -46,7 +46,7 @@ void BM_OpenClubFile(benchmark::State& oState)
 
 void BM_Export(benchmark::State& oState, bool bServer)
 {
-    CLargeClub&                 oClub = LargeClub();
+    CLargeClub& oClub = LargeClub();
     std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
     if (pSource == nullptr)
         return;
@@ -56,7 +56,7 @@ void BM_Export(benchmark::State& oState, bool bServer)
 
 void BM_Import(benchmark::State& oState, bool bServer)
 {
-    CLargeClub&                 oClub = LargeClub();
+    CLargeClub& oClub = LargeClub();
     std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
     if (pSource == nullptr)
         return;
@@ -69,7 +69,7 @@ void Settings(benchmark::internal::Benchmark* pBench)
 {
     pBench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_SaveClubFile)->Apply(Settings);
 BENCHMARK(BM_OpenClubFile)->Apply(Settings);

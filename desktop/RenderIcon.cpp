@@ -28,7 +28,7 @@ bool Render(QSvgRenderer& rRenderer, int nSize, const QString& strFile)
     return QDir().mkpath(QFileInfo(strFile).path()) &&
            oImage.convertToFormat(QImage::Format_ARGB32).save(strFile, "PNG");
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

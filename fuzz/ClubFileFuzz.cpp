@@ -16,7 +16,7 @@ namespace
 {
 std::string Image(CTBKDB& rDB)
 {
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     CClubFile::Write(rDB, oStream);
@@ -26,12 +26,12 @@ std::string Image(CTBKDB& rDB)
 
 std::unique_ptr<CTBKDB> Read(const void* pData, size_t nSize)
 {
-    CBuffer    oBuffer(pData, static_cast<uint32_t>(nSize));
+    CBuffer oBuffer(pData, static_cast<uint32_t>(nSize));
     CMemStream oStream(oBuffer);
     oStream.Open();
     return CClubFile::Read(oStream);
 }
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {

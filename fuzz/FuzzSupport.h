@@ -22,8 +22,8 @@ inline std::string Text(const uint8_t* pData, size_t nSize)
 inline const std::string& ScratchFile(const uint8_t* pData, size_t nSize, const char* pszExt)
 {
     static const std::string s_strPath = "/tmp/pitchlore-fuzz-" + std::to_string(::getpid()) + pszExt;
-    std::ofstream(s_strPath, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(pData),
-                                                                        static_cast<std::streamsize>(nSize));
+    std::ofstream(s_strPath, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
     return s_strPath;
 }
 
@@ -36,4 +36,4 @@ inline void Require(bool bHolds, const char* pszWhat)
         std::abort();
     }
 }
-}  // namespace fuzz
+}   // namespace fuzz

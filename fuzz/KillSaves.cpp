@@ -46,12 +46,12 @@ public:
 
 private:
     std::string m_strBlock;   // one piece
-    size_t      m_nBytes;     // the document's size, a multiple of the piece
+    size_t m_nBytes;          // the document's size, a multiple of the piece
 };
 
 std::string ReadAll(const std::string& strPath)
 {
-    std::ifstream      oFile(strPath, std::ios::binary);
+    std::ifstream oFile(strPath, std::ios::binary);
     std::ostringstream oBytes;
     oBytes << oFile.rdbuf();
     return oBytes.str();
@@ -73,14 +73,14 @@ double SaveInChild(CBlockDoc& rDoc, long nMicros)
     ::waitpid(nChild, nullptr, 0);
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
-    const int    nRounds = argc > 1 ? std::atoi(argv[1]) : 250;
+    const int nRounds = argc > 1 ? std::atoi(argv[1]) : 250;
     const size_t nBytes = (argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 4) << 20;
-    const char*  pszTmp = std::getenv("TMPDIR");
-    std::string  strDir = std::string(pszTmp != nullptr ? pszTmp : "/tmp") + "/kill-saves-XXXXXX";
+    const char* pszTmp = std::getenv("TMPDIR");
+    std::string strDir = std::string(pszTmp != nullptr ? pszTmp : "/tmp") + "/kill-saves-XXXXXX";
     if (::mkdtemp(strDir.data()) == nullptr)
         return 2;
     const std::string strPath = strDir + "/club.tbk";
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         dWhole = std::max(dWhole, SaveInChild(oNew, -1));
     }
 
-    std::mt19937                         oRandom(20261225);
+    std::mt19937 oRandom(20261225);
     std::uniform_int_distribution<long> oMoment(0, static_cast<long>(dWhole * 1.1));
     // What lies beside the club now: how many files and their bytes.
     const auto fnBeside = [&strDir](uintmax_t& nBytes) {
@@ -134,8 +134,8 @@ int main(int argc, char** argv)
     std::printf("%d saves of %zu bytes killed at random moments (a whole save took %.0f us)\n", nRounds, nBytes,
                 dWhole);
     std::printf("old file %d, new file %d, torn %d\n", nOld, nNew, nTorn);
-    std::printf("right after the kill: %d temporaries beside the club (by %d kills, %ju bytes)\n", nLeft,
-                nKillsLeaving, nLeftBytes);
+    std::printf("right after the kill: %d temporaries beside the club (by %d kills, %ju bytes)\n", nLeft, nKillsLeaving,
+                nLeftBytes);
     std::printf("after the next save: %d temporaries (%ju bytes)\n", nStillThere, nStillBytes);
     return 0;
 }

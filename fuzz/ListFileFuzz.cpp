@@ -20,8 +20,8 @@ namespace
 template <typename TTable>
 void Import(CTBKDB& rDB, TTable& rList, const char* pszMagic, const uint8_t* pData, size_t nSize)
 {
-    TTable     oScratch(rDB);
-    CBuffer    oBuffer(pData, static_cast<uint32_t>(nSize));
+    TTable oScratch(rDB);
+    CBuffer oBuffer(pData, static_cast<uint32_t>(nSize));
     CMemStream oStream(oBuffer);
     oStream.Open();
     try
@@ -35,7 +35,7 @@ void Import(CTBKDB& rDB, TTable& rList, const char* pszMagic, const uint8_t* pDa
     CListFile::Replace(rList, oScratch);
     CClubCheck(rDB).Faults();
 }
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 template <typename Fn>
 std::string Image(Fn fnWrite)
 {
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     fnWrite(oStream);
@@ -32,7 +32,7 @@ void Put(const fs::path& oDir, const std::string& strName, const std::string& st
     fs::create_directories(oDir);
     std::ofstream(oDir / strName, std::ios::binary) << strBytes;
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,9 +49,9 @@ int main(int argc, char** argv)
     }
     const struct
     {
-        char        cPick;
+        char cPick;
         const char* pszMagic;
-        CTable*     pTable;
+        CTable* pTable;
     } aLists[] = {{0, "TBKM", &oDemo.m_oMembers},
                   {1, "TBKX", &oDemo.m_oFixtures},
                   {2, "TBKO", &oDemo.m_oOpponents},

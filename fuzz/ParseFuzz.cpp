@@ -8,7 +8,6 @@
 #include "sash/core/StrCvtException.h"
 #include "sash/core/Time.h"
 
-
 namespace
 {
 template <typename Fn>
@@ -22,7 +21,7 @@ void Try(Fn fnParse)
     {
     }
 }
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -36,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         const long nValue = CStrCvt::ParseLong(pszText);
         fuzz::Require(CStrCvt::ParseLong(CStrCvt::FormatLong(nValue)) == nValue, "long round trip");
     });
-    Try([&] {
-        CStrCvt::ParseDouble(pszText);
-    });
+    Try([&] { CStrCvt::ParseDouble(pszText); });
     Try([&] {
         const int nPence = CMoney::ParsePounds(pszText);
         fuzz::Require(CMoney::ParsePounds(CMoney::Format(nPence)) == nPence, "money round trip");
@@ -57,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         if (!oTime.Parse(pszText))
             return;
         CTime oBack;
-        fuzz::Require(oBack.Parse(oTime.Format(CTime::FMT_HOURS | CTime::FMT_MINS | CTime::FMT_SECS)) &&
-                          oBack == oTime,
+        fuzz::Require(oBack.Parse(oTime.Format(CTime::FMT_HOURS | CTime::FMT_MINS | CTime::FMT_SECS)) && oBack == oTime,
                       "time round trip");
     });
     return 0;

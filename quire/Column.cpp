@@ -5,11 +5,9 @@
 
 #include <cstddef>
 
-CColumn::CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize,
-                 int nFlags)
-    : m_oTable(oTable), m_strName(pszName ? pszName : ""), m_eColType(eColType),
-      m_eStgType(StgTypeOf(eColType)), m_nLength(nLength), m_nAllocSize((nRawSize + 3) & ~3),
-      m_nFlags(nFlags), m_pFKTable(nullptr), m_nFKColumn(-1)
+CColumn::CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags)
+    : m_oTable(oTable), m_strName(pszName ? pszName : ""), m_eColType(eColType), m_eStgType(StgTypeOf(eColType)),
+      m_nLength(nLength), m_nAllocSize((nRawSize + 3) & ~3), m_nFlags(nFlags), m_pFKTable(nullptr), m_nFKColumn(-1)
 {
     ASSERT(pszName != NULL);
     ASSERT(!(Nullable() && PrimaryKey()));
@@ -17,13 +15,12 @@ CColumn::CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nL
     CheckInvariants();
 }
 
-CColumn::CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn,
-                 const CColumn& oFKColumn, int nFlags)
+CColumn::CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn, const CColumn& oFKColumn,
+                 int nFlags)
     : m_oTable(oTable), m_strName(pszName ? pszName : ""),
       m_eColType(oFKColumn.ColType() == QRCT_IDENTITY ? QRCT_INT : oFKColumn.ColType()),
-      m_eStgType(oFKColumn.StgType()), m_nLength(oFKColumn.Length()),
-      m_nAllocSize(oFKColumn.AllocSize()), m_nFlags(nFlags), m_pFKTable(&oFKTable),
-      m_nFKColumn(nFKColumn)
+      m_eStgType(oFKColumn.StgType()), m_nLength(oFKColumn.Length()), m_nAllocSize(oFKColumn.AllocSize()),
+      m_nFlags(nFlags), m_pFKTable(&oFKTable), m_nFKColumn(nFKColumn)
 {
     ASSERT(pszName != NULL);
     ASSERT(ForeignKey());
@@ -56,15 +53,33 @@ int CColumn::DebugWidth() const
     int nWidth;
     switch (m_eStgType)
     {
-    case QRST_INT: nWidth = 10; break;
-    case QRST_DOUBLE: nWidth = 15; break;
-    case QRST_CHAR: nWidth = 1; break;
-    case QRST_STRING: nWidth = m_nLength; break;
-    case QRST_BOOL: nWidth = 1; break;
-    case QRST_TIME_T: nWidth = 17; break;
-    case QRST_TIMESTAMP: nWidth = 17; break;
-    case QRST_POINTER: nWidth = 10; break;
-    default: ASSERT(FALSE); return -1;
+    case QRST_INT:
+        nWidth = 10;
+        break;
+    case QRST_DOUBLE:
+        nWidth = 15;
+        break;
+    case QRST_CHAR:
+        nWidth = 1;
+        break;
+    case QRST_STRING:
+        nWidth = m_nLength;
+        break;
+    case QRST_BOOL:
+        nWidth = 1;
+        break;
+    case QRST_TIME_T:
+        nWidth = 17;
+        break;
+    case QRST_TIMESTAMP:
+        nWidth = 17;
+        break;
+    case QRST_POINTER:
+        nWidth = 10;
+        break;
+    default:
+        ASSERT(FALSE);
+        return -1;
     }
     const int nNullWidth = Nullable() ? 5 : 0;   // room for the null marker
     return (nWidth > nNullWidth) ? nWidth : nNullWidth;
@@ -75,19 +90,26 @@ int CColumn::ListWidth() const
     switch (m_eColType)
     {
     case QRCT_INT:
-    case QRCT_IDENTITY: return 10;
-    case QRCT_DOUBLE: return 15;
+    case QRCT_IDENTITY:
+        return 10;
+    case QRCT_DOUBLE:
+        return 15;
     case QRCT_CHAR:
-    case QRCT_BOOL: return 1;
+    case QRCT_BOOL:
+        return 1;
     case QRCT_FXDSTR:
-    case QRCT_VARSTR: return m_nLength;
+    case QRCT_VARSTR:
+        return m_nLength;
     case QRCT_DATETIME:
-    case QRCT_TIMESTAMP: return 17;
+    case QRCT_TIMESTAMP:
+        return 17;
     case QRCT_DATE:
-    case QRCT_TIME: return 8;
+    case QRCT_TIME:
+        return 8;
     case QRCT_VOIDPTR:
     case QRCT_ROWPTR:
-    case QRCT_ROWSETPTR: return 8;
+    case QRCT_ROWSETPTR:
+        return 8;
     }
     ASSERT(FALSE);
     return -1;

@@ -32,26 +32,24 @@ public:
     // REQUIRES: pszName != NULL; eColType is 0 to 13; the invariants of the
     // flags (not nullable and unique, not nullable and primary key, no
     // FOREIGN_KEY, pointer columns transient)
-    CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize,
-            int nFlags);
+    CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags);
     // A foreign-key column referring to column nFKColumn (oFKColumn) of
     // oFKTable: type, length and size come from the referred column, an
     // identity becoming a plain QRCT_INT.
     // REQUIRES: pszName != NULL; nFlags holds FOREIGN_KEY; the referred column
     // is not of pointer storage and occupies bytes; not nullable and unique
-    CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn,
-            const CColumn& oFKColumn, int nFlags);
+    CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn, const CColumn& oFKColumn, int nFlags);
     CColumn(const CColumn&) = delete;
     CColumn& operator=(const CColumn&) = delete;
     virtual ~CColumn();
 
-    CTable&     Table() const { return m_oTable; }
+    CTable& Table() const { return m_oTable; }
     const char* Name() const { return m_strName; }
-    QRColType   ColType() const { return m_eColType; }
-    QRStgType   StgType() const { return m_eStgType; }
-    int         Length() const { return m_nLength; }
-    int         AllocSize() const { return m_nAllocSize; }
-    int         Flags() const { return m_nFlags; }
+    QRColType ColType() const { return m_eColType; }
+    QRStgType StgType() const { return m_eStgType; }
+    int Length() const { return m_nLength; }
+    int AllocSize() const { return m_nAllocSize; }
+    int Flags() const { return m_nFlags; }
 
     bool Nullable() const { return (m_nFlags & NULLABLE) != 0; }
     bool Unique() const { return (m_nFlags & UNIQUE) != 0; }
@@ -62,7 +60,7 @@ public:
     bool CaseSensitive() const { return (m_nFlags & CASE_SENSITIVE) != 0; }
 
     CTable* FKTable() const { return m_pFKTable; }
-    int     FKColumn() const { return m_nFKColumn; }
+    int FKColumn() const { return m_nFKColumn; }
 
     CIndex* Index() const { return m_pIndex.get(); }
     // Destroys the current index and keeps the new one (which may be null).
@@ -76,17 +74,17 @@ public:
 
 private:
     void CheckInvariants() const;   // the checks both constructors share
-    int  DebugWidth() const;
-    int  ListWidth() const;
+    int DebugWidth() const;
+    int ListWidth() const;
 
-    CTable&                 m_oTable;      // owner of the column; not owned
-    CString                 m_strName;     // compared exactly by FindColumn
-    QRColType               m_eColType;    // as declared
-    QRStgType               m_eStgType;    // derived from the column type
-    int                     m_nLength;     // max characters; 1 for QRCT_CHAR; else 0
-    int                     m_nAllocSize;  // bytes in each row's data block
-    int                     m_nFlags;      // bit set of the flags above
-    CTable*                 m_pFKTable;    // referred table, or null; not owned
-    int                     m_nFKColumn;   // referred column position, or -1
-    std::unique_ptr<CIndex> m_pIndex;      // the column's index, or null; owned
+    CTable& m_oTable;                   // owner of the column; not owned
+    CString m_strName;                  // compared exactly by FindColumn
+    QRColType m_eColType;               // as declared
+    QRStgType m_eStgType;               // derived from the column type
+    int m_nLength;                      // max characters; 1 for QRCT_CHAR; else 0
+    int m_nAllocSize;                   // bytes in each row's data block
+    int m_nFlags;                       // bit set of the flags above
+    CTable* m_pFKTable;                 // referred table, or null; not owned
+    int m_nFKColumn;                    // referred column position, or -1
+    std::unique_ptr<CIndex> m_pIndex;   // the column's index, or null; owned
 };

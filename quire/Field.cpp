@@ -1,9 +1,9 @@
 #include "quire/Field.h"
 
-#include "sash/core/Debug.h"
 #include "quire/Column.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/core/Debug.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,11 +59,10 @@ std::string PrintF(const char* pszFormat, auto oValue)
 }
 
 const char s_szDebugTime[] = "%d/%m/%y %H:%M:%S";
-}  // namespace
+}   // namespace
 
 CField::CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull)
-    : m_oRow(oRow), m_oColumn(oColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull),
-      m_pValue(pSlot)
+    : m_oRow(oRow), m_oColumn(oColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pSlot)
 {
     if (HasOwnText())
         m_pValue = s_szNoText;
@@ -189,15 +188,24 @@ CValue CField::GetValue() const
         return CValue(null);
     switch (m_oColumn.StgType())
     {
-    case QRST_INT: return CValue(GetInt());
-    case QRST_DOUBLE: return CValue(GetDouble());
-    case QRST_CHAR: return CValue(GetChar());
-    case QRST_STRING: return CValue(GetString());
-    case QRST_BOOL: return CValue(GetBool());
-    case QRST_TIME_T: return CValue(GetTimeT());
-    case QRST_TIMESTAMP: return CValue(GetTimeStamp().ToTimeT());
-    case QRST_POINTER: return CValue(Address());
-    default: return CValue(null);
+    case QRST_INT:
+        return CValue(GetInt());
+    case QRST_DOUBLE:
+        return CValue(GetDouble());
+    case QRST_CHAR:
+        return CValue(GetChar());
+    case QRST_STRING:
+        return CValue(GetString());
+    case QRST_BOOL:
+        return CValue(GetBool());
+    case QRST_TIME_T:
+        return CValue(GetTimeT());
+    case QRST_TIMESTAMP:
+        return CValue(GetTimeStamp().ToTimeT());
+    case QRST_POINTER:
+        return CValue(Address());
+    default:
+        return CValue(null);
     }
 }
 
@@ -219,22 +227,29 @@ std::string CField::FormatText(const char* pszFormat) const
     switch (m_oColumn.ColType())
     {
     case QRCT_INT:
-    case QRCT_IDENTITY: return PrintF(pszFormat, GetInt());
-    case QRCT_DOUBLE: return PrintF(pszFormat, GetDouble());
-    case QRCT_CHAR: return PrintF(pszFormat, GetChar());
+    case QRCT_IDENTITY:
+        return PrintF(pszFormat, GetInt());
+    case QRCT_DOUBLE:
+        return PrintF(pszFormat, GetDouble());
+    case QRCT_CHAR:
+        return PrintF(pszFormat, GetChar());
     case QRCT_FXDSTR:
-    case QRCT_VARSTR: return GetString();
+    case QRCT_VARSTR:
+        return GetString();
     case QRCT_BOOL:
         if (!CHECKED(strchr(pszFormat, '|') != NULL))
             pszFormat = DefaultFormat(QRCT_BOOL);
         return BoolText(pszFormat, GetBool());
     case QRCT_DATETIME:
     case QRCT_DATE:
-    case QRCT_TIME: return FormatLocalTime(pszFormat, GetTimeT());
-    case QRCT_TIMESTAMP: return FormatTm(pszFormat, GetTimeStamp().ToTm());
+    case QRCT_TIME:
+        return FormatLocalTime(pszFormat, GetTimeT());
+    case QRCT_TIMESTAMP:
+        return FormatTm(pszFormat, GetTimeStamp().ToTm());
     case QRCT_VOIDPTR:
     case QRCT_ROWPTR:
-    case QRCT_ROWSETPTR: return PrintF(pszFormat, Address());
+    case QRCT_ROWSETPTR:
+        return PrintF(pszFormat, Address());
     }
     return std::string();
 }
@@ -252,15 +267,24 @@ std::string CField::DebugValue() const
 {
     switch (m_oColumn.StgType())
     {
-    case QRST_INT: return PrintF("%d", GetInt());
-    case QRST_DOUBLE: return PrintF("%f", GetDouble());
-    case QRST_CHAR: return std::string(1, GetChar());
-    case QRST_STRING: return GetString();
-    case QRST_BOOL: return BoolText("N|Y", GetBool());
-    case QRST_TIME_T: return FormatLocalTime(s_szDebugTime, GetTimeT());
-    case QRST_TIMESTAMP: return FormatTm(s_szDebugTime, GetTimeStamp().ToTm());
-    case QRST_POINTER: return PrintF("%p", Address());
-    default: return std::string();
+    case QRST_INT:
+        return PrintF("%d", GetInt());
+    case QRST_DOUBLE:
+        return PrintF("%f", GetDouble());
+    case QRST_CHAR:
+        return std::string(1, GetChar());
+    case QRST_STRING:
+        return GetString();
+    case QRST_BOOL:
+        return BoolText("N|Y", GetBool());
+    case QRST_TIME_T:
+        return FormatLocalTime(s_szDebugTime, GetTimeT());
+    case QRST_TIMESTAMP:
+        return FormatTm(s_szDebugTime, GetTimeStamp().ToTm());
+    case QRST_POINTER:
+        return PrintF("%p", Address());
+    default:
+        return std::string();
     }
 }
 
@@ -287,14 +311,23 @@ bool CField::operator==(const CValue& oValue) const
         return false;
     switch (oValue.m_eType)
     {
-    case QRST_INT: return GetInt() == oValue.m_iValue;
-    case QRST_DOUBLE: return GetDouble() == oValue.m_dValue;
-    case QRST_CHAR: return GetChar() == oValue.m_cValue;
-    case QRST_STRING: return CompareText(GetString(), oValue.m_pszValue) == 0;
-    case QRST_BOOL: return GetBool() == oValue.m_bValue;
-    case QRST_TIME_T: return GetTimeT() == oValue.m_tValue;
-    case QRST_POINTER: return Address() == oValue.m_pValue;
-    default: ASSERT(FALSE); return false;
+    case QRST_INT:
+        return GetInt() == oValue.m_iValue;
+    case QRST_DOUBLE:
+        return GetDouble() == oValue.m_dValue;
+    case QRST_CHAR:
+        return GetChar() == oValue.m_cValue;
+    case QRST_STRING:
+        return CompareText(GetString(), oValue.m_pszValue) == 0;
+    case QRST_BOOL:
+        return GetBool() == oValue.m_bValue;
+    case QRST_TIME_T:
+        return GetTimeT() == oValue.m_tValue;
+    case QRST_POINTER:
+        return Address() == oValue.m_pValue;
+    default:
+        ASSERT(FALSE);
+        return false;
     }
 }
 
@@ -308,13 +341,21 @@ int CField::Compare(const CValue& oValue) const
         return 0;
     switch (oValue.m_eType)
     {
-    case QRST_INT: return Order(GetInt(), oValue.m_iValue);
-    case QRST_TIME_T: return Order(GetTimeT(), oValue.m_tValue);
-    case QRST_DOUBLE: return Order(GetDouble(), oValue.m_dValue);
-    case QRST_CHAR: return Order(static_cast<signed char>(GetChar()), static_cast<signed char>(oValue.m_cValue));
-    case QRST_BOOL: return Order(GetBool(), oValue.m_bValue);
-    case QRST_STRING: return CompareText(GetString(), oValue.m_pszValue);
-    default: ASSERT(FALSE); return 0;
+    case QRST_INT:
+        return Order(GetInt(), oValue.m_iValue);
+    case QRST_TIME_T:
+        return Order(GetTimeT(), oValue.m_tValue);
+    case QRST_DOUBLE:
+        return Order(GetDouble(), oValue.m_dValue);
+    case QRST_CHAR:
+        return Order(static_cast<signed char>(GetChar()), static_cast<signed char>(oValue.m_cValue));
+    case QRST_BOOL:
+        return Order(GetBool(), oValue.m_bValue);
+    case QRST_STRING:
+        return CompareText(GetString(), oValue.m_pszValue);
+    default:
+        ASSERT(FALSE);
+        return 0;
     }
 }
 
@@ -437,9 +478,8 @@ CField& CField::operator=(const char* sValue)
 {
     if (!CHECKED(sValue != NULL))
         return *this;
-    if (!CHECKED(m_oColumn.StgType() == QRST_STRING) ||
-        !CHECKED(m_oColumn.Length() >= (int)strlen(sValue)) || !CheckNotReadOnly() ||
-        !CheckNotIndexed())
+    if (!CHECKED(m_oColumn.StgType() == QRST_STRING) || !CHECKED(m_oColumn.Length() >= (int)strlen(sValue)) ||
+        !CheckNotReadOnly() || !CheckNotIndexed())
         return *this;
     if (!m_bNull && (std::strcmp(Text(), sValue) == 0))
         return *this;
@@ -467,8 +507,7 @@ void CField::StoreText(const char* sValue)
 
 CField& CField::AssignAddress(void* pValue)
 {
-    if (!CHECKED(m_oColumn.StgType() == QRST_POINTER) || !CheckNotReadOnly() ||
-        !CHECKED(pValue != NULL))
+    if (!CHECKED(m_oColumn.StgType() == QRST_POINTER) || !CheckNotReadOnly() || !CHECKED(pValue != NULL))
         return *this;
     if (!m_bNull && (m_pValue == pValue))
         return *this;
@@ -512,12 +551,20 @@ CField& CField::operator=(const CField& oValue)
         return *this = null;
     switch (oValue.m_oColumn.StgType())
     {
-    case QRST_INT: return *this = oValue.GetInt();
-    case QRST_DOUBLE: return *this = oValue.GetDouble();
-    case QRST_CHAR: return *this = oValue.GetChar();
-    case QRST_STRING: return *this = oValue.GetString();
-    case QRST_BOOL: return *this = oValue.GetBool();
-    case QRST_TIME_T: return *this = oValue.GetTimeT();
-    default: ASSERT(FALSE); return *this;
+    case QRST_INT:
+        return *this = oValue.GetInt();
+    case QRST_DOUBLE:
+        return *this = oValue.GetDouble();
+    case QRST_CHAR:
+        return *this = oValue.GetChar();
+    case QRST_STRING:
+        return *this = oValue.GetString();
+    case QRST_BOOL:
+        return *this = oValue.GetBool();
+    case QRST_TIME_T:
+        return *this = oValue.GetTimeT();
+    default:
+        ASSERT(FALSE);
+        return *this;
     }
 }

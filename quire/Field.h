@@ -24,25 +24,25 @@ public:
     CField(const CField&) = delete;
     ~CField();
 
-    CRow&          Row() const { return m_oRow; }
+    CRow& Row() const { return m_oRow; }
     const CColumn& Column() const { return m_oColumn; }
-    int            ColumnIndex() const { return m_nColumn; }
-    bool           IsNull() const { return m_bNull; }
-    bool           Modified() const { return m_bModified; }
+    int ColumnIndex() const { return m_nColumn; }
+    bool IsNull() const { return m_bNull; }
+    bool Modified() const { return m_bModified; }
 
     // Getters. REQUIRES: m_bNull != true and the column's storage type (for
     // the pointer getters its column type). After a failed check they return
     // what the slot holds, never reading past it.
-    int         GetInt() const;
-    double      GetDouble() const;
-    char        GetChar() const;
+    int GetInt() const;
+    double GetDouble() const;
+    char GetChar() const;
     // Valid until the next change of the field.
     const char* GetString() const;
-    bool        GetBool() const;
-    time_t      GetTimeT() const;
-    CTimeStamp  GetTimeStamp() const;
-    void*       GetPtr() const;
-    CRow*       GetRowPtr() const;
+    bool GetBool() const;
+    time_t GetTimeT() const;
+    CTimeStamp GetTimeStamp() const;
+    void* GetPtr() const;
+    CRow* GetRowPtr() const;
     CResultSet* GetRowSetPtr() const;
 
     // The value; a timestamp comes out as its time_t, a null field as null.
@@ -86,19 +86,21 @@ private:
     CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull);
 
     bool HasOwnText() const { return m_oColumn.ColType() == QRCT_VARSTR; }   // the text is a block of its own
-    bool InSlot() const;        // the value lives in the row's data block
-    template <class T> T ReadSlot() const;
+    bool InSlot() const;                                                     // the value lives in the row's data block
+    template <class T>
+    T ReadSlot() const;
     const char* Text() const;   // the text as stored, whatever the checks say
-    void*       Address() const;   // the address of a pointer field, else null
+    void* Address() const;      // the address of a pointer field, else null
     std::string FormatText(const char* pszFormat) const;
     std::string DebugValue() const;
-    int  CompareText(const char* pszLeft, const char* pszRight) const;
+    int CompareText(const char* pszLeft, const char* pszRight) const;
 
     bool CheckNotReadOnly() const;
     bool CheckNotIndexed() const;
     bool CheckForeignKey(int iValue) const;
     void Validate(const CValue& oValue);
-    template <class T> void Store(const T& oNew, const CValue& oValue);
+    template <class T>
+    void Store(const T& oNew, const CValue& oValue);
     void StoreText(const char* sValue);
     // A variable text's block: the new one taken (owned from now), the old
     // one freed unless it is the shared empty text every new field starts with.
@@ -108,12 +110,12 @@ private:
     void CountChange();
     void ClearModified() { m_bModified = false; }
 
-    CRow&          m_oRow;       // the row the field belongs to
-    const CColumn& m_oColumn;    // the field's column
-    int            m_nColumn;    // the column's position
-    bool           m_bModified;  // a counted change since the last reset
-    bool           m_bNull;      // the field is null
-    void*          m_pValue;     // the slot; own text for QRCT_VARSTR; the address for pointers
+    CRow& m_oRow;               // the row the field belongs to
+    const CColumn& m_oColumn;   // the field's column
+    int m_nColumn;              // the column's position
+    bool m_bModified;           // a counted change since the last reset
+    bool m_bNull;               // the field is null
+    void* m_pValue;             // the slot; own text for QRCT_VARSTR; the address for pointers
 
     static char s_szNoText[1];   // the empty text of every new QRCT_VARSTR field; never freed, never written
 };

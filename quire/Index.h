@@ -31,9 +31,9 @@ public:
     virtual ~CIndex() = default;
 
     CTable& Table() const { return m_oTable; }
-    int     ColumnIndex() const { return m_nColumn; }
+    int ColumnIndex() const { return m_nColumn; }
 
 protected:
     CTable& m_oTable;   // the table owning the index through its column
-    int     m_nColumn;  // the position of the indexed column
+    int m_nColumn;      // the position of the indexed column
 };

@@ -1,8 +1,8 @@
 #include "quire/IntMapIndex.h"
 
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/Row.h"
+#include "sash/core/Debug.h"
 
 void CIntMapIndex::AddRow(CRow& oRow)
 {

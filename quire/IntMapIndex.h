@@ -11,7 +11,7 @@ public:
     CIntMapIndex(CTable& oTable, int nColumn) : CUniqueIndex(oTable, nColumn) {}
     ~CIntMapIndex() override = default;
 
-    int  RowCount() const override { return m_oMap.Count(); }
+    int RowCount() const override { return m_oMap.Count(); }
     void AddRow(CRow& oRow) override;
     void RemoveRow(CRow& oRow) override;
     void Truncate() override { m_oMap.RemoveAll(); }

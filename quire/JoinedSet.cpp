@@ -2,14 +2,13 @@
 
 #include "quire/Column.h"
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/core/Debug.h"
 
 #include <utility>
 
-CJoinedSet::CJoinedSet(const CJoin& oQuery, std::span<CTable* const> vTables)
-    : m_nTables(oQuery.Count())
+CJoinedSet::CJoinedSet(const CJoin& oQuery, std::span<CTable* const> vTables) : m_nTables(oQuery.Count())
 {
     ASSERT(oQuery.Count() > 1);
     GUARD(m_nTables > 0);
@@ -54,25 +53,20 @@ bool CJoinedSet::IsValid(const CJoin& oQuery, std::span<CTable* const> vTables) 
             continue;
         const CTable& oParent = *vTables[oQuery[d - 1].iTable];
         GUARD((oEntry.nColumn >= 0) && (oEntry.nColumn < oTable.ColumnCount()), false);
-        GUARD((oEntry.nParentColumn >= 0) && (oEntry.nParentColumn < oParent.ColumnCount()),
-              false);
-        GUARD(oTable.Column(oEntry.nColumn).StgType() ==
-                  oParent.Column(oEntry.nParentColumn).StgType(),
-              false);
+        GUARD((oEntry.nParentColumn >= 0) && (oEntry.nParentColumn < oParent.ColumnCount()), false);
+        GUARD(oTable.Column(oEntry.nColumn).StgType() == oParent.Column(oEntry.nParentColumn).StgType(), false);
     }
     return true;
 }
 
-int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth,
-                       const CRow* pParent)
+int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent)
 {
     const CJoin::Entry& oEntry = oQuery[nDepth];
-    const CTable&       oTable = *vTables[oEntry.iTable];
-    const bool          bLast = nDepth == m_nTables - 1;
-    const bool          bOuterBelow = !bLast && oQuery[nDepth + 1].eType == CJoin::OUTER;
+    const CTable& oTable = *vTables[oEntry.iTable];
+    const bool bLast = nDepth == m_nTables - 1;
+    const bool bOuterBelow = !bLast && oQuery[nDepth + 1].eType == CJoin::OUTER;
     // The parent's value, taken once for the whole scan.
-    const CValue oParentValue =
-        pParent ? (*pParent)[oEntry.nParentColumn].GetValue() : CValue(null);
+    const CValue oParentValue = pParent ? (*pParent)[oEntry.nParentColumn].GetValue() : CValue(null);
     int nTotal = 0;
     for (int r = 0; r < oTable.RowCount(); ++r)
     {
@@ -96,8 +90,7 @@ int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, in
     return nTotal;
 }
 
-void CJoinedSet::PadWithNullRows(const CJoin& oQuery, std::span<CTable* const> vTables,
-                                 int nFirst)
+void CJoinedSet::PadWithNullRows(const CJoin& oQuery, std::span<CTable* const> vTables, int nFirst)
 {
     for (int d = nFirst; d < m_nTables; ++d)
         m_pResSets[d].Add(&vTables[oQuery[d].iTable]->NullRow());

@@ -35,10 +35,9 @@ public:
 private:
     bool IsValid(const CJoin& oQuery, std::span<CTable* const> vTables) const;
     // Adds the combinations below pParent from entry nDepth on; returns how many.
-    int Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth,
-               const CRow* pParent);
+    int Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent);
     void PadWithNullRows(const CJoin& oQuery, std::span<CTable* const> vTables, int nFirst);
 
-    int                           m_nTables;    // joined tables; at least 1
+    int m_nTables;                              // joined tables; at least 1
     std::unique_ptr<CResultSet[]> m_pResSets;   // one set per entry; owned
 };

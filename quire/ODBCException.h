@@ -9,7 +9,9 @@ class CODBCException : public CSQLException
 {
 public:
     CODBCException(const CString& strErrText, const CString& strSQLState)
-        : CSQLException(STATEMENT_ERROR, strErrText), m_strSQLState(strSQLState) {}
+        : CSQLException(STATEMENT_ERROR, strErrText), m_strSQLState(strSQLState)
+    {
+    }
 
     const char* SQLState() const { return m_strSQLState; }
 

@@ -50,13 +50,12 @@ std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName, CSQLSource& oCon
         strQuery = "SELECT * FROM " + CSQLSource::QuoteName(pszName);
     else
         strQuery = pszQuery;
-    std::unique_ptr<CTable>     pTable = CreateTable(pszName);
+    std::unique_ptr<CTable> pTable = CreateTable(pszName);
     std::unique_ptr<CSQLCursor> pCursor = oConnection.ExecQuery(strQuery);
     for (int k = 0; k < pCursor->ColumnCount(); ++k)
     {
         CSQLColumn& oColumn = pCursor->Column(k);
-        oColumn.m_nColumn = pTable->AddColumn(oColumn.m_strName, oColumn.m_eColType, oColumn.m_nSize,
-                                              oColumn.m_nFlags);
+        oColumn.m_nColumn = pTable->AddColumn(oColumn.m_strName, oColumn.m_eColType, oColumn.m_nSize, oColumn.m_nFlags);
         GUARD(oColumn.m_nColumn != -1, nullptr);
     }
     while (pCursor->Fetch())

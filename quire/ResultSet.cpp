@@ -1,12 +1,12 @@
 #include "quire/ResultSet.h"
 
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/Row.h"
 #include "quire/SortOrder.h"
 #include "quire/Table.h"
 #include "quire/TableDump.h"
 #include "quire/Where.h"
+#include "sash/core/Debug.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,7 +38,7 @@ public:
     CSortInProgress(const CSortInProgress&) = delete;
     CSortInProgress& operator=(const CSortInProgress&) = delete;
 };
-}  // namespace
+}   // namespace
 
 CResultSet::CResultSet() : m_pTable(nullptr)
 {
@@ -54,8 +54,7 @@ CResultSet::CResultSet(const CTable& oTable, CRow* pRow) : m_pTable(&oTable)
         Add(pRow);
 }
 
-CResultSet::CResultSet(const CTable& oTable, const TPtrArray<CRow>& vRows)
-    : m_vRows(vRows), m_pTable(&oTable)
+CResultSet::CResultSet(const CTable& oTable, const TPtrArray<CRow>& vRows) : m_vRows(vRows), m_pTable(&oTable)
 {
 }
 
@@ -117,8 +116,7 @@ void CResultSet::OrderBy(const CSortOrder& oOrder)
             return;
     const CSortInProgress oSort(oOrder);
     // The block is the array's own; begin() only hands it out as const.
-    std::qsort(const_cast<CRow**>(m_vRows.begin()), static_cast<size_t>(Count()), sizeof(CRow*),
-               &CompareRows);
+    std::qsort(const_cast<CRow**>(m_vRows.begin()), static_cast<size_t>(Count()), sizeof(CRow*), &CompareRows);
 }
 
 void CResultSet::OrderBy(int nColumn, int nDirection)
@@ -137,12 +135,12 @@ CResultSet CResultSet::SortedBy(int nColumn) const
 
 CValue CResultSet::Sum(int nColumn) const
 {
-    const CColumn*  pColumn = ColumnOf(nColumn);
+    const CColumn* pColumn = ColumnOf(nColumn);
     const QRStgType eType = pColumn ? pColumn->StgType() : QRST_INT;
     GUARD((eType == QRST_INT) || (eType == QRST_DOUBLE), CValue(0));
     // Added wide, so that no partial sum overflows.
     long long nSum = 0;
-    double    dSum = 0.0;
+    double dSum = 0.0;
     for (const CRow* pRow : m_vRows)
     {
         const CField& oField = (*pRow)[nColumn];
@@ -207,7 +205,7 @@ CResultSetArray CResultSet::GroupBy(int nColumn) const
     if (Count() == 0 || ColumnOf(nColumn) == nullptr)
         return vGroups;
     const CResultSet oSorted = SortedBy(nColumn);
-    CValue           oRunValue(null);
+    CValue oRunValue(null);
     for (int i = 0; i < oSorted.Count(); ++i)
     {
         CRow& oRow = oSorted[i];
@@ -236,8 +234,7 @@ CResultSet CResultSet::Select(const CWhere& oWhere) const
 
 bool CResultSet::Exists(const CWhere& oWhere) const
 {
-    return std::any_of(m_vRows.begin(), m_vRows.end(),
-                       [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
+    return std::any_of(m_vRows.begin(), m_vRows.end(), [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
 }
 
 void CResultSet::Dump(CStream& oStream) const

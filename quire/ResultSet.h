@@ -75,10 +75,10 @@ private:
     // The column of the rows' table at nColumn, or NULL (reported) when
     // there is none.
     const CColumn* ColumnOf(int nColumn) const;
-    const CTable*  RowsTable() const;
+    const CTable* RowsTable() const;
     CValue Extreme(int nColumn, int nSign) const;
     CResultSet SortedBy(int nColumn) const;
 
-    TPtrArray<CRow> m_vRows;    // the rows in order; not owned
-    const CTable*   m_pTable;   // the table of the rows; not owned; NULL if none given
+    TPtrArray<CRow> m_vRows;   // the rows in order; not owned
+    const CTable* m_pTable;    // the table of the rows; not owned; NULL if none given
 };

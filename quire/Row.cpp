@@ -15,8 +15,7 @@
 #include <new>
 #include <vector>
 
-CRow::CRow(CTable& oTable, bool bNull)
-    : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
+CRow::CRow(CTable& oTable, bool bNull) : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
 {
     const CRowLayout& rLayout = oTable.RowLayout();
     // Value-initialised, so every slot starts as the zero value of its type.
@@ -48,8 +47,8 @@ CField& SpareField()
             oTable.AddColumn("Spare", QRCT_INT, 0, CColumn::NULLABLE);
             pRow = std::make_unique<CRow>(oTable, true);
         }
-        CQRDB                 oDB;
-        CTable                oTable{oDB, "Spare"};
+        CQRDB oDB;
+        CTable oTable{oDB, "Spare"};
         std::unique_ptr<CRow> pRow;   // after the table, so that it goes first
     };
     static CSpare s_oSpare;
@@ -57,7 +56,7 @@ CField& SpareField()
     rField = null;
     return rField;
 }
-}  // namespace
+}   // namespace
 
 CField& CRow::operator[](int n) const
 {
@@ -150,14 +149,14 @@ void CRow::Read(CStream& oStream)
     // ordinary row, so that a row is made without a heap block of its own
     // beyond its texts.
     constexpr size_t STACK_BYTES = 1024;
-    constexpr int    STACK_TEXTS = 8;
-    const size_t     nData = DataSize();
-    const size_t     nScratch = static_cast<size_t>(m_nColumns) + nData;
-    std::byte        aStack[STACK_BYTES];
+    constexpr int STACK_TEXTS = 8;
+    const size_t nData = DataSize();
+    const size_t nScratch = static_cast<size_t>(m_nColumns) + nData;
+    std::byte aStack[STACK_BYTES];
     std::unique_ptr<std::byte[]> pHeap;
     if (nScratch > STACK_BYTES)
         pHeap.reset(new std::byte[nScratch]);
-    uint8_t* const   pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
+    uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
     oStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
@@ -181,8 +180,7 @@ void CRow::Read(CStream& oStream)
             continue;
         int32_t nLength = 0;
         oStream.Read(nLength);
-        if (nLength < 0 || nLength > oField.Column().Length() ||
-            static_cast<uint32_t>(nLength) >= oStream.Remaining())
+        if (nLength < 0 || nLength > oField.Column().Length() || static_cast<uint32_t>(nLength) >= oStream.Remaining())
             oStream.Throw(FORMAT_ERROR);
         std::unique_ptr<char[]>& rpText = pTexts[nText++];
         rpText.reset(new char[static_cast<size_t>(nLength) + 1]);

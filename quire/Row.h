@@ -32,9 +32,9 @@ public:
     ~CRow();
 
     CTable& Table() const { return m_oTable; }
-    bool    InTable() const { return m_nStatus != 0; }
-    int     Status() const { return m_nStatus; }
-    int     ColumnCount() const { return m_nColumns; }
+    bool InTable() const { return m_nStatus != 0; }
+    int Status() const { return m_nStatus; }
+    int ColumnCount() const { return m_nColumns; }
 
     // REQUIRES: (n >= 0) && (n < m_nColumns); after a failed check the
     // nearest field, or in a row without fields a spare null field that
@@ -74,8 +74,8 @@ private:
     // Raises the format error unless the data block image is one a row can hold.
     void CheckDataImage(CStream& oStream, const std::byte* pData) const;
 
-    CTable&                      m_oTable;    // the table the row was created for
+    CTable& m_oTable;                         // the table the row was created for
     std::unique_ptr<std::byte[]> m_pFields;   // field objects, then the data block
-    int                          m_nColumns;  // fields in the block
-    int                          m_nStatus;   // change state; 0 while free
+    int m_nColumns;                           // fields in the block
+    int m_nStatus;                            // change state; 0 while free
 };

@@ -1,11 +1,10 @@
 #include "quire/RowLayout.h"
 
 #include "quire/Column.h"
-#include "quire/UniqueIndex.h"
 #include "quire/Table.h"
+#include "quire/UniqueIndex.h"
 
-CRowLayout::CRowLayout(const CTable& rTable)
-    : m_bValidates(rTable.OverridesValidateValue())
+CRowLayout::CRowLayout(const CTable& rTable) : m_bValidates(rTable.OverridesValidateValue())
 {
     const int nColumns = rTable.ColumnCount();
     m_vColumns.reserve(static_cast<size_t>(nColumns));

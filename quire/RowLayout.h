@@ -22,7 +22,7 @@ class CRowLayout
 public:
     explicit CRowLayout(const CTable& rTable);
 
-    int            ColumnCount() const { return static_cast<int>(m_vColumns.size()); }
+    int ColumnCount() const { return static_cast<int>(m_vColumns.size()); }
     const CColumn& Column(int n) const { return *m_vColumns[static_cast<size_t>(n)]; }
     // The bytes of a row's data block, and where column n's slot starts.
     size_t DataSize() const { return m_nDataSize; }
@@ -38,11 +38,11 @@ public:
     bool Validates() const { return m_bValidates; }
 
 private:
-    std::vector<const CColumn*>                m_vColumns;
-    std::vector<size_t>                        m_vOffsets;
-    std::vector<int>                           m_vOwnText;
+    std::vector<const CColumn*> m_vColumns;
+    std::vector<size_t> m_vOffsets;
+    std::vector<int> m_vOwnText;
     std::vector<std::pair<int, CUniqueIndex*>> m_vUnique;
-    std::vector<CUniqueIndex*>                 m_vUniqueOf;   // per column
-    size_t                                     m_nDataSize = 0;
-    bool                                       m_bValidates = true;
+    std::vector<CUniqueIndex*> m_vUniqueOf;   // per column
+    size_t m_nDataSize = 0;
+    bool m_bValidates = true;
 };

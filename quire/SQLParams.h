@@ -14,9 +14,9 @@ class CRow;
 class CSQLParam
 {
 public:
-    int       m_nColumn = -1;           // the row's field that gives the value
-    QRColType m_eColType = QRCT_INT;    // the field's column type
-    int       m_nLength = 0;            // the column's length in characters
+    int m_nColumn = -1;                // the row's field that gives the value
+    QRColType m_eColType = QRCT_INT;   // the field's column type
+    int m_nLength = 0;                 // the column's length in characters
 };
 
 class CSQLParams

@@ -38,7 +38,7 @@ CString ColumnDefinition(const CColumn& oColumn, const CSQLSource& oSource)
         strDef += " UNIQUE";
     return strDef;
 }
-}  // namespace
+}   // namespace
 
 std::vector<const CTable*> CSQLSchema::DependencyOrder() const
 {
@@ -81,7 +81,7 @@ CString CSQLSchema::CreateStatement(const CTable& oTable, const CSQLSource& oSou
     for (int k = 0; k < oTable.ColumnCount(); ++k)
     {
         const CColumn& oColumn = oTable.Column(k);
-        const CTable*  pParent = oColumn.FKTable();
+        const CTable* pParent = oColumn.FKTable();
         if (oColumn.Transient() || !oColumn.ForeignKey() || pParent == nullptr ||
             oTable.DB().FindTable(pParent->Name()) == -1)
             continue;
@@ -144,8 +144,8 @@ void CSQLSchema::CheckTable(const CTable& oTable, CSQLSource& rSource, CStrArray
             strFault.Format("table \"%s\": column %d is \"%s\", not \"%s\"", oTable.Name(), nAt + 1,
                             static_cast<const char*>(oSQLColumn.m_strName), oColumn.Name());
         else if (oColumn.ColType() == QRCT_FXDSTR && oColumn.Length() < oSQLColumn.m_nSize)
-            strFault.Format("table \"%s\": column \"%s\" holds texts of %d characters, more than %d",
-                            oTable.Name(), oColumn.Name(), oSQLColumn.m_nSize, oColumn.Length());
+            strFault.Format("table \"%s\": column \"%s\" holds texts of %d characters, more than %d", oTable.Name(),
+                            oColumn.Name(), oSQLColumn.m_nSize, oColumn.Length());
         else
             continue;
         vFaults.Add(strFault);

@@ -37,7 +37,7 @@ int32_t IntIn(const CField& oField, const CSQLValue& oValue)
 
 void StoreInt(CField& oField, const CSQLValue& oValue)
 {
-    const int32_t  iValue = IntIn(oField, oValue);
+    const int32_t iValue = IntIn(oField, oValue);
     const CColumn& oColumn = oField.Column();
     if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
         oColumn.FKTable()->SelectRow(oColumn.FKColumn(), CValue(static_cast<int>(iValue))) == nullptr)
@@ -102,7 +102,7 @@ void StoreStamp(CField& oField, const CSQLValue& oValue)
         Refuse(oField, "a timestamp was expected");
     oField = oValue.m_oStamp;
 }
-}  // namespace
+}   // namespace
 
 CSQLValue CSQLValue::FromField(const CField& oField)
 {
@@ -194,7 +194,7 @@ void CSQLValue::StoreIn(CField& oField) const
 std::string CSQLValue::UtcText(int64_t nSeconds)
 {
     const time_t tTime = static_cast<time_t>(nSeconds);
-    struct tm    oTm = {};
+    struct tm oTm = {};
     gmtime_r(&tTime, &oTm);
     char szText[40];
     std::snprintf(szText, sizeof(szText), "%04d-%02d-%02d %02d:%02d:%02d", oTm.tm_year + 1900, oTm.tm_mon + 1,
@@ -235,18 +235,18 @@ std::string CSQLValue::StampText(const CTimeStamp& oStamp)
 bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
 {
     const std::string strText(svText);
-    int      iYear = 0;
+    int iYear = 0;
     unsigned nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
-    int      nUsed = 0;
-    if (std::sscanf(strText.c_str(), "%5d-%2u-%2u %2u:%2u:%2u%n", &iYear, &nMonth, &nDay, &nHour, &nMinute,
-                    &nSecond, &nUsed) != 6)
+    int nUsed = 0;
+    if (std::sscanf(strText.c_str(), "%5d-%2u-%2u %2u:%2u:%2u%n", &iYear, &nMonth, &nDay, &nHour, &nMinute, &nSecond,
+                    &nUsed) != 6)
         return false;
     uint32_t nFraction = 0;
     const char* pszRest = strText.c_str() + nUsed;
     if (*pszRest == '.')
     {
         unsigned long nDigits = 0;
-        int           nCount = 0;
+        int nCount = 0;
         for (++pszRest; *pszRest >= '0' && *pszRest <= '9' && nCount < 9; ++pszRest, ++nCount)
             nDigits = nDigits * 10 + static_cast<unsigned long>(*pszRest - '0');
         for (; nCount < 9; ++nCount)
@@ -257,8 +257,12 @@ bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
                         nDay >= 1 && nDay <= 31 && nHour <= 23 && nMinute <= 59 && nSecond <= 60;
     if (!bSound)
         return false;
-    oStamp = {static_cast<int16_t>(iYear), static_cast<uint16_t>(nMonth), static_cast<uint16_t>(nDay),
-              static_cast<uint16_t>(nHour), static_cast<uint16_t>(nMinute), static_cast<uint16_t>(nSecond),
+    oStamp = {static_cast<int16_t>(iYear),
+              static_cast<uint16_t>(nMonth),
+              static_cast<uint16_t>(nDay),
+              static_cast<uint16_t>(nHour),
+              static_cast<uint16_t>(nMinute),
+              static_cast<uint16_t>(nSecond),
               nFraction};
     return true;
 }

@@ -20,13 +20,13 @@ class CSQLValue
 public:
     enum class EKind
     {
-        NUL,        // SQL NULL
-        INTEGER,    // m_nInt
-        REAL,       // m_dReal
-        BOOL,       // m_nInt, 0 or 1
-        TEXT,       // m_strText, UTF-8
-        INSTANT,    // m_nInt, seconds since 1970-01-01 00:00:00 UTC
-        STAMP       // m_oStamp, calendar fields without a zone
+        NUL,       // SQL NULL
+        INTEGER,   // m_nInt
+        REAL,      // m_dReal
+        BOOL,      // m_nInt, 0 or 1
+        TEXT,      // m_strText, UTF-8
+        INSTANT,   // m_nInt, seconds since 1970-01-01 00:00:00 UTC
+        STAMP      // m_oStamp, calendar fields without a zone
     };
 
     // The value of a field, by its column type.
@@ -48,9 +48,9 @@ public:
     static std::string StampText(const CTimeStamp& oStamp);
     static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
 
-    EKind       m_eKind = EKind::NUL;
-    int64_t     m_nInt = 0;
-    double      m_dReal = 0.0;
+    EKind m_eKind = EKind::NUL;
+    int64_t m_nInt = 0;
+    double m_dReal = 0.0;
     std::string m_strText;
-    CTimeStamp  m_oStamp = {};
+    CTimeStamp m_oStamp = {};
 };

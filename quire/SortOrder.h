@@ -9,7 +9,7 @@ class CSortOrder
 public:
     enum
     {
-        ASCENDING = 1,    // any other direction sorts descending
+        ASCENDING = 1,   // any other direction sorts descending
         DESCENDING = -1
     };
 

@@ -1,8 +1,8 @@
 #include "quire/StrMapIndex.h"
 
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/Row.h"
+#include "sash/core/Debug.h"
 
 void CStrMapIndex::AddRow(CRow& oRow)
 {

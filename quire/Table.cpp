@@ -3,7 +3,6 @@
 #include "quire/RowLayout.h"
 
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
@@ -14,14 +13,15 @@
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
 #include "quire/Where.h"
+#include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
-#include <cstddef>
-#include <cstring>
 
 namespace
 {
@@ -63,12 +63,11 @@ void DescribeParams(CSQLParams& oParams, const CColumnSet& vColumns, const std::
         oParam.m_nLength = vColumns[oParam.m_nColumn].Length();
     }
 }
-}  // namespace
+}   // namespace
 
 CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
-    : m_oDB(oDB), m_strName(pszName ? pszName : ""), m_nFlags(nFlags), m_nInserts(0),
-      m_nUpdates(0), m_nDeletes(0), m_nIdentCol(-1), m_nIdentValue(0),
-      m_nIndexRoom(MIN_INDEX_ROOM)
+    : m_oDB(oDB), m_strName(pszName ? pszName : ""), m_nFlags(nFlags), m_nInserts(0), m_nUpdates(0), m_nDeletes(0),
+      m_nIdentCol(-1), m_nIdentValue(0), m_nIndexRoom(MIN_INDEX_ROOM)
 {
     ASSERT(pszName != NULL);
     // While a table is being made it is a CTable: its hook is the base's.
@@ -113,8 +112,8 @@ int CTable::AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn, 
     GUARD(oFKTable.m_vColumns[nFKColumn].Unique(), -1);
     GUARD(oFKTable.m_vColumns[nFKColumn].Index() != NULL, -1);
     GUARD(nFlags & CColumn::FOREIGN_KEY, -1);
-    return AppendColumn(std::make_unique<CColumn>(*this, pszName, oFKTable, nFKColumn,
-                                                  oFKTable.m_vColumns[nFKColumn], nFlags));
+    return AppendColumn(
+        std::make_unique<CColumn>(*this, pszName, oFKTable, nFKColumn, oFKTable.m_vColumns[nFKColumn], nFlags));
 }
 
 int CTable::AddColumn(const char* pszName, QRColType eType, int nLength, int nFlags)
@@ -144,7 +143,7 @@ int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
 {
     const bool bIdentity = pColumn->ColType() == QRCT_IDENTITY;
     const bool bUnique = pColumn->Unique();
-    const int  nColumn = m_vColumns.Add(std::move(pColumn));
+    const int nColumn = m_vColumns.Add(std::move(pColumn));
     m_pLayout.reset();
     if (bIdentity)
         m_nIdentCol = nColumn;
@@ -428,7 +427,7 @@ void CTable::InsertRows(const CTable& oTable)
     for (int i = 0; i < nRows; ++i)
     {
         std::unique_ptr<CRow> pRow = CreateRow();
-        const CRow&           oSource = oTable.Row(i);
+        const CRow& oSource = oTable.Row(i);
         for (int k = 0; k < ColumnCount(); ++k)
             (*pRow)[k] = oSource[k];
         InsertRow(std::move(pRow), true);
@@ -481,8 +480,7 @@ CResultSet CTable::Select(const CWhere& oWhere) const
 
 bool CTable::Exists(const CWhere& oWhere) const
 {
-    return std::any_of(m_vRows.begin(), m_vRows.end(),
-                       [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
+    return std::any_of(m_vRows.begin(), m_vRows.end(), [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
 }
 
 // ---- Modified state --------------------------------------------------------
@@ -626,8 +624,7 @@ void CTable::Dump(CStream& oStream) const
 
 // ---- An SQL source ------------------------------------------------------------
 
-void CTable::SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy,
-                         const char* pszOrderBy)
+void CTable::SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy, const char* pszOrderBy)
 {
     m_strSQLTable = pszTable ? pszTable : "";
     m_strSQLWhere = pszWhere ? pszWhere : "";
@@ -753,7 +750,7 @@ void CTable::WriteInserts(CSQLSource& rSource)
 {
     if (std::none_of(m_vRows.begin(), m_vRows.end(), [](const CRow* pRow) { return pRow->Inserted(); }))
         return;
-    CString                     strStatement;
+    CString strStatement;
     std::unique_ptr<CSQLParams> pParams = PrepareInsert(rSource, strStatement);
     if (pParams == nullptr)
         return;
@@ -776,7 +773,7 @@ void CTable::WriteUpdates(CSQLSource& rSource)
     {
         if (!pRow->Updated() || pRow->Inserted())
             continue;
-        CString          strSet, strWhere;
+        CString strSet, strWhere;
         std::vector<int> vSet, vWhere;
         for (int k = 0; k < m_vColumns.Count(); ++k)
         {
@@ -821,7 +818,7 @@ void CTable::WriteDeletes(CSQLSource& rSource)
     }
     if (m_vDeletedKeys.empty())
         return;
-    CString          strWhere;
+    CString strWhere;
     std::vector<int> vKeys;
     for (int k = 0; k < m_vColumns.Count(); ++k)
     {
@@ -834,7 +831,7 @@ void CTable::WriteDeletes(CSQLSource& rSource)
     CString strStatement;
     strStatement.Format("DELETE FROM %s WHERE %s", static_cast<const char*>(CSQLSource::QuoteName(m_strName)),
                         static_cast<const char*>(strWhere));
-    const int                   nParams = static_cast<int>(vKeys.size());
+    const int nParams = static_cast<int>(vKeys.size());
     std::unique_ptr<CSQLParams> pParams = rSource.Prepare(strStatement, nParams);
     DescribeParams(*pParams, m_vColumns, vKeys);
     for (const std::unique_ptr<CRow>& pKey : m_vDeletedKeys)
@@ -847,7 +844,7 @@ void CTable::WriteDeletes(CSQLSource& rSource)
 void CTable::Rewrite(CSQLSource& rSource)
 {
     rSource.ExecDirect("DELETE FROM " + CSQLSource::QuoteName(m_strName));
-    CString                     strStatement;
+    CString strStatement;
     std::unique_ptr<CSQLParams> pParams = PrepareInsert(rSource, strStatement);
     if (pParams == nullptr)
         return;
@@ -918,17 +915,16 @@ bool CTable::CheckRow(CRow& oRow, bool bUpdate)
     for (int k = 0; k < rLayout.ColumnCount(); ++k)
     {
         const CColumn& oColumn = rLayout.Column(k);
-        const bool     bCanBeNull = oColumn.Nullable();
-        const bool     bIsNull = oRow[k].IsNull();
+        const bool bCanBeNull = oColumn.Nullable();
+        const bool bIsNull = oRow[k].IsNull();
         bSound &= CHECKED(!(!bCanBeNull && bIsNull));
         if (rLayout.Validates())
             ValidateValue(oRow, k, oRow[k].GetValue(), bUpdate);
         if (oColumn.ForeignKey() && !bIsNull)
         {
             const CTable* pFKTable = oColumn.FKTable();
-            const int     nFKColumn = oColumn.FKColumn();
-            bSound &= CHECKED(pFKTable != NULL) &&
-                      CHECKED(pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL);
+            const int nFKColumn = oColumn.FKColumn();
+            bSound &= CHECKED(pFKTable != NULL) && CHECKED(pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL);
         }
     }
     return bSound;

@@ -46,122 +46,125 @@ public:
     CTable& operator=(const CTable&) = delete;
 
     const char* Name() const { return m_strName; }
-    bool        Transient() const { return (m_nFlags & TRANSIENT) != 0; }
-    bool        ReadOnly() const { return (m_nFlags & READ_ONLY) != 0; }
-    CQRDB&      DB() const { return m_oDB; }
-    int         IdentityColumn() const { return m_nIdentCol; }
-    int         IdentityValue() const { return m_nIdentValue; }
+    bool Transient() const { return (m_nFlags & TRANSIENT) != 0; }
+    bool ReadOnly() const { return (m_nFlags & READ_ONLY) != 0; }
+    CQRDB& DB() const { return m_oDB; }
+    int IdentityColumn() const { return m_nIdentCol; }
+    int IdentityValue() const { return m_nIdentValue; }
     // The counter only grows: a table whose rows were replaced keeps
     // issuing identities above those it issued before.
-    void        RaiseIdentity(int nAtLeast) { m_nIdentValue = std::max(m_nIdentValue, nAtLeast); }
-    int         Inserts() const { return m_nInserts; }
-    int         Updates() const { return m_nUpdates; }
-    int         Deletes() const { return m_nDeletes; }
+    void RaiseIdentity(int nAtLeast) { m_nIdentValue = std::max(m_nIdentValue, nAtLeast); }
+    int Inserts() const { return m_nInserts; }
+    int Updates() const { return m_nUpdates; }
+    int Deletes() const { return m_nDeletes; }
     // Counts one changed value; called by a field of one of the table's rows
     // when it makes a counted change.
-    void        CountUpdate() { ++m_nUpdates; Changed(); }
+    void CountUpdate()
+    {
+        ++m_nUpdates;
+        Changed();
+    }
     // A stamp of what the table holds, stored or transient: it takes a new,
     // higher value at every insertion, deletion, truncation, read and changed
     // value, and a save never resets it (unlike the change counts), so a
     // list that shows the table can tell whether it is still in step. Stamps
     // come from one sequence for every table, so no two changes share one.
-    uint64_t    Generation() const { return m_nGeneration; }
-    void        Changed() { m_nGeneration = ++s_nLastGeneration; }
+    uint64_t Generation() const { return m_nGeneration; }
+    void Changed() { m_nGeneration = ++s_nLastGeneration; }
 
     // The virtual operations, in slot order.
 
-    virtual ~CTable();                                                    // 0
-    virtual int ColumnCount() const;                                      // 1
+    virtual ~CTable();                 // 0
+    virtual int ColumnCount() const;   // 1
     // REQUIRES: (n >= 0) && (n < m_vColumns.Count())
-    virtual CColumn& Column(int n) const;                                 // 2
+    virtual CColumn& Column(int n) const;   // 2
     // Adds a foreign key to column nFKColumn of oFKTable; returns its
     // position, or -1 when refused.
     // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; the referred
     // column is unique and indexed; nFlags & CColumn::FOREIGN_KEY
     virtual int AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn,
-                              int nFlags);                                // 3
+                              int nFlags);   // 3
     // Adds an ordinary column; returns its position, or -1 when refused.
     // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; at most one
     // identity column
     virtual int AddColumn(const char* pszName, QRColType eType, int nLength,
-                          int nFlags);                                    // 4
+                          int nFlags);   // 4
     // REQUIRES: m_vRows.Count() == 0
-    virtual void DropColumn(int n);                                       // 5
+    virtual void DropColumn(int n);   // 5
     // REQUIRES: m_vRows.Count() == 0
-    virtual void DropAllColumns();                                        // 6
-    virtual int FindColumn(const char* pszName) const;                    // 7
+    virtual void DropAllColumns();                       // 6
+    virtual int FindColumn(const char* pszName) const;   // 7
     // Builds the unique index of a column.
     // REQUIRES: m_vRows.Count() == 0; m_vColumns[nColumn].Index() == NULL
-    virtual void AddIndex(int nColumn);                                   // 8
+    virtual void AddIndex(int nColumn);   // 8
     // REQUIRES: m_vColumns[nColumn].ColType() != QRCT_IDENTITY
-    virtual void DropIndex(int nColumn);                                  // 9
-    virtual int RowCount() const;                                         // 10
+    virtual void DropIndex(int nColumn);   // 9
+    virtual int RowCount() const;          // 10
     // REQUIRES: (n >= 0) && (n < m_vRows.Count()); otherwise the null row
-    virtual CRow& Row(int n) const;                                       // 11
-    virtual CRow& operator[](int n) const;                                // 12
+    virtual CRow& Row(int n) const;          // 11
+    virtual CRow& operator[](int n) const;   // 12
     // A new free row with every field at its zero value and not null; the
     // caller owns it until InsertRow takes it.
-    virtual std::unique_ptr<CRow> CreateRow();                            // 13
+    virtual std::unique_ptr<CRow> CreateRow();   // 13
     // Takes ownership of a free row: issues its identity, checks it, indexes
     // it and appends it. A refused row stays with the caller (a table whose
     // counter cannot issue another identity refuses every row).
     // REQUIRES: &oRow.Table() == this; oRow.InTable() == false; not the null row
-    virtual void InsertRow(CRow& oRow, bool bNew);                        // 14
+    virtual void InsertRow(CRow& oRow, bool bNew);   // 14
     // Deletes the row if it is one of this table's rows; else does nothing.
-    virtual void DeleteRow(CRow& oRow);                                   // 15
+    virtual void DeleteRow(CRow& oRow);   // 15
     // REQUIRES: (n >= 0) && (n < m_vRows.Count())
-    virtual void DeleteRow(int n);                                        // 16
-    virtual void DeleteRows(const CResultSet& oRS);                       // 17
+    virtual void DeleteRow(int n);                    // 16
+    virtual void DeleteRows(const CResultSet& oRS);   // 17
     // Deletes every row; counters and the identity value stay.
-    virtual void Truncate();                                              // 18
+    virtual void Truncate();   // 18
     // Inserts a copy of every row of oTable as new rows.
     // REQUIRES: ColumnCount() == oTable.ColumnCount()
-    virtual void InsertRows(const CTable& oTable);                        // 19
+    virtual void InsertRows(const CTable& oTable);   // 19
     // The table's own row whose fields are all null; never in the rows.
-    virtual CRow& NullRow() const;                                        // 20
-    virtual bool IsNullRow(const CRow& oRow) const;                       // 21
-    virtual CResultSet Select() const;                                    // 22
+    virtual CRow& NullRow() const;                    // 20
+    virtual bool IsNullRow(const CRow& oRow) const;   // 21
+    virtual CResultSet Select() const;                // 22
     // The row whose field in a unique column equals the value, or NULL.
     // REQUIRES: oValue.m_bNull == false; m_vColumns[nColumn].Unique();
     // m_vColumns[nColumn].Index() != NULL; the column's storage type
-    virtual CRow* SelectRow(int nColumn, const CValue& oValue) const;     // 23
-    virtual CResultSet Select(const CWhere& oWhere) const;                // 24
-    virtual bool Exists(const CWhere& oWhere) const;                      // 25
-    virtual void SetModified(bool bModified);                             // 26
-    virtual bool Modified() const;                                        // 27
-    virtual void Read(CSQLSource& rSource);                               // 28
-    virtual void Read(CStream& oStream);                                  // 29
-    virtual void Write(CSQLSource& rSource, int nFlags);                  // 30
-    virtual void Write(CStream& oStream);                                 // 31
-    virtual void ResetModified();                                         // 32
-    virtual void Dump(CStream& oStream) const;                            // 33
-    virtual void OnBeforeInsert(CRow& oRow);                              // 34
-    virtual void OnAfterInsert(CRow& oRow);                               // 35
-    virtual void OnBeforeDelete(CRow& oRow);                              // 36
-    virtual void OnAfterDelete(CRow& oRow);                               // 37
-    virtual CString ColumnList() const;                                   // 38
-    virtual CString SelectQuery() const;                                  // 39
-    virtual void TruncateIndexes();                                       // 40
-    virtual void WriteInserts(CSQLSource& rSource);                       // 41
-    virtual void WriteUpdates(CSQLSource& rSource);                       // 42
-    virtual void WriteDeletes(CSQLSource& rSource);                       // 43
+    virtual CRow* SelectRow(int nColumn, const CValue& oValue) const;   // 23
+    virtual CResultSet Select(const CWhere& oWhere) const;              // 24
+    virtual bool Exists(const CWhere& oWhere) const;                    // 25
+    virtual void SetModified(bool bModified);                           // 26
+    virtual bool Modified() const;                                      // 27
+    virtual void Read(CSQLSource& rSource);                             // 28
+    virtual void Read(CStream& oStream);                                // 29
+    virtual void Write(CSQLSource& rSource, int nFlags);                // 30
+    virtual void Write(CStream& oStream);                               // 31
+    virtual void ResetModified();                                       // 32
+    virtual void Dump(CStream& oStream) const;                          // 33
+    virtual void OnBeforeInsert(CRow& oRow);                            // 34
+    virtual void OnAfterInsert(CRow& oRow);                             // 35
+    virtual void OnBeforeDelete(CRow& oRow);                            // 36
+    virtual void OnAfterDelete(CRow& oRow);                             // 37
+    virtual CString ColumnList() const;                                 // 38
+    virtual CString SelectQuery() const;                                // 39
+    virtual void TruncateIndexes();                                     // 40
+    virtual void WriteInserts(CSQLSource& rSource);                     // 41
+    virtual void WriteUpdates(CSQLSource& rSource);                     // 42
+    virtual void WriteDeletes(CSQLSource& rSource);                     // 43
     // True when every index holds every row it should.
-    virtual bool CheckIndexes() const;                                    // 44
+    virtual bool CheckIndexes() const;   // 44
     // True when the row passes the not-null and foreign-key checks; calls
     // ValidateValue for every field.
-    virtual bool CheckRow(CRow& oRow, bool bUpdate);                      // 45
+    virtual bool CheckRow(CRow& oRow, bool bUpdate);   // 45
     // Hook for every value about to enter the table: each field of a row
     // being inserted or loaded (bUpdate false) and each new value assigned to
     // a field of a row in the table (bUpdate true).
     virtual void ValidateValue(CRow& oRow, int nColumn, const CValue& oValue,
-                               bool bUpdate);                             // 46
+                               bool bUpdate);   // 46
 
     // The parts of the query that reads the table from an SQL source, empty
     // by default: the table expression (for a source table of another name),
     // and the WHERE, GROUP BY and ORDER BY conditions, each SQL text written
     // by the program, never by a user.
-    void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy,
-                     const char* pszOrderBy);
+    void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy, const char* pszOrderBy);
     // Restores the last identity issued, as a source that keeps it stored
     // it; never below the highest identity the rows hold.
     void RestoreIdentity(int nValue);
@@ -193,9 +196,9 @@ private:
     };
 
     bool CanChangeColumns() const;
-    int  AppendColumn(std::unique_ptr<CColumn> pColumn);
+    int AppendColumn(std::unique_ptr<CColumn> pColumn);
     CUniqueIndex* UniqueIndex(int nColumn) const;
-    int  IndexedRows(int nColumn) const;
+    int IndexedRows(int nColumn) const;
     // Enters a row into every index; a row whose key another row holds is
     // counted as not indexed.
     void IndexRow(CRow& oRow, bool bReport);
@@ -206,7 +209,7 @@ private:
     void GrowIndexes(int nRows);
     void AppendRow(CRow& oRow);
     // The largest identity among the rows (0 without an identity column).
-    int  HighestIdentity() const;
+    int HighestIdentity() const;
     // InsertRow's steps; bIssueIdentity false keeps the identity the row
     // holds (a row read from an SQL source keeps its key).
     void Admit(CRow& oRow, bool bNew, bool bIssueIdentity);
@@ -223,25 +226,25 @@ private:
     // without a primary key has no other way to address a changed row.
     void Rewrite(CSQLSource& rSource);
 
-    CQRDB&                        m_oDB;            // the database built for; not owned
-    CString                       m_strName;        // for example "Members"
-    int                           m_nFlags;         // TRANSIENT, READ_ONLY
-    CColumnSet                    m_vColumns;       // declaration order; owned
-    CRowArray                     m_vRows;          // insertion order; owned
-    int                           m_nInserts;       // rows inserted as new since the reset
-    int                           m_nUpdates;       // counted field changes since the reset
-    int                           m_nDeletes;       // rows deleted since the reset
-    uint64_t                      m_nGeneration = ++s_nLastGeneration; // see Generation
-    static inline uint64_t        s_nLastGeneration = 0; // the last stamp given to any table
-    int                           m_nIdentCol;      // identity column position, or -1
-    int                           m_nIdentValue;    // last identity issued; only grows
-    mutable std::unique_ptr<CRow> m_pNullRow;       // created on first use; owned
-    CString                       m_strSQLTable;    // SQL source table, if not the name
-    CString                       m_strSQLWhere;    // optional SQL WHERE part
-    CString                       m_strSQLGroupBy;  // optional SQL GROUP BY part
-    CString                       m_strSQLOrderBy;  // optional SQL ORDER BY part
-    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;  // keys of rows deleted since the reset; owned
-    std::vector<int>              m_vUnindexed;     // per column: rows its index refused as duplicates
-    int                           m_nIndexRoom;     // rows the indexes are sized for
-    mutable std::unique_ptr<CRowLayout> m_pLayout;  // made on first use, dropped when columns or indexes change
+    CQRDB& m_oDB;                                        // the database built for; not owned
+    CString m_strName;                                   // for example "Members"
+    int m_nFlags;                                        // TRANSIENT, READ_ONLY
+    CColumnSet m_vColumns;                               // declaration order; owned
+    CRowArray m_vRows;                                   // insertion order; owned
+    int m_nInserts;                                      // rows inserted as new since the reset
+    int m_nUpdates;                                      // counted field changes since the reset
+    int m_nDeletes;                                      // rows deleted since the reset
+    uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
+    static inline uint64_t s_nLastGeneration = 0;        // the last stamp given to any table
+    int m_nIdentCol;                                     // identity column position, or -1
+    int m_nIdentValue;                                   // last identity issued; only grows
+    mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
+    CString m_strSQLTable;                               // SQL source table, if not the name
+    CString m_strSQLWhere;                               // optional SQL WHERE part
+    CString m_strSQLGroupBy;                             // optional SQL GROUP BY part
+    CString m_strSQLOrderBy;                             // optional SQL ORDER BY part
+    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;   // keys of rows deleted since the reset; owned
+    std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
+    int m_nIndexRoom;                                    // rows the indexes are sized for
+    mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
 };

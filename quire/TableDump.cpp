@@ -11,8 +11,7 @@
 #include <cstring>
 #include <string>
 
-CTableDump::CTableDump(const CTable& oTable, CStream& oStream)
-    : m_oTable(oTable), m_oStream(oStream)
+CTableDump::CTableDump(const CTable& oTable, CStream& oStream) : m_oTable(oTable), m_oStream(oStream)
 {
     const int nColumns = oTable.ColumnCount();
     m_vWidths.reserve(nColumns);

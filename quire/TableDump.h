@@ -32,7 +32,7 @@ private:
     void Cell(const char* pszText, int nWidth);
     void EndLine();
 
-    const CTable&    m_oTable;    // whose columns are listed
-    CStream&         m_oStream;   // where the text goes
+    const CTable& m_oTable;       // whose columns are listed
+    CStream& m_oStream;           // where the text goes
     std::vector<int> m_vWidths;   // per column: its width in the listing
 };

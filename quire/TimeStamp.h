@@ -18,7 +18,7 @@ public:
 
     bool operator==(const CTimeStamp& oOther) const = default;
 
-    int16_t  m_nYear;       // full year, for example 2003
+    int16_t m_nYear;        // full year, for example 2003
     uint16_t m_nMonth;      // 1 to 12
     uint16_t m_nDay;        // 1 to 31
     uint16_t m_nHour;       // 0 to 23

@@ -1,9 +1,9 @@
 #include "quire/UniqueIndex.h"
 
 #include "quire/Column.h"
-#include "sash/core/Debug.h"
 #include "quire/ResultSet.h"
 #include "quire/Table.h"
+#include "sash/core/Debug.h"
 #include "sash/core/Map.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@ namespace
 {
 struct ColTypeInfo
 {
-    QRStgType   eStgType;
-    int         nRawSize;    // -1 for a text held in the row: length + 1
+    QRStgType eStgType;
+    int nRawSize;            // -1 for a text held in the row: length + 1
     const char* pszFormat;   // the default text format
 };
 
@@ -49,7 +49,7 @@ char* CopyText(const char* pszText)
     std::memcpy(pszCopy, pszText, nSize);
     return pszCopy;
 }
-}  // namespace
+}   // namespace
 
 QRStgType StgTypeOf(QRColType eColType)
 {
@@ -128,13 +128,27 @@ void CValue::TakeMembers(const CValue& oOther)
     m_bNull = oOther.m_bNull;
     switch (m_eType)
     {
-    case QRST_INT: m_iValue = oOther.m_iValue; break;
-    case QRST_DOUBLE: m_dValue = oOther.m_dValue; break;
-    case QRST_CHAR: m_cValue = oOther.m_cValue; break;
-    case QRST_STRING: m_pszValue = oOther.m_pszValue; break;
-    case QRST_BOOL: m_bValue = oOther.m_bValue; break;
-    case QRST_TIME_T: m_tValue = oOther.m_tValue; break;
-    default: m_pValue = oOther.m_pValue; break;
+    case QRST_INT:
+        m_iValue = oOther.m_iValue;
+        break;
+    case QRST_DOUBLE:
+        m_dValue = oOther.m_dValue;
+        break;
+    case QRST_CHAR:
+        m_cValue = oOther.m_cValue;
+        break;
+    case QRST_STRING:
+        m_pszValue = oOther.m_pszValue;
+        break;
+    case QRST_BOOL:
+        m_bValue = oOther.m_bValue;
+        break;
+    case QRST_TIME_T:
+        m_tValue = oOther.m_tValue;
+        break;
+    default:
+        m_pValue = oOther.m_pValue;
+        break;
     }
 }
 

@@ -14,15 +14,15 @@ inline constexpr bool FALSE = false;
 // The storage types, in stream order; their numbers are stored in files.
 enum QRStgType : int
 {
-    QRST_NULL = 0,       // no value; only the type of a null CValue
-    QRST_INT = 1,        // signed 32-bit integer
-    QRST_DOUBLE = 2,     // IEEE-754 double
-    QRST_CHAR = 3,       // one signed 8-bit character
-    QRST_STRING = 4,     // NUL-terminated text
-    QRST_BOOL = 5,       // one byte, 0 or 1
-    QRST_TIME_T = 6,     // time_t kept as a signed 32-bit integer
-    QRST_TIMESTAMP = 7,  // a CTimeStamp record
-    QRST_POINTER = 8     // a memory address, never stored
+    QRST_NULL = 0,        // no value; only the type of a null CValue
+    QRST_INT = 1,         // signed 32-bit integer
+    QRST_DOUBLE = 2,      // IEEE-754 double
+    QRST_CHAR = 3,        // one signed 8-bit character
+    QRST_STRING = 4,      // NUL-terminated text
+    QRST_BOOL = 5,        // one byte, 0 or 1
+    QRST_TIME_T = 6,      // time_t kept as a signed 32-bit integer
+    QRST_TIMESTAMP = 7,   // a CTimeStamp record
+    QRST_POINTER = 8      // a memory address, never stored
 };
 
 // The column types, in stream order.
@@ -31,10 +31,10 @@ enum QRColType : int
     QRCT_INT = 0,
     QRCT_DOUBLE = 1,
     QRCT_CHAR = 2,
-    QRCT_FXDSTR = 3,      // text inside the row's data block
-    QRCT_VARSTR = 4,      // text in a heap block of its own
+    QRCT_FXDSTR = 3,   // text inside the row's data block
+    QRCT_VARSTR = 4,   // text in a heap block of its own
     QRCT_BOOL = 5,
-    QRCT_IDENTITY = 6,    // an integer the table issues on insertion
+    QRCT_IDENTITY = 6,   // an integer the table issues on insertion
     QRCT_DATETIME = 7,
     QRCT_DATE = 8,
     QRCT_TIME = 9,
@@ -86,16 +86,16 @@ public:
     ~CValue();
 
     QRStgType m_eType;   // QRST_NULL for a null value
-    bool      m_bNull;   // true for a null value
+    bool m_bNull;        // true for a null value
     union
     {
-        int    m_iValue;     // QRST_INT
-        double m_dValue;     // QRST_DOUBLE
-        char   m_cValue;     // QRST_CHAR
-        char*  m_pszValue;   // QRST_STRING; owned
-        bool   m_bValue;     // QRST_BOOL
-        time_t m_tValue;     // QRST_TIME_T
-        void*  m_pValue;     // QRST_POINTER; not owned
+        int m_iValue;       // QRST_INT
+        double m_dValue;    // QRST_DOUBLE
+        char m_cValue;      // QRST_CHAR
+        char* m_pszValue;   // QRST_STRING; owned
+        bool m_bValue;      // QRST_BOOL
+        time_t m_tValue;    // QRST_TIME_T
+        void* m_pValue;     // QRST_POINTER; not owned
     };
 
 private:

@@ -1,8 +1,8 @@
 #include "quire/WhereCmp.h"
 
 #include "quire/Field.h"
-#include "sash/core/Debug.h"
 #include "quire/Row.h"
+#include "sash/core/Debug.h"
 
 CWhereCmp::CWhereCmp(int nColumn, int eOperator, const CValue& oValue)
     : m_nColumn(nColumn), m_eOperator(eOperator), m_oValue(oValue)
@@ -15,11 +15,17 @@ bool CWhereCmp::Matches(const CRow& oRow) const
     const int c = oRow[m_nColumn].Compare(m_oValue);
     switch (m_eOperator)
     {
-    case EQUALS: return c == 0;
-    case NOT_EQUALS: return c != 0;
-    case GREATER_THAN: return c > 0;
-    case LESS_THAN: return c < 0;
-    default: ASSERT(FALSE); return false;
+    case EQUALS:
+        return c == 0;
+    case NOT_EQUALS:
+        return c != 0;
+    case GREATER_THAN:
+        return c > 0;
+    case LESS_THAN:
+        return c < 0;
+    default:
+        ASSERT(FALSE);
+        return false;
     }
 }
 

@@ -25,7 +25,7 @@ public:
     std::unique_ptr<CWhere> Clone() const override;
 
 private:
-    int    m_nColumn;     // position of the compared column
-    int    m_eOperator;   // EQUALS, NOT_EQUALS, GREATER_THAN or LESS_THAN
-    CValue m_oValue;      // the value compared with; owned copy
+    int m_nColumn;     // position of the compared column
+    int m_eOperator;   // EQUALS, NOT_EQUALS, GREATER_THAN or LESS_THAN
+    CValue m_oValue;   // the value compared with; owned copy
 };

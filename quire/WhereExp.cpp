@@ -9,8 +9,7 @@ CWhereExp::CWhereExp(const CWhere& oLHS, int eOperator, const CWhere& oRHS)
 }
 
 CWhereExp::CWhereExp(const CWhereExp& oOther)
-    : CWhere(oOther), m_pLHS(oOther.m_pLHS->Clone()), m_eOperator(oOther.m_eOperator),
-      m_pRHS(oOther.m_pRHS->Clone())
+    : CWhere(oOther), m_pLHS(oOther.m_pLHS->Clone()), m_eOperator(oOther.m_eOperator), m_pRHS(oOther.m_pRHS->Clone())
 {
 }
 
@@ -18,9 +17,13 @@ bool CWhereExp::Matches(const CRow& oRow) const
 {
     switch (m_eOperator)
     {
-    case AND: return m_pLHS->Matches(oRow) && m_pRHS->Matches(oRow);
-    case OR: return m_pLHS->Matches(oRow) || m_pRHS->Matches(oRow);
-    default: ASSERT(FALSE); return false;
+    case AND:
+        return m_pLHS->Matches(oRow) && m_pRHS->Matches(oRow);
+    case OR:
+        return m_pLHS->Matches(oRow) || m_pRHS->Matches(oRow);
+    default:
+        ASSERT(FALSE);
+        return false;
     }
 }
 

@@ -24,9 +24,9 @@ public:
     std::unique_ptr<CWhere> Clone() const override;
 
 private:
-    std::unique_ptr<CWhere> m_pLHS;        // left operand; owned
-    int                     m_eOperator;   // AND or OR
-    std::unique_ptr<CWhere> m_pRHS;        // right operand; owned
+    std::unique_ptr<CWhere> m_pLHS;   // left operand; owned
+    int m_eOperator;                  // AND or OR
+    std::unique_ptr<CWhere> m_pRHS;   // right operand; owned
 };
 
 // Both conditions: CWhereExp(oLHS, CWhereExp::AND, oRHS).

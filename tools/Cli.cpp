@@ -5,6 +5,8 @@
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
 #include "app/club/TBKDB.h"
+#include "quire/SQLException.h"
+#include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/FileBytes.h"
@@ -12,8 +14,6 @@
 #include "sash/core/MemStream.h"
 #include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
-#include "quire/SQLException.h"
-#include "quire/SQLSource.h"
 #include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
@@ -21,46 +21,45 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
-const char* const HELP =
-    "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
-    "\n"
-    "Works on a Pitchlore club file (.tbk) without a display.\n"
-    "\n"
-    "Commands:\n"
-    "  dump FILE            write the database dump of the club to standard output,\n"
-    "                       exactly as the program's \"Dump To File\" writes it\n"
-    "  check FILE           open the club as the program does and check that it is\n"
-    "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
-    "                       fault found and exits 1\n"
-    "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
-    "                       an existing FILE is replaced only with --force\n"
-    "  import-csv KIND CSV CLUB [--apply]\n"
-    "                       bring members, opponents, referees or fixtures (KIND)\n"
-    "                       in from a spreadsheet's CSV file: prints what would be\n"
-    "                       imported and each refused line; --apply adds the good\n"
-    "                       records to CLUB and saves it\n"
-    "  export FILE DEST     write the club into an SQL database, replacing the club\n"
-    "                       tables it held, in one transaction\n"
-    "  import [--force] SRC FILE\n"
-    "                       read a club from an SQL database and write it to FILE\n"
-    "                       when it is sound; an existing FILE is replaced only\n"
-    "                       with --force\n"
-    "  --help               show this help\n"
-    "  --version            show the version\n"
-    "\n"
-    "DEST and SRC are the path of an SQLite database file (created by export when\n"
-    "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
-    "password is best left to ~/.pgpass or PGPASSWORD.\n"
-    "\n"
-    "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
-    "2 the arguments were not understood, 3 the database is missing or refused the\n"
-    "connection, 4 the database does not hold a club.\n";
+const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
+                         "\n"
+                         "Works on a Pitchlore club file (.tbk) without a display.\n"
+                         "\n"
+                         "Commands:\n"
+                         "  dump FILE            write the database dump of the club to standard output,\n"
+                         "                       exactly as the program's \"Dump To File\" writes it\n"
+                         "  check FILE           open the club as the program does and check that it is\n"
+                         "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
+                         "                       fault found and exits 1\n"
+                         "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
+                         "                       an existing FILE is replaced only with --force\n"
+                         "  import-csv KIND CSV CLUB [--apply]\n"
+                         "                       bring members, opponents, referees or fixtures (KIND)\n"
+                         "                       in from a spreadsheet's CSV file: prints what would be\n"
+                         "                       imported and each refused line; --apply adds the good\n"
+                         "                       records to CLUB and saves it\n"
+                         "  export FILE DEST     write the club into an SQL database, replacing the club\n"
+                         "                       tables it held, in one transaction\n"
+                         "  import [--force] SRC FILE\n"
+                         "                       read a club from an SQL database and write it to FILE\n"
+                         "                       when it is sound; an existing FILE is replaced only\n"
+                         "                       with --force\n"
+                         "  --help               show this help\n"
+                         "  --version            show the version\n"
+                         "\n"
+                         "DEST and SRC are the path of an SQLite database file (created by export when\n"
+                         "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
+                         "password is best left to ~/.pgpass or PGPASSWORD.\n"
+                         "\n"
+                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
+                         "2 the arguments were not understood, 3 the database is missing or refused the\n"
+                         "connection, 4 the database does not hold a club.\n";
 
 bool Exists(const char* pszPath)
 {
@@ -73,7 +72,7 @@ void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 {
     CSafeSave::Write(pszPath, [&oDB](CStream& rStream) { CClubFile::Write(oDB, rStream); });
 }
-}  // namespace
+}   // namespace
 
 int CCli::Run(int argc, const char* const* argv)
 {
@@ -94,14 +93,14 @@ int CCli::Run(int argc, const char* const* argv)
         return ImportCsv(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
-    const bool        bTakesForce = strCommand == "demo" || strCommand == "import";
-    const bool        bTwoPaths = strCommand == "export" || strCommand == "import";
+    const bool bTakesForce = strCommand == "demo" || strCommand == "import";
+    const bool bTwoPaths = strCommand == "export" || strCommand == "import";
     if (!bTakesForce && !bTwoPaths && strCommand != "dump" && strCommand != "check")
         return Usage("unknown command");
 
-    bool                     bForce = false;
+    bool bForce = false;
     std::vector<const char*> vPaths;
-    const size_t             nPaths = bTwoPaths ? 2 : 1;
+    const size_t nPaths = bTwoPaths ? 2 : 1;
     for (int n = 2; n < argc; ++n)
     {
         if (bTakesForce && std::strcmp(argv[n], "--force") == 0 && !bForce)
@@ -166,7 +165,7 @@ int CCli::Dump(const char* pszPath)
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     pDB->Dump(oStream);
@@ -181,7 +180,7 @@ int CCli::Check(const char* pszPath)
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
-    CClubCheck      oCheck(*pDB);
+    CClubCheck oCheck(*pDB);
     const CStrArray vFaults = oCheck.Faults();
     for (const CString* pFault : vFaults)
         std::fprintf(m_pOut, "%s\n", static_cast<const char*>(*pFault));
@@ -291,7 +290,7 @@ int CCli::SQLFailure(const CSQLException& e)
 
 int CCli::Export(const char* pszPath, const char* pszTarget)
 {
-    unsigned                nExtraBytes = 0;
+    unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;

@@ -16,8 +16,8 @@ public:
     // Exit codes.
     enum
     {
-        EXIT_OK = 0,       // done; the club is sound
-        EXIT_FAILED = 1,   // the file could not be read or written, or is not sound
+        EXIT_OK = 0,            // done; the club is sound
+        EXIT_FAILED = 1,        // the file could not be read or written, or is not sound
         EXIT_USAGE = 2,         // the arguments were not understood
         EXIT_NO_DATABASE = 3,   // the database is missing or the server refused the connection
         EXIT_SCHEMA = 4         // the database does not hold a club's tables

@@ -1,10 +1,10 @@
 #include "tools/ClubSQL.h"
 
 #include "app/club/TBKDB.h"
-#include "quire/SQLException.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "quire/SQLException.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
@@ -17,7 +17,8 @@ namespace
 {
 // Runs the work in a transaction of the source: committed when it returns,
 // rolled back when it throws (the exception then passes on).
-template <class F> void InTransaction(CSQLSource& rSource, F fnWork)
+template <class F>
+void InTransaction(CSQLSource& rSource, F fnWork)
 {
     rSource.Begin();
     try
@@ -98,7 +99,7 @@ void OrderByKeys(CTBKDB& oDB)
         oTable.SetSQLParts(nullptr, nullptr, nullptr, strOrder);
     }
 }
-}  // namespace
+}   // namespace
 
 bool CClubSQL::IsServer(const char* pszTarget)
 {

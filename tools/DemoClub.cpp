@@ -27,39 +27,57 @@ struct CMemberData
     const char* pszAddress;
     const char* pszPhone;
     const char* pszEmail;
-    bool        bRegistered;
-    bool        bSenior;
-    int         nTeam;       // UsualTeam code
-    int         nPosition;   // UsualPosition code
-    int         nUnavail;    // 0 when available, else the UnavailReason code
+    bool bRegistered;
+    bool bSenior;
+    int nTeam;       // UsualTeam code
+    int nPosition;   // UsualPosition code
+    int nUnavail;    // 0 when available, else the UnavailReason code
 };
 
 const CMemberData g_aMembers[] = {
-    {"Dave", "Fletcher", "12 Mill Lane\r\nHartley\r\nHT3 4QP", "01632 960112", "dave.fletcher@example.org", true, true, 1, 1, 0},
+    {"Dave", "Fletcher", "12 Mill Lane\r\nHartley\r\nHT3 4QP", "01632 960112", "dave.fletcher@example.org", true, true,
+     1, 1, 0},
     {"Gary", "Nolan", "4 Church Row\r\nHartley\r\nHT1 2AB", "01632 960245", "gnolan@example.org", true, true, 1, 2, 0},
-    {"Steve", "Marsh", "88 Station Road\r\nUpper Hartley\r\nHT2 7LD", "07700 900318", "steve.marsh@example.com", true, true, 1, 2, 0},
+    {"Steve", "Marsh", "88 Station Road\r\nUpper Hartley\r\nHT2 7LD", "07700 900318", "steve.marsh@example.com", true,
+     true, 1, 2, 0},
     {"Paul", "Hendry", "3 The Crescent\r\nHartley\r\nHT1 5RR", "07700 900427", "", true, true, 1, 2, 0},
-    {"Mark", "O'Connell", "21 Brook Street\r\nHartley\r\nHT4 1EE", "01632 960533", "markoc@example.net", true, true, 1, 2, 0},
-    {"Lee", "Barrett", "9 Orchard Close\r\nLower Hartley\r\nHT5 3JT", "07700 900641", "lee.barrett@example.com", true, true, 1, 3, 0},
+    {"Mark", "O'Connell", "21 Brook Street\r\nHartley\r\nHT4 1EE", "01632 960533", "markoc@example.net", true, true, 1,
+     2, 0},
+    {"Lee", "Barrett", "9 Orchard Close\r\nLower Hartley\r\nHT5 3JT", "07700 900641", "lee.barrett@example.com", true,
+     true, 1, 3, 0},
     {"Jason", "Whitlock", "140 Canal Side\r\nHartley\r\nHT3 9WW", "07700 900752", "", true, true, 1, 3, 0},
-    {"Craig", "Dunmore", "7 Elm Grove\r\nHartley\r\nHT2 2GG", "01632 960864", "cdunmore@example.org", true, true, 1, 3, 0},
-    {"Ryan", "Pickering", "55 High Street\r\nHartley\r\nHT1 1HS", "07700 900975", "ryan.p@example.com", true, false, 1, 3, 0},
-    {"Tom", "Ashworth", "2 Weavers Yard\r\nHartley\r\nHT4 6WY", "07700 901086", "tom.ashworth@example.net", true, false, 1, 4, 0},
+    {"Craig", "Dunmore", "7 Elm Grove\r\nHartley\r\nHT2 2GG", "01632 960864", "cdunmore@example.org", true, true, 1, 3,
+     0},
+    {"Ryan", "Pickering", "55 High Street\r\nHartley\r\nHT1 1HS", "07700 900975", "ryan.p@example.com", true, false, 1,
+     3, 0},
+    {"Tom", "Ashworth", "2 Weavers Yard\r\nHartley\r\nHT4 6WY", "07700 901086", "tom.ashworth@example.net", true, false,
+     1, 4, 0},
     {"Kevin", "Lowe", "31 Park View\r\nUpper Hartley\r\nHT2 8PV", "01632 961197", "", true, true, 1, 4, 0},
-    {"Darren", "Shaw", "16 Beck Road\r\nHartley\r\nHT5 4BR", "07700 901208", "darren.shaw@example.org", true, true, 1, 4, 0},
-    {"Neil", "Garside", "47 Moor Lane\r\nHartley\r\nHT3 3ML", "07700 901319", "ngarside@example.com", true, true, 2, 1, 0},
+    {"Darren", "Shaw", "16 Beck Road\r\nHartley\r\nHT5 4BR", "07700 901208", "darren.shaw@example.org", true, true, 1,
+     4, 0},
+    {"Neil", "Garside", "47 Moor Lane\r\nHartley\r\nHT3 3ML", "07700 901319", "ngarside@example.com", true, true, 2, 1,
+     0},
     {"Andy", "Kershaw", "5 Chapel Walk\r\nLower Hartley\r\nHT5 1CW", "01632 961420", "", true, true, 2, 2, 2},
-    {"Chris", "Bamford", "73 Victoria Street\r\nHartley\r\nHT1 9VS", "07700 901531", "chris.bamford@example.net", true, false, 2, 2, 0},
-    {"Scott", "Ingham", "10 Lark Rise\r\nHartley\r\nHT4 5LR", "07700 901642", "scott.ingham@example.org", true, false, 2, 3, 0},
-    {"Matt", "Holroyd", "28 Quarry Hill\r\nUpper Hartley\r\nHT2 6QH", "07700 901753", "mholroyd@example.com", true, true, 2, 3, 1},
+    {"Chris", "Bamford", "73 Victoria Street\r\nHartley\r\nHT1 9VS", "07700 901531", "chris.bamford@example.net", true,
+     false, 2, 2, 0},
+    {"Scott", "Ingham", "10 Lark Rise\r\nHartley\r\nHT4 5LR", "07700 901642", "scott.ingham@example.org", true, false,
+     2, 3, 0},
+    {"Matt", "Holroyd", "28 Quarry Hill\r\nUpper Hartley\r\nHT2 6QH", "07700 901753", "mholroyd@example.com", true,
+     true, 2, 3, 1},
     {"Ian", "Crowther", "6 Bridge End\r\nHartley\r\nHT3 2BE", "01632 961864", "", true, true, 2, 3, 0},
-    {"Jamie", "Sutcliffe", "91 Long Lane\r\nHartley\r\nHT5 7LL", "07700 901975", "jamie.s@example.net", true, false, 2, 4, 0},
-    {"Adam", "Haigh", "14 Fern Bank\r\nHartley\r\nHT1 4FB", "07700 902086", "adam.haigh@example.org", false, false, 2, 4, 0},
-    {"Rob", "Mitchell", "39 Wharf Street\r\nHartley\r\nHT4 8WS", "01632 962197", "rob.mitchell@example.com", true, true, 0, 0, 0},
+    {"Jamie", "Sutcliffe", "91 Long Lane\r\nHartley\r\nHT5 7LL", "07700 901975", "jamie.s@example.net", true, false, 2,
+     4, 0},
+    {"Adam", "Haigh", "14 Fern Bank\r\nHartley\r\nHT1 4FB", "07700 902086", "adam.haigh@example.org", false, false, 2,
+     4, 0},
+    {"Rob", "Mitchell", "39 Wharf Street\r\nHartley\r\nHT4 8WS", "01632 962197", "rob.mitchell@example.com", true, true,
+     0, 0, 0},
     {"Phil", "Greenwood", "3 Abbey Court\r\nLower Hartley\r\nHT5 2AC", "07700 902208", "", true, true, 0, 2, 3},
-    {"Danny", "Firth", "60 Hollins Road\r\nHartley\r\nHT2 3HR", "07700 902319", "danny.firth@example.net", false, false, 0, 3, 0},
-    {"Sam", "Taylor", "8 Spring Gardens\r\nHartley\r\nHT3 5SG", "07700 902420", "sam.taylor@example.org", true, false, 0, 4, 0},
-    {"Luke", "Brear", "22 Mount Pleasant\r\nUpper Hartley\r\nHT2 9MP", "07700 902531", "luke.brear@example.com", false, false, 0, 0, 5},
+    {"Danny", "Firth", "60 Hollins Road\r\nHartley\r\nHT2 3HR", "07700 902319", "danny.firth@example.net", false, false,
+     0, 3, 0},
+    {"Sam", "Taylor", "8 Spring Gardens\r\nHartley\r\nHT3 5SG", "07700 902420", "sam.taylor@example.org", true, false,
+     0, 4, 0},
+    {"Luke", "Brear", "22 Mount Pleasant\r\nUpper Hartley\r\nHT2 9MP", "07700 902531", "luke.brear@example.com", false,
+     false, 0, 0, 5},
 };
 
 struct COpponentData
@@ -76,16 +94,26 @@ struct COpponentData
 };
 
 const COpponentData g_aOpponents[] = {
-    {"Hartley Celtic", "Victoria Park", "Green and white hoops", "All yellow", "Brian", "Walsh", "17 Low Street\r\nHartley\r\nHT1 3LS", "01632 963011", "secretary@hartleyceltic.example.org"},
-    {"Red Lion Athletic", "Red Lion Field", "All red", "White and black", "Terry", "Booth", "The Red Lion\r\nMarket Place\r\nHartley HT1 1MP", "01632 963122", ""},
-    {"Upper Hartley United", "Top Field", "Claret and blue", "All white", "Alan", "Sykes", "4 Hill Top\r\nUpper Hartley\r\nHT2 1HT", "01632 963233", "alan.sykes@example.com"},
-    {"Canal Street Wanderers", "Canal Street Rec", "Black and white stripes", "All orange", "Martin", "Riley", "52 Canal Street\r\nHartley\r\nHT3 8CS", "07700 903344", "cswfc@example.net"},
-    {"Moorside Rangers", "Moorside Playing Fields", "Royal blue", "Red and black", "Keith", "Haworth", "9 Moorside Avenue\r\nHartley\r\nHT4 2MA", "01632 963455", ""},
-    {"St. Mary's Old Boys", "St. Mary's School", "Navy and gold", "All white", "Father", "Doyle", "St. Mary's Presbytery\r\nChurch Lane\r\nHartley HT1 6CL", "01632 963566", "stmarysob@example.org"},
-    {"Lower Hartley Town", "Riverside Meadow", "Amber and black", "All green", "Gordon", "Firth", "33 Meadow Way\r\nLower Hartley\r\nHT5 6MW", "07700 903677", "lhtown@example.com"},
-    {"Bridge Inn F.C.", "Bridge Inn Ground", "Sky blue", "All maroon", "Wayne", "Lister", "Bridge Inn\r\nBridge End\r\nHartley HT3 2BE", "01632 963788", ""},
-    {"Hollins Park", "Hollins Park", "Red and white halves", "All blue", "Stuart", "Pearson", "71 Hollins Road\r\nHartley\r\nHT2 3HR", "07700 903899", "hollinspark@example.net"},
-    {"Weavers Arms", "Mill Lane Field", "Purple and white", "All black", "Colin", "Armitage", "Weavers Arms\r\nMill Lane\r\nHartley HT3 4QP", "01632 963900", "weavers.arms@example.org"},
+    {"Hartley Celtic", "Victoria Park", "Green and white hoops", "All yellow", "Brian", "Walsh",
+     "17 Low Street\r\nHartley\r\nHT1 3LS", "01632 963011", "secretary@hartleyceltic.example.org"},
+    {"Red Lion Athletic", "Red Lion Field", "All red", "White and black", "Terry", "Booth",
+     "The Red Lion\r\nMarket Place\r\nHartley HT1 1MP", "01632 963122", ""},
+    {"Upper Hartley United", "Top Field", "Claret and blue", "All white", "Alan", "Sykes",
+     "4 Hill Top\r\nUpper Hartley\r\nHT2 1HT", "01632 963233", "alan.sykes@example.com"},
+    {"Canal Street Wanderers", "Canal Street Rec", "Black and white stripes", "All orange", "Martin", "Riley",
+     "52 Canal Street\r\nHartley\r\nHT3 8CS", "07700 903344", "cswfc@example.net"},
+    {"Moorside Rangers", "Moorside Playing Fields", "Royal blue", "Red and black", "Keith", "Haworth",
+     "9 Moorside Avenue\r\nHartley\r\nHT4 2MA", "01632 963455", ""},
+    {"St. Mary's Old Boys", "St. Mary's School", "Navy and gold", "All white", "Father", "Doyle",
+     "St. Mary's Presbytery\r\nChurch Lane\r\nHartley HT1 6CL", "01632 963566", "stmarysob@example.org"},
+    {"Lower Hartley Town", "Riverside Meadow", "Amber and black", "All green", "Gordon", "Firth",
+     "33 Meadow Way\r\nLower Hartley\r\nHT5 6MW", "07700 903677", "lhtown@example.com"},
+    {"Bridge Inn F.C.", "Bridge Inn Ground", "Sky blue", "All maroon", "Wayne", "Lister",
+     "Bridge Inn\r\nBridge End\r\nHartley HT3 2BE", "01632 963788", ""},
+    {"Hollins Park", "Hollins Park", "Red and white halves", "All blue", "Stuart", "Pearson",
+     "71 Hollins Road\r\nHartley\r\nHT2 3HR", "07700 903899", "hollinspark@example.net"},
+    {"Weavers Arms", "Mill Lane Field", "Purple and white", "All black", "Colin", "Armitage",
+     "Weavers Arms\r\nMill Lane\r\nHartley HT3 4QP", "01632 963900", "weavers.arms@example.org"},
 };
 
 struct CRefereeData
@@ -114,18 +142,17 @@ struct CResultData
 
 // The matches played so far; the later fixtures are still to come.
 const CResultData g_aResults[] = {
-    {3, 1}, {0, 2}, {2, 2}, {4, 0}, {1, 3}, {2, 1}, {5, 2},
-    {0, 0}, {1, 2}, {3, 3}, {2, 0}, {1, 1}, {4, 2}, {2, 3},
+    {3, 1}, {0, 2}, {2, 2}, {4, 0}, {1, 3}, {2, 1}, {5, 2}, {0, 0}, {1, 2}, {3, 3}, {2, 0}, {1, 1}, {4, 2}, {2, 3},
 };
 
 constexpr int NUM_FIXTURES = 20;
 constexpr int NUM_PLAYED = static_cast<int>(std::size(g_aResults));
-constexpr int SQUAD_SIZE = 14;        // eleven players and three substitutes
+constexpr int SQUAD_SIZE = 14;   // eleven players and three substitutes
 constexpr int TEAM_SIZE = 11;
-constexpr int SEASON_SUBS = 4000;     // pence
+constexpr int SEASON_SUBS = 4000;   // pence
 constexpr int MATCH_FEE = 500;
 constexpr int TRAINING_FEE = 300;
-constexpr int CHRISTMAS_WEEKS = 2;    // no fixtures on the two Sundays after week 15
+constexpr int CHRISTMAS_WEEKS = 2;   // no fixtures on the two Sundays after week 15
 constexpr int LAST_WEEK_BEFORE_CHRISTMAS = 15;
 
 // Expense types: Pitch Hire, Referees Fee, Clean Kit, with their usual costs.
@@ -146,7 +173,7 @@ enum
     STAT_GOALS_FOR = 1,
     STAT_GOALS_AGAINST = 2
 };
-}  // namespace
+}   // namespace
 
 void CDemoClub::Build()
 {
@@ -188,7 +215,7 @@ void CDemoClub::AddMembers()
     int nMember = 0;
     for (const CMemberData& oData : g_aMembers)
     {
-        auto  pRow = m_oDB.m_oMembers.CreateRow();
+        auto pRow = m_oDB.m_oMembers.CreateRow();
         CRow& oRow = *pRow;
         oRow[CMembers::FORENAME] = oData.pszForename;
         oRow[CMembers::SURNAME] = oData.pszSurname;
@@ -216,7 +243,7 @@ void CDemoClub::AddOpponents()
 {
     for (const COpponentData& oData : g_aOpponents)
     {
-        auto  pRow = m_oDB.m_oOpponents.CreateRow();
+        auto pRow = m_oDB.m_oOpponents.CreateRow();
         CRow& oRow = *pRow;
         oRow[COpponents::NAME] = oData.pszName;
         oRow[COpponents::GROUND] = oData.pszGround;
@@ -235,7 +262,7 @@ void CDemoClub::AddReferees()
 {
     for (const CRefereeData& oData : g_aReferees)
     {
-        auto  pRow = m_oDB.m_oReferees.CreateRow();
+        auto pRow = m_oDB.m_oReferees.CreateRow();
         CRow& oRow = *pRow;
         oRow[CReferees::FORENAME] = oData.pszForename;
         oRow[CReferees::SURNAME] = oData.pszSurname;
@@ -253,12 +280,12 @@ void CDemoClub::AddFixtures()
     for (int n = 0; n < NUM_FIXTURES; ++n)
     {
         const char* pszOpponent = g_aOpponents[n % nOpponents].pszName;
-        const bool  bHome = (n % 2 == 0) == (n < nOpponents);   // home and away once each
+        const bool bHome = (n % 2 == 0) == (n < nOpponents);   // home and away once each
         const CRefereeData& oReferee = g_aReferees[n % nReferees];
         CString strReferee;
         strReferee.Format("%s %s", oReferee.pszForename, oReferee.pszSurname);
 
-        auto  pRow = m_oDB.m_oFixtures.CreateRow();
+        auto pRow = m_oDB.m_oFixtures.CreateRow();
         CRow& oRow = *pRow;
         oRow[CFixtures::DATE] = CClubDates::Midnight(FixtureDate(n));
         oRow[CFixtures::TYPE] = (n == 6 || n == 15) ? "Cup" : (n == 11 ? "Friendly" : "League");
@@ -306,10 +333,10 @@ void CDemoClub::AddExpenseLine(CTmpExps& oExps, int iTypeID, int nPaid)
     oExps.InsertRow(std::move(pLine), true);
 }
 
-void CDemoClub::AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit,
-                        CTmpSubs& oSubs, int nDebitType, int nDebit, CTmpExps& oExps)
+void CDemoClub::AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
+                        int nDebitType, int nDebit, CTmpExps& oExps)
 {
-    auto  pItem = m_oDB.m_oBalanceSheet.CreateRow();
+    auto pItem = m_oDB.m_oBalanceSheet.CreateRow();
     CRow& oItem = *pItem;
     oItem[CBalSheet::NAME] = pszName;
     oItem[CBalSheet::DATE] = tDate;
@@ -352,8 +379,8 @@ void CDemoClub::AddMatchItems()
 
         CString strName;
         strName.Format("Match v %s", g_aOpponents[n % nOpponents].pszName);
-        AddItem(strName, At(FixtureDate(n), 10, 30), CBalanceSheetItemTypes::MATCH, CBalSheet::FROM_LINES, 0,
-                oSubs, CBalSheet::FROM_LINES, 0, oExps);
+        AddItem(strName, At(FixtureDate(n), 10, 30), CBalanceSheetItemTypes::MATCH, CBalSheet::FROM_LINES, 0, oSubs,
+                CBalSheet::FROM_LINES, 0, oExps);
     }
 }
 
@@ -363,10 +390,10 @@ void CDemoClub::AddOtherItems()
     CTmpExps oNoExps(m_oDB, m_oDB.m_oExpenseTypes);
     AddItem("Sponsorship - The Red Lion", At(CDate(15, 8, 2024), 12, 0), CBalanceSheetItemTypes::OTHER,
             CBalSheet::FIXED_AMOUNT, 25000, oNoSubs, CBalSheet::NO_AMOUNT, 0, oNoExps);
-    AddItem("League Registration", At(CDate(20, 8, 2024), 19, 0), CBalanceSheetItemTypes::OTHER,
-            CBalSheet::NO_AMOUNT, 0, oNoSubs, CBalSheet::FIXED_AMOUNT, 8500, oNoExps);
-    AddItem("New Home Kit", At(CDate(28, 8, 2024), 18, 0), CBalanceSheetItemTypes::OTHER,
-            CBalSheet::NO_AMOUNT, 0, oNoSubs, CBalSheet::FIXED_AMOUNT, 32000, oNoExps);
+    AddItem("League Registration", At(CDate(20, 8, 2024), 19, 0), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT,
+            0, oNoSubs, CBalSheet::FIXED_AMOUNT, 8500, oNoExps);
+    AddItem("New Home Kit", At(CDate(28, 8, 2024), 18, 0), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT, 0,
+            oNoSubs, CBalSheet::FIXED_AMOUNT, 32000, oNoExps);
 
     const CDate aTraining[] = {CDate(10, 9, 2024), CDate(8, 10, 2024), CDate(12, 11, 2024), CDate(14, 1, 2025)};
     int nEvening = 0;
@@ -378,8 +405,8 @@ void CDemoClub::AddOtherItems()
             AddSubsLine(oSubs, m_vMembers[(nEvening * 5 + k) % m_vMembers.size()], TRAINING_FEE,
                         (k % 5 == 4) ? 0 : TRAINING_FEE);
         ++nEvening;
-        AddItem("Training - Tuesday evening", At(oDate, 19, 0), CBalanceSheetItemTypes::TRAINING,
-                CBalSheet::FROM_LINES, 0, oSubs, CBalSheet::FIXED_AMOUNT, 4000, oExps);
+        AddItem("Training - Tuesday evening", At(oDate, 19, 0), CBalanceSheetItemTypes::TRAINING, CBalSheet::FROM_LINES,
+                0, oSubs, CBalSheet::FIXED_AMOUNT, 4000, oExps);
     }
 }
 
@@ -388,7 +415,7 @@ void CDemoClub::AddAccounts()
     struct
     {
         const char* pszName;
-        int         nBalance;
+        int nBalance;
     } const aAccounts[] = {{"Bank Current Account", 68540}, {"Cash Box", 4250}};
     for (const auto& oData : aAccounts)
     {
@@ -405,7 +432,7 @@ void CDemoClub::AddTeamSheets()
     const int nOpponents = static_cast<int>(std::size(g_aOpponents));
     for (int n = NUM_PLAYED - 3; n <= NUM_PLAYED; ++n)   // the last three matches and the next one
     {
-        auto  pRow = m_oDB.m_oTeamSels.CreateRow();
+        auto pRow = m_oDB.m_oTeamSels.CreateRow();
         CRow& oRow = *pRow;
         oRow[CTeamSels::DATE] = At(FixtureDate(n), 10, 30);
         oRow[CTeamSels::OPPONENTS] = g_aOpponents[n % nOpponents].pszName;
@@ -421,7 +448,7 @@ void CDemoClub::AddTeamSheets()
 void CDemoClub::AddStat(bool bMember, int iOwnerID, time_t tDate, int iTypeID, double dValue)
 {
     CStats& oStats = bMember ? static_cast<CStats&>(m_oDB.m_oMemStats) : m_oDB.m_oFixStats;
-    auto    pRow = oStats.CreateRow();
+    auto pRow = oStats.CreateRow();
     (*pRow)[CStats::OWNER_ID] = iOwnerID;
     (*pRow)[CStats::DATE] = tDate;
     (*pRow)[CStats::TYPE_ID] = iTypeID;
@@ -433,8 +460,8 @@ void CDemoClub::AddStatistics()
 {
     for (int n = 0; n < NUM_PLAYED; ++n)
     {
-        const time_t       tDate = CClubDates::Midnight(FixtureDate(n));
-        const int          iFixtureID = m_oDB.m_oFixtures.Row(n)[CFixtures::ID].GetInt();
+        const time_t tDate = CClubDates::Midnight(FixtureDate(n));
+        const int iFixtureID = m_oDB.m_oFixtures.Row(n)[CFixtures::ID].GetInt();
         const CResultData& oResult = g_aResults[n];
         AddStat(false, iFixtureID, tDate, STAT_GOALS_FOR, oResult.nFor);
         AddStat(false, iFixtureID, tDate, STAT_GOALS_AGAINST, oResult.nAgainst);

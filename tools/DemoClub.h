@@ -40,8 +40,8 @@ private:
     static CDate FixtureDate(int nFixture);
     // Local wall-clock time of a date at a time of day.
     static time_t At(const CDate& oDate, int iHours, int iMins);
-    void AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit,
-                 CTmpSubs& oSubs, int nDebitType, int nDebit, CTmpExps& oExps);
+    void AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
+                 int nDebitType, int nDebit, CTmpExps& oExps);
     void AddSubsLine(CTmpSubs& oSubs, int iMemberID, int nFee, int nPaid);
     void AddExpenseLine(CTmpExps& oExps, int iTypeID, int nPaid);
     void AddStat(bool bMember, int iOwnerID, time_t tDate, int iTypeID, double dValue);
@@ -49,7 +49,7 @@ private:
     // substitutes.
     std::vector<int> Squad(int nFixture) const;
 
-    CTBKDB&          m_oDB;         // the club filled; not owned
-    std::vector<int> m_vMembers;    // IDs of the members added
-    std::vector<int> m_vAvailable;  // IDs of those available for selection
+    CTBKDB& m_oDB;                   // the club filled; not owned
+    std::vector<int> m_vMembers;     // IDs of the members added
+    std::vector<int> m_vAvailable;   // IDs of those available for selection
 };

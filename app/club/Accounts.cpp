@@ -12,13 +12,11 @@
 namespace
 {
 const CColumnDef g_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
-    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Type", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+    {"Type", QRCT_INT, 0, 0, CColumnDef::NO_FK},       {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CAccounts::CAccounts(CQRDB& oDB) : CTable(oDB, "Accounts")
 {

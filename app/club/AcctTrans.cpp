@@ -8,7 +8,7 @@ namespace
 const CColumnDef g_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CAcctTrans::CAcctTrans(CQRDB& oDB) : CTable(oDB, "AcctTrans")
 {

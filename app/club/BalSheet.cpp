@@ -22,21 +22,16 @@ enum
 };
 
 const CColumnDef g_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
-    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},
-    {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
-    {"CreditType", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"CreditTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"DebitType", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"DebitTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+    {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},  {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
+    {"CreditType", QRCT_INT, 0, 0, CColumnDef::NO_FK}, {"CreditTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"DebitType", QRCT_INT, 0, 0, CColumnDef::NO_FK},  {"DebitTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
 
 // The TOTAL row's date, 1 January 2038, sorts after every real item.
 constexpr int TOTAL_DAY = 1, TOTAL_MONTH = 1, TOTAL_YEAR = 2038;
-}  // namespace
+}   // namespace
 
 CBalSheet::CBalSheet(CQRDB& oDB, CBalanceSheetItemTypes& oTypes) : CTable(oDB, "BalanceSheet")
 {
@@ -125,6 +120,5 @@ void CBalSheet::ApplyExpenses(CRow& oItem, int nDebitType, int nTyped, const CTm
 
 void CBalSheet::UpdateBalance(CRow& oItem)
 {
-    oItem[BALANCE] = CMoney::Clamp(static_cast<int64_t>(oItem[CREDIT_TOTAL].GetInt()) -
-                                   oItem[DEBIT_TOTAL].GetInt());
+    oItem[BALANCE] = CMoney::Clamp(static_cast<int64_t>(oItem[CREDIT_TOTAL].GetInt()) - oItem[DEBIT_TOTAL].GetInt());
 }

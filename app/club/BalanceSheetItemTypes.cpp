@@ -14,7 +14,7 @@ const CColumnDef g_aColumns[] = {
 };
 
 const char* const g_apszDefaults[] = {"Other", "Match", "Training"};
-}  // namespace
+}   // namespace
 
 CBalanceSheetItemTypes::CBalanceSheetItemTypes(CQRDB& oDB) : CTable(oDB, "BalanceSheetItemTypes")
 {

@@ -32,7 +32,7 @@ CString Money(int64_t nPence)
     return CMoney::Format(CMoney::Clamp(nPence));
 }
 
-}  // namespace
+}   // namespace
 
 CStrArray CClubCheck::Faults() const
 {
@@ -58,12 +58,11 @@ CString CClubCheck::Summary() const
                       "%d expense lines, %d statistics",
                       m_oDB.m_oMembers.RowCount(), m_oDB.m_oFixtures.RowCount(),
                       Items(m_oDB.m_oBalanceSheet, m_oDB.m_oBalanceSheet.TotalRow()),
-                      Items(m_oDB.m_oAccounts, m_oDB.m_oAccounts.TotalRow()),
-                      m_oDB.m_oTeamSels.RowCount(), m_oDB.m_oOpponents.RowCount(),
-                      m_oDB.m_oReferees.RowCount(), m_oDB.m_oSubs.RowCount(),
+                      Items(m_oDB.m_oAccounts, m_oDB.m_oAccounts.TotalRow()), m_oDB.m_oTeamSels.RowCount(),
+                      m_oDB.m_oOpponents.RowCount(), m_oDB.m_oReferees.RowCount(), m_oDB.m_oSubs.RowCount(),
                       m_oDB.m_oExpenses.RowCount(),
-                      m_oDB.m_oMemStats.RowCount() + m_oDB.m_oFixStats.RowCount() +
-                          m_oDB.m_oOppStats.RowCount() + m_oDB.m_oRefStats.RowCount());
+                      m_oDB.m_oMemStats.RowCount() + m_oDB.m_oFixStats.RowCount() + m_oDB.m_oOppStats.RowCount() +
+                          m_oDB.m_oRefStats.RowCount());
     return strSummary;
 }
 
@@ -91,14 +90,14 @@ void CClubCheck::CheckIndexes(const CTable& oTable, CStrArray& vFaults) const
             continue;
         }
         if (pIndex->RowCount() != oTable.RowCount())
-            AddFault(vFaults, "%s: the index of \"%s\" holds %d rows, the table %d", oTable.Name(),
-                     oColumn.Name(), pIndex->RowCount(), oTable.RowCount());
+            AddFault(vFaults, "%s: the index of \"%s\" holds %d rows, the table %d", oTable.Name(), oColumn.Name(),
+                     pIndex->RowCount(), oTable.RowCount());
         for (int n = 0; n < oTable.RowCount(); ++n)
         {
             const CField& oField = oTable.Row(n)[k];
             if (!oField.IsNull() && pIndex->FindRow(oField.GetValue()) != &oTable.Row(n))
-                AddFault(vFaults, "%s row %d: the index of \"%s\" does not lead to the row (%s)",
-                         oTable.Name(), n + 1, oColumn.Name(), static_cast<const char*>(oField.DebugText()));
+                AddFault(vFaults, "%s row %d: the index of \"%s\" does not lead to the row (%s)", oTable.Name(), n + 1,
+                         oColumn.Name(), static_cast<const char*>(oField.DebugText()));
         }
     }
 }
@@ -109,7 +108,7 @@ void CClubCheck::CheckRow(const CTable& oTable, int nRow, CStrArray& vFaults) co
     for (int k = 0; k < oTable.ColumnCount(); ++k)
     {
         const CColumn& oColumn = oTable.Column(k);
-        const CField&  oField = oRow[k];
+        const CField& oField = oRow[k];
         if (oField.IsNull())
         {
             if (!oColumn.Nullable())
@@ -118,11 +117,11 @@ void CClubCheck::CheckRow(const CTable& oTable, int nRow, CStrArray& vFaults) co
         }
         if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
             oColumn.FKTable()->SelectRow(oColumn.FKColumn(), oField.GetValue()) == nullptr)
-            AddFault(vFaults, "%s row %d: \"%s\" %d refers to no row of %s", oTable.Name(), nRow + 1,
-                     oColumn.Name(), oField.GetInt(), oColumn.FKTable()->Name());
+            AddFault(vFaults, "%s row %d: \"%s\" %d refers to no row of %s", oTable.Name(), nRow + 1, oColumn.Name(),
+                     oField.GetInt(), oColumn.FKTable()->Name());
         if (k == oTable.IdentityColumn() && oField.GetInt() > oTable.IdentityValue())
-            AddFault(vFaults, "%s row %d: \"%s\" %d is above the last identity issued, %d", oTable.Name(),
-                     nRow + 1, oColumn.Name(), oField.GetInt(), oTable.IdentityValue());
+            AddFault(vFaults, "%s row %d: \"%s\" %d is above the last identity issued, %d", oTable.Name(), nRow + 1,
+                     oColumn.Name(), oField.GetInt(), oTable.IdentityValue());
     }
 }
 
@@ -135,8 +134,8 @@ void CClubCheck::CheckClubDetails(CStrArray& vFaults) const
 void CClubCheck::CheckBalanceSheet(CStrArray& vFaults) const
 {
     // The lines summed once per table rather than once per item.
-    const CSums      mapIncome = CClubRows::SumBy(m_oDB.m_oSubs, CSubs::ITEM_ID, CSubs::PAID);
-    const CSums      mapExpenses = CClubRows::SumBy(m_oDB.m_oExpenses, CExpenses::ITEM_ID, CExpenses::PAID);
+    const CSums mapIncome = CClubRows::SumBy(m_oDB.m_oSubs, CSubs::ITEM_ID, CSubs::PAID);
+    const CSums mapExpenses = CClubRows::SumBy(m_oDB.m_oExpenses, CExpenses::ITEM_ID, CExpenses::PAID);
     const CBalSheet& oBalSheet = m_oDB.m_oBalanceSheet;
     for (int n = 0; n < oBalSheet.RowCount(); ++n)
         CheckItem(oBalSheet.Row(n), mapIncome, mapExpenses, vFaults);
@@ -155,34 +154,32 @@ void CClubCheck::CheckItem(const CRow& oItem, const CSums& mapIncome, const CSum
     const int nDebit = oItem[CBalSheet::DEBIT_TOTAL].GetInt();
     const int nBalance = oItem[CBalSheet::BALANCE].GetInt();
     if (static_cast<int64_t>(nCredit) - nDebit != nBalance)
-        AddFault(vFaults, "BalanceSheet item %d \"%s\": Balance %s is not CreditTotal %s - DebitTotal %s",
-                 iItemID, oItem[CBalSheet::NAME].GetString(), static_cast<const char*>(Money(nBalance)),
+        AddFault(vFaults, "BalanceSheet item %d \"%s\": Balance %s is not CreditTotal %s - DebitTotal %s", iItemID,
+                 oItem[CBalSheet::NAME].GetString(), static_cast<const char*>(Money(nBalance)),
                  static_cast<const char*>(Money(nCredit)), static_cast<const char*>(Money(nDebit)));
     if (CBalSheet::IsTotalRow(oItem))
         return;   // its amounts are sums, checked with the TOTAL row
-    CheckItemAmount(oItem, "Credit", CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL,
-                    SumOf(mapIncome, iItemID), vFaults);
-    CheckItemAmount(oItem, "Debit", CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL,
-                    SumOf(mapExpenses, iItemID), vFaults);
+    CheckItemAmount(oItem, "Credit", CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, SumOf(mapIncome, iItemID),
+                    vFaults);
+    CheckItemAmount(oItem, "Debit", CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, SumOf(mapExpenses, iItemID),
+                    vFaults);
 }
 
-void CClubCheck::CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn,
-                                 int nTotalColumn, int64_t nLinesSum, CStrArray& vFaults) const
+void CClubCheck::CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn, int nTotalColumn,
+                                 int64_t nLinesSum, CStrArray& vFaults) const
 {
     const int nType = oItem[nTypeColumn].GetInt();
     const int nTotal = oItem[nTotalColumn].GetInt();
     const int iItemID = oItem[CBalSheet::ID].GetInt();
     const char* pszName = oItem[CBalSheet::NAME].GetString();
     if (nType < CBalSheet::NO_AMOUNT || nType > CBalSheet::FROM_LINES)
-        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sType %d is not 0, 1 or 2", iItemID, pszName,
-                 pszWhat, nType);
+        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sType %d is not 0, 1 or 2", iItemID, pszName, pszWhat, nType);
     else if (nType == CBalSheet::NO_AMOUNT && nTotal != 0)
-        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sType 0 with %sTotal %s", iItemID, pszName,
-                 pszWhat, pszWhat, static_cast<const char*>(Money(nTotal)));
+        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sType 0 with %sTotal %s", iItemID, pszName, pszWhat, pszWhat,
+                 static_cast<const char*>(Money(nTotal)));
     else if (nType == CBalSheet::FROM_LINES && nTotal != nLinesSum)
-        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sTotal %s is not the sum of its lines, %s",
-                 iItemID, pszName, pszWhat, static_cast<const char*>(Money(nTotal)),
-                 static_cast<const char*>(Money(nLinesSum)));
+        AddFault(vFaults, "BalanceSheet item %d \"%s\": %sTotal %s is not the sum of its lines, %s", iItemID, pszName,
+                 pszWhat, static_cast<const char*>(Money(nTotal)), static_cast<const char*>(Money(nLinesSum)));
 }
 
 void CClubCheck::CheckBalanceSheetTotal(CStrArray& vFaults) const
@@ -200,8 +197,7 @@ void CClubCheck::CheckBalanceSheetTotal(CStrArray& vFaults) const
         const int64_t nSum = CClubRows::Sum(oBalSheet, nColumn) - (*pTotal)[nColumn].GetInt();
         if ((*pTotal)[nColumn].GetInt() != nSum)
             AddFault(vFaults, "BalanceSheet TOTAL: %s %s is not the sum of the items, %s",
-                     oBalSheet.Column(nColumn).Name(),
-                     static_cast<const char*>(Money((*pTotal)[nColumn].GetInt())),
+                     oBalSheet.Column(nColumn).Name(), static_cast<const char*>(Money((*pTotal)[nColumn].GetInt())),
                      static_cast<const char*>(Money(nSum)));
     }
 }
@@ -215,7 +211,7 @@ void CClubCheck::CheckAccounts(CStrArray& vFaults) const
         AddFault(vFaults, "Accounts: the TOTAL row (ID 1) is missing");
         return;
     }
-    const int     nTotal = (*pTotal)[CAccounts::BALANCE].GetInt();
+    const int nTotal = (*pTotal)[CAccounts::BALANCE].GetInt();
     const int64_t nSum = CClubRows::Sum(oAccounts, CAccounts::BALANCE) - nTotal;
     if (nTotal != nSum)
         AddFault(vFaults, "Accounts TOTAL: Balance %s is not the sum of the accounts, %s",
@@ -232,8 +228,7 @@ void CClubCheck::CheckSubs(CStrArray& vFaults) const
         const int iItemID = oLine[CSubs::ITEM_ID].GetInt();
         const int iMemberID = oLine[CSubs::MEMBER_ID].GetInt();
         if (!setLines.emplace(iItemID, iMemberID).second)
-            AddFault(vFaults, "Subs row %d: member %d has a second line on item %d", n + 1, iMemberID,
-                     iItemID);
+            AddFault(vFaults, "Subs row %d: member %d has a second line on item %d", n + 1, iMemberID, iItemID);
     }
 }
 
@@ -244,14 +239,13 @@ void CClubCheck::CheckMembers(CStrArray& vFaults) const
     for (int n = 0; n < oMembers.RowCount(); ++n)
     {
         const CRow& oMember = oMembers.Row(n);
-        const int  iMemberID = oMember[CMembers::ID].GetInt();
+        const int iMemberID = oMember[CMembers::ID].GetInt();
         const auto it = mapBalances.find(iMemberID);
         const int64_t nExpected = (it != mapBalances.end()) ? it->second : 0;
         const int nBalance = oMember[CMembers::BALANCE].GetInt();
         if (nBalance != nExpected)
-            AddFault(vFaults, "Members ID %d \"%s %s\": Balance %s is not paid - fees over their lines, %s",
-                     iMemberID, oMember[CMembers::FORENAME].GetString(),
-                     oMember[CMembers::SURNAME].GetString(), static_cast<const char*>(Money(nBalance)),
-                     static_cast<const char*>(Money(nExpected)));
+            AddFault(vFaults, "Members ID %d \"%s %s\": Balance %s is not paid - fees over their lines, %s", iMemberID,
+                     oMember[CMembers::FORENAME].GetString(), oMember[CMembers::SURNAME].GetString(),
+                     static_cast<const char*>(Money(nBalance)), static_cast<const char*>(Money(nExpected)));
     }
 }

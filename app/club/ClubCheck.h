@@ -35,10 +35,9 @@ private:
     void CheckBalanceSheet(CStrArray& vFaults) const;
     using CSums = std::unordered_map<int, int64_t>;   // item ID -> sum of Paid over its lines
 
-    void CheckItem(const CRow& oItem, const CSums& mapIncome, const CSums& mapExpenses,
-                   CStrArray& vFaults) const;
-    void CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn, int nTotalColumn,
-                         int64_t nLinesSum, CStrArray& vFaults) const;
+    void CheckItem(const CRow& oItem, const CSums& mapIncome, const CSums& mapExpenses, CStrArray& vFaults) const;
+    void CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn, int nTotalColumn, int64_t nLinesSum,
+                         CStrArray& vFaults) const;
     void CheckBalanceSheetTotal(CStrArray& vFaults) const;
     void CheckAccounts(CStrArray& vFaults) const;
     void CheckSubs(CStrArray& vFaults) const;

@@ -15,7 +15,7 @@ const CColumnDef g_aColumns[] = {
 };
 
 constexpr int FIRST_MONTH_OF_SEASON = 7;   // July
-}  // namespace
+}   // namespace
 
 CClubDetails::CClubDetails(CQRDB& oDB) : CTable(oDB, "ClubDetails")
 {

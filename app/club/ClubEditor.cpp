@@ -13,10 +13,10 @@ bool Contains(const std::unordered_set<int>& setIDs, const CField& oField)
 {
     return !oField.IsNull() && setIDs.count(oField.GetInt()) != 0;
 }
-}  // namespace
+}   // namespace
 
-CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs,
-                           const CTmpExps& oExps, CResultSet& oChanged)
+CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
+                           CResultSet& oChanged)
 {
     GUARD((pNewItem != nullptr) && (&pNewItem->Table() == &m_oDB.m_oBalanceSheet), nullptr);
     CRow* pItem = m_oDB.m_oBalanceSheet.InsertRow(std::move(pNewItem), true);
@@ -25,8 +25,7 @@ CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs
     return pItem;
 }
 
-void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
-                           CResultSet& oChanged)
+void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged)
 {
     ASSERT((&oItem.Table() == &m_oDB.m_oBalanceSheet) && oItem.InTable());
     const int iItemID = oItem[CBalSheet::ID].GetInt();
@@ -66,9 +65,8 @@ CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
     for (int n = 0; n < oMembers.Count(); ++n)
         setMembers.insert(oMembers[n][CMembers::ID].GetInt());
 
-    CClubRows::DeleteWhere(m_oDB.m_oMemStats, [&](const CRow& oStat) {
-        return Contains(setMembers, oStat[CStats::OWNER_ID]);
-    });
+    CClubRows::DeleteWhere(m_oDB.m_oMemStats,
+                           [&](const CRow& oStat) { return Contains(setMembers, oStat[CStats::OWNER_ID]); });
 
     CIDSet setItems;   // the items the deleted lines belonged to
     CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) {
@@ -82,15 +80,13 @@ CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
     for (int n = 0; n < oTeamSels.RowCount(); ++n)
     {
         CRow& oSheet = oTeamSels.Row(n);
-        for (int nPlace = CTeamSels::FIRST_PLACE;
-             nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
+        for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
             if (Contains(setMembers, oSheet[nPlace]))
                 oSheet[nPlace] = null;
     }
 
-    CClubRows::DeleteWhere(m_oDB.m_oMembers, [&](const CRow& oMember) {
-        return Contains(setMembers, oMember[CMembers::ID]);
-    });
+    CClubRows::DeleteWhere(m_oDB.m_oMembers,
+                           [&](const CRow& oMember) { return Contains(setMembers, oMember[CMembers::ID]); });
 
     for (int iItemID : setItems)
         if (CRow* pItem = m_oDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, CValue(iItemID)))
@@ -124,15 +120,11 @@ CResultSet CClubEditor::DeleteItems(const CResultSet& oItems)
         setItems.insert(oItems[n][CBalSheet::ID].GetInt());
     setItems.erase(CBalSheet::TOTAL_ID);
 
-    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) {
-        return Contains(setItems, oLine[CSubs::ITEM_ID]);
-    });
-    CClubRows::DeleteWhere(m_oDB.m_oExpenses, [&](const CRow& oLine) {
-        return Contains(setItems, oLine[CExpenses::ITEM_ID]);
-    });
-    CClubRows::DeleteWhere(m_oDB.m_oBalanceSheet, [&](const CRow& oItem) {
-        return Contains(setItems, oItem[CBalSheet::ID]);
-    });
+    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) { return Contains(setItems, oLine[CSubs::ITEM_ID]); });
+    CClubRows::DeleteWhere(m_oDB.m_oExpenses,
+                           [&](const CRow& oLine) { return Contains(setItems, oLine[CExpenses::ITEM_ID]); });
+    CClubRows::DeleteWhere(m_oDB.m_oBalanceSheet,
+                           [&](const CRow& oItem) { return Contains(setItems, oItem[CBalSheet::ID]); });
 
     m_oDB.m_oBalanceSheet.UpdateTotals();
     return UpdateBalances();
@@ -150,8 +142,7 @@ bool CClubEditor::DeleteAccount(CRow& oAccount)
 
 void CClubEditor::DeleteAllAccounts()
 {
-    CClubRows::DeleteWhere(m_oDB.m_oAccounts,
-                           [](const CRow& oAccount) { return !CAccounts::IsTotalRow(oAccount); });
+    CClubRows::DeleteWhere(m_oDB.m_oAccounts, [](const CRow& oAccount) { return !CAccounts::IsTotalRow(oAccount); });
     m_oDB.m_oAccounts.UpdateTotal();
 }
 
@@ -159,8 +150,8 @@ void CClubEditor::RecomputeIncome(CRow& oItem)
 {
     if (oItem[CBalSheet::CREDIT_TYPE] != CBalSheet::FROM_LINES)
         return;   // a fixed or no income does not depend on the lines
-    oItem[CBalSheet::CREDIT_TOTAL] = CMoney::Clamp(CClubRows::SumWhere(
-        m_oDB.m_oSubs, CSubs::PAID, CSubs::ITEM_ID, oItem[CBalSheet::ID].GetInt()));
+    oItem[CBalSheet::CREDIT_TOTAL] =
+        CMoney::Clamp(CClubRows::SumWhere(m_oDB.m_oSubs, CSubs::PAID, CSubs::ITEM_ID, oItem[CBalSheet::ID].GetInt()));
     CBalSheet::UpdateBalance(oItem);
 }
 

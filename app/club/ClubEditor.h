@@ -1,9 +1,8 @@
 // CClubEditor: the changes that reach across the club's tables: saving a
 // balance-sheet item with its lines and the deletions, so that no row is left
 // referring to a deleted one and no stored sum disagrees with the lines it is
-// the sum of. The views call these instead of changing the tables themselves. Refers to the club's database without owning it; each
-// operation returns the members whose Balance it changed, for the members
-// view to refresh.
+// the sum of. The views call these instead of changing the tables themselves. Refers to the club's database without
+// owning it; each operation returns the members whose Balance it changed, for the members view to refresh.
 #pragma once
 
 #include "quire/ResultSet.h"
@@ -27,8 +26,7 @@ public:
     // put in oChanged). Returns the row now in the table, or nullptr when the
     // table refused it.
     // REQUIRES: pNewItem is a free row of BalanceSheet
-    CRow* AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
-                  CResultSet& oChanged);
+    CRow* AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);
     // The same after an edit of an item already in the table.
     // REQUIRES: the row is a row of BalanceSheet, in the table
     void SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);

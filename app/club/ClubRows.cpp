@@ -40,8 +40,8 @@ std::unordered_map<int, int64_t> CClubRows::SumBy(const CTable& oTable, int nKey
     return mapSums;
 }
 
-std::unordered_map<int, int64_t> CClubRows::NetBy(const CTable& oTable, int nKeyColumn,
-                                                  int nPlusColumn, int nMinusColumn)
+std::unordered_map<int, int64_t> CClubRows::NetBy(const CTable& oTable, int nKeyColumn, int nPlusColumn,
+                                                  int nMinusColumn)
 {
     std::unordered_map<int, int64_t> mapNet;
     for (int n = 0; n < oTable.RowCount(); ++n)

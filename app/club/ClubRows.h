@@ -26,8 +26,8 @@ public:
     static std::unordered_map<int, int64_t> SumBy(const CTable& oTable, int nKeyColumn, int nColumn);
     // Per value of the integer column nKeyColumn: the sum of nPlusColumn less
     // the sum of nMinusColumn over the rows holding that value.
-    static std::unordered_map<int, int64_t> NetBy(const CTable& oTable, int nKeyColumn,
-                                                  int nPlusColumn, int nMinusColumn);
+    static std::unordered_map<int, int64_t> NetBy(const CTable& oTable, int nKeyColumn, int nPlusColumn,
+                                                  int nMinusColumn);
 
     // Deletes every row for which bMatches holds, each counted as a deletion.
     static void DeleteWhere(CTable& oTable, const std::function<bool(const CRow&)>& bMatches);

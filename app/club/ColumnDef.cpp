@@ -4,8 +4,7 @@
 #include "quire/Table.h"
 #include "sash/core/Debug.h"
 
-void CColumnDef::Add(CTable& oTable, std::span<const CColumnDef> vDefs,
-                     std::initializer_list<CTable*> vFKTables)
+void CColumnDef::Add(CTable& oTable, std::span<const CColumnDef> vDefs, std::initializer_list<CTable*> vFKTables)
 {
     ASSERT(oTable.RowCount() == 0);
     const int nFKTables = static_cast<int>(vFKTables.size());
@@ -20,7 +19,6 @@ void CColumnDef::Add(CTable& oTable, std::span<const CColumnDef> vDefs,
         if ((oDef.nFKTable < 0) || (oDef.nFKTable >= nFKTables))
             continue;
         CTable& oFKTable = *vFKTables.begin()[oDef.nFKTable];
-        oTable.AddForeignKey(oDef.pszName, oFKTable, oFKTable.IdentityColumn(),
-                             oDef.nFlags | CColumn::FOREIGN_KEY);
+        oTable.AddForeignKey(oDef.pszName, oFKTable, oFKTable.IdentityColumn(), oDef.nFlags | CColumn::FOREIGN_KEY);
     }
 }

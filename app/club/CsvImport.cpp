@@ -32,10 +32,10 @@ enum class FieldKind
 
 struct CCsvImport::Field
 {
-    const char* pszTitle;     // as the preview heads it
-    FieldKind   eKind;
-    int         nColumn;
-    int         nColumn2;     // NAME_REVERSED: the forename; AVAILABLE: the reason
+    const char* pszTitle;   // as the preview heads it
+    FieldKind eKind;
+    int nColumn;
+    int nColumn2;             // NAME_REVERSED: the forename; AVAILABLE: the reason
     const char* pszAliases;   // the header names, folded (see Fold), '|' between
     const char* pszNote;      // IGNORED: why
 };
@@ -290,10 +290,7 @@ std::string CodePointName(const std::string& strUtf8)
 }
 }   // namespace
 
-CCsvImport::CCsvImport(CTBKDB& rDB, Kind eKind)
-    : m_rDB(rDB)
-    , m_eKind(eKind)
-    , m_rTable(TableOf(rDB, eKind))
+CCsvImport::CCsvImport(CTBKDB& rDB, Kind eKind) : m_rDB(rDB), m_eKind(eKind), m_rTable(TableOf(rDB, eKind))
 {
 }
 
@@ -573,7 +570,8 @@ bool CCsvImport::KeyInClub(const CRow& rRow) const
     if (m_eKind == Kind::FIXTURES)
         return false;
     if (m_eKind == Kind::OPPONENTS)
-        return m_rTable.Exists(CWhereCmp(COpponents::NAME, CWhereCmp::EQUALS, CValue(rRow[COpponents::NAME].GetString())));
+        return m_rTable.Exists(
+            CWhereCmp(COpponents::NAME, CWhereCmp::EQUALS, CValue(rRow[COpponents::NAME].GetString())));
     const auto [nSurname, nForename] = NameColumns(m_eKind);
     const CWhereCmp oSurname(nSurname, CWhereCmp::EQUALS, CValue(rRow[nSurname].GetString()));
     const CWhereCmp oForename(nForename, CWhereCmp::EQUALS, CValue(rRow[nForename].GetString()));
@@ -689,8 +687,8 @@ std::string CCsvImport::Report(int nRows) const
             str += " (" + rMatch.strNote + ")";
         str += "\n";
     }
-    str += std::to_string(GoodCount()) + " " + KindName(m_eKind) + " to import, " +
-           std::to_string(m_vRefusals.size()) + " lines refused.\n";
+    str += std::to_string(GoodCount()) + " " + KindName(m_eKind) + " to import, " + std::to_string(m_vRefusals.size()) +
+           " lines refused.\n";
     for (const Refusal& rRefusal : m_vRefusals)
         str += "  " + rRefusal.strReason + "\n";
     const std::vector<std::string> vHeaders = PreviewHeaders();

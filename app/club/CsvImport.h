@@ -40,7 +40,7 @@ public:
 
     struct Refusal
     {
-        int         nLine;
+        int nLine;
         std::string strReason;   // the program's text (Windows-1252)
     };
 
@@ -57,17 +57,17 @@ public:
     // names a field); Error() says why.
     bool Prepare(std::string_view svBytes);
 
-    Kind                        TheKind() const { return m_eKind; }
-    const std::string&          Error() const { return m_strError; }
-    const std::vector<Match>&   Columns() const { return m_vMatches; }
+    Kind TheKind() const { return m_eKind; }
+    const std::string& Error() const { return m_strError; }
+    const std::vector<Match>& Columns() const { return m_vMatches; }
     const std::vector<Refusal>& Refusals() const { return m_vRefusals; }
-    int                         GoodCount() const { return static_cast<int>(m_vGood.size()); }
+    int GoodCount() const { return static_cast<int>(m_vGood.size()); }
 
     // The titles of the fields the file fills, and a prepared row's values
     // under them, as the record sheet would show them.
     std::vector<std::string> PreviewHeaders() const;
     std::vector<std::string> PreviewCells(int nRow) const;
-    int                      PreviewLine(int nRow) const;
+    int PreviewLine(int nRow) const;
 
     // Adds every good row to its table with change tracking, each with its
     // new ID; returns how many. The prepared rows are gone afterwards.
@@ -83,24 +83,24 @@ private:
     struct Prepared
     {
         std::unique_ptr<CRow> pRow;
-        int                   nLine;
+        int nLine;
     };
 
     void MatchHeader(const std::vector<std::string>& vHeader);
     void PrepareRecord(int nLine, const std::vector<std::string>& vFields, const std::string& strBadChar);
     bool Store(const Field& rField, const std::string& strValue, CRow& rRow, std::string& rstrReason) const;
     std::string Key(const CRow& rRow) const;
-    bool        KeyInClub(const CRow& rRow) const;
+    bool KeyInClub(const CRow& rRow) const;
     std::string Describe(const CRow& rRow) const;
-    void        Refuse(int nLine, const std::string& strReason);
+    void Refuse(int nLine, const std::string& strReason);
 
-    CTBKDB&                    m_rDB;
-    Kind                       m_eKind;
-    CTable&                    m_rTable;      // the table the rows go to
-    std::vector<const Field*>  m_vColumnFields;   // per file column: what it fills, or null
-    std::vector<Match>         m_vMatches;
-    std::vector<Refusal>       m_vRefusals;
-    std::vector<Prepared>      m_vGood;
+    CTBKDB& m_rDB;
+    Kind m_eKind;
+    CTable& m_rTable;                            // the table the rows go to
+    std::vector<const Field*> m_vColumnFields;   // per file column: what it fills, or null
+    std::vector<Match> m_vMatches;
+    std::vector<Refusal> m_vRefusals;
+    std::vector<Prepared> m_vGood;
     std::unordered_map<std::string, int> m_mapSeen;   // the keys of good rows and their lines
-    std::string                m_strError;
+    std::string m_strError;
 };

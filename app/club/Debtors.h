@@ -18,25 +18,25 @@ class CDebtors
 public:
     struct Item
     {
-        CString  strName;   // the balance-sheet item's name
-        int32_t  tDate;     // its date
-        int      nFee;      // pence owed for it
-        int      nPaid;     // pence paid towards it
+        CString strName;   // the balance-sheet item's name
+        int32_t tDate;     // its date
+        int nFee;          // pence owed for it
+        int nPaid;         // pence paid towards it
     };
 
     struct Debtor
     {
-        const CRow*       pMember;
-        int               nOwed;    // pence, above zero
+        const CRow* pMember;
+        int nOwed;                  // pence, above zero
         std::vector<Item> vItems;   // by date
     };
 
     explicit CDebtors(const CTBKDB& rDB);
 
     const std::vector<Debtor>& Debtors() const { return m_vDebtors; }
-    int                        TotalOwed() const { return m_nTotalOwed; }
+    int TotalOwed() const { return m_nTotalOwed; }
 
 private:
-    std::vector<Debtor> m_vDebtors;          // largest debt first
-    int                 m_nTotalOwed = 0;    // pence
+    std::vector<Debtor> m_vDebtors;   // largest debt first
+    int m_nTotalOwed = 0;             // pence
 };

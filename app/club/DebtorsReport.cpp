@@ -8,9 +8,7 @@
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 
-CDebtorsReport::CDebtorsReport(CTBKDB& rDB)
-    : CReport(rDB)
-    , m_oDebtors(rDB)
+CDebtorsReport::CDebtorsReport(CTBKDB& rDB) : CReport(rDB), m_oDebtors(rDB)
 {
     AddText("Name");
     AddMoney("\xA3 Owed");
@@ -38,8 +36,9 @@ CString CDebtorsReport::ItemsText(const CDebtors::Debtor& rDebtor)
     {
         CString strItem;
         strItem.Format("%s%s (%s): %s of %s paid", strText.Empty() ? "" : "; ", rItem.strName.c_str(),
-                       CLocalCalendar::ToDate(rItem.tDate).Format(CDate::FMT_DAY | CDate::FMT_MONTH |
-                                                                  CDate::FMT_SHORT_YEAR).c_str(),
+                       CLocalCalendar::ToDate(rItem.tDate)
+                           .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_SHORT_YEAR)
+                           .c_str(),
                        CMoney::Format(rItem.nPaid).c_str(), CMoney::Format(rItem.nFee).c_str());
         if (strText.Length() + strItem.Length() > 500)   // the report's text column holds 512
         {

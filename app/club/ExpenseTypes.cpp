@@ -15,7 +15,7 @@ const CColumnDef g_aColumns[] = {
 };
 
 const char* const g_apszDefaults[] = {"Pitch Hire", "Referees Fee", "Clean Kit"};
-}  // namespace
+}   // namespace
 
 CExpenseTypes::CExpenseTypes(CQRDB& oDB) : CTable(oDB, "ExpenseTypes")
 {

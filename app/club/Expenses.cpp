@@ -21,10 +21,9 @@ const CColumnDef g_aColumns[] = {
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"Paid", QRCT_INT, 0, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
-CExpenses::CExpenses(CQRDB& oDB, CBalSheet& oBalSheet, CExpenseTypes& oTypes)
-    : CTable(oDB, "Expenses")
+CExpenses::CExpenses(CQRDB& oDB, CBalSheet& oBalSheet, CExpenseTypes& oTypes) : CTable(oDB, "Expenses")
 {
     CColumnDef::Add(*this, g_aColumns, {&oBalSheet, &oTypes});
 }

@@ -16,7 +16,7 @@ public:
     bool Add(const std::string& strAddress);
 
     bool Empty() const { return m_vAddresses.empty(); }
-    int  Count() const { return static_cast<int>(m_vAddresses.size()); }
+    int Count() const { return static_cast<int>(m_vAddresses.size()); }
 
     // "mailto:a%40b.org" for one, "mailto:?bcc=a%40b.org,c%40d.org" for
     // several; "" when there is none.
@@ -24,7 +24,7 @@ public:
 
     // One address as it stands in a mailto: URL.
     static std::string Encode(const std::string& strAddress);
-    static bool        IsAddress(const std::string& strAddress);
+    static bool IsAddress(const std::string& strAddress);
 
 private:
     std::vector<std::string> m_vAddresses;   // in the order added, each once

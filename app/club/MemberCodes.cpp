@@ -10,7 +10,7 @@ constexpr std::array<const char*, 6> REASONS = {"(none)",      "Injured",  "On H
                                                 "Transferred", "Resigned", "Uncontactable"};
 // The list says why a member is not available; "(none)" would read as if he were.
 constexpr const char* NO_REASON_TEXT = "Unavailable";
-}  // namespace
+}   // namespace
 
 std::span<const char* const> CMemberCodes::Teams()
 {

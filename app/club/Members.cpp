@@ -9,27 +9,19 @@
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
 
-
 namespace
 {
 const CColumnDef g_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
-    {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
-    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"IsRegistered", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
-    {"IsSenior", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
-    {"UsualTeam", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"UsualPosition", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"IsAvailable", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
-    {"UnavailReason", QRCT_INT, 0, 0, CColumnDef::NO_FK},
-    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},  {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
+    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},  {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
+    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK}, {"IsRegistered", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
+    {"IsSenior", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},     {"UsualTeam", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"UsualPosition", QRCT_INT, 0, 0, CColumnDef::NO_FK}, {"IsAvailable", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
+    {"UnavailReason", QRCT_INT, 0, 0, CColumnDef::NO_FK}, {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
     {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CMembers::CMembers(CQRDB& oDB) : CTable(oDB, "Members")
 {

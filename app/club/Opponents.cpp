@@ -6,20 +6,14 @@
 namespace
 {
 const CColumnDef g_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
-    {"Ground", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"StdColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"AltColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
-    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Ground", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
+    {"StdColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK}, {"AltColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},   {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
+    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},   {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
+    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},  {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 COpponents::COpponents(CQRDB& oDB) : CTable(oDB, "Opponents")
 {

@@ -6,16 +6,12 @@
 namespace
 {
 const CColumnDef g_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
-    {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
-    {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
-    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
-    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
+    {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},  {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
+    {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},  {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
+    {"EmailAddr", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK}, {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CReferees::CReferees(CQRDB& oDB) : CTable(oDB, "Referees")
 {

@@ -12,8 +12,7 @@ namespace
 constexpr int TEXT_LENGTH = 512;   // room for a debtor's unpaid items
 }   // namespace
 
-CReport::CReport(CQRDB& rDB)
-    : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
+CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
 }
 
@@ -58,8 +57,8 @@ CRow& CReport::AddRow()
 
 void CReport::AddTotal()
 {
-    std::vector<bool>    vAny(ColumnCount(), false);
-    std::vector<double>  vSums(ColumnCount(), 0.0);
+    std::vector<bool> vAny(ColumnCount(), false);
+    std::vector<double> vSums(ColumnCount(), 0.0);
     std::vector<int64_t> vPence(ColumnCount(), 0);
     for (int nRow = 0; nRow < m_pTable->RowCount(); ++nRow)
         for (int n = 0; n < ColumnCount(); ++n)

@@ -20,12 +20,12 @@ class CReport
 public:
     virtual ~CReport();
 
-    const CString&              Title() const { return m_strTitle; }
+    const CString& Title() const { return m_strTitle; }
     const std::vector<CString>& Titles() const { return m_vTitles; }
-    int                         ColumnCount() const { return static_cast<int>(m_vTitles.size()); }
-    CTable&                     Table() { return *m_pTable; }
-    const CTable&               Table() const { return *m_pTable; }
-    const CRow&                 TotalRow() const { return *m_pTotal; }
+    int ColumnCount() const { return static_cast<int>(m_vTitles.size()); }
+    CTable& Table() { return *m_pTable; }
+    const CTable& Table() const { return *m_pTable; }
+    const CRow& TotalRow() const { return *m_pTotal; }
 
     // Whether the column holds numbers (sorted by value, right-aligned).
     bool Numeric(int nColumn) const;
@@ -52,7 +52,7 @@ protected:
 private:
     void AddColumn(const char* pszTitle, QRColType eType, int nLength, int nFlags);
 
-    std::vector<CString>    m_vTitles;
-    std::unique_ptr<CTable> m_pTable;           // the rows
-    CRow*                   m_pTotal = nullptr;   // the last row, in m_pTable
+    std::vector<CString> m_vTitles;
+    std::unique_ptr<CTable> m_pTable;   // the rows
+    CRow* m_pTotal = nullptr;           // the last row, in m_pTable
 };

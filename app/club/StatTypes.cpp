@@ -12,7 +12,7 @@ const CColumnDef g_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CStatTypes::CStatTypes(CQRDB& oDB, const char* pszName) : CTable(oDB, pszName)
 {

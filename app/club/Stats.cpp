@@ -3,10 +3,10 @@
 #include "app/club/ClubDates.h"
 #include "app/club/ColumnDef.h"
 #include "app/club/StatTypes.h"
-#include "sash/core/Debug.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
+#include "sash/core/Debug.h"
 
 namespace
 {
@@ -21,7 +21,7 @@ const CColumnDef g_aColumns[] = {
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"Value", QRCT_DOUBLE, 0, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CStats::CStats(CQRDB& oDB, const char* pszName, CStatTypes& oTypes) : CTable(oDB, pszName)
 {

@@ -14,9 +14,9 @@ namespace
 {
 struct KindInfo
 {
-    const char* pszTitle;          // "Member Statistics"
-    const char* pszNoun;           // "member"
-    const char* apszTexts[3];      // the owner's text columns, null after the last
+    const char* pszTitle;       // "Member Statistics"
+    const char* pszNoun;        // "member"
+    const char* apszTexts[3];   // the owner's text columns, null after the last
 };
 
 const KindInfo& InfoOf(CStatsReport::Kind eKind)
@@ -89,9 +89,7 @@ bool OwnerBefore(CStatsReport::Kind eKind, const CRow* pLeft, const CRow* pRight
 }
 }   // namespace
 
-CStatsReport::CStatsReport(CTBKDB& rDB, Kind eKind)
-    : CReport(rDB)
-    , m_eKind(eKind)
+CStatsReport::CStatsReport(CTBKDB& rDB, Kind eKind) : CReport(rDB), m_eKind(eKind)
 {
     const KindInfo& rInfo = InfoOf(eKind);
     const Sources oSources = SourcesOf(rDB, eKind);

@@ -30,5 +30,5 @@ private:
     void AddOwners(const CTable& rOwners, const CTable& rStats, const CTable& rTypes);
 
     Kind m_eKind;
-    int  m_nTextColumns = 0;
+    int m_nTextColumns = 0;
 };

@@ -22,7 +22,7 @@ const CColumnDef g_aColumns[] = {
     {"Fee", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Paid", QRCT_INT, 0, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CSubs::CSubs(CQRDB& oDB, CBalSheet& oBalSheet, CMembers& oMembers) : CTable(oDB, "Subs")
 {

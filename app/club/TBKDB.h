@@ -38,25 +38,25 @@ public:
     ~CTBKDB() override;
 
     // The tables, in registration order; views and dialogs reach them here.
-    CClubDetails           m_oClubDetails;            // the one row of club details
-    CMembers               m_oMembers;                // members (players)
-    CFixtures              m_oFixtures;               // matches
-    CBalanceSheetItemTypes m_oBalanceSheetItemTypes;  // kinds of item: 1 to 3
-    CBalSheet              m_oBalanceSheet;           // items and the TOTAL row
-    CSubs                  m_oSubs;                   // subscription lines of items
-    CExpenseTypes          m_oExpenseTypes;           // kinds of expense
-    CExpenses              m_oExpenses;               // expense lines of items
-    CAccounts              m_oAccounts;               // accounts and the TOTAL row
-    CAcctTrans             m_oAcctTrans;              // always empty
-    CTeamSels              m_oTeamSels;               // team sheets
-    COpponents             m_oOpponents;              // the league's other clubs
-    CReferees              m_oReferees;               // referees
-    CMemStatTypes          m_oMemStatTypes;           // member statistic types
-    CMemStats              m_oMemStats;               // member statistics
-    CFixStatTypes          m_oFixStatTypes;           // fixture statistic types
-    CFixStats              m_oFixStats;               // fixture statistics
-    COppStatTypes          m_oOppStatTypes;           // opponent statistic types
-    COppStats              m_oOppStats;               // opponent statistics
-    CRefStatTypes          m_oRefStatTypes;           // referee statistic types
-    CRefStats              m_oRefStats;               // referee statistics
+    CClubDetails m_oClubDetails;                       // the one row of club details
+    CMembers m_oMembers;                               // members (players)
+    CFixtures m_oFixtures;                             // matches
+    CBalanceSheetItemTypes m_oBalanceSheetItemTypes;   // kinds of item: 1 to 3
+    CBalSheet m_oBalanceSheet;                         // items and the TOTAL row
+    CSubs m_oSubs;                                     // subscription lines of items
+    CExpenseTypes m_oExpenseTypes;                     // kinds of expense
+    CExpenses m_oExpenses;                             // expense lines of items
+    CAccounts m_oAccounts;                             // accounts and the TOTAL row
+    CAcctTrans m_oAcctTrans;                           // always empty
+    CTeamSels m_oTeamSels;                             // team sheets
+    COpponents m_oOpponents;                           // the league's other clubs
+    CReferees m_oReferees;                             // referees
+    CMemStatTypes m_oMemStatTypes;                     // member statistic types
+    CMemStats m_oMemStats;                             // member statistics
+    CFixStatTypes m_oFixStatTypes;                     // fixture statistic types
+    CFixStats m_oFixStats;                             // fixture statistics
+    COppStatTypes m_oOppStatTypes;                     // opponent statistic types
+    COppStats m_oOppStats;                             // opponent statistics
+    CRefStatTypes m_oRefStatTypes;                     // referee statistic types
+    CRefStats m_oRefStats;                             // referee statistics
 };

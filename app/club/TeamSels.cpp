@@ -37,7 +37,7 @@ const CColumnDef g_aColumns[] = {
     {"Subs5", QRCT_INT, 0, PLACE, FK_MEMBERS},
     {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CTeamSels::CTeamSels(CQRDB& oDB, CMembers& oMembers) : CTable(oDB, "TeamSels")
 {

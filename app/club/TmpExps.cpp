@@ -21,7 +21,7 @@ const CColumnDef g_aColumns[] = {
     {"ItemDate", QRCT_DATE, 0, CColumn::NULLABLE, CColumnDef::NO_FK},
     {"ItemName", QRCT_FXDSTR, 50, CColumn::NULLABLE, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CTmpExps::CTmpExps(CQRDB& oDB, CExpenseTypes& oTypes) : CTable(oDB, "#TmpExps")
 {

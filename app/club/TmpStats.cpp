@@ -20,7 +20,7 @@ const CColumnDef g_aColumns[] = {
     {"Value", QRCT_DOUBLE, 0, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CTmpStats::CTmpStats(CQRDB& oDB, CStatTypes& oTypes) : CTable(oDB, "#TmpStats")
 {

@@ -26,7 +26,7 @@ const CColumnDef g_aColumns[] = {
     {"ItemDate", QRCT_DATE, 0, CColumn::NULLABLE, CColumnDef::NO_FK},
     {"ItemName", QRCT_FXDSTR, 50, CColumn::NULLABLE, CColumnDef::NO_FK},
 };
-}  // namespace
+}   // namespace
 
 CTmpSubs::CTmpSubs(CQRDB& oDB, CMembers& oMembers, bool bUnique) : CTable(oDB, "#TmpSubs")
 {

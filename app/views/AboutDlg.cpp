@@ -40,7 +40,7 @@ constexpr DlgItem ABOUT_ITEMS[] = {
     {DlgItemKind::BUTTON, IDOK, "OK", 35, 100, 50, 15, BS_DEFPUSHBUTTON, nullptr},
 };
 constexpr DlgTemplate ABOUT_DLG{IDD_ABOUT, "About Pitchlore", 122, 126, DS_MODALFRAME, ABOUT_ITEMS};
-}  // namespace
+}   // namespace
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT)
 {

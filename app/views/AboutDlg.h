@@ -23,7 +23,7 @@ public:
 private:
     void ShowIcon();
 
-    CLabel    m_lblVersion;   // the version line
-    CURLLabel m_lblEmail;     // opens "mailto:" and its text
-    CURLLabel m_lblWeb;       // opens "https://" and its text
+    CLabel m_lblVersion;    // the version line
+    CURLLabel m_lblEmail;   // opens "mailto:" and its text
+    CURLLabel m_lblWeb;     // opens "https://" and its text
 };

@@ -27,5 +27,5 @@ public:
 
 private:
     CAccountPage m_oAccountPage;   // "Name && Transactions"
-    CNotesPage   m_oNotesPage;     // "Notes"
+    CNotesPage m_oNotesPage;       // "Notes"
 };

@@ -24,7 +24,7 @@ constexpr DlgItem ACCOUNT_ITEMS[] = {
     {DlgItemKind::BUTTON, IDC_ACCT_DELETE, "&Delete", 130, 130, 50, 15, 0, nullptr},
 };
 constexpr DlgTemplate ACCOUNT_PAGE{IDD_ACCOUNT_PAGE, "", 201, 151, WS_CHILD, ACCOUNT_ITEMS};
-}  // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CAccountPage::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_ACCT_FIXED, BN_CLICKED, &CAccountPage::OnKindClicked),
@@ -34,8 +34,7 @@ const CMsgWnd::CtrlMsg CAccountPage::s_aCtrlMsgs[] = {
 
 CAccountPage::CAccountPage(CRow& oRow)
     : CPropertyPage(IDD_ACCOUNT_PAGE), m_oRow(oRow), m_strName(oRow[CAccounts::NAME].GetString()),
-      m_nType(oRow[CAccounts::TYPE].GetInt()), m_nBalance(oRow[CAccounts::BALANCE].GetInt()),
-      m_abBalance(true, 6)
+      m_nType(oRow[CAccounts::TYPE].GetInt()), m_nBalance(oRow[CAccounts::BALANCE].GetInt()), m_abBalance(true, 6)
 {
     CDlgTemplates::Add(ACCOUNT_PAGE);
     const CtrlEntry aCtrls[] = {

@@ -35,18 +35,18 @@ private:
     // The box for a fixed balance, nothing for a transactional one.
     void ApplyKind(int nType);
 
-    CRow&      m_oRow;        // the account; not owned
-    CString    m_strName;
-    int        m_nType;       // CAccounts::FIXED or TRANSACTIONAL
-    int        m_nBalance;    // pence
-    CEditBox   m_ebName;
+    CRow& m_oRow;   // the account; not owned
+    CString m_strName;
+    int m_nType;      // CAccounts::FIXED or TRANSACTIONAL
+    int m_nBalance;   // pence
+    CEditBox m_ebName;
     CAmountBox m_abBalance;   // signed, up to 999999.99 either way
-    CRadioBtn  m_rbFixed;
-    CRadioBtn  m_rbTransactional;
-    CListView  m_lvTrans;     // transactions: none are kept
-    CButton    m_btnAdd;
-    CButton    m_btnEdit;
-    CButton    m_btnDelete;
+    CRadioBtn m_rbFixed;
+    CRadioBtn m_rbTransactional;
+    CListView m_lvTrans;   // transactions: none are kept
+    CButton m_btnAdd;
+    CButton m_btnEdit;
+    CButton m_btnDelete;
 
     static const CtrlMsg s_aCtrlMsgs[];   // the two kinds
 };

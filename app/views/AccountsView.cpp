@@ -1,7 +1,7 @@
 #include "app/views/AccountsView.h"
 
-#include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/AccountDlg.h"
 #include "quire/Field.h"
@@ -22,7 +22,7 @@ constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
     {"\xA3 Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
 };
-} // namespace
+}   // namespace
 
 CAccountsView::CAccountsView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)

@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr CAddressPage::CColumns SLOT_IDS = {
-    IDC_LAST_NAME, IDC_FIRST_NAME, IDC_STD_PHONE, IDC_ALT_PHONE, IDC_EMAIL_ADDR, IDC_POSTAL_ADDR};
+constexpr CAddressPage::CColumns SLOT_IDS = {IDC_LAST_NAME, IDC_FIRST_NAME, IDC_STD_PHONE,
+                                             IDC_ALT_PHONE, IDC_EMAIL_ADDR, IDC_POSTAL_ADDR};
 
 constexpr DlgItem ADDRESS_ITEMS[] = {
     {DlgItemKind::GROUP_BOX, -1, "Name", 5, 5, 245, 40, 0, nullptr},
@@ -31,7 +31,7 @@ constexpr DlgItem ADDRESS_ITEMS[] = {
      ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL, nullptr},
 };
 constexpr DlgTemplate ADDRESS_PAGE{IDD_ADDRESS_PAGE, "", 256, 136, WS_CHILD, ADDRESS_ITEMS};
-}  // namespace
+}   // namespace
 
 CAddressPage::CAddressPage(CRow& oRow, const CColumns& aColumns)
     : CPropertyPage(IDD_ADDRESS_PAGE), m_oSlots(oRow, aColumns)

@@ -3,8 +3,8 @@
 #include "app/AppRsc.h"
 #include "app/AppView.h"
 #include "app/TBKApp.h"
-#include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/BalShtItemDlg.h"
 #include "app/views/ExpenseTypesDlg.h"
@@ -41,7 +41,7 @@ CString AmountOf(const CRow& rRow, int nTypeField, int nField)
 {
     return (rRow[nTypeField].GetInt() == 0) ? CString() : FormatMoney(rRow, nField);
 }
-} // namespace
+}   // namespace
 
 CBalSheetView::CBalSheetView(CTBKDB& rDB)
     : CTotalRowView(rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)

@@ -39,14 +39,14 @@ public:
 private:
     void CopyLines();
 
-    CTBKDB&         m_oDB;           // the club; not owned
-    CRow&           m_oRow;          // the item edited; not owned
-    bool            m_bEdit;         // editing an item in the table (else adding one)
-    int             m_nItemID;       // the row's ID when the sheet was made; 0 for a new item
-    CTmpSubs        m_oSubs;         // "#TmpSubs"
-    CTmpExps        m_oExps;         // "#TmpExps"
+    CTBKDB& m_oDB;                   // the club; not owned
+    CRow& m_oRow;                    // the item edited; not owned
+    bool m_bEdit;                    // editing an item in the table (else adding one)
+    int m_nItemID;                   // the row's ID when the sheet was made; 0 for a new item
+    CTmpSubs m_oSubs;                // "#TmpSubs"
+    CTmpExps m_oExps;                // "#TmpExps"
     CBalShtItemPage m_oItemPage;     // "Item Details"
-    CIncomePage     m_oIncomePage;   // "Income"
-    CExpensesPage   m_oExpensesPage; // "Expenses"
-    CNotesPage      m_oNotesPage;    // "Notes"
+    CIncomePage m_oIncomePage;       // "Income"
+    CExpensesPage m_oExpensesPage;   // "Expenses"
+    CNotesPage m_oNotesPage;         // "Notes"
 };

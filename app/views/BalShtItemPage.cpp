@@ -21,18 +21,15 @@ constexpr DlgItem ITEM_ITEMS[] = {
     {DlgItemKind::COMBO_BOX, IDC_ITEM_TYPE, nullptr, 35, 45, 75, 60, CBS_DROPDOWNLIST, nullptr},
 };
 constexpr DlgTemplate ITEM_PAGE{IDD_BALSHT_ITEM_PAGE, "", 191, 66, WS_CHILD, ITEM_ITEMS};
-}  // namespace
+}   // namespace
 
 CBalShtItemPage::CBalShtItemPage(CRow& oRow, const CBalanceSheetItemTypes& oTypes)
-    : CPropertyPage(IDD_BALSHT_ITEM_PAGE), m_oRow(oRow), m_oTypes(oTypes),
-      m_strName(oRow[CBalSheet::NAME].GetString()), m_tDate(oRow[CBalSheet::DATE].GetTimeT()),
-      m_iTypeID(oRow[CBalSheet::TYPE_ID].GetInt())
+    : CPropertyPage(IDD_BALSHT_ITEM_PAGE), m_oRow(oRow), m_oTypes(oTypes), m_strName(oRow[CBalSheet::NAME].GetString()),
+      m_tDate(oRow[CBalSheet::DATE].GetTimeT()), m_iTypeID(oRow[CBalSheet::TYPE_ID].GetInt())
 {
     CDlgTemplates::Add(ITEM_PAGE);
-    const CtrlEntry aCtrls[] = {{IDC_ITEM_NAME, &m_ebName},
-                                {IDC_ITEM_DATE, &m_dtpDate},
-                                {IDC_ITEM_TYPE, &m_cbType},
-                                {0, nullptr}};
+    const CtrlEntry aCtrls[] = {
+        {IDC_ITEM_NAME, &m_ebName}, {IDC_ITEM_DATE, &m_dtpDate}, {IDC_ITEM_TYPE, &m_cbType}, {0, nullptr}};
     SetCtrlTable(aCtrls);
 }
 

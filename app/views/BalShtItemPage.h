@@ -27,12 +27,12 @@ public:
     bool OnOk() override;
 
 private:
-    CRow&                         m_oRow;     // the item; not owned
+    CRow& m_oRow;                             // the item; not owned
     const CBalanceSheetItemTypes& m_oTypes;   // its kinds, in table order; not owned
-    CString                       m_strName;
-    time_t                        m_tDate;    // local midnight of the item's day
-    int                           m_iTypeID;
-    CEditBox                      m_ebName;
-    CDateTimePicker               m_dtpDate;
-    CComboBox                     m_cbType;   // entry n is the type of row n
+    CString m_strName;
+    time_t m_tDate;   // local midnight of the item's day
+    int m_iTypeID;
+    CEditBox m_ebName;
+    CDateTimePicker m_dtpDate;
+    CComboBox m_cbType;   // entry n is the type of row n
 };

@@ -18,7 +18,7 @@ constexpr DlgItem CLUB_ITEMS[] = {
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 175, 27, 50, 14, 0, nullptr},
 };
 constexpr DlgTemplate CLUB_DLG{IDD_CLUB_DETAILS, "Club Details", 237, 76, DS_MODALFRAME, CLUB_ITEMS};
-}  // namespace
+}   // namespace
 
 CClubDetailsDlg::CClubDetailsDlg(CRow& oRow) : CDialog(IDD_CLUB_DETAILS), m_oRow(oRow)
 {

@@ -18,8 +18,8 @@ public:
     bool OnOk() override;
 
 private:
-    CRow&    m_oRow;        // the club's details; not owned
-    CEditBox m_ebName;      // the club's name
-    CEditBox m_ebSeason;    // for example "2024/25"
-    CEditBox m_ebLeague;    // the league's name
+    CRow& m_oRow;          // the club's details; not owned
+    CEditBox m_ebName;     // the club's name
+    CEditBox m_ebSeason;   // for example "2024/25"
+    CEditBox m_ebLeague;   // the league's name
 };

@@ -34,14 +34,16 @@ const CDialog::GravEntry s_aGravity[] = {
 }   // namespace
 
 CCsvPreviewDlg::CCsvPreviewDlg(const CCsvImport& rImport, const char* pszFile)
-    : CDialog(IDD_CSV_PREVIEW)
-    , m_rImport(rImport)
-    , m_strFile(pszFile)
+    : CDialog(IDD_CSV_PREVIEW), m_rImport(rImport), m_strFile(pszFile)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
-        {IDC_CSV_SUMMARY, &m_lblSummary}, {IDC_CSV_COLUMNS, &m_lvColumns}, {IDC_CSV_REFUSED, &m_lvRefused},
-        {IDC_CSV_ROWS, &m_lvRows},        {IDOK, &m_btnImport},           {0, nullptr},
+        {IDC_CSV_SUMMARY, &m_lblSummary},
+        {IDC_CSV_COLUMNS, &m_lvColumns},
+        {IDC_CSV_REFUSED, &m_lvRefused},
+        {IDC_CSV_ROWS, &m_lvRows},
+        {IDOK, &m_btnImport},
+        {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     SetGravTable(s_aGravity);
@@ -74,7 +76,7 @@ void CCsvPreviewDlg::FillColumns()
     for (const CCsvImport::Match& rMatch : m_rImport.Columns())
     {
         m_lvColumns.InsertItem(nItem, rMatch.strHeader.c_str());
-        const std::string strAs = rMatch.strField.empty() ? "(" + rMatch.strNote + ")"
+        const std::string strAs = rMatch.strField.empty()  ? "(" + rMatch.strNote + ")"
                                   : rMatch.strNote.empty() ? rMatch.strField
                                                            : rMatch.strField + " (" + rMatch.strNote + ")";
         m_lvColumns.ItemText(nItem++, 1, strAs.c_str());

@@ -29,10 +29,10 @@ private:
     void FillRows();
 
     const CCsvImport& m_rImport;   // the prepared import; not owned
-    CString           m_strFile;
-    CLabel            m_lblSummary;
-    CListView         m_lvColumns;
-    CListView         m_lvRefused;
-    CListView         m_lvRows;
-    CButton           m_btnImport;
+    CString m_strFile;
+    CLabel m_lblSummary;
+    CListView m_lvColumns;
+    CListView m_lvRefused;
+    CListView m_lvRows;
+    CButton m_btnImport;
 };

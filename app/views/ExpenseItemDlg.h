@@ -32,10 +32,10 @@ private:
     void AddType(int nIndex);
 
     const CExpenseTypes& m_rTypes;   // the club's expense types; not owned
-    CRow&                m_rLine;    // the line edited; not owned
-    bool                 m_bEdit;    // editing an existing line (else adding one)
-    CComboBox            m_cbType;   // the types by name
-    CAmountBox           m_abPaid;   // up to 999999.99
+    CRow& m_rLine;                   // the line edited; not owned
+    bool m_bEdit;                    // editing an existing line (else adding one)
+    CComboBox m_cbType;              // the types by name
+    CAmountBox m_abPaid;             // up to 999999.99
 
     static const CtrlMsg s_aCtrlMsgs[];   // the type list's choice
 };

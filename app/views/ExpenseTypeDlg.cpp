@@ -17,12 +17,10 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDOK, "OK", 129, 7, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 129, 24, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_EXPENSE_TYPE, "Expense Properties", 186, 76, DS_MODALFRAME,
-                                     s_aItems};
-} // namespace
+constexpr DlgTemplate s_oTemplate = {IDD_EXPENSE_TYPE, "Expense Properties", 186, 76, DS_MODALFRAME, s_aItems};
+}   // namespace
 
-CExpenseTypeDlg::CExpenseTypeDlg(CRow& rType)
-    : CDialog(IDD_EXPENSE_TYPE), m_rType(rType), m_abDefault(false, 6)
+CExpenseTypeDlg::CExpenseTypeDlg(CRow& rType) : CDialog(IDD_EXPENSE_TYPE), m_rType(rType), m_abDefault(false, 6)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {{IDC_ETYPE_NAME, &m_ebName}, {IDC_ETYPE_DEFAULT, &m_abDefault}, {0, nullptr}};

@@ -22,7 +22,7 @@ public:
     bool OnOk() override;
 
 private:
-    CRow&      m_rType;       // the type edited; not owned
-    CEditBox   m_ebName;
+    CRow& m_rType;   // the type edited; not owned
+    CEditBox m_ebName;
     CAmountBox m_abDefault;   // up to 999999.99
 };

@@ -7,9 +7,8 @@
 
 namespace
 {
-const DlgTemplate s_oTemplate = {IDD_EXPENSE_TYPES, "Expense Types", 212, 121, DS_MODALFRAME,
-                                 CTypeListDlg::Items()};
-} // namespace
+const DlgTemplate s_oTemplate = {IDD_EXPENSE_TYPES, "Expense Types", 212, 121, DS_MODALFRAME, CTypeListDlg::Items()};
+}   // namespace
 
 CExpenseTypesDlg::CExpenseTypesDlg(CExpenseTypes& rTypes, const std::set<int>& setUsed)
     : CTypeListDlg(IDD_EXPENSE_TYPES, rTypes, CExpenseTypes::ID, CExpenseTypes::NAME, setUsed)

@@ -13,12 +13,11 @@
 
 namespace
 {
-constexpr CItemAmountPage::Ids EXPENSES_IDS = {IDC_EXP_NONE, IDC_EXP_FIXED, IDC_EXP_VARIOUS,
-                                               IDC_EXP_AMOUNT, IDC_EXP_LIST, IDC_EXP_ADD,
-                                               IDC_EXP_EDIT, IDC_EXP_DELETE};
+constexpr CItemAmountPage::Ids EXPENSES_IDS = {IDC_EXP_NONE, IDC_EXP_FIXED, IDC_EXP_VARIOUS, IDC_EXP_AMOUNT,
+                                               IDC_EXP_LIST, IDC_EXP_ADD,   IDC_EXP_EDIT,    IDC_EXP_DELETE};
 
-constexpr auto EXPENSES_ITEMS = CItemAmountPage::Items(
-    EXPENSES_IDS, {"&No Expenditure", "&Fixed Expenditure:", "&Various Expenses"});
+constexpr auto EXPENSES_ITEMS =
+    CItemAmountPage::Items(EXPENSES_IDS, {"&No Expenditure", "&Fixed Expenditure:", "&Various Expenses"});
 constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", 171, 136, WS_CHILD, EXPENSES_ITEMS};
 
 // "\xA3" is the pound sign of the program's code page.
@@ -26,11 +25,11 @@ constexpr ListColumn EXPENSES_COLUMNS[] = {
     {"Item", 125, LVCFMT_LEFT},
     {"\xA3 Paid", 50, LVCFMT_LEFT},
 };
-}  // namespace
+}   // namespace
 
 CExpensesPage::CExpensesPage(CRow& oItem, CTmpExps& oLines, const CExpenseTypes& oTypes)
-    : CItemAmountPage(IDD_EXPENSES_PAGE, EXPENSES_IDS, oItem, CBalSheet::DEBIT_TYPE,
-                      CBalSheet::DEBIT_TOTAL, oLines, EXPENSES_COLUMNS),
+    : CItemAmountPage(IDD_EXPENSES_PAGE, EXPENSES_IDS, oItem, CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, oLines,
+                      EXPENSES_COLUMNS),
       m_oLines(oLines), m_oTypes(oTypes)
 {
     CDlgTemplates::Add(EXPENSES_PAGE);

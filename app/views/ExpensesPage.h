@@ -24,6 +24,6 @@ protected:
     void Apply(CRow& rItem, int nType, int nTyped) const override;
 
 private:
-    const CTmpExps&      m_oLines;   // the item's working lines; not owned
+    const CTmpExps& m_oLines;        // the item's working lines; not owned
     const CExpenseTypes& m_oTypes;   // the club's expense types; not owned
 };

@@ -3,8 +3,8 @@
 #include "app/club/TBKDB.h"
 
 CFixtureDlg::CFixtureDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Fixture Details" : "Add A Fixture", oDB, oRow, oDB.m_oFixStatTypes,
-                   oDB.m_oFixStats, CFixtures::NOTES),
+    : CRecordSheet(bEdit ? "Edit Fixture Details" : "Add A Fixture", oDB, oRow, oDB.m_oFixStatTypes, oDB.m_oFixStats,
+                   CFixtures::NOTES),
       m_oDetailsPage(oDB, oRow)
 {
     SetPages({{&m_oDetailsPage, "Details"}});

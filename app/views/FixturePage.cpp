@@ -33,14 +33,17 @@ constexpr DlgItem FIXTURE_ITEMS[] = {
 constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 126, WS_CHILD, FIXTURE_ITEMS};
 
 constexpr const char* FIXTURE_TYPES[] = {"League", "Cup", "Friendly"};
-}  // namespace
+}   // namespace
 
 CFixturePage::CFixturePage(CTBKDB& oDB, CRow& oRow) : CPropertyPage(IDD_FIXTURE_PAGE), m_oDB(oDB), m_oRow(oRow)
 {
     CDlgTemplates::Add(FIXTURE_PAGE);
-    const CtrlEntry aCtrls[] = {{IDC_FIX_DATE, &m_dtpDate},       {IDC_FIX_TYPE, &m_cbType},
-                                {IDC_FIX_HOME, &m_cbHomeTeam},    {IDC_FIX_AWAY, &m_cbAwayTeam},
-                                {IDC_FIX_REFEREE, &m_cbReferee},  {IDC_FIX_RESULT, &m_ebResult},
+    const CtrlEntry aCtrls[] = {{IDC_FIX_DATE, &m_dtpDate},
+                                {IDC_FIX_TYPE, &m_cbType},
+                                {IDC_FIX_HOME, &m_cbHomeTeam},
+                                {IDC_FIX_AWAY, &m_cbAwayTeam},
+                                {IDC_FIX_REFEREE, &m_cbReferee},
+                                {IDC_FIX_RESULT, &m_ebResult},
                                 {0, nullptr}};
     SetCtrlTable(aCtrls);
 }

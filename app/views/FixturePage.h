@@ -30,12 +30,12 @@ private:
     void FillLists();
     void FillSideList(CComboBox& rList, int nColumn);
 
-    CTBKDB&         m_oDB;         // the club, for the lists; not owned
-    CRow&           m_oRow;        // the fixture; not owned
+    CTBKDB& m_oDB;   // the club, for the lists; not owned
+    CRow& m_oRow;    // the fixture; not owned
     CDateTimePicker m_dtpDate;
-    CComboBox       m_cbType;
-    CComboBox       m_cbHomeTeam;
-    CComboBox       m_cbAwayTeam;
-    CComboBox       m_cbReferee;
-    CEditBox        m_ebResult;
+    CComboBox m_cbType;
+    CComboBox m_cbHomeTeam;
+    CComboBox m_cbAwayTeam;
+    CComboBox m_cbReferee;
+    CEditBox m_ebResult;
 };

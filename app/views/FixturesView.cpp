@@ -41,11 +41,10 @@ const RecordKind s_oKind = {
     static_cast<int>(std::size(s_aColumns)),
     s_aColumns,
 };
-} // namespace
+}   // namespace
 
 CFixturesView::CFixturesView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns,
-                  s_oKind)
+    : TRecordView(rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 
@@ -68,7 +67,6 @@ CString CFixturesView::DeleteQuestion(const CRow& rRow) const
     return strQuestion;
 }
 
-
 namespace
 {
 // The first row of the table whose text (forename and surname when
@@ -78,7 +76,8 @@ const CRow* FindByName(const CTable& rTable, const CString& strName, int nFirst,
     for (int n = 0; n < rTable.RowCount(); ++n)
     {
         const CRow& rRow = rTable.Row(n);
-        const CString strText = nSecond < 0 ? CString(rRow[nFirst].GetString()) : FormatName(rRow, nFirst, nSecond, false);
+        const CString strText =
+            nSecond < 0 ? CString(rRow[nFirst].GetString()) : FormatName(rRow, nFirst, nSecond, false);
         if (strText.Compare(strName, true) == 0)
             return &rRow;
     }

@@ -7,9 +7,9 @@
 
 struct GridColumn
 {
-    const char* pszTitle; // the column header
-    int nWidth;           // pixels (a relative weight in a print column set)
-    int iFormat;          // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
-    int nField;           // the table column shown; unused where the view makes the text
-    bool bIncluded;       // print column sets only: ticked at first
+    const char* pszTitle;   // the column header
+    int nWidth;             // pixels (a relative weight in a print column set)
+    int iFormat;            // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+    int nField;             // the table column shown; unused where the view makes the text
+    bool bIncluded;         // print column sets only: ticked at first
 };

@@ -15,14 +15,14 @@
 #include "quire/ResultSet.h"
 #include "sash/core/CsvWriter.h"
 #include "sash/core/Debug.h"
-#include "sash/gui/App.h"
+#include "sash/core/File.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/core/StreamException.h"
+#include "sash/gui/App.h"
 #include "sash/gui/DlgTemplates.h"
-#include "sash/core/File.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/LongWork.h"
-#include "sash/core/StreamException.h"
 
 #include <algorithm>
 #include <set>
@@ -33,8 +33,8 @@ namespace
 // The view: a child dialog that is a find box over a list.
 constexpr DlgItem s_aGridItems[] = {
     {DlgItemKind::EDIT, IDC_FIND, "", 0, 0, 200, 14, ES_AUTOHSCROLL, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 0, 15, 200, 85,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 0, 15, 200, 85, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
 };
 constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CHILD, s_aGridItems};
 
@@ -50,7 +50,7 @@ constexpr int MAX_FITTED_WIDTH = 320;
 
 // A long fill tells its progress every this many rows.
 constexpr uint64_t FILL_STEP = 1024;
-} // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, NM_DBLCLK, &CGridViewDlg::OnGridDblClk),
@@ -60,11 +60,9 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns,
-                           const GridColumn* pColumns)
-    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
-      m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false),
-      m_bSizing(false)
+CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns)
+    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns), m_nList(NO_VIEW),
+      m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
 {
     ASSERT(nColumns > 0);
     ASSERT(pColumns != nullptr);
@@ -115,8 +113,7 @@ void CGridViewDlg::OnInitDialog()
     m_lvGrid.FullRowSelect(true);
     m_bSizing = true;
     for (int i = 0; i < m_nColumns; ++i)
-        m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth,
-                              m_pColumns[i].iFormat);
+        m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth, m_pColumns[i].iFormat);
     m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
     Fill();
     ApplyWidths();
@@ -172,14 +169,11 @@ void CGridViewDlg::Fill()
     CLongWork oWork(strWhat);
     uint64_t nDone = 0;
     m_lvGrid.Redraw(false);
-    m_lvGrid.ReplaceItems(vData,
-                          [&](LPARAM lParam, int nColumn)
-                          {
-                              if ((nColumn == 0) && ((++nDone % FILL_STEP) == 0))
-                                  oWork.Step(nDone, static_cast<uint64_t>(nRows));
-                              return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam),
-                                                 m_pColumns[nColumn].nField);
-                          });
+    m_lvGrid.ReplaceItems(vData, [&](LPARAM lParam, int nColumn) {
+        if ((nColumn == 0) && ((++nDone % FILL_STEP) == 0))
+            oWork.Step(nDone, static_cast<uint64_t>(nRows));
+        return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam), m_pColumns[nColumn].nField);
+    });
     ApplyFilter();
     m_lvGrid.Redraw(true);
 }
@@ -204,8 +198,7 @@ void CGridViewDlg::OnShow()
 
 int CGridViewDlg::AddRow(CRow& rRow, bool bSort)
 {
-    const int nItem =
-        m_lvGrid.InsertItem(m_lvGrid.ItemCount(), GetCellText(0, rRow, m_pColumns[0].nField));
+    const int nItem = m_lvGrid.InsertItem(m_lvGrid.ItemCount(), GetCellText(0, rRow, m_pColumns[0].nField));
     m_lvGrid.ItemData(nItem, reinterpret_cast<LPARAM>(&rRow));
     return UpdateRow(nItem, bSort);
 }
@@ -384,10 +377,12 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[LAST_CMD - FIRST_CMD + 1] = {
-        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,  &CGridViewDlg::OnDelete,
-        &CGridViewDlg::OnDeleteAll, &CGridViewDlg::OnPrint, &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes, &CGridViewDlg::OnMisc,
-        nullptr,                    &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,    &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,     &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,      nullptr,
+        &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
         &CGridViewDlg::OnEmail,
     };
     // 410 is no command of the view's own: it goes to the find box.
@@ -575,8 +570,9 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
     std::vector<PrintColumn> vColumns;
     for (int i = 0; i < nColumnsX; ++i)
         vColumns.push_back({pColumnsX[i], i});
-    CPrintJob::Run(*this, pszTitle, vColumns, m_lvGrid.ItemCount(),
-                   [this](int nItem, int nListColumn, int nField) { return GetCellText(nListColumn, Row(nItem), nField); });
+    CPrintJob::Run(*this, pszTitle, vColumns, m_lvGrid.ItemCount(), [this](int nItem, int nListColumn, int nField) {
+        return GetCellText(nListColumn, Row(nItem), nField);
+    });
 }
 
 // ---- List files -------------------------------------------------------------
@@ -586,8 +582,7 @@ bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
     CPath strPath;
     if (!CFileDialog::Select(*this, CFileDialog::SAVE, DATA_FILES, DATA_EXT, nullptr, strPath))
         return false;
-    if (strPath.Exists() &&
-        (QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
+    if (strPath.Exists() && (QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
         return false;
     try
     {
@@ -711,8 +706,7 @@ void CGridViewDlg::OnCsvImport()
     if (!CsvImportKind(eKind))
         return NoCommand();
     CPath strPath;
-    if (!CFileDialog::Select(*this, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, nullptr,
-                             strPath))
+    if (!CFileDialog::Select(*this, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, nullptr, strPath))
         return;
     CCsvImport oImport(*m_pDB, eKind);
     try

@@ -100,7 +100,7 @@ public:
     // Sorts by list column nColumn, the other way when it already is;
     // ListLayout::OWN_ORDER goes back to the list's own order.
     void SortBy(int nColumn);
-    int  SortColumn() const { return m_nSortColumn; }
+    int SortColumn() const { return m_nSortColumn; }
     bool SortDescending() const { return m_bDescending; }
     // REQUIRES: (n >= 0) && (n < m_lvGrid.ItemCount())
     CRow& Row(int nItem) const;
@@ -158,9 +158,11 @@ protected:
     // needs the new row's ID then), its item added and selected. The dialog
     // is TDlg(CTBKDB&, CRow&, bool bEdit) with bool Run(CWnd&) (true on OK)
     // and Inserted(CRow&).
-    template <class TDlg> void AddRecord();
+    template <class TDlg>
+    void AddRecord();
     // The Edit protocol on the selected item, re-sorting it after OK.
-    template <class TDlg> void EditRecord();
+    template <class TDlg>
+    void EditRecord();
     // After an Add: the item for the row, sorted and selected; the command
     // states refreshed.
     void Added(CRow& rRow);
@@ -208,12 +210,12 @@ protected:
     // Dates (or any time values) of the rows' fields, earlier first.
     static int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField);
 
-    CTBKDB* m_pDB;                // the club; not owned
-    CTable* m_pTable;             // the table listed; not owned
-    CListView m_lvGrid;           // the list; each item's data word is its row
-    CFindBox m_ebFind;            // the find box above it
-    int m_nColumns;               // list columns
-    const GridColumn* m_pColumns; // their definitions; not owned
+    CTBKDB* m_pDB;                  // the club; not owned
+    CTable* m_pTable;               // the table listed; not owned
+    CListView m_lvGrid;             // the list; each item's data word is its row
+    CFindBox m_ebFind;              // the find box above it
+    int m_nColumns;                 // list columns
+    const GridColumn* m_pColumns;   // their definitions; not owned
 
 private:
     static int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
@@ -238,18 +240,19 @@ private:
     bool IsVisibleView() const;
     static void NoCommand();
 
-    int m_nList;           // the view number in the list layouts, or NO_VIEW
-    const char* m_pszNoun; // what the rows are called in the count
-    int m_nSortColumn;     // the column sorted by, or ListLayout::OWN_ORDER
-    bool m_bDescending;    // sorted the other way
-    bool m_bSizing;        // the view sets the widths itself: none is the user's
-    uint64_t m_nFilledAt = 0; // the club's generation the last fill showed
-    int m_nFills = 0;      // fills so far, for tests
+    int m_nList;                // the view number in the list layouts, or NO_VIEW
+    const char* m_pszNoun;      // what the rows are called in the count
+    int m_nSortColumn;          // the column sorted by, or ListLayout::OWN_ORDER
+    bool m_bDescending;         // sorted the other way
+    bool m_bSizing;             // the view sets the widths itself: none is the user's
+    uint64_t m_nFilledAt = 0;   // the club's generation the last fill showed
+    int m_nFills = 0;           // fills so far, for tests
 
-    static const CtrlMsg s_aCtrlMsgs[]; // the list's notifications, the find box's changes
+    static const CtrlMsg s_aCtrlMsgs[];   // the list's notifications, the find box's changes
 };
 
-template <class TDlg> void CGridViewDlg::AddRecord()
+template <class TDlg>
+void CGridViewDlg::AddRecord()
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
     TDlg oDlg(*m_pDB, *pRow, false);
@@ -263,7 +266,8 @@ template <class TDlg> void CGridViewDlg::AddRecord()
     Added(*pInserted);
 }
 
-template <class TDlg> void CGridViewDlg::EditRecord()
+template <class TDlg>
+void CGridViewDlg::EditRecord()
 {
     const int nItem = Selection();
     if (nItem < 0)

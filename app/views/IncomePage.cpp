@@ -15,12 +15,11 @@
 
 namespace
 {
-constexpr CItemAmountPage::Ids INCOME_IDS = {IDC_INC_NONE, IDC_INC_FIXED, IDC_INC_PLAYERS,
-                                             IDC_INC_AMOUNT, IDC_INC_LIST, IDC_INC_ADD,
-                                             IDC_INC_EDIT, IDC_INC_DELETE};
+constexpr CItemAmountPage::Ids INCOME_IDS = {IDC_INC_NONE, IDC_INC_FIXED, IDC_INC_PLAYERS, IDC_INC_AMOUNT,
+                                             IDC_INC_LIST, IDC_INC_ADD,   IDC_INC_EDIT,    IDC_INC_DELETE};
 
-constexpr auto INCOME_ITEMS = CItemAmountPage::Items(
-    INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"});
+constexpr auto INCOME_ITEMS =
+    CItemAmountPage::Items(INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"});
 constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE, "", 171, 136, WS_CHILD, INCOME_ITEMS};
 
 // "\xA3" is the pound sign of the program's code page.
@@ -29,11 +28,11 @@ constexpr ListColumn INCOME_COLUMNS[] = {
     {"\xA3 Fee", 50, LVCFMT_LEFT},
     {"\xA3 Paid", 50, LVCFMT_LEFT},
 };
-}  // namespace
+}   // namespace
 
 CIncomePage::CIncomePage(CRow& oItem, CTmpSubs& oLines, const CMembers& oMembers)
-    : CItemAmountPage(IDD_INCOME_PAGE, INCOME_IDS, oItem, CBalSheet::CREDIT_TYPE,
-                      CBalSheet::CREDIT_TOTAL, oLines, INCOME_COLUMNS),
+    : CItemAmountPage(IDD_INCOME_PAGE, INCOME_IDS, oItem, CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, oLines,
+                      INCOME_COLUMNS),
       m_oLines(oLines), m_oMembers(oMembers)
 {
     CDlgTemplates::Add(INCOME_PAGE);

@@ -8,18 +8,16 @@
 
 #include <algorithm>
 
-CItemAmountPage::CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int nTypeColumn,
-                                 int nTotalColumn, CTable& rLines,
-                                 std::span<const ListColumn> vColumns)
+CItemAmountPage::CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int nTypeColumn, int nTotalColumn,
+                                 CTable& rLines, std::span<const ListColumn> vColumns)
     : CPropertyPage(iRscID), m_oIds(rIds), m_rItem(rItem), m_nTypeColumn(nTypeColumn),
-      m_nType(rItem[nTypeColumn].GetInt()),
-      m_nTotal(rItem[nTotalColumn].GetInt()), m_rLines(rLines),
+      m_nType(rItem[nTypeColumn].GetInt()), m_nTotal(rItem[nTotalColumn].GetInt()), m_rLines(rLines),
       m_vColumns(vColumns.begin(), vColumns.end()), m_abAmount(false, 6)
 {
     ASSERT(!m_vColumns.empty());
     const CtrlEntry aCtrls[] = {
-        {rIds.iNone, &m_rbNone},     {rIds.iFixed, &m_rbFixed}, {rIds.iLines, &m_rbLines},
-        {rIds.iAmount, &m_abAmount}, {rIds.iList, &m_lvLines},  {rIds.iAdd, &m_btnAdd},
+        {rIds.iNone, &m_rbNone},     {rIds.iFixed, &m_rbFixed},    {rIds.iLines, &m_rbLines},
+        {rIds.iAmount, &m_abAmount}, {rIds.iList, &m_lvLines},     {rIds.iAdd, &m_btnAdd},
         {rIds.iEdit, &m_btnEdit},    {rIds.iDelete, &m_btnDelete}, {0, nullptr},
     };
     SetCtrlTable(aCtrls);
@@ -105,9 +103,8 @@ void CItemAmountPage::FillList()
     std::vector<Entry> vEntries;
     for (int n = 0; n < m_rLines.RowCount(); ++n)
         vEntries.push_back({LineTexts(m_rLines.Row(n)), n});
-    std::stable_sort(vEntries.begin(), vEntries.end(), [](const Entry& a, const Entry& b) {
-        return a.vTexts[0].Compare(b.vTexts[0], true) < 0;
-    });
+    std::stable_sort(vEntries.begin(), vEntries.end(),
+                     [](const Entry& a, const Entry& b) { return a.vTexts[0].Compare(b.vTexts[0], true) < 0; });
     for (const Entry& rEntry : vEntries)
     {
         const int nItem = m_lvLines.InsertItem(m_lvLines.ItemCount(), rEntry.vTexts[0]);

@@ -79,8 +79,8 @@ public:
 protected:
     // REQUIRES: rLines is the item's working table; vColumns names at least
     // one column
-    CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int nTypeColumn, int nTotalColumn,
-                    CTable& rLines, std::span<const ListColumn> vColumns);
+    CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int nTypeColumn, int nTotalColumn, CTable& rLines,
+                    std::span<const ListColumn> vColumns);
 
     // The texts of a line's list item, one per column.
     virtual std::vector<CString> LineTexts(const CRow& rLine) const = 0;
@@ -106,20 +106,20 @@ private:
     // The lines changed: the list, the buttons and the sum again.
     void LinesChanged();
 
-    Ids              m_oIds;
-    CRow&            m_rItem;          // the balance-sheet item; not owned
-    int              m_nTypeColumn;    // CreditType or DebitType
-    int              m_nType;          // the mode, as the page holds it
-    int              m_nTotal;         // the amount in pence, as the page holds it
-    CTable&          m_rLines;         // the working lines; not owned
+    Ids m_oIds;
+    CRow& m_rItem;       // the balance-sheet item; not owned
+    int m_nTypeColumn;   // CreditType or DebitType
+    int m_nType;         // the mode, as the page holds it
+    int m_nTotal;        // the amount in pence, as the page holds it
+    CTable& m_rLines;    // the working lines; not owned
     std::vector<ListColumn> m_vColumns;
-    std::vector<CtrlMsg>    m_vMsgs;   // the controls' messages
-    CRadioBtn        m_rbNone;
-    CRadioBtn        m_rbFixed;
-    CRadioBtn        m_rbLines;
-    CAmountBox       m_abAmount;
-    CListView        m_lvLines;        // each item's data word is its line's index
-    CButton          m_btnAdd;
-    CButton          m_btnEdit;
-    CButton          m_btnDelete;
+    std::vector<CtrlMsg> m_vMsgs;   // the controls' messages
+    CRadioBtn m_rbNone;
+    CRadioBtn m_rbFixed;
+    CRadioBtn m_rbLines;
+    CAmountBox m_abAmount;
+    CListView m_lvLines;   // each item's data word is its line's index
+    CButton m_btnAdd;
+    CButton m_btnEdit;
+    CButton m_btnDelete;
 };

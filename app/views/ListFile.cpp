@@ -84,9 +84,8 @@ bool CListFile::Sound(const CTable& rTable)
                 if (!rColumn.Nullable())
                     return false;
             }
-            else if (rColumn.ForeignKey() &&
-                     (rColumn.FKTable() == nullptr ||
-                      rColumn.FKTable()->SelectRow(rColumn.FKColumn(), rField) == nullptr))
+            else if (rColumn.ForeignKey() && (rColumn.FKTable() == nullptr ||
+                                              rColumn.FKTable()->SelectRow(rColumn.FKColumn(), rField) == nullptr))
                 return false;
         }
     }

@@ -19,8 +19,8 @@ class CTable;
 class CListFile
 {
 public:
-    static constexpr int MAGIC_SIZE = 4;       // bytes of the magic
-    static constexpr int32_t VERSION = 0x0A01; // the only version written or read
+    static constexpr int MAGIC_SIZE = 4;         // bytes of the magic
+    static constexpr int32_t VERSION = 0x0A01;   // the only version written or read
 
     CListFile() = delete;
 

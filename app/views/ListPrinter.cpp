@@ -1,10 +1,10 @@
 #include "app/views/ListPrinter.h"
 
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlDefs.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/LogFont.h"
-#include "sash/gui/CtrlDefs.h"
 
 #include <algorithm>
 #include <numeric>
@@ -13,9 +13,7 @@ namespace
 {
 UINT TextFormat(int iAlignment)
 {
-    const UINT nAlign = iAlignment == LVCFMT_RIGHT    ? DT_RIGHT
-                        : iAlignment == LVCFMT_CENTER ? DT_CENTER
-                                                      : DT_LEFT;
+    const UINT nAlign = iAlignment == LVCFMT_RIGHT ? DT_RIGHT : iAlignment == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
     return nAlign | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 }
 
@@ -26,7 +24,7 @@ CFont BoldFont(const CDC& rDC)
     oLogFont.lfWeight = FW_BOLD;
     return CFont(oLogFont);
 }
-} // namespace
+}   // namespace
 
 CListPrinter::CListPrinter(int nItems, CellText fnCellText)
     : m_nItems(std::max(nItems, 0)), m_fnCellText(std::move(fnCellText))
@@ -95,12 +93,10 @@ void CListPrinter::DrawPage(CDC& rDC, int nPage)
     for (int nItem = nPage * m_nRowsPerPage; nItem < nLast; ++nItem)
     {
         y += m_nLineHeight;
-        DrawLine(rDC, y,
-                 [this, nItem](int i)
-                 {
-                     const PrintColumn& rColumn = m_vColumns[i];
-                     return m_fnCellText(nItem, rColumn.nListColumn, rColumn.oColumn.nField);
-                 });
+        DrawLine(rDC, y, [this, nItem](int i) {
+            const PrintColumn& rColumn = m_vColumns[i];
+            return m_fnCellText(nItem, rColumn.nListColumn, rColumn.oColumn.nField);
+        });
     }
 }
 

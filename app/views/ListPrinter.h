@@ -53,14 +53,14 @@ private:
     // fnText(i).
     void DrawLine(CDC& rDC, int y, const std::function<CString(int)>& fnText) const;
 
-    int m_nItems;                      // rows of the list
-    CellText m_fnCellText;             // the list's cell texts
+    int m_nItems;            // rows of the list
+    CellText m_fnCellText;   // the list's cell texts
     std::vector<PrintColumn> m_vColumns;
 
-    CRect m_rcPage;                    // where the lines go, in device units
+    CRect m_rcPage;   // where the lines go, in device units
     int m_nLineHeight = 0;
     int m_nRowsPerPage = 0;
     int m_nPages = 0;
-    int m_nPad = 0;                    // space kept clear inside each side of a cell
-    std::vector<int> m_vWidths;        // of the columns, in device units
+    int m_nPad = 0;               // space kept clear inside each side of a cell
+    std::vector<int> m_vWidths;   // of the columns, in device units
 };

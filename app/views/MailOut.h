@@ -23,7 +23,7 @@ public:
     // Someone the club has no record (and so no address) of.
     void AddMissing(const CString& strName) { m_vMissing.push_back(strName); }
 
-    const CMailTo&              MailTo() const { return m_oMailTo; }
+    const CMailTo& MailTo() const { return m_oMailTo; }
     const std::vector<CString>& Missing() const { return m_vMissing; }
 
     // Names the people without an address, then opens the mail program on
@@ -32,6 +32,6 @@ public:
     bool Send(const CWnd& rParent) const;
 
 private:
-    CMailTo              m_oMailTo;
+    CMailTo m_oMailTo;
     std::vector<CString> m_vMissing;   // no address, or one that is none
 };

@@ -15,7 +15,7 @@ public:
     CMemberDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
 
 private:
-    CMemberDetailsPage m_oDetailsPage;    // "Name && Address"
-    CMemberStatusPage  m_oStatusPage;     // "Status"
-    CPaymentsPage      m_oPaymentsPage;   // "Payments"
+    CMemberDetailsPage m_oDetailsPage;   // "Name && Address"
+    CMemberStatusPage m_oStatusPage;     // "Status"
+    CPaymentsPage m_oPaymentsPage;       // "Payments"
 };

@@ -1,7 +1,7 @@
 #include "app/views/MemberStatusPage.h"
 
-#include "app/club/Members.h"
 #include "app/club/MemberCodes.h"
+#include "app/club/Members.h"
 #include "app/views/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -24,18 +24,21 @@ constexpr DlgItem STATUS_ITEMS[] = {
     {DlgItemKind::COMBO_BOX, IDC_REASON, nullptr, 175, 60, 68, 80, LIST_STYLE, nullptr},
 };
 constexpr DlgTemplate STATUS_PAGE{IDD_STATUS_PAGE, "", 256, 91, WS_CHILD, STATUS_ITEMS};
-}  // namespace
+}   // namespace
 
 CMemberStatusPage::CMemberStatusPage(CRow& oRow)
     : CPropertyPage(IDD_STATUS_PAGE), m_oRow(oRow), m_bRegistered(oRow[CMembers::IS_REGISTERED].GetBool()),
       m_bSenior(oRow[CMembers::IS_SENIOR].GetBool()), m_nUsualTeam(oRow[CMembers::USUAL_TEAM].GetInt()),
-      m_nUsualPosition(oRow[CMembers::USUAL_POSITION].GetInt()),
-      m_bAvailable(oRow[CMembers::IS_AVAILABLE].GetBool()), m_nUnavailReason(oRow[CMembers::UNAVAIL_REASON].GetInt())
+      m_nUsualPosition(oRow[CMembers::USUAL_POSITION].GetInt()), m_bAvailable(oRow[CMembers::IS_AVAILABLE].GetBool()),
+      m_nUnavailReason(oRow[CMembers::UNAVAIL_REASON].GetInt())
 {
     CDlgTemplates::Add(STATUS_PAGE);
-    const CtrlEntry aCtrls[] = {{IDC_REGISTERED, &m_ckRegistered}, {IDC_SENIOR, &m_ckSenior},
-                                {IDC_AVAILABLE, &m_ckAvailable},   {IDC_USUAL_TEAM, &m_cbTeam},
-                                {IDC_USUAL_POS, &m_cbPosition},    {IDC_REASON, &m_cbReason},
+    const CtrlEntry aCtrls[] = {{IDC_REGISTERED, &m_ckRegistered},
+                                {IDC_SENIOR, &m_ckSenior},
+                                {IDC_AVAILABLE, &m_ckAvailable},
+                                {IDC_USUAL_TEAM, &m_cbTeam},
+                                {IDC_USUAL_POS, &m_cbPosition},
+                                {IDC_REASON, &m_cbReason},
                                 {0, nullptr}};
     SetCtrlTable(aCtrls);
     static const CtrlMsg s_aMsgs[] = {

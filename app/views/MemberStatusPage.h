@@ -30,13 +30,13 @@ private:
     // value with no text, kept as it was).
     static int Selected(const CComboBox& rList, int nValue);
 
-    CRow&     m_oRow;            // the member; not owned
-    bool      m_bRegistered;     // registered with the F.A.
-    bool      m_bSenior;         // a senior player
-    int       m_nUsualTeam;      // index of the team's text
-    int       m_nUsualPosition;  // index of the position's text
-    bool      m_bAvailable;      // available for selection
-    int       m_nUnavailReason;  // index of the reason's text; 0 when available
+    CRow& m_oRow;           // the member; not owned
+    bool m_bRegistered;     // registered with the F.A.
+    bool m_bSenior;         // a senior player
+    int m_nUsualTeam;       // index of the team's text
+    int m_nUsualPosition;   // index of the position's text
+    bool m_bAvailable;      // available for selection
+    int m_nUnavailReason;   // index of the reason's text; 0 when available
     CCheckBox m_ckRegistered;
     CCheckBox m_ckSenior;
     CCheckBox m_ckAvailable;

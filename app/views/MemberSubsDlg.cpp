@@ -13,8 +13,8 @@ namespace
 {
 constexpr DlgItem SUBS_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Member:", 5, 12, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_SUBS_MEMBER, nullptr, 45, 10, 100, 80,
-     CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_SUBS_MEMBER, nullptr, 45, 10, 100, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
+     nullptr},
     {DlgItemKind::LABEL, -1, "&Fee \xA3", 5, 32, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_SUBS_FEE, "", 45, 30, 30, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::LABEL, -1, "&Paid \xA3", 82, 32, 31, 8, SS_RIGHT, nullptr},
@@ -23,25 +23,21 @@ constexpr DlgItem SUBS_ITEMS[] = {
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 165, 27, 50, 14, 0, nullptr},
 };
 constexpr DlgTemplate SUBS_DLG{IDD_MEMBER_SUBS, "Members Subs", 222, 55, DS_MODALFRAME, SUBS_ITEMS};
-}  // namespace
+}   // namespace
 
-CMemberSubsDlg::CMemberSubsDlg(const CMembers& rMembers, const std::set<int>& setExcluded,
-                               CRow& rLine, bool bEdit)
-    : CDialog(IDD_MEMBER_SUBS), m_rMembers(rMembers), m_setExcluded(setExcluded), m_rLine(rLine),
-      m_bEdit(bEdit), m_abFee(true, 2), m_abPaid(false, 6)
+CMemberSubsDlg::CMemberSubsDlg(const CMembers& rMembers, const std::set<int>& setExcluded, CRow& rLine, bool bEdit)
+    : CDialog(IDD_MEMBER_SUBS), m_rMembers(rMembers), m_setExcluded(setExcluded), m_rLine(rLine), m_bEdit(bEdit),
+      m_abFee(true, 2), m_abPaid(false, 6)
 {
     CDlgTemplates::Add(SUBS_DLG);
-    const CtrlEntry aCtrls[] = {{IDC_SUBS_MEMBER, &m_cbMember},
-                                {IDC_SUBS_FEE, &m_abFee},
-                                {IDC_LINE_PAID, &m_abPaid},
-                                {0, nullptr}};
+    const CtrlEntry aCtrls[] = {
+        {IDC_SUBS_MEMBER, &m_cbMember}, {IDC_SUBS_FEE, &m_abFee}, {IDC_LINE_PAID, &m_abPaid}, {0, nullptr}};
     SetCtrlTable(aCtrls);
 }
 
 void CMemberSubsDlg::AddMember(int nIndex)
 {
-    const CString strName =
-        FormatName(m_rMembers.Row(nIndex), CMembers::FORENAME, CMembers::SURNAME, true);
+    const CString strName = FormatName(m_rMembers.Row(nIndex), CMembers::FORENAME, CMembers::SURNAME, true);
     m_cbMember.ItemData(m_cbMember.Add(strName), nIndex);
 }
 

@@ -21,8 +21,7 @@ class CMemberSubsDlg : public CDialog
 public:
     // setExcluded: the IDs of the members who have a line already.
     // REQUIRES: rLine is a line of a "#TmpSubs" table over rMembers
-    CMemberSubsDlg(const CMembers& rMembers, const std::set<int>& setExcluded, CRow& rLine,
-                   bool bEdit);
+    CMemberSubsDlg(const CMembers& rMembers, const std::set<int>& setExcluded, CRow& rLine, bool bEdit);
 
     void OnInitDialog() override;
     // Takes the chosen member (adding) and the two amounts.
@@ -33,11 +32,11 @@ private:
     // Lists the member; the entry carries nIndex.
     void AddMember(int nIndex);
 
-    const CMembers& m_rMembers;     // the club's members; not owned
-    std::set<int>   m_setExcluded;  // members with a line already
-    CRow&           m_rLine;        // the line edited; not owned
-    bool            m_bEdit;        // editing an existing line (else adding one)
-    CComboBox       m_cbMember;     // the members by name
-    CAmountBox      m_abFee;        // up to 99.99 either way
-    CAmountBox      m_abPaid;       // up to 999999.99
+    const CMembers& m_rMembers;    // the club's members; not owned
+    std::set<int> m_setExcluded;   // members with a line already
+    CRow& m_rLine;                 // the line edited; not owned
+    bool m_bEdit;                  // editing an existing line (else adding one)
+    CComboBox m_cbMember;          // the members by name
+    CAmountBox m_abFee;            // up to 99.99 either way
+    CAmountBox m_abPaid;           // up to 999999.99
 };

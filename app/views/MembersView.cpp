@@ -1,10 +1,10 @@
 #include "app/views/MembersView.h"
 
 #include "app/AppRsc.h"
-#include "app/club/Display.h"
 #include "app/club/ClubEditor.h"
-#include "app/club/TBKDB.h"
+#include "app/club/Display.h"
 #include "app/club/MemberCodes.h"
+#include "app/club/TBKDB.h"
 #include "app/views/MailOut.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
@@ -60,7 +60,7 @@ const RecordKind s_oKind = {
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
 };
-} // namespace
+}   // namespace
 
 CMembersView::CMembersView(CTBKDB& rDB)
     : TRecordView(rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
@@ -115,10 +115,9 @@ bool CMembersView::CmdEnabled(int iCmdID) const
 CString CMembersView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;
-    strQuestion.Format(
-        "Delete the member: %s?\n\nThis will also delete their stats, any\n"
-        "income and their place in any team sheets.",
-        FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
+    strQuestion.Format("Delete the member: %s?\n\nThis will also delete their stats, any\n"
+                       "income and their place in any team sheets.",
+                       FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
     return strQuestion;
 }
 

@@ -7,14 +7,14 @@
 // Dialog templates.
 enum
 {
-    IDD_BALSHT_ITEM_PAGE = 5009, // an item's name, date and type
-    IDD_MEMBER_SUBS      = 5010, // one member's fee and payment
-    IDD_INCOME_PAGE      = 5017, // an item's income
-    IDD_EXPENSES_PAGE    = 5018, // an item's expenditure
-    IDD_EXPENSE_ITEM     = 5021, // one expense
-    IDD_ACCOUNT_PAGE     = 5022, // an account's name, kind and balance
-    IDD_EXPENSE_TYPES    = 5023, // the expense types
-    IDD_EXPENSE_TYPE     = 5024  // one expense type
+    IDD_BALSHT_ITEM_PAGE = 5009,   // an item's name, date and type
+    IDD_MEMBER_SUBS = 5010,        // one member's fee and payment
+    IDD_INCOME_PAGE = 5017,        // an item's income
+    IDD_EXPENSES_PAGE = 5018,      // an item's expenditure
+    IDD_EXPENSE_ITEM = 5021,       // one expense
+    IDD_ACCOUNT_PAGE = 5022,       // an account's name, kind and balance
+    IDD_EXPENSE_TYPES = 5023,      // the expense types
+    IDD_EXPENSE_TYPE = 5024        // one expense type
 };
 
 // Controls.
@@ -26,42 +26,42 @@ enum
     IDC_ITEM_NAME = 1034,
 
     // The income page.
-    IDC_INC_ADD     = 1011,
-    IDC_INC_EDIT    = 1012,
-    IDC_INC_DELETE  = 1013,
-    IDC_INC_AMOUNT  = 1037,
-    IDC_INC_LIST    = 1038,
-    IDC_INC_NONE    = 1049,
-    IDC_INC_FIXED   = 1050,
+    IDC_INC_ADD = 1011,
+    IDC_INC_EDIT = 1012,
+    IDC_INC_DELETE = 1013,
+    IDC_INC_AMOUNT = 1037,
+    IDC_INC_LIST = 1038,
+    IDC_INC_NONE = 1049,
+    IDC_INC_FIXED = 1050,
     IDC_INC_PLAYERS = 1051,
 
     // The expenses page.
-    IDC_EXP_ADD     = 1015,
-    IDC_EXP_EDIT    = 1016,
-    IDC_EXP_DELETE  = 1017,
-    IDC_EXP_AMOUNT  = 1041,
-    IDC_EXP_LIST    = 1042,
-    IDC_EXP_NONE    = 1052,
-    IDC_EXP_FIXED   = 1053,
+    IDC_EXP_ADD = 1015,
+    IDC_EXP_EDIT = 1016,
+    IDC_EXP_DELETE = 1017,
+    IDC_EXP_AMOUNT = 1041,
+    IDC_EXP_LIST = 1042,
+    IDC_EXP_NONE = 1052,
+    IDC_EXP_FIXED = 1053,
     IDC_EXP_VARIOUS = 1054,
 
     // The member's subs and the expense dialogs.
-    IDC_LINE_PAID    = 1038,
-    IDC_SUBS_MEMBER  = 1045,
-    IDC_SUBS_FEE     = 1046,
+    IDC_LINE_PAID = 1038,
+    IDC_SUBS_MEMBER = 1045,
+    IDC_SUBS_FEE = 1046,
     IDC_EXPENSE_TYPE = 1069,
 
     // The expense types and one type.
-    IDC_ETYPE_NAME    = 1034,
+    IDC_ETYPE_NAME = 1034,
     IDC_ETYPE_DEFAULT = 1035,
 
     // The account page.
-    IDC_ACCT_NAME          = 1034,
-    IDC_ACCT_FIXED         = 1071,
+    IDC_ACCT_NAME = 1034,
+    IDC_ACCT_FIXED = 1071,
     IDC_ACCT_TRANSACTIONAL = 1072,
-    IDC_ACCT_BALANCE       = 1073,
-    IDC_ACCT_TRANS         = 1074,
-    IDC_ACCT_ADD           = 1064,
-    IDC_ACCT_EDIT          = 1065,
-    IDC_ACCT_DELETE        = 1075
+    IDC_ACCT_BALANCE = 1073,
+    IDC_ACCT_TRANS = 1074,
+    IDC_ACCT_ADD = 1064,
+    IDC_ACCT_EDIT = 1065,
+    IDC_ACCT_DELETE = 1075
 };

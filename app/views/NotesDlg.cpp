@@ -13,7 +13,7 @@ constexpr DlgItem NOTES_ITEMS[] = {
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 150, 27, 50, 14, 0, nullptr},
 };
 constexpr DlgTemplate NOTES_DLG{IDD_NOTES_DLG, "Additional Notes", 212, 122, DS_MODALFRAME, NOTES_ITEMS};
-}  // namespace
+}   // namespace
 
 CNotesDlg::CNotesDlg() : CDialog(IDD_NOTES_DLG), m_nNotesLen(0)
 {

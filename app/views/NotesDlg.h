@@ -4,9 +4,9 @@
 // Cancel leaves the notes as they were given. Holds its copy of the notes.
 #pragma once
 
+#include "sash/core/String.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/EditBox.h"
-#include "sash/core/String.h"
 
 class CNotesDlg : public CDialog
 {
@@ -22,7 +22,7 @@ public:
     bool OnOk() override;
 
 private:
-    CString  m_strNotes;    // the notes the owner reads and writes
-    int      m_nNotesLen;   // the length limit, > 0 once set
-    CEditBox m_ebNotes;     // the text box
+    CString m_strNotes;   // the notes the owner reads and writes
+    int m_nNotesLen;      // the length limit, > 0 once set
+    CEditBox m_ebNotes;   // the text box
 };

@@ -23,7 +23,7 @@ const CDialog::GravEntry NOTES_GRAVITY[] = {
     {IDC_NOTES, nullptr, CDialog::LEFT_EDGE, CDialog::TOP_EDGE, CDialog::RIGHT_EDGE, CDialog::BOTTOM_EDGE, {}},
     {0, nullptr, 0, 0, 0, 0, {}},
 };
-}  // namespace
+}   // namespace
 
 CNotesPage::CNotesPage(CRow& oRow, int nColumn, int nMaxLen)
     : CPropertyPage(IDD_NOTES_PAGE), m_oRow(oRow), m_nColumn(nColumn), m_nMaxLen(nMaxLen),

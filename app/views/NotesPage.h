@@ -5,9 +5,9 @@
 // to the sheet's caller and must outlive the page.
 #pragma once
 
+#include "sash/core/String.h"
 #include "sash/gui/EditBox.h"
 #include "sash/gui/PropertyPage.h"
-#include "sash/core/String.h"
 
 class CRow;
 
@@ -24,9 +24,9 @@ public:
     void OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CRow&    m_oRow;       // the record edited; not owned
-    int      m_nColumn;    // its notes column
-    int      m_nMaxLen;    // the length limit, > 0
-    CString  m_strNotes;   // the notes as the page holds them
-    CEditBox m_ebNotes;    // the text box
+    CRow& m_oRow;         // the record edited; not owned
+    int m_nColumn;        // its notes column
+    int m_nMaxLen;        // the length limit, > 0
+    CString m_strNotes;   // the notes as the page holds them
+    CEditBox m_ebNotes;   // the text box
 };

@@ -6,8 +6,8 @@
 #include "quire/Row.h"
 
 COpponentDlg::COpponentDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Opponent Details" : "Add An Opponent", oDB, oRow, oDB.m_oOppStatTypes,
-                   oDB.m_oOppStats, COpponents::NOTES),
+    : CRecordSheet(bEdit ? "Edit Opponent Details" : "Add An Opponent", oDB, oRow, oDB.m_oOppStatTypes, oDB.m_oOppStats,
+                   COpponents::NOTES),
       m_oClubPage(oRow), m_oSecretaryPage(oRow)
 {
     SetPages({{&m_oClubPage, "Club Details"}, {&m_oSecretaryPage, "Secretary Details"}});

@@ -14,6 +14,6 @@ public:
     COpponentDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
 
 private:
-    COpponentPage  m_oClubPage;        // "Club Details"
+    COpponentPage m_oClubPage;         // "Club Details"
     CSecretaryPage m_oSecretaryPage;   // "Secretary Details"
 };

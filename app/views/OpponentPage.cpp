@@ -12,7 +12,7 @@ namespace
 {
 // The Opponents column and the box of each text, in the page's order.
 constexpr TTextSlots<4>::CInts COLUMNS = {COpponents::NAME, COpponents::GROUND, COpponents::STD_COLOURS,
-                                        COpponents::ALT_COLOURS};
+                                          COpponents::ALT_COLOURS};
 constexpr TTextSlots<4>::CInts TEXT_IDS = {IDC_CLUB_NAME, IDC_GROUND, IDC_STD_COLOURS, IDC_ALT_COLOURS};
 
 constexpr DlgItem OPPONENT_ITEMS[] = {
@@ -28,7 +28,7 @@ constexpr DlgItem OPPONENT_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "(Alternate)", 119, 68, 45, 8, SS_LEFT, nullptr},
 };
 constexpr DlgTemplate OPPONENT_PAGE{IDD_OPPONENT_PAGE, "", 166, 86, WS_CHILD, OPPONENT_ITEMS};
-}  // namespace
+}   // namespace
 
 COpponentPage::COpponentPage(CRow& oRow) : CPropertyPage(IDD_OPPONENT_PAGE), m_oTexts(oRow, COLUMNS)
 {

@@ -47,11 +47,10 @@ const RecordKind s_oKind = {
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
 };
-} // namespace
+}   // namespace
 
 COpponentsView::COpponentsView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns,
-                  s_oKind)
+    : TRecordView(rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 
@@ -80,4 +79,3 @@ CString COpponentsView::DeleteQuestion(const CRow& rRow) const
     strQuestion.Format("Delete the opponent: %s?", rRow[COpponents::NAME].GetString());
     return strQuestion;
 }
-

@@ -13,8 +13,8 @@
 namespace
 {
 constexpr DlgItem PAYMENTS_ITEMS[] = {
-    {DlgItemKind::LIST_VIEW, IDC_PAYMENTS, nullptr, 5, 5, 240, 140,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_PAYMENTS, nullptr, 5, 5, 240, 140, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
 };
 constexpr DlgTemplate PAYMENTS_PAGE{IDD_PAYMENTS_PAGE, "", 251, 151, WS_CHILD, PAYMENTS_ITEMS};
 
@@ -30,7 +30,7 @@ const TableGridColumn PAYMENTS_COLUMNS[] = {
     {"\xA3 Fee", 50, LVCFMT_RIGHT, CTmpSubs::FEE, nullptr},
     {"\xA3 Paid", 50, LVCFMT_RIGHT, CTmpSubs::PAID, nullptr},
 };
-}  // namespace
+}   // namespace
 
 CPaymentsPage::CPaymentsPage(CTBKDB& oDB, int iMemberID)
     : CPropertyPage(IDD_PAYMENTS_PAGE), m_oLines(oDB, oDB.m_oMembers, false), m_oGrid(this)

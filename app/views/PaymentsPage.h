@@ -23,9 +23,9 @@ public:
 private:
     void LoadLines(CTBKDB& oDB, int iMemberID);
 
-    int  Compare(const CRow& oRow1, const CRow& oRow2) override;
+    int Compare(const CRow& oRow1, const CRow& oRow2) override;
     void GetCellText(CString& rText, const CRow& oRow, int nField) override;
 
-    CTmpSubs   m_oLines;   // "#TmpSubs": the member's lines; owns them
-    CTableGrid m_oGrid;    // the list over m_oLines
+    CTmpSubs m_oLines;    // "#TmpSubs": the member's lines; owns them
+    CTableGrid m_oGrid;   // the list over m_oLines
 };

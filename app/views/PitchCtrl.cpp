@@ -19,10 +19,10 @@
 
 namespace
 {
-constexpr COLORREF NAME_COLOUR   = RGB(255, 255, 255);
-constexpr COLORREF TARGET_COLOUR = RGB(255, 255, 0);     // under the mouse, or where a drop lands
-constexpr COLORREF SELECTED_COLOUR = RGB(120, 200, 255); // what Delete empties
-}  // namespace
+constexpr COLORREF NAME_COLOUR = RGB(255, 255, 255);
+constexpr COLORREF TARGET_COLOUR = RGB(255, 255, 0);       // under the mouse, or where a drop lands
+constexpr COLORREF SELECTED_COLOUR = RGB(120, 200, 255);   // what Delete empties
+}   // namespace
 
 // The place under the mouse is marked only while the mouse is over the pitch.
 class CPitchCtrl::LeaveWatcher : public QObject
@@ -43,8 +43,8 @@ private:
 };
 
 CPitchCtrl::CPitchCtrl(const CTable& rMembers)
-    : m_pMembers(&rMembers), m_nFormation(CPitchDrawing::FORMATION_442), m_nSelected(-1), m_nTarget(-1),
-      m_nPicked(-1), m_bDragging(false), m_pLeaveWatcher(std::make_unique<LeaveWatcher>(*this))
+    : m_pMembers(&rMembers), m_nFormation(CPitchDrawing::FORMATION_442), m_nSelected(-1), m_nTarget(-1), m_nPicked(-1),
+      m_bDragging(false), m_pLeaveWatcher(std::make_unique<LeaveWatcher>(*this))
 {
     m_anIDs.fill(-1);
     Register();
@@ -233,8 +233,8 @@ void CPitchCtrl::OnLeftButtonDown(const CPoint& rPoint, UINT /*nKeys*/)
 void CPitchCtrl::OnMouseMove(const CPoint& rPoint, UINT nKeys)
 {
     if (m_nPicked >= 0 && (nKeys & MK_LBUTTON) != 0 && !m_bDragging)
-        m_bDragging = std::abs(rPoint.x - m_ptPicked.x) + std::abs(rPoint.y - m_ptPicked.y)
-                      >= QApplication::startDragDistance();
+        m_bDragging =
+            std::abs(rPoint.x - m_ptPicked.x) + std::abs(rPoint.y - m_ptPicked.y) >= QApplication::startDragDistance();
     Mark(m_nTarget, PlaceAt(rPoint));
     if (m_bDragging)
         m_hWnd->setCursor(ClientRect().Contains(rPoint) ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);

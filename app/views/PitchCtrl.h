@@ -85,19 +85,19 @@ private:
     class LeaveWatcher;
 
     static bool ValidPos(int nPos) { return (nPos >= 0) && (nPos < MAX_PLAYERS); }
-    int  TextHeight() const;
+    int TextHeight() const;
     void Mark(int& rnMark, int nPos);
     void NotifyChanged();
 
-    std::array<int, MAX_PLAYERS> m_anIDs;                       // member at each place, -1 for none
-    std::array<CPitchDrawing::PlaceName, MAX_PLAYERS> m_aNames; // the names shown
-    const CTable* m_pMembers;    // where IDs are looked up; not owned
-    int  m_nFormation;           // FORMATION_442 or FORMATION_532
-    int  m_nSelected;            // the place the user clicked last, or -1
-    int  m_nTarget;              // the place under the mouse or a drag, or -1
-    int  m_nPicked;              // the place a drag started from, or -1
-    CPoint m_ptPicked;           // where that drag started
-    bool m_bDragging;            // the mouse moved far enough with the place picked up
-    CToolTip m_oToolTip;         // the full names
-    std::unique_ptr<LeaveWatcher> m_pLeaveWatcher;   // clears the mark when the mouse leaves
+    std::array<int, MAX_PLAYERS> m_anIDs;                         // member at each place, -1 for none
+    std::array<CPitchDrawing::PlaceName, MAX_PLAYERS> m_aNames;   // the names shown
+    const CTable* m_pMembers;                                     // where IDs are looked up; not owned
+    int m_nFormation;                                             // FORMATION_442 or FORMATION_532
+    int m_nSelected;                                              // the place the user clicked last, or -1
+    int m_nTarget;                                                // the place under the mouse or a drag, or -1
+    int m_nPicked;                                                // the place a drag started from, or -1
+    CPoint m_ptPicked;                                            // where that drag started
+    bool m_bDragging;                                             // the mouse moved far enough with the place picked up
+    CToolTip m_oToolTip;                                          // the full names
+    std::unique_ptr<LeaveWatcher> m_pLeaveWatcher;                // clears the mark when the mouse leaves
 };

@@ -21,10 +21,38 @@ struct PlacePos
 
 // The place centres of each formation.
 constexpr PlacePos PLACES[CPitchDrawing::NUM_FORMATIONS][CPitchDrawing::MAX_PLAYERS] = {
-    {{50, 6}, {20, 25}, {40, 25}, {60, 25}, {80, 25}, {20, 50}, {40, 50}, {60, 50},
-     {80, 50}, {33, 70}, {66, 70}, {16, 95}, {32, 95}, {48, 95}, {66, 95}, {82, 95}},
-    {{50, 6}, {17, 25}, {33, 25}, {50, 25}, {67, 25}, {83, 25}, {25, 50}, {50, 50},
-     {75, 50}, {33, 70}, {66, 70}, {16, 95}, {32, 95}, {48, 95}, {66, 95}, {82, 95}},
+    {{50, 6},
+     {20, 25},
+     {40, 25},
+     {60, 25},
+     {80, 25},
+     {20, 50},
+     {40, 50},
+     {60, 50},
+     {80, 50},
+     {33, 70},
+     {66, 70},
+     {16, 95},
+     {32, 95},
+     {48, 95},
+     {66, 95},
+     {82, 95}},
+    {{50, 6},
+     {17, 25},
+     {33, 25},
+     {50, 25},
+     {67, 25},
+     {83, 25},
+     {25, 50},
+     {50, 50},
+     {75, 50},
+     {33, 70},
+     {66, 70},
+     {16, 95},
+     {32, 95},
+     {48, 95},
+     {66, 95},
+     {82, 95}},
 };
 
 // The share of the width a place alone on its line may use for its name.
@@ -41,7 +69,7 @@ bool ValidPos(int nPos)
 {
     return (nPos >= 0) && (nPos < CPitchDrawing::MAX_PLAYERS);
 }
-}  // namespace
+}   // namespace
 
 CPitchDrawing::PlaceName CPitchDrawing::MemberName(const CRow& rMember)
 {
@@ -104,8 +132,8 @@ CRect CPitchDrawing::NameRect(int nPos, int nTextHeight) const
     nRoom = std::min(nRoom, 2 * std::min(ptCentre.x - m_rcArea.left, m_rcArea.right - ptCentre.x));
     nRoom = std::max(nRoom, 0);
     const int nGap = std::max(m_nSquareHalf / 5, 1);
-    const int nTop = nPos >= FIRST_SUB ? ptCentre.y - m_nSquareHalf - nGap - nTextHeight
-                                       : ptCentre.y + m_nSquareHalf + nGap;
+    const int nTop =
+        nPos >= FIRST_SUB ? ptCentre.y - m_nSquareHalf - nGap - nTextHeight : ptCentre.y + m_nSquareHalf + nGap;
     return CRect(ptCentre.x - nRoom / 2, nTop, ptCentre.x - nRoom / 2 + nRoom, nTop + nTextHeight);
 }
 

@@ -45,11 +45,11 @@ public:
     CRect BenchRect() const;
     // REQUIRES: (nPos >= 0) && (nPos < MAX_PLAYERS) (for the three below)
     CPoint PlaceCentre(int nPos) const;
-    CRect  SquareRect(int nPos) const;
+    CRect SquareRect(int nPos) const;
     // Where the place's name goes for a line of text nTextHeight high:
     // under the square on the pitch, above it on the bench, as wide as the
     // place may be without reaching its neighbours' names.
-    CRect  NameRect(int nPos, int nTextHeight) const;
+    CRect NameRect(int nPos, int nTextHeight) const;
     // The place whose square or name holds the point, or -1.
     int PlaceAt(const CPoint& rPoint, int nTextHeight) const;
 
@@ -71,7 +71,7 @@ private:
     int Y(int nPercent) const { return m_rcArea.top + m_rcArea.Height() * nPercent / 100; }
     void DrawLines(CDC& rDC) const;
 
-    CRect m_rcArea;        // the client area or the part of the page drawn on
-    int   m_nFormation;    // FORMATION_442 or FORMATION_532
-    int   m_nSquareHalf;   // half a square's side, in device units
+    CRect m_rcArea;      // the client area or the part of the page drawn on
+    int m_nFormation;    // FORMATION_442 or FORMATION_532
+    int m_nSquareHalf;   // half a square's side, in device units
 };

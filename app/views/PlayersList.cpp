@@ -104,8 +104,8 @@ bool CPlayersList::OnDrag(const CPoint& ptList, const CPoint& ptScreen)
     if (m_iDragItem < 0 || m_pPitch == nullptr)
         return false;
     if (!m_bDragging)
-        m_bDragging = std::abs(ptList.x - m_ptPress.x) + std::abs(ptList.y - m_ptPress.y)
-                      >= QApplication::startDragDistance();
+        m_bDragging =
+            std::abs(ptList.x - m_ptPress.x) + std::abs(ptList.y - m_ptPress.y) >= QApplication::startDragDistance();
     if (!m_bDragging)
         return false;
     m_pPitch->DragOver(ptScreen);

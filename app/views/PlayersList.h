@@ -22,7 +22,7 @@ public:
     void DropTarget(CPitchCtrl& rPitch) { m_pPitch = &rPitch; }
     // REQUIRES: 0 <= iItem < Count() (for both)
     CRow& Member(int iItem) const;
-    int   MemberID(int iItem) const;
+    int MemberID(int iItem) const;
 
     void OnCreate(const CRect& rcClient) override;
 
@@ -36,9 +36,9 @@ private:
     bool OnDrop(const CPoint& ptScreen);
     bool OnEnter();
 
-    std::unique_ptr<Watcher> m_pWatcher;  // the event filter on the list's widgets
-    CPitchCtrl* m_pPitch;                 // the drop target, or null; not owned
-    int    m_iDragItem;                   // the item the button went down on, or -1
-    CPoint m_ptPress;                     // where it went down, in the list's viewport
-    bool   m_bDragging;                   // moved far enough to be a drag
+    std::unique_ptr<Watcher> m_pWatcher;   // the event filter on the list's widgets
+    CPitchCtrl* m_pPitch;                  // the drop target, or null; not owned
+    int m_iDragItem;                       // the item the button went down on, or -1
+    CPoint m_ptPress;                      // where it went down, in the list's viewport
+    bool m_bDragging;                      // moved far enough to be a drag
 };

@@ -10,6 +10,6 @@
 
 struct PrintColumn
 {
-    GridColumn oColumn; // title, weight, alignment, field, ticked
-    int nListColumn;    // the view's column whose cell texts it prints
+    GridColumn oColumn;   // title, weight, alignment, field, ticked
+    int nListColumn;      // the view's column whose cell texts it prints
 };

@@ -27,7 +27,7 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDC_PREVIEW, "Pre&view...", 245, 56, 50, 14, 0, nullptr},
 };
 constexpr DlgTemplate s_oTemplate = {IDD_PRINT, "Print", 307, 186, DS_MODALFRAME, s_aItems};
-} // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CPrintDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_SELECT_PRINTER, BN_CLICKED, &CPrintDlg::OnSelect),
@@ -43,10 +43,10 @@ CPrintDlg::CPrintDlg(const char* pszTitle, CPrinter& rPrinter, CListPrinter& rPa
     ASSERT(pszTitle != nullptr);
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
-        {IDC_PRINTER_NAME, &m_lblName},     {IDC_PRINTER_PORT, &m_lblPort},
-        {IDC_PRINT_COLUMNS, &m_lvColumns},  {IDC_SELECT_PRINTER, &m_btnSelect},
-        {IDC_MOVE_UP, &m_btnMoveUp},        {IDC_MOVE_DOWN, &m_btnMoveDown},
-        {IDC_PREVIEW, &m_btnPreview},       {0, nullptr},
+        {IDC_PRINTER_NAME, &m_lblName},    {IDC_PRINTER_PORT, &m_lblPort},
+        {IDC_PRINT_COLUMNS, &m_lvColumns}, {IDC_SELECT_PRINTER, &m_btnSelect},
+        {IDC_MOVE_UP, &m_btnMoveUp},       {IDC_MOVE_DOWN, &m_btnMoveDown},
+        {IDC_PREVIEW, &m_btnPreview},      {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     CtrlMsgTable(s_aCtrlMsgs);

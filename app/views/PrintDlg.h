@@ -51,17 +51,17 @@ private:
     // "You must include at least one column.", when nothing is ticked.
     std::vector<PrintColumn> TickedColumns() const;
 
-    CString m_strTitle;                  // the list's title
-    CPrinter& m_rPrinter;                // the current printer; not owned
-    CListPrinter& m_rPages;              // the page painter; not owned
-    std::vector<PrintColumn> m_vColumns; // in the list's order
+    CString m_strTitle;                    // the list's title
+    CPrinter& m_rPrinter;                  // the current printer; not owned
+    CListPrinter& m_rPages;                // the page painter; not owned
+    std::vector<PrintColumn> m_vColumns;   // in the list's order
     CLabel m_lblName;
     CLabel m_lblPort;
-    CCheckListView m_lvColumns;          // one item per column; its data is the column's list column
+    CCheckListView m_lvColumns;   // one item per column; its data is the column's list column
     CButton m_btnSelect;
     CButton m_btnMoveUp;
     CButton m_btnMoveDown;
     CButton m_btnPreview;
 
-    static const CtrlMsg s_aCtrlMsgs[]; // the buttons
+    static const CtrlMsg s_aCtrlMsgs[];   // the buttons
 };

@@ -4,8 +4,8 @@
 #include "app/views/PrintDlg.h"
 #include "sash/core/Debug.h"
 #include "sash/gui/BusyCursor.h"
-#include "sash/gui/PrinterDC.h"
 #include "sash/gui/Printer.h"
+#include "sash/gui/PrinterDC.h"
 
 bool CPrintJob::Run(CWnd& rParent, const char* pszTitle, const std::vector<PrintColumn>& vColumns, int nItems,
                     CListPrinter::CellText fnCellText)

@@ -12,12 +12,12 @@ class CTBKDB;
 
 struct RecordKind
 {
-    const char* pszMagic;                 // the list file's four bytes, "TBKM" ...
-    const char* pszNoun;                  // "Member" ...: "Member Statistic Types"
-    const char* pszDeleteAll;             // "Delete ALL members?" ...
-    CStatTypes& (*pfnTypes)(CTBKDB& rDB); // the kind's statistic types
-    CStats& (*pfnStats)(CTBKDB& rDB);     // the kind's statistics
-    const char* pszTitle;                 // "Members" ...: "Print Members"
-    int nPrintColumns;                    // the print column set, one per list column
+    const char* pszMagic;                   // the list file's four bytes, "TBKM" ...
+    const char* pszNoun;                    // "Member" ...: "Member Statistic Types"
+    const char* pszDeleteAll;               // "Delete ALL members?" ...
+    CStatTypes& (*pfnTypes)(CTBKDB& rDB);   // the kind's statistic types
+    CStats& (*pfnStats)(CTBKDB& rDB);       // the kind's statistics
+    const char* pszTitle;                   // "Members" ...: "Print Members"
+    int nPrintColumns;                      // the print column set, one per list column
     const GridColumn* pPrintColumns;
 };

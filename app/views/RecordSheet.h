@@ -33,15 +33,14 @@ public:
 protected:
     // REQUIRES: oTypes and oStats are the record's statistic tables;
     // nNotesColumn is its notes column
-    CRecordSheet(const char* pszCaption, CTBKDB& oDB, CRow& oRow, CTable& oTypes, CTable& oStats,
-                 int nNotesColumn);
+    CRecordSheet(const char* pszCaption, CTBKDB& oDB, CRow& oRow, CTable& oTypes, CTable& oStats, int nNotesColumn);
 
     // Sets the sheet's pages: vPages, then Statistics and Notes.
     void SetPages(std::initializer_list<PageEntry> vPages);
     CStatsPage& StatsPage() { return m_oStatsPage; }
 
 private:
-    CRow&      m_oRow;         // the record edited; not owned
+    CRow& m_oRow;              // the record edited; not owned
     CStatsPage m_oStatsPage;   // "Statistics"
     CNotesPage m_oNotesPage;   // "Notes"
 };

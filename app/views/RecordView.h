@@ -14,11 +14,11 @@
 #include "app/views/RecordKind.h"
 #include "app/views/ViewRsc.h"
 
-template <class TDlg, class TTable> class TRecordView : public CGridViewDlg
+template <class TDlg, class TTable>
+class TRecordView : public CGridViewDlg
 {
 public:
-    TRecordView(CTBKDB& rDB, TTable& rTable, int nColumns, const GridColumn* pColumns,
-                const RecordKind& rKind)
+    TRecordView(CTBKDB& rDB, TTable& rTable, int nColumns, const GridColumn* pColumns, const RecordKind& rKind)
         : CGridViewDlg(IDD_GRID_VIEW, rDB, rTable, nColumns, pColumns), m_rKind(rKind)
     {
     }
@@ -37,17 +37,11 @@ public:
             m_rKind.pfnStats(*m_pDB).DeleteOrphans(*m_pTable);
     }
     void OnExport() override { Export(m_rKind.pszMagic, CListFile::VERSION); }
-    void OnTypes() override
-    {
-        EditStatTypes(m_rKind.pszNoun, m_rKind.pfnTypes(*m_pDB), m_rKind.pfnStats(*m_pDB));
-    }
+    void OnTypes() override { EditStatTypes(m_rKind.pszNoun, m_rKind.pfnTypes(*m_pDB), m_rKind.pfnStats(*m_pDB)); }
 
 protected:
-    std::unique_ptr<CTable> NewScratchTable() const override
-    {
-        return std::make_unique<TTable>(*m_pDB);
-    }
+    std::unique_ptr<CTable> NewScratchTable() const override { return std::make_unique<TTable>(*m_pDB); }
 
 private:
-    const RecordKind& m_rKind; // the list's kind; constant data
+    const RecordKind& m_rKind;   // the list's kind; constant data
 };

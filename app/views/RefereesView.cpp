@@ -40,11 +40,10 @@ const RecordKind s_oKind = {
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
 };
-} // namespace
+}   // namespace
 
 CRefereesView::CRefereesView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns,
-                  s_oKind)
+    : TRecordView(rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 
@@ -70,9 +69,7 @@ int CRefereesView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRo
 CString CRefereesView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;
-    strQuestion.Format(
-        "Delete the referee: %s?",
-        FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, false).c_str());
+    strQuestion.Format("Delete the referee: %s?",
+                       FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, false).c_str());
     return strQuestion;
 }
-

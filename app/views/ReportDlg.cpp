@@ -1,9 +1,9 @@
 #include "app/views/ReportDlg.h"
 
 #include "app/TBKApp.h"
-#include "app/views/DlgSize.h"
 #include "app/club/Report.h"
 #include "app/views/CsvExport.h"
+#include "app/views/DlgSize.h"
 #include "app/views/PrintJob.h"
 #include "app/views/ReportRsc.h"
 #include "quire/Field.h"
@@ -20,8 +20,8 @@ namespace
 {
 constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 466, 10, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 278, 70, 14, 0, nullptr},
@@ -40,9 +40,9 @@ const CDialog::GravEntry s_aGravity[] = {
     {0, nullptr, 0, 0, 0, 0, {}},
 };
 
-constexpr int TEXT_WIDTH = 160;     // pixels of a text column, and its print weight
-constexpr int NUMBER_WIDTH = 80;    // of a number or money column
-constexpr int MAX_WIDTH = 360;      // the widest a column grows to show its texts
+constexpr int TEXT_WIDTH = 160;    // pixels of a text column, and its print weight
+constexpr int NUMBER_WIDTH = 80;   // of a number or money column
+constexpr int MAX_WIDTH = 360;     // the widest a column grows to show its texts
 
 }   // namespace
 
@@ -58,7 +58,7 @@ CReportDlg::CReportDlg(CReport& rReport, MailAction fnMail)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
-        {IDC_REPORT_TITLE, &m_lblTitle}, {IDC_REPORT_GRID, &m_oGrid}, {IDC_REPORT_PRINT, &m_btnPrint},
+        {IDC_REPORT_TITLE, &m_lblTitle}, {IDC_REPORT_GRID, &m_oGrid},   {IDC_REPORT_PRINT, &m_btnPrint},
         {IDC_REPORT_CSV, &m_btnCsv},     {IDC_REPORT_MAIL, &m_btnMail}, {0, nullptr},
     };
     SetCtrlTable(aCtrls);
@@ -101,7 +101,8 @@ void CReportDlg::FitColumns()
     for (int n = 0; n < m_rReport.ColumnCount(); ++n)
     {
         pList->resizeColumnToContents(n);
-        pList->setColumnWidth(n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
+        pList->setColumnWidth(
+            n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
     }
 }
 
@@ -167,10 +168,9 @@ void CReportDlg::OnPrint()
         const TableGridColumn& rColumn = m_vColumns[n];
         vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
     }
-    CPrintJob::Run(*this, m_rReport.Title(), vColumns, m_oGrid.RowCount(),
-                   [this](int nItem, int /*nListColumn*/, int nField) {
-                       return CReport::CellText(m_oGrid.Row(nItem), nField);
-                   });
+    CPrintJob::Run(
+        *this, m_rReport.Title(), vColumns, m_oGrid.RowCount(),
+        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); });
 }
 
 void CReportDlg::OnExportCsv()

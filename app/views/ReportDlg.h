@@ -39,27 +39,27 @@ public:
 
 private:
     // The report's own order, which a sort by a column falls back on.
-    int  Compare(const CRow& rRow1, const CRow& rRow2) override;
+    int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // The Total row.
     bool IsPinned(const CRow& rRow) override;
     void GetCellText(CString& rText, const CRow& rRow, int nField) override;
 
-    void    OnPrint();
-    void    OnExportCsv();
-    void    OnMail();
-    void    FitColumns();
-    void    RestoreSize();
-    void    RememberSize();
+    void OnPrint();
+    void OnExportCsv();
+    void OnMail();
+    void FitColumns();
+    void RestoreSize();
+    void RememberSize();
 
-    CReport&                             m_rReport;
-    MailAction                           m_fnMail;
-    std::vector<TableGridColumn>         m_vColumns;   // the grid's column table
+    CReport& m_rReport;
+    MailAction m_fnMail;
+    std::vector<TableGridColumn> m_vColumns;           // the grid's column table
     std::unordered_map<const CRow*, int> m_mapOrder;   // each row's place in the report
-    CLabel                               m_lblTitle;
-    CTableGrid                           m_oGrid;
-    CButton                              m_btnPrint;
-    CButton                              m_btnCsv;
-    CButton                              m_btnMail;
+    CLabel m_lblTitle;
+    CTableGrid m_oGrid;
+    CButton m_btnPrint;
+    CButton m_btnCsv;
+    CButton m_btnMail;
 
     static const CtrlMsg s_aCtrlMsgs[];
 };

@@ -7,15 +7,15 @@
 enum
 {
     IDD_CSV_PREVIEW = 6001,   // what an import from CSV will add and refuse
-    IDD_REPORT      = 6002,   // a statistics report or who owes
+    IDD_REPORT = 6002,        // a statistics report or who owes
 
-    IDC_REPORT_TITLE  = 6101,   // the report's title line
-    IDC_REPORT_GRID   = 6102,   // the report's rows
-    IDC_REPORT_PRINT  = 6103,
-    IDC_REPORT_CSV    = 6104,
-    IDC_REPORT_MAIL   = 6105,
-    IDC_CSV_SUMMARY   = 6111,   // "N members to import ..."
-    IDC_CSV_COLUMNS   = 6112,   // the file's columns and what they fill
-    IDC_CSV_REFUSED   = 6113,   // the refused lines
-    IDC_CSV_ROWS      = 6114    // the records as they will be stored
+    IDC_REPORT_TITLE = 6101,   // the report's title line
+    IDC_REPORT_GRID = 6102,    // the report's rows
+    IDC_REPORT_PRINT = 6103,
+    IDC_REPORT_CSV = 6104,
+    IDC_REPORT_MAIL = 6105,
+    IDC_CSV_SUMMARY = 6111,   // "N members to import ..."
+    IDC_CSV_COLUMNS = 6112,   // the file's columns and what they fill
+    IDC_CSV_REFUSED = 6113,   // the refused lines
+    IDC_CSV_ROWS = 6114       // the records as they will be stored
 };

@@ -5,29 +5,27 @@
 #include "app/views/ViewRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/gui/DlgTemplates.h"
 #include "sash/core/StrCvtException.h"
+#include "sash/gui/DlgTemplates.h"
 
 namespace
 {
 constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LABEL, -1, "&Date:", 5, 13, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::DATE_PICKER, IDC_STAT_DATE, nullptr, 45, 10, 75, 15, DTS_SHORTDATEFORMAT,
-     nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_STAT_DATE, nullptr, 45, 10, 75, 15, DTS_SHORTDATEFORMAT, nullptr},
     {DlgItemKind::LABEL, -1, "&Statistic:", 5, 32, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_STAT_TYPE, nullptr, 45, 30, 100, 80,
-     CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_STAT_TYPE, nullptr, 45, 30, 100, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
+     nullptr},
     {DlgItemKind::LABEL, -1, "&Value:", 5, 52, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_STAT_VALUE, "", 45, 50, 30, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::BUTTON, IDOK, "OK", 165, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 165, 27, 50, 14, 0, nullptr},
 };
 constexpr DlgTemplate s_oTemplate = {IDD_STAT_DLG, "Statistic", 222, 76, DS_MODALFRAME, s_aItems};
-} // namespace
+}   // namespace
 
 CStatDlg::CStatDlg(CStatTypes& rTypes, CRow& rLine, bool bEdit)
-    : CDialog(IDD_STAT_DLG), m_rTypes(rTypes), m_rLine(rLine), m_bEdit(bEdit),
-      m_dbValue(false, 5, 2)
+    : CDialog(IDD_STAT_DLG), m_rTypes(rTypes), m_rLine(rLine), m_bEdit(bEdit), m_dbValue(false, 5, 2)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
@@ -59,8 +57,7 @@ void CStatDlg::OnInitDialog()
 int CStatDlg::TypeEntry(int iTypeID) const
 {
     for (int i = 0; i < m_cbType.Count(); ++i)
-        if (m_rTypes.Row(static_cast<int>(m_cbType.ItemData(i)))[CStatTypes::ID].GetInt() ==
-            iTypeID)
+        if (m_rTypes.Row(static_cast<int>(m_cbType.ItemData(i)))[CStatTypes::ID].GetInt() == iTypeID)
             return i;
     return -1;
 }
@@ -70,8 +67,7 @@ bool CStatDlg::OnOk()
     const int nEntry = m_cbType.CurSel();
     if (nEntry < 0)
     {
-        AlertMsg(
-            "There is no statistic type to choose.\n\nAdd one with \"Statistic Types...\" first.");
+        AlertMsg("There is no statistic type to choose.\n\nAdd one with \"Statistic Types...\" first.");
         return false;
     }
     double dValue = 0.0;

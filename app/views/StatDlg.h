@@ -28,10 +28,10 @@ public:
 private:
     int TypeEntry(int iTypeID) const;
 
-    CStatTypes& m_rTypes;      // the kind's types; not owned
-    CRow& m_rLine;             // the line edited; not owned
-    bool m_bEdit;              // editing an existing line (else adding one)
-    CDateTimePicker m_dtpDate; // the day
-    CComboBox m_cbType;        // the types by name
-    CDecimalBox m_dbValue;     // the value, up to 99999.99
+    CStatTypes& m_rTypes;        // the kind's types; not owned
+    CRow& m_rLine;               // the line edited; not owned
+    bool m_bEdit;                // editing an existing line (else adding one)
+    CDateTimePicker m_dtpDate;   // the day
+    CComboBox m_cbType;          // the types by name
+    CDecimalBox m_dbValue;       // the value, up to 99999.99
 };

@@ -14,9 +14,8 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDOK, "OK", 129, 7, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 129, 24, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_STAT_TYPE, "Statistic Properties", 186, 50, DS_MODALFRAME,
-                                     s_aItems};
-} // namespace
+constexpr DlgTemplate s_oTemplate = {IDD_STAT_TYPE, "Statistic Properties", 186, 50, DS_MODALFRAME, s_aItems};
+}   // namespace
 
 CStatTypeDlg::CStatTypeDlg(CRow& rType)
     : CDialog(IDD_STAT_TYPE), m_rType(rType), m_strName(rType[CStatTypes::NAME].GetString())

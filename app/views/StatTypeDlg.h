@@ -12,7 +12,7 @@ class CRow;
 class CStatTypeDlg : public CDialog
 {
 public:
-    static constexpr int NAME_LEN = 50; // the Name column's length
+    static constexpr int NAME_LEN = 50;   // the Name column's length
 
     // REQUIRES: rType is a row of a statistic types table
     explicit CStatTypeDlg(CRow& rType);
@@ -22,7 +22,7 @@ public:
     bool OnOk() override;
 
 private:
-    CRow& m_rType;     // the type edited; not owned
-    CString m_strName; // the name shown
-    CEditBox m_ebName; // its box
+    CRow& m_rType;       // the type edited; not owned
+    CString m_strName;   // the name shown
+    CEditBox m_ebName;   // its box
 };

@@ -8,13 +8,11 @@
 
 namespace
 {
-const DlgTemplate s_oTemplate = {IDD_STAT_TYPES, "Statistic Types", 212, 121, DS_MODALFRAME,
-                                 CTypeListDlg::Items()};
-} // namespace
+const DlgTemplate s_oTemplate = {IDD_STAT_TYPES, "Statistic Types", 212, 121, DS_MODALFRAME, CTypeListDlg::Items()};
+}   // namespace
 
 CStatTypesDlg::CStatTypesDlg(const char* pszNoun, CStatTypes& rTypes, const std::set<int>& setUsed)
-    : CTypeListDlg(IDD_STAT_TYPES, rTypes, CStatTypes::ID, CStatTypes::NAME, setUsed),
-      m_strNoun(pszNoun)
+    : CTypeListDlg(IDD_STAT_TYPES, rTypes, CStatTypes::ID, CStatTypes::NAME, setUsed), m_strNoun(pszNoun)
 {
     ASSERT(pszNoun != nullptr);
     CDlgTemplates::Add(s_oTemplate);

@@ -22,5 +22,5 @@ protected:
     bool EditType(CRow& rType) override;
 
 private:
-    CString m_strNoun; // the kind, for the caption
+    CString m_strNoun;   // the kind, for the caption
 };

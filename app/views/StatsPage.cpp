@@ -15,8 +15,8 @@
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LIST_VIEW, IDC_STATS_GRID, nullptr, 5, 5, 240, 120,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_STATS_GRID, nullptr, 5, 5, 240, 120, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
     {DlgItemKind::BUTTON, IDC_ADD, "&Add...", 10, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_EDIT, "&Edit...", 65, 130, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_DELETE, "&Delete", 120, 130, 50, 15, 0, nullptr},
@@ -29,7 +29,7 @@ constexpr TableGridColumn s_aColumns[] = {
     {"Statistic", 150, LVCFMT_LEFT, CTmpStats::NAME, nullptr},
     {"Value", 50, LVCFMT_RIGHT, CTmpStats::VALUE, nullptr},
 };
-} // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CStatsPage::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_ADD, BN_CLICKED, &CStatsPage::OnAdd),

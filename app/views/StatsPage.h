@@ -63,15 +63,15 @@ public:
 private:
     void CopyLines();
 
-    CStatTypes& m_rTypes; // the kind's types; not owned
-    CStats& m_rStats;     // the kind's statistics; not owned
-    int m_iOwnerID;       // the record's ID; 0 while it is being added
-    CTmpStats m_oLines;   // the working copies, each with its type's name
-    std::function<time_t()> m_fnNewStatDate; // a new statistic's date, or empty for today
-    CTableGrid m_oGrid;   // the lines by date
+    CStatTypes& m_rTypes;                      // the kind's types; not owned
+    CStats& m_rStats;                          // the kind's statistics; not owned
+    int m_iOwnerID;                            // the record's ID; 0 while it is being added
+    CTmpStats m_oLines;                        // the working copies, each with its type's name
+    std::function<time_t()> m_fnNewStatDate;   // a new statistic's date, or empty for today
+    CTableGrid m_oGrid;                        // the lines by date
     CButton m_btnAdd;
     CButton m_btnEdit;
     CButton m_btnDelete;
 
-    static const CtrlMsg s_aCtrlMsgs[]; // the buttons and the grid
+    static const CtrlMsg s_aCtrlMsgs[];   // the buttons and the grid
 };

@@ -60,7 +60,7 @@ public:
     // Sorts by the column, the other way when it already is; NO_COLUMN
     // goes back to the grid's own order.
     void SortBy(int nColumn);
-    int  SortColumn() const { return m_nSortColumn; }
+    int SortColumn() const { return m_nSortColumn; }
     bool SortDescending() const { return m_bDescending; }
     static constexpr int NO_COLUMN = -1;
     // The text of a column of a row: the callbacks' when there are some,
@@ -81,9 +81,9 @@ private:
     void InsertGridColumns();
     void AddRows(const CResultSet& rRows);
 
-    int m_nColumns;                    // columns in the table; 0 until set
-    const TableGridColumn* m_pColumns; // the column table; not owned
-    CGridCallbacks* m_pCallbacks;      // the page's texts and order, or null; not owned
-    int  m_nSortColumn;                // the column sorted by, or NO_COLUMN
-    bool m_bDescending;                // sorted the other way
+    int m_nColumns;                      // columns in the table; 0 until set
+    const TableGridColumn* m_pColumns;   // the column table; not owned
+    CGridCallbacks* m_pCallbacks;        // the page's texts and order, or null; not owned
+    int m_nSortColumn;                   // the column sorted by, or NO_COLUMN
+    bool m_bDescending;                  // sorted the other way
 };

@@ -6,9 +6,9 @@
 
 struct TableGridColumn
 {
-    const char* pszTitle;  // the column header
-    int nWidth;            // pixels
-    int iFormat;           // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
-    int nField;            // the column of the shown table
-    const char* pszFormat; // the field's text format; null for its type's default
+    const char* pszTitle;    // the column header
+    int nWidth;              // pixels
+    int iFormat;             // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+    int nField;              // the column of the shown table
+    const char* pszFormat;   // the field's text format; null for its type's default
 };

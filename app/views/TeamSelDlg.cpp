@@ -1,9 +1,9 @@
 #include "app/views/TeamSelDlg.h"
 
 #include "app/TBKApp.h"
-#include "app/views/DlgSize.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
+#include "app/views/DlgSize.h"
 #include "app/views/SheetRsc.h"
 #include "app/views/TextFields.h"
 #include "quire/Field.h"
@@ -51,10 +51,10 @@ constexpr int T = CDialog::TOP_EDGE;
 constexpr int R = CDialog::RIGHT_EDGE;
 constexpr int B = CDialog::BOTTOM_EDGE;
 const CDialog::GravEntry TEAMSEL_GRAVITY[] = {
-    Grav(IDC_PLAYERS, L, T, L, B),      Grav(IDC_FORMATION_LABEL, L, B, L, B),
-    Grav(IDC_FORMATION, L, B, L, B),    Grav(IDC_PITCH, L, T, R, B),
-    Grav(IDOK, R, T, R, T),             Grav(IDCANCEL, R, T, R, T),
-    Grav(IDC_NOTES, R, T, R, T),        Grav(0, 0, 0, 0, 0),
+    Grav(IDC_PLAYERS, L, T, L, B),   Grav(IDC_FORMATION_LABEL, L, B, L, B),
+    Grav(IDC_FORMATION, L, B, L, B), Grav(IDC_PITCH, L, T, R, B),
+    Grav(IDOK, R, T, R, T),          Grav(IDCANCEL, R, T, R, T),
+    Grav(IDC_NOTES, R, T, R, T),     Grav(0, 0, 0, 0, 0),
 };
 
 // Indexed by the UsualTeam and UsualPosition codes of a member.
@@ -76,7 +76,7 @@ int Choice(const CComboBox& rList, int nDefault)
     const int nItem = rList.CurSel();
     return nItem < 0 ? nDefault : nItem;
 }
-}  // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_TEAM_FILTER, CBN_SELCHANGE, &CTeamSelDlg::OnFilterChanged),
@@ -94,9 +94,14 @@ CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
-        {IDC_FIX_DATE, &m_dtpDate},        {IDC_TS_OPPONENTS, &m_cbOpponents}, {IDC_TEAM_FILTER, &m_cbTeamFilter},
-        {IDC_POS_FILTER, &m_cbPosFilter},  {IDC_PLAYERS, &m_lbPlayers},        {IDC_FORMATION, &m_cbFormation},
-        {IDC_PITCH, &m_oPitch},            {0, nullptr},
+        {IDC_FIX_DATE, &m_dtpDate},
+        {IDC_TS_OPPONENTS, &m_cbOpponents},
+        {IDC_TEAM_FILTER, &m_cbTeamFilter},
+        {IDC_POS_FILTER, &m_cbPosFilter},
+        {IDC_PLAYERS, &m_lbPlayers},
+        {IDC_FORMATION, &m_cbFormation},
+        {IDC_PITCH, &m_oPitch},
+        {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     SetGravTable(TEAMSEL_GRAVITY);

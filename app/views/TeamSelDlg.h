@@ -54,21 +54,21 @@ private:
     void OnNotes();
     LRESULT OnPitchChanged(NMHDR& rNMHdr);
 
-    CTBKDB& m_rDB;            // the club; not owned
-    CRow&   m_rRow;           // the team sheet; not owned
-    bool    m_bEdit;          // editing a stored sheet, not adding one
-    CNotesDlg m_dlgNotes;     // holds the sheet's notes while the dialog runs
-    int m_nTeamFilter;        // the usual-team filter's entry (a UsualTeam code)
-    int m_nPosFilter;         // the position filter's entry (a UsualPosition code)
-    int m_nFormation;         // the formation's entry
+    CTBKDB& m_rDB;          // the club; not owned
+    CRow& m_rRow;           // the team sheet; not owned
+    bool m_bEdit;           // editing a stored sheet, not adding one
+    CNotesDlg m_dlgNotes;   // holds the sheet's notes while the dialog runs
+    int m_nTeamFilter;      // the usual-team filter's entry (a UsualTeam code)
+    int m_nPosFilter;       // the position filter's entry (a UsualPosition code)
+    int m_nFormation;       // the formation's entry
 
     CDateTimePicker m_dtpDate;
-    CComboBox       m_cbOpponents;
-    CComboBox       m_cbTeamFilter;
-    CComboBox       m_cbPosFilter;
-    CComboBox       m_cbFormation;
-    CPlayersList    m_lbPlayers;
-    CPitchCtrl      m_oPitch;
+    CComboBox m_cbOpponents;
+    CComboBox m_cbTeamFilter;
+    CComboBox m_cbPosFilter;
+    CComboBox m_cbFormation;
+    CPlayersList m_lbPlayers;
+    CPitchCtrl m_oPitch;
 
     static const CtrlMsg s_aCtrlMsgs[];
 };

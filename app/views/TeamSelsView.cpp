@@ -37,11 +37,10 @@ int Filled(const CRow& rRow, int nFirst, int nEnd)
         nFilled += rRow[nPlace].IsNull() ? 0 : 1;
     return nFilled;
 }
-} // namespace
+}   // namespace
 
 CTeamSelsView::CTeamSelsView(CTBKDB& rDB)
-    : CGridViewDlg(IDD_GRID_VIEW, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)),
-                   s_aColumns)
+    : CGridViewDlg(IDD_GRID_VIEW, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
 }
 
@@ -90,8 +89,7 @@ void CTeamSelsView::OnDelete()
 CString CTeamSelsView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;
-    strQuestion.Format("Delete the team selection for: %s?",
-                       FormatDate(rRow, CTeamSels::DATE).c_str());
+    strQuestion.Format("Delete the team selection for: %s?", FormatDate(rRow, CTeamSels::DATE).c_str());
     return strQuestion;
 }
 

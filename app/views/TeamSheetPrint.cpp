@@ -81,7 +81,7 @@ CStrArray WrapLines(const CDC& rDC, const CString& strText, int nWidth)
         vLines.Add(strLine);
     return vLines;
 }
-}  // namespace
+}   // namespace
 
 CTeamSheetPrint::CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet) : m_rDB(rDB), m_rSheet(rSheet)
 {
@@ -193,8 +193,7 @@ int CTeamSheetPrint::DrawPitch(CDC& rDC, const CRect& rcArea) const
 {
     const int nPitchHeight = std::min(rcArea.Width(), rcArea.Height() * PITCH_PERCENT / 100);
     const CRect rcPitch(rcArea.left, rcArea.top, rcArea.right, rcArea.top + nPitchHeight);
-    const CPitchDrawing oDrawing(rcPitch, CPitchDrawing::FORMATION_442,
-                                 std::max(nPitchHeight / 40, 1));
+    const CPitchDrawing oDrawing(rcPitch, CPitchDrawing::FORMATION_442, std::max(nPitchHeight / 40, 1));
     oDrawing.Draw(rDC);
     rDC.TextColour(NAME_ON_GRASS);
     oDrawing.DrawNames(rDC, m_aNames.data());
@@ -209,8 +208,8 @@ int CTeamSheetPrint::DrawLists(CDC& rDC, const CRect& rcArea, const CFont& rTitl
     CRect rcRight = rcArea;
     rcRight.left = rcLeft.right;
     const int nLeft = DrawList(rDC, rcLeft, "Team", 0, CPitchDrawing::FIRST_SUB - 1, rTitle, rText);
-    const int nRight = DrawList(rDC, rcRight, "Substitutes", CPitchDrawing::FIRST_SUB, CPitchDrawing::MAX_PLAYERS - 1,
-                                rTitle, rText);
+    const int nRight =
+        DrawList(rDC, rcRight, "Substitutes", CPitchDrawing::FIRST_SUB, CPitchDrawing::MAX_PLAYERS - 1, rTitle, rText);
     return std::max(nLeft, nRight);
 }
 

@@ -48,11 +48,11 @@ private:
     int DrawPitch(CDC& rDC, const CRect& rcArea) const;
     // The titles in rTitle, the lines in rText.
     int DrawLists(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
-    int DrawList(CDC& rDC, const CRect& rcColumn, const char* pszTitle, int nFirst, int nLast,
-                 const CFont& rTitle, const CFont& rText) const;
+    int DrawList(CDC& rDC, const CRect& rcColumn, const char* pszTitle, int nFirst, int nLast, const CFont& rTitle,
+                 const CFont& rText) const;
     void DrawNotes(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
 
-    const CTBKDB& m_rDB;     // the club; not owned
-    const CRow&   m_rSheet;  // the team sheet; not owned
-    Names         m_aNames;  // the name on each place, empty for none
+    const CTBKDB& m_rDB;    // the club; not owned
+    const CRow& m_rSheet;   // the team sheet; not owned
+    Names m_aNames;         // the name on each place, empty for none
 };

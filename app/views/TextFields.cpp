@@ -4,9 +4,9 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/core/String.h"
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/EditBox.h"
-#include "sash/core/String.h"
 
 int CTextFields::Length(const CRow& oRow, int nColumn)
 {

@@ -9,9 +9,9 @@
 #include "app/views/TextFields.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/String.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/EditBox.h"
-#include "sash/core/String.h"
 
 #include <array>
 #include <cstddef>
@@ -65,8 +65,8 @@ public:
     }
 
 private:
-    CRow&                   m_oRow;        // the record edited; not owned
-    CInts                   m_aColumns;    // its column of each slot
-    std::array<CString, N>  m_astrTexts;   // the texts as the page holds them
-    std::array<CEditBox, N> m_aebBoxes;    // the box of each slot
+    CRow& m_oRow;                         // the record edited; not owned
+    CInts m_aColumns;                     // its column of each slot
+    std::array<CString, N> m_astrTexts;   // the texts as the page holds them
+    std::array<CEditBox, N> m_aebBoxes;   // the box of each slot
 };

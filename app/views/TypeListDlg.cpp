@@ -16,7 +16,7 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDC_DELETE, "&Delete", 150, 46, 52, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Close", 150, 96, 52, 14, 0, nullptr},
 };
-} // namespace
+}   // namespace
 
 const CMsgWnd::CtrlMsg CTypeListDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_ADD, BN_CLICKED, &CTypeListDlg::OnAdd),
@@ -26,14 +26,11 @@ const CMsgWnd::CtrlMsg CTypeListDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CTypeListDlg::CTypeListDlg(int iRscID, CTable& rTypes, int nIDColumn, int nNameColumn,
-                           const std::set<int>& setUsed)
-    : CDialog(iRscID), m_rTypes(rTypes), m_nIDColumn(nIDColumn), m_nNameColumn(nNameColumn),
-      m_setUsed(setUsed)
+CTypeListDlg::CTypeListDlg(int iRscID, CTable& rTypes, int nIDColumn, int nNameColumn, const std::set<int>& setUsed)
+    : CDialog(iRscID), m_rTypes(rTypes), m_nIDColumn(nIDColumn), m_nNameColumn(nNameColumn), m_setUsed(setUsed)
 {
     const CtrlEntry aCtrls[] = {
-        {IDC_TYPES, &m_lbTypes},    {IDC_ADD, &m_btnAdd}, {IDC_EDIT, &m_btnEdit},
-        {IDC_DELETE, &m_btnDelete}, {0, nullptr},
+        {IDC_TYPES, &m_lbTypes}, {IDC_ADD, &m_btnAdd}, {IDC_EDIT, &m_btnEdit}, {IDC_DELETE, &m_btnDelete}, {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     CtrlMsgTable(s_aCtrlMsgs);

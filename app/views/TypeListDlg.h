@@ -35,8 +35,7 @@ public:
 protected:
     // nIDColumn and nNameColumn: the types table's ID and name; setUsed:
     // the IDs of the types in use.
-    CTypeListDlg(int iRscID, CTable& rTypes, int nIDColumn, int nNameColumn,
-                 const std::set<int>& setUsed);
+    CTypeListDlg(int iRscID, CTable& rTypes, int nIDColumn, int nNameColumn, const std::set<int>& setUsed);
 
     // Runs the dialog of one type on the row (a free one when adding); true
     // on OK, when it wrote into the row.
@@ -47,14 +46,14 @@ private:
     // Lists the type; returns its item.
     int AddItem(CRow& rType);
 
-    CTable& m_rTypes;        // the types; not owned
-    int m_nIDColumn;         // their ID column
-    int m_nNameColumn;       // their name column
-    std::set<int> m_setUsed; // IDs of the types in use
-    CListBox m_lbTypes;      // the types by name; each item's data is its row
+    CTable& m_rTypes;          // the types; not owned
+    int m_nIDColumn;           // their ID column
+    int m_nNameColumn;         // their name column
+    std::set<int> m_setUsed;   // IDs of the types in use
+    CListBox m_lbTypes;        // the types by name; each item's data is its row
     CButton m_btnAdd;
     CButton m_btnEdit;
     CButton m_btnDelete;
 
-    static const CtrlMsg s_aCtrlMsgs[]; // the buttons and the list's selection
+    static const CtrlMsg s_aCtrlMsgs[];   // the buttons and the list's selection
 };

@@ -36,7 +36,7 @@ bool IsOwnFolder(const CPath& strDir)
         oDir = oDir.parent_path();   // a trailing separator
     return oDir.filename() != "bin";
 }
-}  // namespace
+}   // namespace
 
 CAppDirs::Environment CAppDirs::SystemEnvironment()
 {
@@ -75,7 +75,7 @@ CPath CAppDirs::SettingsDir(const Environment& oEnv)
         return oEnv.strExeDir;
     CPath oDir = UserConfigDir(oEnv);
     if (oDir.Empty())
-        return oEnv.strExeDir;  // nowhere better: the writers will fail silently
+        return oEnv.strExeDir;   // nowhere better: the writers will fail silently
     std::error_code oError;
     std::filesystem::create_directories(oDir.c_str(), oError);
     return oDir;

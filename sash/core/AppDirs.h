@@ -16,9 +16,9 @@ public:
     // What the decision depends on.
     struct Environment
     {
-        CPath   strExeDir;         // the executable's directory
-        CString strConfigHome;     // $XDG_CONFIG_HOME (%APPDATA% on Windows), may be empty
-        CString strHome;           // the user's home directory, may be empty
+        CPath strExeDir;         // the executable's directory
+        CString strConfigHome;   // $XDG_CONFIG_HOME (%APPDATA% on Windows), may be empty
+        CString strHome;         // the user's home directory, may be empty
     };
 
     static constexpr const char* SETTINGS_FILE = "Pitchlore.ini";

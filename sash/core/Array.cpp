@@ -9,14 +9,12 @@
 #include <utility>
 #include <vector>
 
-CArray::CArray(int nItemSize)
-    : m_pData(nullptr), m_nSize(0), m_nAllocSize(0), m_nItemSize(nItemSize)
+CArray::CArray(int nItemSize) : m_pData(nullptr), m_nSize(0), m_nAllocSize(0), m_nItemSize(nItemSize)
 {
     ASSERT(nItemSize > 0);
 }
 
-CArray::CArray(const CArray& oOther)
-    : CArray(oOther.m_nItemSize)
+CArray::CArray(const CArray& oOther) : CArray(oOther.m_nItemSize)
 {
     *this = oOther;
 }

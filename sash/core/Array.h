@@ -23,11 +23,11 @@ public:
     // moves). REQUIRES: 0 <= i < Size() and pItem != nullptr
     void Set(int i, const void* pItem);
     // Appends a copy of the item; returns its index. REQUIRES: pItem != nullptr
-    int  Add(const void* pItem);
+    int Add(const void* pItem);
     // REQUIRES: 0 <= i <= Size() and pItem != nullptr
     void Insert(int i, const void* pItem);
     // Closes the gap; returns the new size. REQUIRES: 0 <= i < Size()
-    int  Delete(int i);
+    int Delete(int i);
     // Releases the block and empties the array.
     void DeleteAll();
     // Exchanges blocks and sizes with an array of the same item size.
@@ -38,8 +38,8 @@ protected:
     // True when pItem points into the block (an item of this array).
     bool Holds(const void* pItem) const;
 
-    char* m_pData;       // the items; null until the first reservation
-    int   m_nSize;       // items in use
-    int   m_nAllocSize;  // items the block can hold; a multiple of 4
-    int   m_nItemSize;   // bytes per item, fixed at construction
+    char* m_pData;      // the items; null until the first reservation
+    int m_nSize;        // items in use
+    int m_nAllocSize;   // items the block can hold; a multiple of 4
+    int m_nItemSize;    // bytes per item, fixed at construction
 };

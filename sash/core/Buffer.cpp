@@ -12,26 +12,22 @@ std::unique_ptr<uint8_t[]> CBuffer::Allocate(uint32_t nSize)
     return std::unique_ptr<uint8_t[]>(new uint8_t[nSize]());
 }
 
-CBuffer::CBuffer()
-    : CBuffer(0u)
+CBuffer::CBuffer() : CBuffer(0u)
 {
 }
 
-CBuffer::CBuffer(uint32_t nSize)
-    : m_nSize(nSize), m_nAlloc(nSize), m_pBuffer(Allocate(nSize))
+CBuffer::CBuffer(uint32_t nSize) : m_nSize(nSize), m_nAlloc(nSize), m_pBuffer(Allocate(nSize))
 {
 }
 
-CBuffer::CBuffer(const void* pData, uint32_t nSize)
-    : CBuffer(nSize)
+CBuffer::CBuffer(const void* pData, uint32_t nSize) : CBuffer(nSize)
 {
     ASSERT((pData != nullptr) || (nSize == 0));
     if (pData != nullptr && nSize > 0)
         std::memcpy(m_pBuffer.get(), pData, nSize);
 }
 
-CBuffer::CBuffer(const CBuffer& oOther)
-    : CBuffer(oOther.m_pBuffer.get(), oOther.m_nSize)
+CBuffer::CBuffer(const CBuffer& oOther) : CBuffer(oOther.m_pBuffer.get(), oOther.m_nSize)
 {
 }
 

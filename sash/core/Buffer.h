@@ -27,7 +27,7 @@ public:
     // any new bytes are zero.
     void Size(uint32_t nSize);
 
-    uint8_t*       Buffer() { return m_pBuffer.get(); }
+    uint8_t* Buffer() { return m_pBuffer.get(); }
     const uint8_t* Buffer() const { return m_pBuffer.get(); }
 
     // Copy nCount bytes out of / into the buffer at nOffset.
@@ -44,7 +44,7 @@ private:
 
     void Reallocate(uint32_t nAlloc);
 
-    uint32_t                   m_nSize;     // bytes in the buffer
-    uint32_t                   m_nAlloc;    // bytes allocated; at least m_nSize
+    uint32_t m_nSize;                       // bytes in the buffer
+    uint32_t m_nAlloc;                      // bytes allocated; at least m_nSize
     std::unique_ptr<uint8_t[]> m_pBuffer;   // the block; never null
 };

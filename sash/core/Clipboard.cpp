@@ -8,8 +8,7 @@
 
 #include <cstring>
 
-CClipboard::CClipboard()
-    : m_nFormat(0), m_pService(nullptr)
+CClipboard::CClipboard() : m_nFormat(0), m_pService(nullptr)
 {
 }
 
@@ -142,9 +141,9 @@ uint32_t CClipboard::RegisterFormat(const char* pszName)
 CString CClipboard::FormatName(uint32_t nFormat)
 {
     static const char* const s_apszPredefined[] = {
-        "CF_TEXT",    "CF_BITMAP",  "CF_METAFILEPICT", "CF_SYLK",         "CF_DIF",        "CF_TIFF",
-        "CF_OEMTEXT", "CF_DIB",     "CF_PALETTE",      "CF_PENDATA",      "CF_RIFF",       "CF_WAVE",
-        "CF_UNICODETEXT", "CF_ENHMETAFILE", "CF_HDROP", "CF_LOCALE",
+        "CF_TEXT",        "CF_BITMAP",      "CF_METAFILEPICT", "CF_SYLK",    "CF_DIF",  "CF_TIFF",
+        "CF_OEMTEXT",     "CF_DIB",         "CF_PALETTE",      "CF_PENDATA", "CF_RIFF", "CF_WAVE",
+        "CF_UNICODETEXT", "CF_ENHMETAFILE", "CF_HDROP",        "CF_LOCALE",
     };
     constexpr uint32_t nPredefined = sizeof(s_apszPredefined) / sizeof(s_apszPredefined[0]);
     constexpr int nMaxName = 260;   // what a 261-byte name buffer holds

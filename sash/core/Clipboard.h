@@ -58,8 +58,8 @@ private:
     // True when there is a memory stream; reports the misuse otherwise.
     bool HasStream() const;
 
-    std::unique_ptr<CBuffer>    m_pBuffer;    // the data while open
-    std::unique_ptr<CMemStream> m_pStream;    // the stream over m_pBuffer while open
-    uint32_t                    m_nFormat;    // the clipboard format of the data
-    CClipboardService*          m_pService;   // the clipboard held open; not owned, null when not held
+    std::unique_ptr<CBuffer> m_pBuffer;      // the data while open
+    std::unique_ptr<CMemStream> m_pStream;   // the stream over m_pBuffer while open
+    uint32_t m_nFormat;                      // the clipboard format of the data
+    CClipboardService* m_pService;           // the clipboard held open; not owned, null when not held
 };

@@ -31,11 +31,7 @@ char DetectSeparator(std::string_view sv)
 class CSplitter
 {
 public:
-    CSplitter(std::string_view sv, char cSeparator)
-        : m_sv(sv)
-        , m_cSeparator(cSeparator)
-    {
-    }
+    CSplitter(std::string_view sv, char cSeparator) : m_sv(sv), m_cSeparator(cSeparator) {}
 
     bool Split(std::vector<CCsvReader::Record>& rvRecords, std::string& rstrError)
     {
@@ -130,10 +126,10 @@ private:
         return !bQuoted;
     }
 
-    std::string_view m_sv;           // the bytes, without a byte-order mark
-    char             m_cSeparator;
-    size_t           m_n = 0;        // the next byte
-    int              m_nLine = 1;    // the line of the next byte
+    std::string_view m_sv;   // the bytes, without a byte-order mark
+    char m_cSeparator;
+    size_t m_n = 0;    // the next byte
+    int m_nLine = 1;   // the line of the next byte
 };
 
 // Turns the record's UTF-8 fields into Windows-1252 and names the first

@@ -17,9 +17,9 @@ class CCsvReader
 public:
     struct Record
     {
-        int                      nLine = 0;   // the line the record starts on, from 1
-        std::vector<std::string> vFields;     // Windows-1252
-        std::string              strBadChar;  // the first character the code page cannot hold (UTF-8), or empty
+        int nLine = 0;                      // the line the record starts on, from 1
+        std::vector<std::string> vFields;   // Windows-1252
+        std::string strBadChar;             // the first character the code page cannot hold (UTF-8), or empty
     };
 
     enum class Encoding
@@ -30,10 +30,10 @@ public:
 
     struct Result
     {
-        bool                bOk = false;
-        std::string         strError;   // when !bOk: what is wrong, with its line
-        Encoding            eEncoding = Encoding::UTF8;
-        char                cSeparator = ',';
+        bool bOk = false;
+        std::string strError;   // when !bOk: what is wrong, with its line
+        Encoding eEncoding = Encoding::UTF8;
+        char cSeparator = ',';
         std::vector<Record> vRecords;   // the header first; blank lines left out
     };
 

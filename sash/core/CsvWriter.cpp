@@ -16,8 +16,7 @@ bool NeedsQuotes(std::string_view sv)
 }
 }   // namespace
 
-CCsvWriter::CCsvWriter()
-    : m_strText(UTF8_BOM)
+CCsvWriter::CCsvWriter() : m_strText(UTF8_BOM)
 {
 }
 

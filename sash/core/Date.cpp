@@ -11,25 +11,30 @@
 // A requirement that, when it fails, is reported and makes the caller return.
 // The condition is tested apart from ASSERT so that a release build, where
 // ASSERT is compiled out, still refuses the bad arguments.
-#define REQUIRE_OR_RETURN(expr, result) \
-    do { if (!(expr)) { ASSERT(expr); return result; } } while (false)
+#define REQUIRE_OR_RETURN(expr, result)                                                                                \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(expr))                                                                                                   \
+        {                                                                                                              \
+            ASSERT(expr);                                                                                              \
+            return result;                                                                                             \
+        }                                                                                                              \
+    } while (false)
 
 namespace
 {
-const char* const kShortDayNames[7]    = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
-const char* const kLongDayNames[7]     = { "Monday", "Tuesday", "Wednesday", "Thursday",
-                                           "Friday", "Saturday", "Sunday" };
-const char* const kShortMonthNames[12] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-const char* const kLongMonthNames[12]  = { "January", "February", "March", "April", "May", "June",
-                                           "July", "August", "September", "October", "November",
-                                           "December" };
-const int kMonthLengths[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+const char* const kShortDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+const char* const kLongDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+const char* const kShortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kLongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+const int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The day numbers (days from 1 Jan 1970) whose midnight a signed 32-bit count
 // of seconds holds: 14 Dec 1901 and 19 Jan 2038.
 constexpr int64_t kFirstDayNumber = -24855;
-constexpr int64_t kLastDayNumber  = 24855;
+constexpr int64_t kLastDayNumber = 24855;
 
 // 1 Jan 1970 was a Thursday.
 constexpr int kEpochDayOfWeek = 3;
@@ -58,11 +63,11 @@ int MonthLength(int iMonth, int64_t nYear)
 int64_t DayNumber(int64_t nYear, int iMonth, int iDay)
 {
     nYear -= (iMonth <= 2) ? 1 : 0;
-    const int64_t nEra        = FloorDiv(nYear, 400);
-    const int64_t nYearOfEra  = nYear - nEra * 400;
+    const int64_t nEra = FloorDiv(nYear, 400);
+    const int64_t nYearOfEra = nYear - nEra * 400;
     const int64_t nMarchMonth = (iMonth + 9) % 12;   // March 0 .. February 11
-    const int64_t nDayOfYear  = (153 * nMarchMonth + 2) / 5 + iDay - 1;
-    const int64_t nDayOfEra   = nYearOfEra * 365 + nYearOfEra / 4 - nYearOfEra / 100 + nDayOfYear;
+    const int64_t nDayOfYear = (153 * nMarchMonth + 2) / 5 + iDay - 1;
+    const int64_t nDayOfEra = nYearOfEra * 365 + nYearOfEra / 4 - nYearOfEra / 100 + nDayOfYear;
     return nEra * 146097 + nDayOfEra - 719468;
 }
 
@@ -70,14 +75,14 @@ int64_t DayNumber(int64_t nYear, int iMonth, int iDay)
 void CivilDate(int64_t nDays, int& iDay, int& iMonth, int& iYear)
 {
     nDays += 719468;
-    const int64_t nEra        = FloorDiv(nDays, 146097);
-    const int64_t nDayOfEra   = nDays - nEra * 146097;
-    const int64_t nYearOfEra  = (nDayOfEra - nDayOfEra / 1460 + nDayOfEra / 36524 - nDayOfEra / 146096) / 365;
-    const int64_t nDayOfYear  = nDayOfEra - (365 * nYearOfEra + nYearOfEra / 4 - nYearOfEra / 100);
+    const int64_t nEra = FloorDiv(nDays, 146097);
+    const int64_t nDayOfEra = nDays - nEra * 146097;
+    const int64_t nYearOfEra = (nDayOfEra - nDayOfEra / 1460 + nDayOfEra / 36524 - nDayOfEra / 146096) / 365;
+    const int64_t nDayOfYear = nDayOfEra - (365 * nYearOfEra + nYearOfEra / 4 - nYearOfEra / 100);
     const int64_t nMarchMonth = (5 * nDayOfYear + 2) / 153;
-    iDay   = static_cast<int>(nDayOfYear - (153 * nMarchMonth + 2) / 5 + 1);
+    iDay = static_cast<int>(nDayOfYear - (153 * nMarchMonth + 2) / 5 + 1);
     iMonth = static_cast<int>(nMarchMonth < 10 ? nMarchMonth + 3 : nMarchMonth - 9);
-    iYear  = static_cast<int>(nYearOfEra + nEra * 400 + (iMonth <= 2 ? 1 : 0));
+    iYear = static_cast<int>(nYearOfEra + nEra * 400 + (iMonth <= 2 ? 1 : 0));
 }
 
 bool InRange(int64_t nDays)
@@ -97,7 +102,7 @@ void AppendWord(CString& strText, const char* pszWord, const char* pszAfter)
     strText += pszWord;
     strText += pszAfter;
 }
-}  // namespace
+}   // namespace
 
 // Raises the hours of the day before the first whole day of the 32-bit range
 // to that day; only the limits themselves reach the upper clamp.
@@ -141,8 +146,8 @@ int CDate::DaysInMonth(int iMonth, int iYear)
 
 bool CDate::IsValid(int iDay, int iMonth, int iYear)
 {
-    return (iYear >= MIN_YEAR) && (iYear <= MAX_YEAR) && (iMonth >= 1) && (iMonth <= 12)
-        && (iDay >= 1) && (iDay <= MonthLength(iMonth, iYear)) && InRange(DayNumber(iYear, iMonth, iDay));
+    return (iYear >= MIN_YEAR) && (iYear <= MAX_YEAR) && (iMonth >= 1) && (iMonth <= 12) && (iDay >= 1) &&
+           (iDay <= MonthLength(iMonth, iYear)) && InRange(DayNumber(iYear, iMonth, iDay));
 }
 
 int CDate::DayOfWeek() const
@@ -184,14 +189,22 @@ CString CDate::Format(unsigned nFlags) const
     const int iWeekDay = DayOfWeek();
 
     CString strText;
-    if (nFlags & FMT_SHORT_DAY_NAME)   AppendWord(strText, kShortDayNames[iWeekDay], " ");
-    if (nFlags & FMT_LONG_DAY_NAME)    AppendWord(strText, kLongDayNames[iWeekDay], " ");
-    if (nFlags & FMT_DAY)              AppendTwoDigits(strText, iDay, "/");
-    if (nFlags & FMT_SHORT_MONTH_NAME) AppendWord(strText, kShortMonthNames[iMonth - 1], "");
-    if (nFlags & FMT_LONG_MONTH_NAME)  AppendWord(strText, kLongMonthNames[iMonth - 1], "");
-    if (nFlags & FMT_MONTH)            AppendTwoDigits(strText, iMonth, "/");
-    if (nFlags & FMT_SHORT_YEAR)       AppendTwoDigits(strText, iYear % 100, "");
-    if (nFlags & FMT_LONG_YEAR)        AppendTwoDigits(strText, iYear, "");
+    if (nFlags & FMT_SHORT_DAY_NAME)
+        AppendWord(strText, kShortDayNames[iWeekDay], " ");
+    if (nFlags & FMT_LONG_DAY_NAME)
+        AppendWord(strText, kLongDayNames[iWeekDay], " ");
+    if (nFlags & FMT_DAY)
+        AppendTwoDigits(strText, iDay, "/");
+    if (nFlags & FMT_SHORT_MONTH_NAME)
+        AppendWord(strText, kShortMonthNames[iMonth - 1], "");
+    if (nFlags & FMT_LONG_MONTH_NAME)
+        AppendWord(strText, kLongMonthNames[iMonth - 1], "");
+    if (nFlags & FMT_MONTH)
+        AppendTwoDigits(strText, iMonth, "/");
+    if (nFlags & FMT_SHORT_YEAR)
+        AppendTwoDigits(strText, iYear % 100, "");
+    if (nFlags & FMT_LONG_YEAR)
+        AppendTwoDigits(strText, iYear, "");
 
     const int nLength = strText.Length();
     if (nLength > 0 && (strText[nLength - 1] == '/' || strText[nLength - 1] == ' '))
@@ -216,7 +229,7 @@ bool CDate::Parse(const char* pszText)
 int CDate::ParseFields(const char* pszText, char cSep, int (&aFields)[3])
 {
     GUARD(pszText != nullptr, 0);
-    const char szSeps[2] = { cSep, '\0' };
+    const char szSeps[2] = {cSep, '\0'};
     int nFields = 0;
     for (CStrTok oTok(pszText, szSeps); oTok.MoreTokens(); ++nFields)
     {

@@ -15,19 +15,19 @@ class CStream;
 class CDate
 {
 public:
-    static constexpr int     MIN_YEAR     = 1901;
-    static constexpr int     MAX_YEAR     = 2099;
+    static constexpr int MIN_YEAR = 1901;
+    static constexpr int MAX_YEAR = 2099;
     static constexpr int32_t SECS_PER_DAY = 86400;
 
     // Format flags, concatenated in this order; a final "/" or space is removed.
-    static constexpr unsigned FMT_SHORT_DAY_NAME   = 0x01;  // "Mon "
-    static constexpr unsigned FMT_LONG_DAY_NAME    = 0x02;  // "Monday "
-    static constexpr unsigned FMT_DAY              = 0x04;  // "05/"
-    static constexpr unsigned FMT_SHORT_MONTH_NAME = 0x08;  // "Jan"
-    static constexpr unsigned FMT_LONG_MONTH_NAME  = 0x10;  // "January"
-    static constexpr unsigned FMT_MONTH            = 0x20;  // "01/"
-    static constexpr unsigned FMT_SHORT_YEAR       = 0x40;  // "70"
-    static constexpr unsigned FMT_LONG_YEAR        = 0x80;  // "1970"
+    static constexpr unsigned FMT_SHORT_DAY_NAME = 0x01;     // "Mon "
+    static constexpr unsigned FMT_LONG_DAY_NAME = 0x02;      // "Monday "
+    static constexpr unsigned FMT_DAY = 0x04;                // "05/"
+    static constexpr unsigned FMT_SHORT_MONTH_NAME = 0x08;   // "Jan"
+    static constexpr unsigned FMT_LONG_MONTH_NAME = 0x10;    // "January"
+    static constexpr unsigned FMT_MONTH = 0x20;              // "01/"
+    static constexpr unsigned FMT_SHORT_YEAR = 0x40;         // "70"
+    static constexpr unsigned FMT_LONG_YEAR = 0x80;          // "1970"
 
     CDate() : m_tDate(0) {}
     // REQUIRES: IsValid(iDay, iMonth, iYear)

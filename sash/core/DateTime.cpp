@@ -13,7 +13,7 @@ int64_t SumOf(const CDate& oDate, const CTime& oTime)
 {
     return int64_t{oDate.Value()} + oTime.Value();
 }
-}  // namespace
+}   // namespace
 
 CDateTime::CDateTime(const CDate& oDate, const CTime& oTime)
 {

@@ -7,7 +7,7 @@
 
 namespace
 {
-ReportHook g_pfnHook = nullptr;  // the installed hook, or none
+ReportHook g_pfnHook = nullptr;   // the installed hook, or none
 }
 
 ReportHook SetReportHook(ReportHook pfnHook)

@@ -16,11 +16,11 @@ enum class ReportType
 // failed check only; the text is always the whole composed report.
 struct DebugReport
 {
-    ReportType  eType;
-    const char* pszFile;    // source file of a failed check, else nullptr
-    int         nLine;      // its line, else 0
-    const char* pszExpr;    // the expression text of a failed check, else nullptr
-    const char* pszText;    // the composed text, ending in a line feed
+    ReportType eType;
+    const char* pszFile;   // source file of a failed check, else nullptr
+    int nLine;             // its line, else 0
+    const char* pszExpr;   // the expression text of a failed check, else nullptr
+    const char* pszText;   // the composed text, ending in a line feed
 };
 
 // A hook returns true to stop the normal handling (only a test sink does).
@@ -72,9 +72,9 @@ inline bool CheckedCondition(bool bCondition, const char* pszExpr, const char* p
 // GUARD(expr) in a void function, GUARD(expr, result) elsewhere: returns
 // (with the result) when the reported condition is false.
 // (The text is taken here, not through CHECKED, so that NULL in it stays NULL.)
-#define GUARD(expr, ...)                                              \
-    do                                                                \
-    {                                                                 \
-        if (!::CheckedCondition((expr), #expr, __FILE__, __LINE__))   \
-            return __VA_ARGS__;                                       \
+#define GUARD(expr, ...)                                                                                               \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!::CheckedCondition((expr), #expr, __FILE__, __LINE__))                                                    \
+            return __VA_ARGS__;                                                                                        \
     } while (false)

@@ -8,14 +8,13 @@
 class CException
 {
 public:
-    CException(int nErrCode, const CString& strErrText)
-        : m_nErrCode(nErrCode), m_strErrText(strErrText) {}
+    CException(int nErrCode, const CString& strErrText) : m_nErrCode(nErrCode), m_strErrText(strErrText) {}
     virtual ~CException() = default;
 
-    virtual int     ErrorCode() const { return m_nErrCode; }
+    virtual int ErrorCode() const { return m_nErrCode; }
     virtual CString ErrorText() const { return m_strErrText; }
 
 protected:
-    int     m_nErrCode;     // the code of the exception's own table
+    int m_nErrCode;         // the code of the exception's own table
     CString m_strErrText;   // the complete message; empty for an unknown code
 };

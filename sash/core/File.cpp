@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -152,10 +152,9 @@ bool LinkHandle(int hFile, const char* pszPath)
     const std::string strHandle = "/proc/self/fd/" + std::to_string(hFile);
     return ::linkat(AT_FDCWD, strHandle.c_str(), AT_FDCWD, pszPath, AT_SYMLINK_FOLLOW) == 0;
 }
-}  // namespace
+}   // namespace
 
-CFile::CFile()
-    : m_hFile(INVALID_HANDLE_VALUE), m_nLength(0), m_nStart(0), m_nCursor(0), m_nFilled(0), m_bPending(false)
+CFile::CFile() : m_hFile(INVALID_HANDLE_VALUE), m_nLength(0), m_nStart(0), m_nCursor(0), m_nFilled(0), m_bPending(false)
 {
 }
 
@@ -249,8 +248,8 @@ bool CFile::TakePermissions(const char* pszModel)
 bool CFile::Adopt(int hFile, uint32_t nMode)
 {
     off_t nSize = 0;
-    if (hFile < 0 || !IsRegular(hFile, nSize) || nSize > static_cast<off_t>(UINT32_MAX) ||
-        !Lock(hFile, nMode) || !ClearNonBlocking(hFile))
+    if (hFile < 0 || !IsRegular(hFile, nSize) || nSize > static_cast<off_t>(UINT32_MAX) || !Lock(hFile, nMode) ||
+        !ClearNonBlocking(hFile))
     {
         Discard(hFile);
         return false;

@@ -31,7 +31,7 @@
 class CFile : public CStream
 {
 public:
-    static constexpr int      INVALID_HANDLE_VALUE = -1;
+    static constexpr int INVALID_HANDLE_VALUE = -1;
     static constexpr uint32_t BUFFER_SIZE = 64 * 1024;   // bytes held between system calls
 
     CFile();
@@ -105,9 +105,9 @@ public:
     // REQUIRES: m_nMode & GENERIC_WRITE
     void Truncate();
 
-    bool         IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
+    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
     const CPath& Path() const { return m_strPath; }
-    uint32_t     Length() const { return m_nLength; }
+    uint32_t Length() const { return m_nLength; }
 
     // Operations on named files; each returns whether it succeeded. Copy and
     // Move refuse to replace an existing destination unless bOverwrite.
@@ -132,29 +132,29 @@ private:
     // Takes hFile as this file's handle once it is a lockable regular file;
     // otherwise closes it and returns false.
     bool Adopt(int hFile, uint32_t nMode);
-    int  OpenErrorCode(uint32_t nMode) const;
+    int OpenErrorCode(uint32_t nMode) const;
     // Closes the handle and forgets the file; false when pending bytes or
     // the close of a file open for writing failed.
     bool Release();
 
     // The buffer machinery: see the opening comment.
     uint8_t* Buffer();
-    bool     WritePending();
-    void     Restart(off_t nPosition);
+    bool WritePending();
+    void Restart(off_t nPosition);
     uint32_t TakeBuffered(uint8_t* pData, uint32_t nBytes);
     uint32_t ReadBeyond(uint8_t* pData, uint32_t nBytes);
-    void     ReportRead(uint64_t nDone);
-    off_t    LogicalPosition() const { return m_nStart + m_nCursor; }
-    off_t    OriginPosition(int nOrigin);
+    void ReportRead(uint64_t nDone);
+    off_t LogicalPosition() const { return m_nStart + m_nCursor; }
+    off_t OriginPosition(int nOrigin);
     uint32_t Position();
 
-    int      m_hFile;     // the system handle; INVALID_HANDLE_VALUE when closed
-    CPath    m_strPath;   // the path last given to Open or Create
-    uint32_t m_nLength;   // length measured on open; 0 after Create and Close
+    int m_hFile;                            // the system handle; INVALID_HANDLE_VALUE when closed
+    CPath m_strPath;                        // the path last given to Open or Create
+    uint32_t m_nLength;                     // length measured on open; 0 after Create and Close
     std::unique_ptr<uint8_t[]> m_pBuffer;   // BUFFER_SIZE bytes, made at the first transfer
-    off_t    m_nStart;    // the file offset of the buffer's first byte
-    uint32_t m_nCursor;   // the position within the buffer
-    uint32_t m_nFilled;   // bytes of the buffer in use: read ahead or pending
-    bool     m_bPending;  // the bytes in use were written and are not on the file yet
-    Progress m_fnProgress;   // told of each transfer with the system, or empty
+    off_t m_nStart;                         // the file offset of the buffer's first byte
+    uint32_t m_nCursor;                     // the position within the buffer
+    uint32_t m_nFilled;                     // bytes of the buffer in use: read ahead or pending
+    bool m_bPending;                        // the bytes in use were written and are not on the file yet
+    Progress m_fnProgress;                  // told of each transfer with the system, or empty
 };

@@ -7,7 +7,7 @@ namespace
 {
 struct ErrorFormat
 {
-    int         nErrCode;
+    int nErrCode;
     const char* pszFormat;   // one %s: the path
 };
 
@@ -31,7 +31,7 @@ const char* FormatOf(int nErrCode)
             return oFormat.pszFormat;
     return nullptr;
 }
-}  // namespace
+}   // namespace
 
 CFileException::CFileException(int nErrCode, const CFile& oFile)
     : CStreamException(nErrCode, Message(nErrCode, oFile.Path()))

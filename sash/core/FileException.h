@@ -14,16 +14,16 @@ class CFileException : public CStreamException
 public:
     enum
     {
-        OPEN_FAILED     = 0,
-        CREATE_FAILED   = 1,
-        READ_FAILED     = 2,
-        WRITE_FAILED    = 3,
-        SEEK_FAILED     = 4,
-        BAD_FORMAT      = 5,
-        BAD_VERSION     = 6,
-        READ_ONLY       = 10,
-        NOT_FOUND       = 11,
-        NO_MEMORY       = 12
+        OPEN_FAILED = 0,
+        CREATE_FAILED = 1,
+        READ_FAILED = 2,
+        WRITE_FAILED = 3,
+        SEEK_FAILED = 4,
+        BAD_FORMAT = 5,
+        BAD_VERSION = 6,
+        READ_ONLY = 10,
+        NOT_FOUND = 11,
+        NO_MEMORY = 12
     };
 
     // The message of nErrCode with the file's recorded path; an unknown code

@@ -4,11 +4,11 @@
 #include "sash/core/Debug.h"
 #include "sash/core/IniText.h"
 #include "sash/core/SafeSave.h"
-#include "sash/core/Stream.h"
-#include "sash/core/StreamException.h"
 #include "sash/core/StrArray.h"
 #include "sash/core/StrCvt.h"
 #include "sash/core/StrTok.h"
+#include "sash/core/Stream.h"
+#include "sash/core/StreamException.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,20 +79,17 @@ CString Buffered(const std::string& strText, size_t nBuffer)
 {
     return CString(strText.substr(0, nBuffer - 1).c_str());
 }
-}  // namespace
+}   // namespace
 
-CIniFile::CIniFile()
-    : CPath(CAppDirs::SettingsFile())
+CIniFile::CIniFile() : CPath(CAppDirs::SettingsFile())
 {
 }
 
-CIniFile::CIniFile(const char* pszPath)
-    : CPath(pszPath)
+CIniFile::CIniFile(const char* pszPath) : CPath(pszPath)
 {
 }
 
-CIniFile::CIniFile(const char* pszDir, const char* pszFile)
-    : CPath(pszDir, pszFile)
+CIniFile::CIniFile(const char* pszDir, const char* pszFile) : CPath(pszDir, pszFile)
 {
 }
 
@@ -281,7 +278,7 @@ int CIniFile::ReadSection(const char* pszSection, CStrArray& astrKeys, CStrArray
     {
         const size_t nEquals = strLine.find('=');
         if (nEquals == std::string::npos || nEquals == 0 || nEquals + 1 == strLine.size())
-            continue;  // keys and values stay paired: an entry without a value is left out
+            continue;   // keys and values stay paired: an entry without a value is left out
         astrKeys.Add(strLine.substr(0, nEquals).c_str());
         astrValues.Add(strLine.substr(nEquals + 1).c_str());
         ++nCount;

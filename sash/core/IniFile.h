@@ -43,7 +43,7 @@ public:
     // The value's leading decimal digits after an optional sign (0 when there
     // are none; out-of-range values clamp), or the default for a missing or
     // empty entry.
-    int  ReadInt(const char* pszSection, const char* pszEntry, int nDefault) const;
+    int ReadInt(const char* pszSection, const char* pszEntry, int nDefault) const;
     bool WriteInt(const char* pszSection, const char* pszEntry, int nValue);
 
     // The default for a missing or empty value, else the value parsed as a
@@ -64,8 +64,8 @@ public:
     // One value split at every cSep (runs are not merged), appended to
     // astrValues; the default is split when the entry is missing. Returns the
     // array's size.
-    int  ReadStrings(const char* pszSection, const char* pszEntry, char cSep, const char* pszDefault,
-                     CStrArray& astrValues) const;
+    int ReadStrings(const char* pszSection, const char* pszEntry, char cSep, const char* pszDefault,
+                    CStrArray& astrValues) const;
     bool WriteStrings(const char* pszSection, const char* pszEntry, char cSep, const CStrArray& astrValues);
 
     // Each returns the number of items appended.
@@ -82,8 +82,7 @@ private:
     // The raw value of an entry, or nothing when it is missing.
     std::optional<std::string> ReadValue(const char* pszSection, const char* pszEntry) const;
     // The entry's value, or the default, cut to fit a buffer of nBuffer bytes.
-    CString ReadBuffered(const char* pszSection, const char* pszEntry, const char* pszDefault,
-                         size_t nBuffer) const;
+    CString ReadBuffered(const char* pszSection, const char* pszEntry, const char* pszDefault, size_t nBuffer) const;
     // Applies a change to the file's text and writes it back when it changed.
     template <typename Change>
     bool Modify(Change fnChange);

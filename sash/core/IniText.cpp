@@ -34,7 +34,7 @@ bool IsTrimmedName(std::string_view strName)
 {
     return !strName.empty() && TrimBlanks(strName).size() == strName.size();
 }
-}  // namespace
+}   // namespace
 
 void CIniText::Load(std::string_view strText)
 {
@@ -72,7 +72,7 @@ CIniText::Parsed CIniText::Parse(const std::string& strLine)
     {
         const size_t nClose = strTrimmed.find(']');
         if (nClose == std::string_view::npos)
-            return oParsed;  // an unclosed header is junk
+            return oParsed;   // an unclosed header is junk
         oParsed.eKind = Kind::SECTION;
         oParsed.strName = TrimBlanks(strTrimmed.substr(1, nClose - 1));
         return oParsed;
@@ -90,9 +90,9 @@ CIniText::Parsed CIniText::Parse(const std::string& strLine)
 
 bool CIniText::SameName(std::string_view strLeft, std::string_view strRight)
 {
-    return strLeft.size() == strRight.size()
-           && std::equal(strLeft.begin(), strLeft.end(), strRight.begin(),
-                         [](char cLeft, char cRight) { return FoldCase(cLeft) == FoldCase(cRight); });
+    return strLeft.size() == strRight.size() &&
+           std::equal(strLeft.begin(), strLeft.end(), strRight.begin(),
+                      [](char cLeft, char cRight) { return FoldCase(cLeft) == FoldCase(cRight); });
 }
 
 size_t CIniText::FindSection(std::string_view strSection) const
@@ -198,9 +198,8 @@ std::vector<std::string> CIniText::SectionNames() const
         const Parsed oParsed = Parse(oLine.strText);
         if (oParsed.eKind != Kind::SECTION)
             continue;
-        const bool bSeen = std::any_of(vNames.begin(), vNames.end(), [&](const std::string& strName) {
-            return SameName(strName, oParsed.strName);
-        });
+        const bool bSeen = std::any_of(vNames.begin(), vNames.end(),
+                                       [&](const std::string& strName) { return SameName(strName, oParsed.strName); });
         if (!bSeen)
             vNames.emplace_back(oParsed.strName);
     }
@@ -230,8 +229,8 @@ bool CIniText::IsValidSection(std::string_view strSection)
 
 bool CIniText::IsValidKey(std::string_view strKey)
 {
-    return IsTrimmedName(strKey) && strKey.front() != '[' && strKey.front() != ';'
-           && strKey.front() != '#' && !HasAny(strKey, std::string_view("=\r\n\0", 4));
+    return IsTrimmedName(strKey) && strKey.front() != '[' && strKey.front() != ';' && strKey.front() != '#' &&
+           !HasAny(strKey, std::string_view("=\r\n\0", 4));
 }
 
 bool CIniText::IsValidValue(std::string_view strValue)

@@ -57,8 +57,8 @@ public:
 private:
     struct Line
     {
-        std::string strText;  // the line without its line end
-        std::string strEnd;   // "\n", "\r\n", or empty for a last line without one
+        std::string strText;   // the line without its line end
+        std::string strEnd;    // "\n", "\r\n", or empty for a last line without one
     };
 
     enum class Kind
@@ -70,13 +70,13 @@ private:
 
     struct Parsed
     {
-        Kind             eKind = Kind::OTHER;
-        std::string_view strName;   // section name or key, trimmed
-        std::string_view strValue;  // an entry's value, trimmed
+        Kind eKind = Kind::OTHER;
+        std::string_view strName;    // section name or key, trimmed
+        std::string_view strValue;   // an entry's value, trimmed
     };
 
     static Parsed Parse(const std::string& strLine);
-    static bool   SameName(std::string_view strLeft, std::string_view strRight);
+    static bool SameName(std::string_view strLeft, std::string_view strRight);
 
     // The header line of the first section of that name, or npos.
     size_t FindSection(std::string_view strSection) const;

@@ -43,12 +43,12 @@ public:
     void Remove(const CListNode& oNode);
     void RemoveAll();
 
-    int        Count() const { return m_nCount; }
+    int Count() const { return m_nCount; }
     CListNode* Head() const { return m_pHead; }
     CListNode* Tail() const { return m_pTail; }
 
 private:
     CListNode* m_pHead;   // first node, or null
     CListNode* m_pTail;   // last node, or null
-    int        m_nCount;  // nodes in the list
+    int m_nCount;         // nodes in the list
 };

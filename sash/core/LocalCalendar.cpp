@@ -44,7 +44,7 @@ bool IsFirstInstant(int64_t tValue, int64_t nTargetKey)
 // (a zone so odd that no instant of the day exists nearby).
 int64_t FirstInstantNear(int64_t tSeed, int64_t nTargetKey)
 {
-    int64_t tBefore    = tSeed - 2 * kSecsPerDay;   // its local day is before the target
+    int64_t tBefore = tSeed - 2 * kSecsPerDay;      // its local day is before the target
     int64_t tAtOrAfter = tSeed + 2 * kSecsPerDay;   // its local day is the target or later
     if (!(LocalDayKey(tBefore) < nTargetKey && LocalDayKey(tAtOrAfter) >= nTargetKey))
         return tSeed;
@@ -59,12 +59,12 @@ int64_t FirstInstantNear(int64_t tSeed, int64_t nTargetKey)
 std::tm ToFields(int iDay, int iMonth, int iYear, int iHours, int iMins, int iSecs)
 {
     std::tm tmLocal{};
-    tmLocal.tm_mday  = iDay;
-    tmLocal.tm_mon   = iMonth - 1;
-    tmLocal.tm_year  = iYear - 1900;
-    tmLocal.tm_hour  = iHours;
-    tmLocal.tm_min   = iMins;
-    tmLocal.tm_sec   = iSecs;
+    tmLocal.tm_mday = iDay;
+    tmLocal.tm_mon = iMonth - 1;
+    tmLocal.tm_year = iYear - 1900;
+    tmLocal.tm_hour = iHours;
+    tmLocal.tm_min = iMins;
+    tmLocal.tm_sec = iSecs;
     tmLocal.tm_isdst = -1;   // let the zone's rules decide
     return tmLocal;
 }
@@ -90,7 +90,7 @@ CDateTime FromFields(const std::tm& tmLocal)
     const CTime oTime(tmLocal.tm_hour, tmLocal.tm_min, std::min(tmLocal.tm_sec, 59));
     return CDateTime(ClampTo32(int64_t{CDate(iDay, iMonth, iYear).Value()} + oTime.Value()));
 }
-}  // namespace
+}   // namespace
 
 int32_t CLocalCalendar::ToTimeValue(const CDate& oDate)
 {

@@ -2,8 +2,7 @@
 
 #include "sash/core/Debug.h"
 
-const int CMap::s_aPrimes[] = {3,    7,    17,   31,    61,    127,   257,  509,
-                               1021, 2053, 4093, 8191, 16381, 32771, 65537};
+const int CMap::s_aPrimes[] = {3, 7, 17, 31, 61, 127, 257, 509, 1021, 2053, 4093, 8191, 16381, 32771, 65537};
 const int CMap::s_nPrimes = sizeof(s_aPrimes) / sizeof(s_aPrimes[0]);
 
 CMap::~CMap()

@@ -51,13 +51,13 @@ public:
     int Buckets() const { return m_iSize; }
     bool HasBuckets() const { return m_pMap != nullptr; }
 
-    static const int s_aPrimes[];    // 3, 7, 17, 31, ... 65537
+    static const int s_aPrimes[];   // 3, 7, 17, 31, ... 65537
     static const int s_nPrimes;
 
 private:
     uint32_t Bucket(const CMapItem& oItem) const { return oItem.Hash() % static_cast<uint32_t>(m_iSize); }
 
-    int        m_iSize;    // number of buckets
-    CMapItem** m_pMap;     // bucket heads, or null while the map is empty
-    int        m_iCount;   // items held
+    int m_iSize;         // number of buckets
+    CMapItem** m_pMap;   // bucket heads, or null while the map is empty
+    int m_iCount;        // items held
 };

@@ -8,11 +8,7 @@
 #include <cstring>
 
 CMemStream::CMemStream(CBuffer& oBuffer)
-    : m_oBuffer(oBuffer),
-      m_pBuffer(nullptr),
-      m_nCapacity(oBuffer.Size()),
-      m_nEnd(oBuffer.Size()),
-      m_nPos(0)
+    : m_oBuffer(oBuffer), m_pBuffer(nullptr), m_nCapacity(oBuffer.Size()), m_nEnd(oBuffer.Size()), m_nPos(0)
 {
 }
 

@@ -21,10 +21,9 @@ const char* MessageOf(int nErrCode)
     const int nCount = static_cast<int>(sizeof(g_apszMessages) / sizeof(g_apszMessages[0]));
     return (nErrCode >= 0 && nErrCode < nCount) ? g_apszMessages[nErrCode] : nullptr;
 }
-}  // namespace
+}   // namespace
 
-CMemStreamException::CMemStreamException(int nErrCode)
-    : CStreamException(nErrCode, Message(nErrCode))
+CMemStreamException::CMemStreamException(int nErrCode) : CStreamException(nErrCode, Message(nErrCode))
 {
 }
 

@@ -10,11 +10,11 @@ class CMemStreamException : public CStreamException
 public:
     enum
     {
-        OPEN_FAILED   = 0,
+        OPEN_FAILED = 0,
         CREATE_FAILED = 1,
-        READ_FAILED   = 2,
-        WRITE_FAILED  = 3,
-        SEEK_FAILED   = 4
+        READ_FAILED = 2,
+        WRITE_FAILED = 3,
+        SEEK_FAILED = 4
     };
 
     // An unknown code is a reported check and gets an empty message.

@@ -47,20 +47,17 @@ CPath ReadSystemPath(Reader fnRead)
     }
     return CPath();
 }
-}  // namespace
+}   // namespace
 
-CPath::CPath(const char* pszPath)
-    : CString(pszPath)
+CPath::CPath(const char* pszPath) : CString(pszPath)
 {
 }
 
-CPath::CPath(const CString& strPath)
-    : CString(strPath)
+CPath::CPath(const CString& strPath) : CString(strPath)
 {
 }
 
-CPath::CPath(const char* pszDir, const char* pszFile)
-    : CString(pszDir)
+CPath::CPath(const char* pszDir, const char* pszFile) : CString(pszDir)
 {
     Join(pszFile);
 }

@@ -34,8 +34,8 @@ constexpr const char* TEMP_MARK = ".save";   // the new file is the old one's na
 CPath TempPathBeside(const CPath& strTarget)
 {
     static std::atomic<unsigned> s_nCounter{0};   // unique names within the process
-    const std::string strSuffix = TEMP_MARK + std::to_string(static_cast<long>(::getpid())) + "-"
-                                + std::to_string(s_nCounter++);
+    const std::string strSuffix =
+        TEMP_MARK + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(s_nCounter++);
     CPath strTemp(strTarget);
     strTemp += strSuffix.c_str();
     return strTemp;
@@ -150,7 +150,7 @@ public:
 
 private:
     CPath m_strPath;   // the new file
-    bool  m_bKept;     // it replaced the old file
+    bool m_bKept;      // it replaced the old file
 };
 
 // The failure of a save as the user sees it: of the file they chose, not of
@@ -172,7 +172,7 @@ CFileException TargetError(int nErrCode, const CPath& strTarget)
     return CFileException(nCode, oNamed);
 }
 
-}  // namespace
+}   // namespace
 
 void CSafeSave::Write(const char* pszPath, const std::function<void(CStream&)>& fnWrite)
 {

@@ -19,9 +19,9 @@ public:
 
     int Size() const { return m_vStrings.Size(); }
     // REQUIRES: 0 <= i < Size()
-    CString&       At(int i);
+    CString& At(int i);
     const CString& At(int i) const;
-    CString&       operator[](int i) { return At(i); }
+    CString& operator[](int i) { return At(i); }
     const CString& operator[](int i) const { return At(i); }
 
     // Appends a copy of the text; returns its index. REQUIRES: pszText != nullptr

@@ -16,7 +16,7 @@ void CheckParsed(const char* pszEnd)
     if (errno == ERANGE || *pszEnd != '\0')
         throw CStrCvtException(CStrCvtException::INVALID_FORMAT);
 }
-}  // namespace
+}   // namespace
 
 CString CStrCvt::FormatInt(int nValue)
 {

@@ -22,7 +22,7 @@ public:
     // CStrCvtException for any character left over (trailing spaces too) and
     // for a value out of range (of int for ParseInt, of long for ParseLong).
     // REQUIRES: pszText != nullptr
-    static int  ParseInt(const char* pszText);
+    static int ParseInt(const char* pszText);
     static long ParseLong(const char* pszText);
     // strtod, with the same rules: the whole text or an exception, and a value
     // too large (or too small) for a double is refused.

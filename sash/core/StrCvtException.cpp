@@ -9,10 +9,9 @@ CString MessageOf(int nErrCode)
     ASSERT(nErrCode == CStrCvtException::INVALID_FORMAT);
     return CString(nErrCode == CStrCvtException::INVALID_FORMAT ? "Invalid format" : "");
 }
-}  // namespace
+}   // namespace
 
-CStrCvtException::CStrCvtException(int nErrCode)
-    : CException(nErrCode, MessageOf(nErrCode))
+CStrCvtException::CStrCvtException(int nErrCode) : CException(nErrCode, MessageOf(nErrCode))
 {
 }
 

@@ -6,9 +6,7 @@
 #include <string>
 
 CStrTok::CStrTok(const char* pszText, const char* pszSeps, uint32_t nFlags)
-    : m_pszPos(pszText != nullptr ? pszText : "")
-    , m_strSeps(pszSeps != nullptr ? pszSeps : "")
-    , m_nFlags(nFlags)
+    : m_pszPos(pszText != nullptr ? pszText : ""), m_strSeps(pszSeps != nullptr ? pszSeps : ""), m_nFlags(nFlags)
 {
     ASSERT(pszText != nullptr);
     ASSERT(pszSeps != nullptr);

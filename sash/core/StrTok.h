@@ -33,7 +33,7 @@ public:
 private:
     bool IsSeparator(char cChar) const { return cChar != '\0' && m_strSeps.Find(cChar) >= 0; }
 
-    const char* m_pszPos;    // the next character to read, in the caller's text
-    CString     m_strSeps;   // the separator characters
-    uint32_t    m_nFlags;    // MERGE_SEPARATORS or 0
+    const char* m_pszPos;   // the next character to read, in the caller's text
+    CString m_strSeps;      // the separator characters
+    uint32_t m_nFlags;      // MERGE_SEPARATORS or 0
 };

@@ -46,23 +46,65 @@ uint32_t ReadByteCount(CStream& oStream)
         oStream.Throw(CStream::READ_ERROR);
     return nCount;
 }
-}  // namespace
+}   // namespace
 
-void CStream::Read(uint32_t& nValue) { nValue = ReadLittleEndian<uint32_t>(*this); }
-void CStream::Read(uint16_t& nValue) { nValue = ReadLittleEndian<uint16_t>(*this); }
-void CStream::Read(uint8_t& nValue) { nValue = ReadLittleEndian<uint8_t>(*this); }
-void CStream::Read(int32_t& nValue) { nValue = ReadLittleEndian<int32_t>(*this); }
-void CStream::Read(int16_t& nValue) { nValue = ReadLittleEndian<int16_t>(*this); }
-void CStream::Read(int8_t& nValue) { nValue = ReadLittleEndian<int8_t>(*this); }
-void CStream::Read(bool& bValue) { bValue = ReadLittleEndian<uint8_t>(*this) != 0; }
+void CStream::Read(uint32_t& nValue)
+{
+    nValue = ReadLittleEndian<uint32_t>(*this);
+}
+void CStream::Read(uint16_t& nValue)
+{
+    nValue = ReadLittleEndian<uint16_t>(*this);
+}
+void CStream::Read(uint8_t& nValue)
+{
+    nValue = ReadLittleEndian<uint8_t>(*this);
+}
+void CStream::Read(int32_t& nValue)
+{
+    nValue = ReadLittleEndian<int32_t>(*this);
+}
+void CStream::Read(int16_t& nValue)
+{
+    nValue = ReadLittleEndian<int16_t>(*this);
+}
+void CStream::Read(int8_t& nValue)
+{
+    nValue = ReadLittleEndian<int8_t>(*this);
+}
+void CStream::Read(bool& bValue)
+{
+    bValue = ReadLittleEndian<uint8_t>(*this) != 0;
+}
 
-void CStream::Write(uint32_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(uint16_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(uint8_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(int32_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(int16_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(int8_t nValue) { WriteLittleEndian(*this, nValue); }
-void CStream::Write(bool bValue) { WriteLittleEndian<uint8_t>(*this, bValue ? 1 : 0); }
+void CStream::Write(uint32_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(uint16_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(uint8_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(int32_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(int16_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(int8_t nValue)
+{
+    WriteLittleEndian(*this, nValue);
+}
+void CStream::Write(bool bValue)
+{
+    WriteLittleEndian<uint8_t>(*this, bValue ? 1 : 0);
+}
 
 // The buffer is replaced only once all its bytes have arrived.
 void CStream::Read(CBuffer& oBuffer)
@@ -79,15 +121,39 @@ void CStream::Write(const CBuffer& oBuffer)
     Write(oBuffer.Buffer(), oBuffer.Size());
 }
 
-void CStream::Read(CDateTime& oDateTime) { oDateTime.Read(*this); }
-void CStream::Read(CTime& oTime) { oTime.Read(*this); }
-void CStream::Read(CDate& oDate) { oDate.Read(*this); }
-void CStream::Write(const CDateTime& oDateTime) { oDateTime.Write(*this); }
-void CStream::Write(const CTime& oTime) { oTime.Write(*this); }
-void CStream::Write(const CDate& oDate) { oDate.Write(*this); }
+void CStream::Read(CDateTime& oDateTime)
+{
+    oDateTime.Read(*this);
+}
+void CStream::Read(CTime& oTime)
+{
+    oTime.Read(*this);
+}
+void CStream::Read(CDate& oDate)
+{
+    oDate.Read(*this);
+}
+void CStream::Write(const CDateTime& oDateTime)
+{
+    oDateTime.Write(*this);
+}
+void CStream::Write(const CTime& oTime)
+{
+    oTime.Write(*this);
+}
+void CStream::Write(const CDate& oDate)
+{
+    oDate.Write(*this);
+}
 
-void CStream::Read(CString& strText) { strText.Read(*this); }
-void CStream::Write(const CString& strText) { strText.Write(*this); }
+void CStream::Read(CString& strText)
+{
+    strText.Read(*this);
+}
+void CStream::Write(const CString& strText)
+{
+    strText.Write(*this);
+}
 
 void CStream::Write(const char* pszText)
 {

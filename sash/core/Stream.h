@@ -20,18 +20,18 @@ class CStream
 {
 public:
     // Access modes, alone or combined.
-    static constexpr uint32_t GENERIC_READ  = 0x80000000u;
+    static constexpr uint32_t GENERIC_READ = 0x80000000u;
     static constexpr uint32_t GENERIC_WRITE = 0x40000000u;
 
     // Seek origins.
-    static constexpr int FROM_START   = 0;
+    static constexpr int FROM_START = 0;
     static constexpr int FROM_CURRENT = 1;
-    static constexpr int FROM_END     = 2;
+    static constexpr int FROM_END = 2;
 
     // The error codes every stream raises for a failed transfer.
-    static constexpr int READ_ERROR  = 2;
+    static constexpr int READ_ERROR = 2;
     static constexpr int WRITE_ERROR = 3;
-    static constexpr int SEEK_ERROR  = 4;
+    static constexpr int SEEK_ERROR = 4;
 
     CStream() = default;
     CStream(const CStream&) = delete;

@@ -1,7 +1,6 @@
 #include "sash/core/StreamException.h"
 
-CStreamException::CStreamException(int nErrCode, const CString& strErrText)
-    : CException(nErrCode, strErrText)
+CStreamException::CStreamException(int nErrCode, const CString& strErrText) : CException(nErrCode, strErrText)
 {
 }
 

@@ -26,7 +26,7 @@ struct alignas(alignof(std::max_align_t)) BlockHeader
 struct EmptyBlock
 {
     BlockHeader oHeader;
-    char        szData[1];
+    char szData[1];
 };
 
 EmptyBlock g_oEmpty = {{0}, {'\0'}};   // shared by every empty string; never written
@@ -91,27 +91,23 @@ bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
     }
     return true;
 }
-}  // namespace
+}   // namespace
 
-CString::CString()
-    : m_pszData(EmptyData())
+CString::CString() : m_pszData(EmptyData())
 {
 }
 
-CString::CString(const char* pszText)
-    : m_pszData(EmptyData())
+CString::CString(const char* pszText) : m_pszData(EmptyData())
 {
     *this = pszText;
 }
 
-CString::CString(const CString& strOther)
-    : m_pszData(EmptyData())
+CString::CString(const CString& strOther) : m_pszData(EmptyData())
 {
     Assign(strOther.m_pszData, strOther.Length());
 }
 
-CString::CString(CString&& strOther) noexcept
-    : m_pszData(strOther.m_pszData)
+CString::CString(CString&& strOther) noexcept : m_pszData(strOther.m_pszData)
 {
     strOther.m_pszData = EmptyData();
 }

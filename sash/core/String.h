@@ -33,7 +33,7 @@ public:
     // (a stream, a string-table load). REQUIRES: Capacity() > 0
     char* Buffer();
 
-    int  Length() const;
+    int Length() const;
     bool Empty() const { return m_pszData[0] == '\0'; }
     operator const char*() const { return m_pszData; }
     const char* c_str() const { return m_pszData; }
@@ -77,7 +77,7 @@ public:
     void Trim(bool bLeft = true, bool bRight = true);
     void ToUpper();
 
-    int  Compare(const char* pszText, bool bIgnoreCase = false) const;
+    int Compare(const char* pszText, bool bIgnoreCase = false) const;
     bool operator==(const char* pszText) const;
     bool operator!=(const char* pszText) const { return !(*this == pszText); }
     bool operator==(const CString& strOther) const { return *this == strOther.m_pszData; }
@@ -91,8 +91,8 @@ public:
     void Write(CStream& oStream) const;
 
 private:
-    void Release();                       // back to the shared empty buffer
-    void Allocate(uint32_t nCapacity);    // a fresh block, text empty
+    void Release();                      // back to the shared empty buffer
+    void Allocate(uint32_t nCapacity);   // a fresh block, text empty
     void Assign(const char* pszText, int nLength);
 
     char* m_pszData;   // the text; never null

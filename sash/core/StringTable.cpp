@@ -5,7 +5,7 @@
 
 namespace
 {
-const CStringTable* g_pInstalled = nullptr;  // not owned
+const CStringTable* g_pInstalled = nullptr;   // not owned
 }
 
 int CStringTable::Load(unsigned nID, char* pBuffer, int nBufferSize) const

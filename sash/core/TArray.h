@@ -13,10 +13,10 @@ class TArray : public CArray
 public:
     TArray() : CArray(sizeof(T)) {}
 
-    T&       operator[](int i) { return *static_cast<T*>(At(i)); }
+    T& operator[](int i) { return *static_cast<T*>(At(i)); }
     const T& operator[](int i) const { return *static_cast<const T*>(At(i)); }
     void Set(int i, const T& oItem) { CArray::Set(i, &oItem); }
-    int  Add(const T& oItem) { return CArray::Add(&oItem); }
+    int Add(const T& oItem) { return CArray::Add(&oItem); }
     void Insert(int i, const T& oItem) { CArray::Insert(i, &oItem); }
 
     // The index of the first item equal to oItem, or -1.
@@ -28,8 +28,8 @@ public:
         return -1;
     }
 
-    T*       begin() { return reinterpret_cast<T*>(m_pData); }
-    T*       end() { return begin() + m_nSize; }
+    T* begin() { return reinterpret_cast<T*>(m_pData); }
+    T* end() { return begin() + m_nSize; }
     const T* begin() const { return reinterpret_cast<const T*>(m_pData); }
     const T* end() const { return begin() + m_nSize; }
 };

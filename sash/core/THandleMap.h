@@ -40,7 +40,7 @@ private:
             return m_hKey == static_cast<const Item&>(oOther).m_hKey;
         }
 
-        Handle m_hKey;      // the handle
-        T*     m_pObject;   // not owned
+        Handle m_hKey;   // the handle
+        T* m_pObject;    // not owned
     };
 };

@@ -29,7 +29,7 @@ private:
             return m_nKey == static_cast<const Item&>(oOther).m_nKey;
         }
 
-        int32_t m_nKey;      // the key
-        T*      m_pObject;   // not owned
+        int32_t m_nKey;   // the key
+        T* m_pObject;     // not owned
     };
 };

@@ -57,10 +57,7 @@ private:
     class Probe : public KeyItem
     {
     public:
-        explicit Probe(const char* pszKey) : KeyItem(pszKey != nullptr ? pszKey : "")
-        {
-            ASSERT(pszKey != nullptr);
-        }
+        explicit Probe(const char* pszKey) : KeyItem(pszKey != nullptr ? pszKey : "") { ASSERT(pszKey != nullptr); }
     };
 
     class Item : public KeyItem
@@ -71,7 +68,7 @@ private:
             this->m_pszKey = m_strKey;
         }
 
-        CString m_strKey;    // the key, copied
-        T*      m_pObject;   // not owned
+        CString m_strKey;   // the key, copied
+        T* m_pObject;       // not owned
     };
 };

@@ -9,14 +9,21 @@
 // A requirement that, when it fails, is reported and makes the caller return.
 // The condition is tested apart from ASSERT so that a release build, where
 // ASSERT is compiled out, still refuses the bad arguments.
-#define REQUIRE_OR_RETURN(expr) \
-    do { if (!(expr)) { ASSERT(expr); return; } } while (false)
+#define REQUIRE_OR_RETURN(expr)                                                                                        \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(expr))                                                                                                   \
+        {                                                                                                              \
+            ASSERT(expr);                                                                                              \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (false)
 
 namespace
 {
 constexpr int32_t kSecsPerHour = 3600;
-constexpr int32_t kSecsPerMin  = 60;
-}  // namespace
+constexpr int32_t kSecsPerMin = 60;
+}   // namespace
 
 CTime::CTime(int iHours, int iMins, int iSecs) : m_nSecs(0)
 {
@@ -40,8 +47,8 @@ void CTime::Set(int iHours, int iMins, int iSecs)
 void CTime::Get(int& iHours, int& iMins, int& iSecs) const
 {
     iHours = m_nSecs / kSecsPerHour;
-    iMins  = (m_nSecs % kSecsPerHour) / kSecsPerMin;
-    iSecs  = m_nSecs % kSecsPerMin;
+    iMins = (m_nSecs % kSecsPerHour) / kSecsPerMin;
+    iSecs = m_nSecs % kSecsPerMin;
 }
 
 bool CTime::IsValid(int iHours, int iMins, int iSecs)
@@ -60,9 +67,21 @@ CString CTime::Format(unsigned nFlags) const
     Get(iHours, iMins, iSecs);
 
     CString strText, strPart;
-    if (nFlags & FMT_HOURS) { strPart.Format("%02d:", iHours); strText += strPart; }
-    if (nFlags & FMT_MINS)  { strPart.Format("%02d:", iMins);  strText += strPart; }
-    if (nFlags & FMT_SECS)  { strPart.Format("%02d", iSecs);   strText += strPart; }
+    if (nFlags & FMT_HOURS)
+    {
+        strPart.Format("%02d:", iHours);
+        strText += strPart;
+    }
+    if (nFlags & FMT_MINS)
+    {
+        strPart.Format("%02d:", iMins);
+        strText += strPart;
+    }
+    if (nFlags & FMT_SECS)
+    {
+        strPart.Format("%02d", iSecs);
+        strText += strPart;
+    }
 
     const int nLength = strText.Length();
     if (nLength > 0 && strText[nLength - 1] == ':')

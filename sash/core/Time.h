@@ -15,8 +15,8 @@ class CTime
 public:
     // Format flags, concatenated in this order; a final ":" is removed.
     static constexpr unsigned FMT_HOURS = 0x01;   // "09:"
-    static constexpr unsigned FMT_MINS  = 0x02;   // "05:"
-    static constexpr unsigned FMT_SECS  = 0x04;   // "07"
+    static constexpr unsigned FMT_MINS = 0x02;    // "05:"
+    static constexpr unsigned FMT_SECS = 0x04;    // "07"
 
     CTime() : m_nSecs(0) {}
     // REQUIRES: IsValid(iHours, iMins, iSecs)

@@ -9,16 +9,16 @@
 
 struct CTraceLog::State
 {
-    std::mutex  oLock;                  // reports may come from any thread
-    CPath       strPath;                // the log file; empty until worked out
-    bool        bLineStart = true;      // the last report ended its line
-    bool        bInstalled = false;     // Report is in the hook chain
-    ReportHook  pfnPrevious = nullptr;  // the hook Report chains to
+    std::mutex oLock;                   // reports may come from any thread
+    CPath strPath;                      // the log file; empty until worked out
+    bool bLineStart = true;             // the last report ended its line
+    bool bInstalled = false;            // Report is in the hook chain
+    ReportHook pfnPrevious = nullptr;   // the hook Report chains to
 };
 
 namespace
 {
-thread_local bool t_bInReport = false;  // a report raised while logging is not logged again
+thread_local bool t_bInReport = false;   // a report raised while logging is not logged again
 
 void WriteTimeStamp(std::FILE* pFile)
 {
@@ -33,7 +33,7 @@ void WriteTimeStamp(std::FILE* pFile)
     const size_t nLength = std::strftime(acStamp, sizeof acStamp, "[%d/%m/%y %H:%M:%S] ", &oLocal);
     std::fwrite(acStamp, 1, nLength, pFile);
 }
-}  // namespace
+}   // namespace
 
 // Never destroyed: the last reports of a run come during static destruction.
 CTraceLog::State& CTraceLog::TheState()

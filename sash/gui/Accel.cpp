@@ -73,7 +73,7 @@ bool DisabledInMenuBar(QWidget* hWnd, int iCmdID)
     const QWidget* pBar = pWindow != nullptr ? pWindow->menuWidget() : nullptr;
     return pBar != nullptr && CmdState(pBar->actions(), iCmdID) == ItemState::DISABLED;
 }
-}  // namespace
+}   // namespace
 
 void CAccel::LoadRsc(unsigned nRscID)
 {

@@ -1,9 +1,9 @@
 #include "sash/gui/App.h"
 
-#include "sash/gui/Colour.h"
 #include "sash/core/Debug.h"
-#include "sash/gui/Font.h"
 #include "sash/core/Path.h"
+#include "sash/gui/Colour.h"
+#include "sash/gui/Font.h"
 #include "sash/gui/Pen.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/Toolkit.h"
@@ -20,18 +20,18 @@
 namespace
 {
 CApp* s_pApp = nullptr;   // the one application object, or null
-}  // namespace
+}   // namespace
 
 // The shared drawing resources and the printer, each made on first use.
 struct CApp::Drawing
 {
     std::unique_ptr<QFont> pDefaultFontData;   // the toolkit's default font, copied once
-    CFont                  oDefaultFont;        // wraps it, not owning
-    std::unique_ptr<CPen>  pLight;              // COLOR_3DLIGHT
-    std::unique_ptr<CPen>  pHighlight;          // COLOR_BTNHIGHLIGHT
-    std::unique_ptr<CPen>  pShadow;             // COLOR_BTNSHADOW
-    std::unique_ptr<CPen>  pDarkShadow;         // COLOR_3DDKSHADOW
-    std::unique_ptr<CPrinter> pPrinter;         // the current printer
+    CFont oDefaultFont;                        // wraps it, not owning
+    std::unique_ptr<CPen> pLight;              // COLOR_3DLIGHT
+    std::unique_ptr<CPen> pHighlight;          // COLOR_BTNHIGHLIGHT
+    std::unique_ptr<CPen> pShadow;             // COLOR_BTNSHADOW
+    std::unique_ptr<CPen> pDarkShadow;         // COLOR_3DDKSHADOW
+    std::unique_ptr<CPrinter> pPrinter;        // the current printer
 };
 
 // The application's timers: the toolkit's timer ids mapped to the
@@ -46,12 +46,11 @@ struct CApp::Timers : QObject
             rApp.OnTimer(it->second);
     }
 
-    CApp&               rApp;        // whose OnTimer is called
+    CApp& rApp;                      // whose OnTimer is called
     std::map<int, UINT> mapTimers;   // toolkit timer id -> application timer id
 };
 
-CApp::CApp(CWnd& rMainWnd, CCmdControl& rCmdControl)
-    : CApp(rMainWnd)
+CApp::CApp(CWnd& rMainWnd, CCmdControl& rCmdControl) : CApp(rMainWnd)
 {
     m_pCmdControl = &rCmdControl;
 }
@@ -91,9 +90,8 @@ bool CApp::Open()
 {
     m_strTitle = CPath::ApplicationPath().FileName();
     m_strTitle.ToUpper();
-    if (!m_pToolkit->IsLoaded()
-        || !CToolkit::VersionAtLeast(m_pToolkit->Major(), m_pToolkit->Minor(), CToolkit::RequiredMajor(),
-                                     CToolkit::RequiredMinor()))
+    if (!m_pToolkit->IsLoaded() || !CToolkit::VersionAtLeast(m_pToolkit->Major(), m_pToolkit->Minor(),
+                                                             CToolkit::RequiredMajor(), CToolkit::RequiredMinor()))
     {
         FatalMsg("This application requires at least v%u.%u of %s.", CToolkit::RequiredMajor(),
                  CToolkit::RequiredMinor(), CToolkit::NAME);

@@ -8,9 +8,9 @@
 // (SashMain) drives it through Open, Run and Close.
 #pragma once
 
+#include "sash/core/String.h"
 #include "sash/gui/Module.h"
 #include "sash/gui/MsgThread.h"
-#include "sash/core/String.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/WinDefs.h"
 
@@ -53,15 +53,15 @@ public:
     void Title(const char* pszTitle) { m_strTitle = pszTitle; }
     const CString& CmdLine() const { return m_strCmdLine; }
     void CmdLine(const char* pszCmdLine) { m_strCmdLine = pszCmdLine; }
-    int  CmdShow() const { return m_iCmdShow; }
+    int CmdShow() const { return m_iCmdShow; }
     void CmdShow(int iCmdShow) { m_iCmdShow = iCmdShow; }
 
-    CWnd&        MainWnd() const { return m_rMainWnd; }
+    CWnd& MainWnd() const { return m_rMainWnd; }
     // REQUIRES: the application has a command controller
     CCmdControl& CmdControl() const;
     bool HasCmdControl() const { return m_pCmdControl != nullptr; }
-    CModule&     Module() { return m_oModule; }
-    CMsgThread&  MsgThread() { return m_oMsgThread; }
+    CModule& Module() { return m_oModule; }
+    CMsgThread& MsgThread() { return m_oMsgThread; }
 
     // The four message boxes, owned by the main window, captioned with the
     // title, modal for the whole application; the text is formatted like
@@ -75,8 +75,7 @@ public:
     // (none when null), captioned with the application's title (no caption
     // without an application object); modal for the application or only
     // for its owner. Returns the answer.
-    static int MsgBoxV(QWidget* pOwner, CUiScript::MsgKind eKind, bool bAppModal, const char* pszFormat,
-                       va_list args);
+    static int MsgBoxV(QWidget* pOwner, CUiScript::MsgKind eKind, bool bAppModal, const char* pszFormat, va_list args);
 
     // The text of a system error number, trimmed.
     static CString ErrorText(int nErrorCode);
@@ -87,10 +86,10 @@ public:
 
     // The shared drawing resources.
     const CFont& DefaultFont();
-    const CPen&  LightPen();        // COLOR_3DLIGHT
-    const CPen&  HighlightPen();    // COLOR_BTNHIGHLIGHT
-    const CPen&  ShadowPen();       // COLOR_BTNSHADOW
-    const CPen&  DarkShadowPen();   // COLOR_3DDKSHADOW
+    const CPen& LightPen();        // COLOR_3DLIGHT
+    const CPen& HighlightPen();    // COLOR_BTNHIGHLIGHT
+    const CPen& ShadowPen();       // COLOR_BTNSHADOW
+    const CPen& DarkShadowPen();   // COLOR_3DDKSHADOW
 
     // The printer the program prints on: the system's default printer until
     // the user chooses another one.
@@ -101,13 +100,13 @@ public:
     virtual void OnTimer(UINT nTimerID);
 
 protected:
-    CString      m_strTitle;      // caption of every message box, base of the main window's title
-    CWnd&        m_rMainWnd;      // the main frame window; not owned
-    CCmdControl* m_pCmdControl;   // the command controller given at construction, or null; not owned
-    CModule      m_oModule;       // the module record
-    CMsgThread   m_oMsgThread;    // the message loop
-    CString      m_strCmdLine;    // the program's arguments
-    int          m_iCmdShow;      // how to show the main window; SW_SHOW until set
+    CString m_strTitle;                     // caption of every message box, base of the main window's title
+    CWnd& m_rMainWnd;                       // the main frame window; not owned
+    CCmdControl* m_pCmdControl;             // the command controller given at construction, or null; not owned
+    CModule m_oModule;                      // the module record
+    CMsgThread m_oMsgThread;                // the message loop
+    CString m_strCmdLine;                   // the program's arguments
+    int m_iCmdShow;                         // how to show the main window; SW_SHOW until set
     std::unique_ptr<CToolkit> m_pToolkit;   // the check of the toolkit, owned
 
 private:
@@ -116,5 +115,5 @@ private:
 
     std::unique_ptr<Drawing> m_pDrawing;   // the shared drawing resources, made on first use
     struct Timers;
-    std::unique_ptr<Timers>  m_pTimers;    // the application's timers, made on first use
+    std::unique_ptr<Timers> m_pTimers;   // the application's timers, made on first use
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/Bitmap.h"
 
-#include "sash/gui/DC.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/DC.h"
 #include "sash/gui/Module.h"
 
 #include <QImage>
@@ -27,10 +27,9 @@ std::unique_ptr<QImage> BlankImage(const CSize& rSize, const QPaintDevice* pDevi
     }
     return pImage;
 }
-}  // namespace
+}   // namespace
 
-CBitmap::CBitmap()
-    : m_bMono(false)
+CBitmap::CBitmap() : m_bMono(false)
 {
 }
 

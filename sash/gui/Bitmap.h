@@ -32,7 +32,7 @@ public:
     QImage* Handle() const { return m_pImage.get(); }
     // REQUIRES: the bitmap exists
     CSize Size() const;
-    bool  Mono() const { return m_bMono; }
+    bool Mono() const { return m_bMono; }
 
 private:
     void Set(std::unique_ptr<QImage> pImage, bool bMono);

@@ -14,25 +14,29 @@ const QBrush* StockHandle(StockBrush eStock)
     static const QBrush s_oNull(Qt::NoBrush);
     switch (eStock)
     {
-    case StockBrush::WHITE_BRUSH: return &s_oWhite;
-    case StockBrush::LTGRAY_BRUSH: return &s_oLtGray;
-    case StockBrush::GRAY_BRUSH: return &s_oGray;
-    case StockBrush::DKGRAY_BRUSH: return &s_oDkGray;
-    case StockBrush::BLACK_BRUSH: return &s_oBlack;
-    case StockBrush::NULL_BRUSH: return &s_oNull;
+    case StockBrush::WHITE_BRUSH:
+        return &s_oWhite;
+    case StockBrush::LTGRAY_BRUSH:
+        return &s_oLtGray;
+    case StockBrush::GRAY_BRUSH:
+        return &s_oGray;
+    case StockBrush::DKGRAY_BRUSH:
+        return &s_oDkGray;
+    case StockBrush::BLACK_BRUSH:
+        return &s_oBlack;
+    case StockBrush::NULL_BRUSH:
+        return &s_oNull;
     }
     return &s_oNull;
 }
-}  // namespace
+}   // namespace
 
-CBrush::CBrush(COLORREF cr)
-    : m_hBrush(nullptr), m_bOwner(false)
+CBrush::CBrush(COLORREF cr) : m_hBrush(nullptr), m_bOwner(false)
 {
     Create(cr);
 }
 
-CBrush::CBrush(StockBrush eStock)
-    : m_hBrush(StockHandle(eStock)), m_bOwner(false)
+CBrush::CBrush(StockBrush eStock) : m_hBrush(StockHandle(eStock)), m_bOwner(false)
 {
 }
 

@@ -37,5 +37,5 @@ private:
     void Release();
 
     const QBrush* m_hBrush;   // the brush, or null
-    bool          m_bOwner;   // delete m_hBrush with the object
+    bool m_bOwner;            // delete m_hBrush with the object
 };

@@ -13,7 +13,7 @@ QAbstractButton* ButtonOf(QWidget* hWnd)
     ASSERT(pButton != nullptr);
     return pButton;
 }
-}  // namespace
+}   // namespace
 
 void CButton::Check(bool bChecked)
 {
@@ -24,7 +24,7 @@ void CButton::Check(bool bChecked)
     // being exclusive while it does.
     QButtonGroup* pGroup = pButton->group();
     const bool bGroupExclusive = pGroup && pGroup->exclusive();
-    const bool bAutoExclusive  = pButton->autoExclusive();
+    const bool bAutoExclusive = pButton->autoExclusive();
     if (!bChecked)
     {
         if (pGroup)

@@ -1,7 +1,7 @@
 #include "sash/gui/CmdBmp.h"
 
-#include "sash/gui/DC.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/DC.h"
 
 #include <QImage>
 
@@ -55,7 +55,7 @@ QImage DisabledImages(const QImage& oStrip, QRgb rgbFace, QRgb rgbHighlight, QRg
                 oImage.setPixel(x, y, rgbShadow);
     return oImage;
 }
-}  // namespace
+}   // namespace
 
 void CCmdBmp::LoadRsc(unsigned nRscID)
 {
@@ -81,8 +81,8 @@ void CCmdBmp::Build(const QImage& oStrip)
     const QImage oRgb = oStrip.convertToFormat(QImage::Format_RGB32);
     const QRgb rgbFace = ToRgb(CColour::Sys(COLOR_BTNFACE));
     m_bmpEnabled.Create(EnabledImages(oRgb, rgbFace));
-    m_bmpDisabled.Create(DisabledImages(oRgb, rgbFace, ToRgb(CColour::Sys(COLOR_BTNHIGHLIGHT)),
-                                        ToRgb(CColour::Sys(COLOR_BTNSHADOW))));
+    m_bmpDisabled.Create(
+        DisabledImages(oRgb, rgbFace, ToRgb(CColour::Sys(COLOR_BTNHIGHLIGHT)), ToRgb(CColour::Sys(COLOR_BTNSHADOW))));
     m_nSize = oRgb.height();
 }
 

@@ -27,8 +27,8 @@ public:
     void Create(const CBitmap& rStrip);
 
     bool Loaded() const { return m_nSize > 0; }
-    int  ImageSize() const { return m_nSize; }
-    int  ImageCount() const;
+    int ImageSize() const { return m_nSize; }
+    int ImageCount() const;
     const CBitmap& Enabled() const { return m_bmpEnabled; }
     const CBitmap& Disabled() const { return m_bmpDisabled; }
 
@@ -39,7 +39,7 @@ public:
 private:
     void Build(const QImage& oStrip);
 
-    int     m_nSize;         // the side of each image, the strip's height; 0 before loading
+    int m_nSize;             // the side of each image, the strip's height; 0 before loading
     CBitmap m_bmpEnabled;    // the images over the face colour
     CBitmap m_bmpDisabled;   // the embossed images
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/CmdCtrl.h"
 
-#include "sash/gui/App.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/App.h"
 #include "sash/gui/FrameWnd.h"
 
 namespace
@@ -16,7 +16,7 @@ CString CmdStringPart(int iStringID, bool bTip)
         return bTip ? CString() : strText;
     return bTip ? strText.Mid(iFeed + 1, strText.Length() - iFeed - 1) : strText.Left(iFeed);
 }
-}  // namespace
+}   // namespace
 
 CCmdControl::CCmdControl(const CmdEntry* pCmdTable) : m_pCmdTable(pCmdTable)
 {

@@ -13,26 +13,25 @@
 class CCmdControl : public CCmdSource
 {
 public:
-    using CmdFn      = void (CCmdControl::*)();      // a single command
+    using CmdFn = void (CCmdControl::*)();           // a single command
     using CmdRangeFn = void (CCmdControl::*)(int);   // a range: gets the command number
-    using UpdateFn   = void (CCmdControl::*)();      // sets the state of the command's items
+    using UpdateFn = void (CCmdControl::*)();        // sets the state of the command's items
 
     // One entry of a command table; the table ends with an entry of type 0.
     struct CmdEntry
     {
-        int        nType;       // SINGLE, RANGE, or 0 for the end
-        int        iFirst;      // first command of the entry
-        int        iLast;       // last command (iFirst for SINGLE)
-        CmdFn      pfnCmd;      // the handler of a SINGLE entry
-        CmdRangeFn pfnRange;    // the handler of a RANGE entry
-        UpdateFn   pfnUpdate;   // the state function, or null
-        int        iImage;      // the image in the tool-bar strip, or -1
+        int nType;             // SINGLE, RANGE, or 0 for the end
+        int iFirst;            // first command of the entry
+        int iLast;             // last command (iFirst for SINGLE)
+        CmdFn pfnCmd;          // the handler of a SINGLE entry
+        CmdRangeFn pfnRange;   // the handler of a RANGE entry
+        UpdateFn pfnUpdate;    // the state function, or null
+        int iImage;            // the image in the tool-bar strip, or -1
 
         template <class T>
         static CmdEntry Cmd(int iCmdID, void (T::*pfn)(), void (T::*pfnUpdate)() = nullptr, int iImage = -1)
         {
-            return {SINGLE, iCmdID, iCmdID, static_cast<CmdFn>(pfn), nullptr, static_cast<UpdateFn>(pfnUpdate),
-                    iImage};
+            return {SINGLE, iCmdID, iCmdID, static_cast<CmdFn>(pfn), nullptr, static_cast<UpdateFn>(pfnUpdate), iImage};
         }
         template <class T>
         static CmdEntry Range(int iFirst, int iLast, void (T::*pfn)(int), void (T::*pfnUpdate)() = nullptr,
@@ -45,7 +44,7 @@ public:
     };
 
     static constexpr int SINGLE = 1;
-    static constexpr int RANGE  = 2;
+    static constexpr int RANGE = 2;
 
     // REQUIRES: pCmdTable != nullptr, ending with an entry of type 0
     explicit CCmdControl(const CmdEntry* pCmdTable);
@@ -78,5 +77,5 @@ protected:
     const CmdEntry* FindEntry(int iCmdID) const;
 
     const CmdEntry* m_pCmdTable;   // the command table; not owned
-    CCmdBmp         m_oCmdBmp;     // the tool-bar images
+    CCmdBmp m_oCmdBmp;             // the tool-bar images
 };

@@ -3,8 +3,8 @@
 // installs itself while it exists; the source is held, never owned.
 #pragma once
 
-#include "sash/gui/Rect.h"
 #include "sash/core/String.h"
+#include "sash/gui/Rect.h"
 
 class CDC;
 

@@ -10,7 +10,7 @@ namespace
 {
 struct SysColourRole
 {
-    int               iIndex;
+    int iIndex;
     QPalette::ColorRole eRole;
 };
 
@@ -30,7 +30,7 @@ constexpr SysColourRole s_aRoles[] = {
     {COLOR_INFOTEXT, QPalette::ToolTipText},
     {COLOR_INFOBK, QPalette::ToolTipBase},
 };
-}  // namespace
+}   // namespace
 
 COLORREF CColour::Sys(int iIndex)
 {

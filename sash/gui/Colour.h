@@ -13,27 +13,36 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF cr) { return static_cast<int>(cr & 0xFF); }
-constexpr int GetGValue(COLORREF cr) { return static_cast<int>((cr >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF cr) { return static_cast<int>((cr >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF cr)
+{
+    return static_cast<int>(cr & 0xFF);
+}
+constexpr int GetGValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 16) & 0xFF);
+}
 
 // "No colour" (an image list without mask colour).
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 // System colour indexes.
-constexpr int COLOR_WINDOW        = 5;
-constexpr int COLOR_WINDOWTEXT    = 8;
-constexpr int COLOR_HIGHLIGHT     = 13;
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
-constexpr int COLOR_BTNFACE       = 15;
-constexpr int COLOR_BTNSHADOW     = 16;
-constexpr int COLOR_GRAYTEXT      = 17;
-constexpr int COLOR_BTNTEXT       = 18;
-constexpr int COLOR_BTNHIGHLIGHT  = 20;
-constexpr int COLOR_3DDKSHADOW    = 21;
-constexpr int COLOR_3DLIGHT       = 22;
-constexpr int COLOR_INFOTEXT      = 23;
-constexpr int COLOR_INFOBK        = 24;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DDKSHADOW = 21;
+constexpr int COLOR_3DLIGHT = 22;
+constexpr int COLOR_INFOTEXT = 23;
+constexpr int COLOR_INFOBK = 24;
 
 class CColour
 {
@@ -44,6 +53,6 @@ public:
     // REQUIRES: the index is one of the COLOR_... values above
     static COLORREF Sys(int iIndex);
 
-    static QColor   ToQColor(COLORREF cr);
+    static QColor ToQColor(COLORREF cr);
     static COLORREF FromQColor(const QColor& oColour);
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/ComboBox.h"
 
-#include "sash/gui/CtrlFactory.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlFactory.h"
 #include "sash/gui/EditWidget.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/SortedPlace.h"
@@ -18,7 +18,7 @@ QComboBox* ComboOf(QWidget* hWnd)
     ASSERT(pCombo != nullptr);
     return pCombo;
 }
-}  // namespace
+}   // namespace
 
 int CComboBox::Add(const char* pszText)
 {

@@ -10,22 +10,22 @@ class CComboBox : public CStdCtrl
 public:
     // All REQUIRE: the box exists.
     // The item's index (its sorted place in a sorted box).
-    int     Add(const char* pszText);
-    int     Count() const;
-    void    Reset();
+    int Add(const char* pszText);
+    int Count() const;
+    void Reset();
     // -1 when nothing is selected; selecting sends no notification.
-    int     CurSel() const;
-    void    CurSel(int iItem);
+    int CurSel() const;
+    void CurSel(int iItem);
     // REQUIRES (with the item data): 0 <= iItem < Count()
     CString ItemText(int iItem) const;
-    LPARAM  ItemData(int iItem) const;
-    void    ItemData(int iItem, LPARAM lData);
+    LPARAM ItemData(int iItem) const;
+    void ItemData(int iItem, LPARAM lData);
     // The text box's text, or the selected item's for a drop-down list.
     CString Text() const;
     // The first item whose text equals the text, ignoring case, or -1.
-    int     FindExact(const char* pszText) const;
+    int FindExact(const char* pszText) const;
     // Characters the user may type into the text box.
-    void    LimitText(int nChars);
+    void LimitText(int nChars);
 
 protected:
     DlgItemKind Kind() const override { return DlgItemKind::COMBO_BOX; }

@@ -26,9 +26,12 @@ Qt::Alignment TextAlignment(UINT nStyle)
 {
     switch (nStyle & 0x3)
     {
-    case 1: return Qt::AlignHCenter;
-    case 2: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -69,9 +72,15 @@ QWidget* NewButton(UINT nStyle, const QString& strText, QWidget* pParent)
     QAbstractButton* pButton = nullptr;
     switch (nStyle & BS_TYPEMASK)
     {
-    case BS_AUTOCHECKBOX:    pButton = new QCheckBox(strText, pParent); break;
-    case BS_AUTORADIOBUTTON: pButton = new QRadioButton(strText, pParent); break;
-    case BS_OWNERDRAW:       pButton = new COwnerDrawButton(pParent); break;
+    case BS_AUTOCHECKBOX:
+        pButton = new QCheckBox(strText, pParent);
+        break;
+    case BS_AUTORADIOBUTTON:
+        pButton = new QRadioButton(strText, pParent);
+        break;
+    case BS_OWNERDRAW:
+        pButton = new COwnerDrawButton(pParent);
+        break;
     default:
     {
         auto* pPush = new QPushButton(strText, pParent);
@@ -115,10 +124,10 @@ QWidget* NewListBox(QWidget* pParent)
 void NotifyItem(QTreeWidget* pList, int iCode, int iItem, UINT nNewState, UINT nOldState)
 {
     NMLISTVIEW oInfo{};
-    oInfo.hdr.code   = iCode;
-    oInfo.iItem      = iItem;
-    oInfo.uNewState  = nNewState;
-    oInfo.uOldState  = nOldState;
+    oInfo.hdr.code = iCode;
+    oInfo.iItem = iItem;
+    oInfo.uNewState = nNewState;
+    oInfo.uOldState = nOldState;
     if (QTreeWidgetItem* pItem = pList->topLevelItem(iItem))
         oInfo.lParam = pItem->data(0, Qt::UserRole).value<qlonglong>();
     CCtrlFactory::Notify(pList, oInfo.hdr);
@@ -128,7 +137,7 @@ void NotifyColumn(QTreeWidget* pList, int iCode, int iColumn)
 {
     NMLISTVIEW oInfo{};
     oInfo.hdr.code = iCode;
-    oInfo.iItem    = -1;
+    oInfo.iItem = -1;
     oInfo.iSubItem = iColumn;
     CCtrlFactory::Notify(pList, oInfo.hdr);
 }
@@ -153,20 +162,21 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
     pList->setSortingEnabled(false);
     pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     pList->setSelectionMode((nStyle & LVS_SINGLESEL) != 0 ? QAbstractItemView::SingleSelection
-                                                           : QAbstractItemView::ExtendedSelection);
+                                                          : QAbstractItemView::ExtendedSelection);
     pList->header()->setStretchLastSection(false);
     pList->header()->setSectionsMovable(false);
     pList->header()->setVisible((nStyle & LVS_NOCOLUMNHEADER) == 0);
     pList->header()->setSectionsClickable((nStyle & LVS_NOSORTHEADER) == 0);
-    QObject::connect(pList->selectionModel(), &QItemSelectionModel::selectionChanged, pList,
-                     [pList](const QItemSelection& oSel, const QItemSelection& oDesel)
-                     { SelectionNotify(pList, oSel, oDesel); });
-    QObject::connect(pList, &QTreeWidget::itemClicked, pList, [pList](QTreeWidgetItem* pItem)
-                     { NotifyItem(pList, NM_CLICK, pList->indexOfTopLevelItem(pItem), 0, 0); });
-    QObject::connect(pList, &QTreeWidget::itemDoubleClicked, pList, [pList](QTreeWidgetItem* pItem)
-                     { NotifyItem(pList, NM_DBLCLK, pList->indexOfTopLevelItem(pItem), 0, 0); });
-    QObject::connect(pList, &QTreeWidget::itemChanged, pList, [pList](QTreeWidgetItem* pItem, int iColumn)
-    {
+    QObject::connect(
+        pList->selectionModel(), &QItemSelectionModel::selectionChanged, pList,
+        [pList](const QItemSelection& oSel, const QItemSelection& oDesel) { SelectionNotify(pList, oSel, oDesel); });
+    QObject::connect(pList, &QTreeWidget::itemClicked, pList, [pList](QTreeWidgetItem* pItem) {
+        NotifyItem(pList, NM_CLICK, pList->indexOfTopLevelItem(pItem), 0, 0);
+    });
+    QObject::connect(pList, &QTreeWidget::itemDoubleClicked, pList, [pList](QTreeWidgetItem* pItem) {
+        NotifyItem(pList, NM_DBLCLK, pList->indexOfTopLevelItem(pItem), 0, 0);
+    });
+    QObject::connect(pList, &QTreeWidget::itemChanged, pList, [pList](QTreeWidgetItem* pItem, int iColumn) {
         if (iColumn != 0 || (pItem->flags() & Qt::ItemIsUserCheckable) == 0)
             return;
         const bool bChecked = pItem->checkState(0) == Qt::Checked;
@@ -192,15 +202,14 @@ QWidget* NewDatePicker(UINT nStyle, QWidget* pParent)
         pPicker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         pPicker->setCalendarPopup((nStyle & DTS_UPDOWN) == 0);
     }
-    QObject::connect(pPicker, &QDateTimeEdit::dateTimeChanged, pPicker, [pPicker]
-    {
+    QObject::connect(pPicker, &QDateTimeEdit::dateTimeChanged, pPicker, [pPicker] {
         NMHDR oHdr{};
         oHdr.code = DTN_DATETIMECHANGE;
         CCtrlFactory::Notify(pPicker, oHdr);
     });
     return pPicker;
 }
-}  // namespace
+}   // namespace
 
 QWidget* CCtrlFactory::NewWidget(DlgItemKind eKind, UINT nStyle, const char* pszText, QWidget* pParent)
 {
@@ -208,17 +217,39 @@ QWidget* CCtrlFactory::NewWidget(DlgItemKind eKind, UINT nStyle, const char* psz
     QWidget* pWidget = nullptr;
     switch (eKind)
     {
-    case DlgItemKind::LABEL:        pWidget = NewLabel(nStyle, strText, pParent); break;
-    case DlgItemKind::GROUP_BOX:    pWidget = new QGroupBox(strText, pParent); break;
-    case DlgItemKind::EDIT:         pWidget = NewEdit(nStyle, strText, pParent); break;
-    case DlgItemKind::BUTTON:       pWidget = NewButton(nStyle, strText, pParent); break;
-    case DlgItemKind::CHECK_BOX:    pWidget = NewButton((nStyle & ~BS_TYPEMASK) | BS_AUTOCHECKBOX, strText, pParent); break;
-    case DlgItemKind::RADIO_BUTTON: pWidget = NewButton((nStyle & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON, strText, pParent); break;
-    case DlgItemKind::COMBO_BOX:    pWidget = NewComboBox(nStyle, pParent); break;
-    case DlgItemKind::LIST_BOX:     pWidget = NewListBox(pParent); break;
-    case DlgItemKind::LIST_VIEW:    pWidget = NewListView(nStyle, pParent); break;
-    case DlgItemKind::DATE_PICKER:  pWidget = NewDatePicker(nStyle, pParent); break;
-    case DlgItemKind::CUSTOM:       pWidget = new QWidget(pParent); break;
+    case DlgItemKind::LABEL:
+        pWidget = NewLabel(nStyle, strText, pParent);
+        break;
+    case DlgItemKind::GROUP_BOX:
+        pWidget = new QGroupBox(strText, pParent);
+        break;
+    case DlgItemKind::EDIT:
+        pWidget = NewEdit(nStyle, strText, pParent);
+        break;
+    case DlgItemKind::BUTTON:
+        pWidget = NewButton(nStyle, strText, pParent);
+        break;
+    case DlgItemKind::CHECK_BOX:
+        pWidget = NewButton((nStyle & ~BS_TYPEMASK) | BS_AUTOCHECKBOX, strText, pParent);
+        break;
+    case DlgItemKind::RADIO_BUTTON:
+        pWidget = NewButton((nStyle & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON, strText, pParent);
+        break;
+    case DlgItemKind::COMBO_BOX:
+        pWidget = NewComboBox(nStyle, pParent);
+        break;
+    case DlgItemKind::LIST_BOX:
+        pWidget = NewListBox(pParent);
+        break;
+    case DlgItemKind::LIST_VIEW:
+        pWidget = NewListView(nStyle, pParent);
+        break;
+    case DlgItemKind::DATE_PICKER:
+        pWidget = NewDatePicker(nStyle, pParent);
+        break;
+    case DlgItemKind::CUSTOM:
+        pWidget = new QWidget(pParent);
+        break;
     }
     if ((nStyle & WS_DISABLED) != 0)
         pWidget->setEnabled(false);
@@ -243,7 +274,7 @@ void CCtrlFactory::Command(QWidget* pCtrl, int iCode)
 LRESULT CCtrlFactory::Notify(QWidget* pCtrl, NMHDR& rHdr)
 {
     rHdr.hwndFrom = pCtrl;
-    rHdr.idFrom   = static_cast<uintptr_t>(CWnd::CtrlID(pCtrl));
+    rHdr.idFrom = static_cast<uintptr_t>(CWnd::CtrlID(pCtrl));
     QWidget* pParent = pCtrl->parentWidget();
     if (pParent == nullptr)
         return 0;

@@ -22,7 +22,7 @@ void CCtrlWnd::Attach(CWnd& rParent, int iID, QWidget* hWnd)
     GUARD(iID != 0);
     GUARD(m_hWnd == nullptr);
     m_pParent = &rParent;
-    m_iID     = iID;
+    m_iID = iID;
     Bind(hWnd);
     OnCreate(ClientRect());
 }
@@ -32,8 +32,8 @@ bool CCtrlWnd::Create(CWnd& rParent, int iID, const CRect& rcPos, UINT dwExStyle
     ASSERT(iID != 0);
     ASSERT(rParent.Exists());
     m_pParent = &rParent;
-    m_iID     = iID;
-    m_rcPos   = rcPos;
+    m_iID = iID;
+    m_rcPos = rcPos;
     return Create(dwExStyle, CTRL_STYLE | dwStyle);   // virtual: a kind adds its styles
 }
 
@@ -42,8 +42,8 @@ bool CCtrlWnd::Create(CWnd& rParent, int iID, const CRect& rcPos)
     ASSERT(iID != 0);
     ASSERT(rParent.Exists());
     m_pParent = &rParent;
-    m_iID     = iID;
-    m_rcPos   = rcPos;
+    m_iID = iID;
+    m_rcPos = rcPos;
     return Create();
 }
 
@@ -57,10 +57,10 @@ void CCtrlWnd::GetCreateParams(CreateParams& rParams)
 {
     CPopupWnd::GetCreateParams(rParams);
     rParams.pszClassName = ClassName();
-    rParams.nStyle       = CTRL_STYLE;
-    rParams.rcPos        = m_rcPos;
-    rParams.hParent      = m_pParent ? m_pParent->Handle() : nullptr;
-    rParams.iID          = m_iID;
+    rParams.nStyle = CTRL_STYLE;
+    rParams.rcPos = m_rcPos;
+    rParams.hParent = m_pParent ? m_pParent->Handle() : nullptr;
+    rParams.iID = m_iID;
 }
 
 void CCtrlWnd::OnNCDestroy()

@@ -12,7 +12,7 @@ class CCtrlWnd : public CPopupWnd
 public:
     CCtrlWnd();
 
-    int   ID() const { return m_iID; }
+    int ID() const { return m_iID; }
     CWnd* ParentWnd() const { return m_pParent; }
 
     // Registers the control's window class. REQUIRES: no window yet
@@ -39,7 +39,7 @@ protected:
     // The class name the control registers and creates with.
     virtual const char* ClassName() const = 0;
 
-    int   m_iID;      // the control identifier
-    CWnd* m_pParent;  // the parent window object; not owned
-    CRect m_rcPos;    // where the framework creates the control
+    int m_iID;         // the control identifier
+    CWnd* m_pParent;   // the parent window object; not owned
+    CRect m_rcPos;     // where the framework creates the control
 };

@@ -12,17 +12,15 @@ namespace
 {
 struct SystemCursor
 {
-    const char*      pszID;
-    Qt::CursorShape  eShape;
+    const char* pszID;
+    Qt::CursorShape eShape;
 };
 
 constexpr SystemCursor s_aCursors[] = {
-    {IDC_ARROW, Qt::ArrowCursor},       {IDC_IBEAM, Qt::IBeamCursor},
-    {IDC_WAIT, Qt::WaitCursor},         {IDC_CROSS, Qt::CrossCursor},
-    {IDC_UPARROW, Qt::UpArrowCursor},   {IDC_SIZENWSE, Qt::SizeFDiagCursor},
-    {IDC_SIZENESW, Qt::SizeBDiagCursor}, {IDC_SIZEWE, Qt::SizeHorCursor},
-    {IDC_SIZENS, Qt::SizeVerCursor},    {IDC_SIZEALL, Qt::SizeAllCursor},
-    {IDC_NO, Qt::ForbiddenCursor},      {IDC_HAND, Qt::PointingHandCursor},
+    {IDC_ARROW, Qt::ArrowCursor},        {IDC_IBEAM, Qt::IBeamCursor},     {IDC_WAIT, Qt::WaitCursor},
+    {IDC_CROSS, Qt::CrossCursor},        {IDC_UPARROW, Qt::UpArrowCursor}, {IDC_SIZENWSE, Qt::SizeFDiagCursor},
+    {IDC_SIZENESW, Qt::SizeBDiagCursor}, {IDC_SIZEWE, Qt::SizeHorCursor},  {IDC_SIZENS, Qt::SizeVerCursor},
+    {IDC_SIZEALL, Qt::SizeAllCursor},    {IDC_NO, Qt::ForbiddenCursor},    {IDC_HAND, Qt::PointingHandCursor},
     {IDC_APPSTARTING, Qt::BusyCursor},
 };
 
@@ -35,7 +33,7 @@ const SystemCursor* FindSystemCursor(const char* pszSystemID)
             return &oCursor;
     return nullptr;
 }
-}  // namespace
+}   // namespace
 
 CCursor::CCursor() = default;
 CCursor::~CCursor() = default;

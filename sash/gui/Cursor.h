@@ -7,18 +7,18 @@
 class QCursor;
 
 // System cursors.
-inline constexpr char IDC_ARROW[]       = "arrow";
-inline constexpr char IDC_IBEAM[]       = "ibeam";
-inline constexpr char IDC_WAIT[]        = "wait";
-inline constexpr char IDC_CROSS[]       = "cross";
-inline constexpr char IDC_UPARROW[]     = "uparrow";
-inline constexpr char IDC_SIZENWSE[]    = "sizenwse";
-inline constexpr char IDC_SIZENESW[]    = "sizenesw";
-inline constexpr char IDC_SIZEWE[]      = "sizewe";
-inline constexpr char IDC_SIZENS[]      = "sizens";
-inline constexpr char IDC_SIZEALL[]     = "sizeall";
-inline constexpr char IDC_NO[]          = "no";
-inline constexpr char IDC_HAND[]        = "hand";
+inline constexpr char IDC_ARROW[] = "arrow";
+inline constexpr char IDC_IBEAM[] = "ibeam";
+inline constexpr char IDC_WAIT[] = "wait";
+inline constexpr char IDC_CROSS[] = "cross";
+inline constexpr char IDC_UPARROW[] = "uparrow";
+inline constexpr char IDC_SIZENWSE[] = "sizenwse";
+inline constexpr char IDC_SIZENESW[] = "sizenesw";
+inline constexpr char IDC_SIZEWE[] = "sizewe";
+inline constexpr char IDC_SIZENS[] = "sizens";
+inline constexpr char IDC_SIZEALL[] = "sizeall";
+inline constexpr char IDC_NO[] = "no";
+inline constexpr char IDC_HAND[] = "hand";
 inline constexpr char IDC_APPSTARTING[] = "appstarting";
 
 class CCursor

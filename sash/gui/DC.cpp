@@ -1,10 +1,10 @@
 #include "sash/gui/DC.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/Bitmap.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DCData.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/Pen.h"
 #include "sash/gui/QtGeometry.h"
@@ -27,12 +27,23 @@ bool RasterMode(uint32_t dwRop, QPainter::CompositionMode& reMode)
 {
     switch (dwRop)
     {
-    case SRCCOPY: reMode = QPainter::CompositionMode_Source; return true;
-    case SRCAND: reMode = QPainter::RasterOp_SourceAndDestination; return true;
-    case SRCPAINT: reMode = QPainter::RasterOp_SourceOrDestination; return true;
-    case SRCINVERT: reMode = QPainter::RasterOp_SourceXorDestination; return true;
-    case NOTSRCCOPY: reMode = QPainter::RasterOp_NotSource; return true;
-    default: return false;
+    case SRCCOPY:
+        reMode = QPainter::CompositionMode_Source;
+        return true;
+    case SRCAND:
+        reMode = QPainter::RasterOp_SourceAndDestination;
+        return true;
+    case SRCPAINT:
+        reMode = QPainter::RasterOp_SourceOrDestination;
+        return true;
+    case SRCINVERT:
+        reMode = QPainter::RasterOp_SourceXorDestination;
+        return true;
+    case NOTSRCCOPY:
+        reMode = QPainter::RasterOp_NotSource;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -55,7 +66,7 @@ int ArcAngle(const QRectF& rcBounds, const CPoint& pt)
     const double dy = (rcBounds.center().y() - pt.y) / (rcBounds.height() / 2.0);
     return static_cast<int>(std::lround(std::atan2(dy, dx) * 180.0 / std::numbers::pi * 16.0));
 }
-}  // namespace
+}   // namespace
 
 CDC::CDC(QPainter& rPainter, QWidget* pWnd)
     : m_hDC(nullptr), m_pWnd(pWnd), m_iSavedState(0),
@@ -68,8 +79,7 @@ CDC::CDC(QPainter& rPainter, QWidget* pWnd)
     m_iSavedState = m_hDC->Save();
 }
 
-CDC::CDC(HDC hDC, bool bRestore)
-    : m_hDC(hDC), m_pWnd(nullptr), m_iSavedState(-1), m_pRestorePainter(nullptr)
+CDC::CDC(HDC hDC, bool bRestore) : m_hDC(hDC), m_pWnd(nullptr), m_iSavedState(-1), m_pRestorePainter(nullptr)
 {
     ASSERT(hDC != nullptr);
     if (m_hDC != nullptr && bRestore)

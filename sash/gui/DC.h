@@ -28,31 +28,31 @@ class QPaintDevice;
 class QPainter;
 
 // Raster operations of BitBlt and PatBlt.
-constexpr uint32_t SRCCOPY    = 0x00CC0020;
-constexpr uint32_t SRCPAINT   = 0x00EE0086;
-constexpr uint32_t SRCAND     = 0x008800C6;
-constexpr uint32_t SRCINVERT  = 0x00660046;
+constexpr uint32_t SRCCOPY = 0x00CC0020;
+constexpr uint32_t SRCPAINT = 0x00EE0086;
+constexpr uint32_t SRCAND = 0x008800C6;
+constexpr uint32_t SRCINVERT = 0x00660046;
 constexpr uint32_t NOTSRCCOPY = 0x00330008;
-constexpr uint32_t DSTINVERT  = 0x00550009;
-constexpr uint32_t PATCOPY    = 0x00F00021;
-constexpr uint32_t PATINVERT  = 0x005A0049;
-constexpr uint32_t BLACKNESS  = 0x00000042;
-constexpr uint32_t WHITENESS  = 0x00FF0062;
+constexpr uint32_t DSTINVERT = 0x00550009;
+constexpr uint32_t PATCOPY = 0x00F00021;
+constexpr uint32_t PATINVERT = 0x005A0049;
+constexpr uint32_t BLACKNESS = 0x00000042;
+constexpr uint32_t WHITENESS = 0x00FF0062;
 
 // Background modes.
 constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE      = 2;
+constexpr int OPAQUE = 2;
 
 // Mapping modes.
-constexpr int MM_TEXT        = 1;
+constexpr int MM_TEXT = 1;
 constexpr int MM_ANISOTROPIC = 8;
 
 // How DrawText places its text in the rectangle.
-constexpr UINT DT_LEFT         = 0x0000;
-constexpr UINT DT_CENTER       = 0x0001;
-constexpr UINT DT_RIGHT        = 0x0002;
-constexpr UINT DT_VCENTER      = 0x0004;
-constexpr UINT DT_SINGLELINE   = 0x0020;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 class CDC
@@ -70,7 +70,7 @@ public:
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-    HDC      Handle() const { return m_hDC; }
+    HDC Handle() const { return m_hDC; }
     QWidget* Window() const { return m_pWnd; }
     // The painter drawn through; null while the context is not drawing (a
     // memory context without bitmap, a printer context before Start).
@@ -99,7 +99,7 @@ public:
     void Arc(const CRect& rcBounds, const CPoint& ptStart, const CPoint& ptEnd);
 
     // (x, y) is the top-left corner of the text.
-    void  TextOut(int x, int y, const char* pszText);
+    void TextOut(int x, int y, const char* pszText);
     // Width and height of the text in the selected font.
     CSize TextExtent(const char* pszText) const;
     // The text on one line inside the rectangle, aligned by nFormat
@@ -108,13 +108,13 @@ public:
     // Single-line drawing is all there is (DT_SINGLELINE is implied).
     void DrawText(const CRect& rcText, const char* pszText, UINT nFormat);
 
-    void     TextColour(COLORREF cr);
+    void TextColour(COLORREF cr);
     COLORREF TextColour() const;
-    void     BkColour(COLORREF cr);
+    void BkColour(COLORREF cr);
     COLORREF BkColour() const;
     // TRANSPARENT or OPAQUE.
     void BkMode(int iMode);
-    int  BkMode() const;
+    int BkMode() const;
     // The selected font, not owned (valid until the next selection).
     CFont CurrentFont() const;
     // MM_TEXT (one unit a pixel) or MM_ANISOTROPIC (see Scale).
@@ -147,9 +147,9 @@ protected:
     // For the kinds that make their own handle (released with the object).
     CDC(std::unique_ptr<DCData> pData, QWidget* pWnd);
 
-    HDC      m_hDC;          // the drawing state; never null
-    QWidget* m_pWnd;         // the window the context belongs to, or null
-    int      m_iSavedState;  // the state level saved when the object was made, or -1 for none
+    HDC m_hDC;           // the drawing state; never null
+    QWidget* m_pWnd;     // the window the context belongs to, or null
+    int m_iSavedState;   // the state level saved when the object was made, or -1 for none
 
 private:
     void DrawLine(const CPoint& ptFrom, const CPoint& ptTo);

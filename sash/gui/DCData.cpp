@@ -24,7 +24,7 @@ DCData::State DefaultState(const QFont& oFont)
     oState.szViewportExt = CSize(1, 1);
     return oState;
 }
-}  // namespace
+}   // namespace
 
 DCData::DCData(QPaintDevice* pPaintDevice, const QFont& oFont)
     : pPainter(nullptr), pDevice(pPaintDevice), oState(DefaultState(oFont))

@@ -24,16 +24,16 @@ struct DCData
 {
     struct State
     {
-        QPen     oPen;           // the selected pen
-        QBrush   oBrush;         // the selected brush
-        QFont    oFont;          // the selected font
-        COLORREF crText;         // text colour
-        COLORREF crBk;           // background colour (opaque text and pens)
-        int      iBkMode;        // TRANSPARENT or OPAQUE
-        CPoint   ptCurrent;      // where LineTo starts
-        int      iMapMode;       // MM_TEXT or MM_ANISOTROPIC
-        CSize    szWindowExt;    // logical extent (MM_ANISOTROPIC)
-        CSize    szViewportExt;  // device extent (MM_ANISOTROPIC)
+        QPen oPen;             // the selected pen
+        QBrush oBrush;         // the selected brush
+        QFont oFont;           // the selected font
+        COLORREF crText;       // text colour
+        COLORREF crBk;         // background colour (opaque text and pens)
+        int iBkMode;           // TRANSPARENT or OPAQUE
+        CPoint ptCurrent;      // where LineTo starts
+        int iMapMode;          // MM_TEXT or MM_ANISOTROPIC
+        CSize szWindowExt;     // logical extent (MM_ANISOTROPIC)
+        CSize szViewportExt;   // device extent (MM_ANISOTROPIC)
     };
 
     // A context measured against pDevice, in the default state with oFont.
@@ -41,7 +41,7 @@ struct DCData
     ~DCData();
 
     // Pushes the state; returns the level to restore to.
-    int  Save();
+    int Save();
     // Pops back to a level Save returned.
     void RestoreTo(int iLevel);
     // Puts the whole state onto the painter.
@@ -52,10 +52,10 @@ struct DCData
     bool End();
     bool Drawing() const;
 
-    QPainter*                     pPainter;     // drawn through, or null
-    std::unique_ptr<QPainter>     pOwnPainter;  // the painter when the context made it
-    QPaintDevice*                 pDevice;      // measured against (and drawn on when drawing)
+    QPainter* pPainter;                         // drawn through, or null
+    std::unique_ptr<QPainter> pOwnPainter;      // the painter when the context made it
+    QPaintDevice* pDevice;                      // measured against (and drawn on when drawing)
     std::unique_ptr<QPaintDevice> pOwnDevice;   // a device the context made (scratch surface, printer)
-    State                         oState;       // the current state
-    std::vector<State>            vSaved;       // saved states, oldest first
+    State oState;                               // the current state
+    std::vector<State> vSaved;                  // saved states, oldest first
 };

@@ -26,7 +26,7 @@ CDateTime FromQDateTime(const QDateTime& oValue)
 }
 
 const CDate TIME_DATE(1, 1, 2000);   // the date a time of day is shown on
-}  // namespace
+}   // namespace
 
 QDateTimeEdit* CDateTimePicker::Picker() const
 {

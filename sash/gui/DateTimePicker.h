@@ -17,16 +17,16 @@ class CDateTimePicker : public CStdCtrl
 public:
     // All REQUIRE: the picker exists. Setting a value sends no notification.
     // The date with its time fields 0.
-    void  Date(const CDate& rDate);
+    void Date(const CDate& rDate);
     CDate Date() const;
     // The time of day on the fixed date 1 January 2000.
-    void  Time(const CTime& rTime);
+    void Time(const CTime& rTime);
     CTime Time() const;
-    void      DateTime(const CDateTime& rDateTime);
+    void DateTime(const CDateTime& rDateTime);
     CDateTime DateTime() const;
 
     // A date column's value: local midnight of the picked day.
-    void    DateValue(int32_t tValue);
+    void DateValue(int32_t tValue);
     int32_t DateValue() const;
 
     void Range(const CDate& rMin, const CDate& rMax);

@@ -57,7 +57,7 @@ bool CDecimalBox::FilterKey(char cChar)
         return false;
     const CString strText = Text();
     int nStart = 0;
-    int nEnd   = 0;
+    int nEnd = 0;
     Selection(nStart, nEnd);
     if (cChar == '+' || cChar == '-')
         return nStart == 0 && strText.Find('+') < 0 && strText.Find('-') < 0;
@@ -76,6 +76,6 @@ bool CDecimalBox::RoomForDigit(const CString& strText, int nPos) const
     if (nPoint >= 0 && nPos > nPoint)
         return strText.Length() - nPoint - 1 < m_nDecDigits;
     const int nIntEnd = nPoint >= 0 ? nPoint : strText.Length();
-    const int nSign   = strText.Length() > 0 && (strText[0] == '+' || strText[0] == '-') ? 1 : 0;
+    const int nSign = strText.Length() > 0 && (strText[0] == '+' || strText[0] == '-') ? 1 : 0;
     return nIntEnd - nSign < m_nIntDigits;
 }

@@ -26,9 +26,9 @@ public:
     // REQUIRES: the box exists
     double Value() const;
     // REQUIRES: m_nDecDigits == 0
-    int    IntValue() const;
+    int IntValue() const;
     // Shows the value with nDecDigits decimals.
-    void   Value(double dValue);
+    void Value(double dValue);
 
     bool FilterKey(char cChar) override;
 
@@ -38,8 +38,8 @@ public:
 private:
     bool RoomForDigit(const CString& strText, int nPos) const;
 
-    bool m_bSigned;      // a leading '+' or '-' is allowed
-    int  m_nIntDigits;   // digits before the point
-    int  m_nDecDigits;   // digits after the point; 0 for whole numbers
-    UINT m_nFlags;       // TRIM_ZEROS
+    bool m_bSigned;     // a leading '+' or '-' is allowed
+    int m_nIntDigits;   // digits before the point
+    int m_nDecDigits;   // digits after the point; 0 for whole numbers
+    UINT m_nFlags;      // TRIM_ZEROS
 };

@@ -1,14 +1,14 @@
 #include "sash/gui/Dialog.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/CtrlWnd.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/DialogWidget.h"
 #include "sash/gui/DlgBuilder.h"
 #include "sash/gui/DlgTemplates.h"
-#include "sash/gui/SizeGrip.h"
 #include "sash/gui/QtText.h"
+#include "sash/gui/SizeGrip.h"
 
 #include <QEventLoop>
 
@@ -34,11 +34,10 @@ int MoveEdge(int nEdge, int iGravity, int nDelta)
 {
     return iGravity == CDialog::RIGHT_EDGE ? nEdge + nDelta : nEdge;
 }
-}  // namespace
+}   // namespace
 
 CDialog::CDialog(int iRscID)
-    : m_iRscID(iRscID), m_bModal(false), m_pParentWnd(nullptr), m_nResult(-1), m_bEnded(false),
-      m_pLoop(nullptr)
+    : m_iRscID(iRscID), m_bModal(false), m_pParentWnd(nullptr), m_nResult(-1), m_bEnded(false), m_pLoop(nullptr)
 {
 }
 
@@ -73,12 +72,11 @@ int CDialog::RunModal(CWnd& rParent)
     GUARD(pTemplate != nullptr, IDCANCEL);
     if (m_hWnd != nullptr)
         return IDCANCEL;
-    m_bModal     = true;
+    m_bModal = true;
     m_pParentWnd = &rParent;
-    m_nResult    = -1;
-    m_bEnded     = false;
-    auto* pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd)
-    {
+    m_nResult = -1;
+    m_bEnded = false;
+    auto* pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd) {
         SendMessage(WM_COMMAND, static_cast<WPARAM>(iCmd), reinterpret_cast<LPARAM>(CtrlHandle(iCmd)));
     });
     m_pOwnWidget = pWidget;
@@ -119,7 +117,7 @@ bool CDialog::RunModeless(CWnd& rParent)
     GUARD(pTemplate != nullptr, false);
     if (m_hWnd != nullptr)
         return false;
-    m_bModal     = false;
+    m_bModal = false;
     m_pParentWnd = &rParent;
     QWidget* pWidget = nullptr;
     if ((pTemplate->nStyle & WS_CHILD) != 0)
@@ -128,8 +126,7 @@ bool CDialog::RunModeless(CWnd& rParent)
         pWidget->setAutoFillBackground(true);
     }
     else
-        pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd)
-        {
+        pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd) {
             SendMessage(WM_COMMAND, static_cast<WPARAM>(iCmd), reinterpret_cast<LPARAM>(CtrlHandle(iCmd)));
         });
     m_pOwnWidget = pWidget;
@@ -206,7 +203,7 @@ void CDialog::EndDialog(int nResult)
 {
     GUARD(m_bModal);
     m_nResult = nResult;
-    m_bEnded  = true;
+    m_bEnded = true;
     if (m_hWnd != nullptr)
         m_hWnd->hide();
     if (m_pLoop != nullptr)

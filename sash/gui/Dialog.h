@@ -25,27 +25,27 @@ public:
     // top side, or from its right or bottom side.
     enum
     {
-        LEFT_EDGE   = 0,
-        TOP_EDGE    = 0,
-        RIGHT_EDGE  = 1,
+        LEFT_EDGE = 0,
+        TOP_EDGE = 0,
+        RIGHT_EDGE = 1,
         BOTTOM_EDGE = 1
     };
 
     // The caller's tables end with an entry whose identifier is 0.
     struct CtrlEntry
     {
-        int       iID;     // the template control
+        int iID;           // the template control
         CCtrlWnd* pCtrl;   // the object that takes it over; not owned
     };
     struct GravEntry
     {
-        int      iID;       // the template control
-        QWidget* hWnd;      // filled in by the dialog
-        int      iLeft;     // LEFT_EDGE or RIGHT_EDGE
-        int      iTop;      // TOP_EDGE or BOTTOM_EDGE
-        int      iRight;    // LEFT_EDGE or RIGHT_EDGE
-        int      iBottom;   // TOP_EDGE or BOTTOM_EDGE
-        CRect    rcInit;    // the control's first rectangle; filled in by the dialog
+        int iID;         // the template control
+        QWidget* hWnd;   // filled in by the dialog
+        int iLeft;       // LEFT_EDGE or RIGHT_EDGE
+        int iTop;        // TOP_EDGE or BOTTOM_EDGE
+        int iRight;      // LEFT_EDGE or RIGHT_EDGE
+        int iBottom;     // TOP_EDGE or BOTTOM_EDGE
+        CRect rcInit;    // the control's first rectangle; filled in by the dialog
     };
 
     // The size of the grip square.
@@ -54,14 +54,14 @@ public:
     explicit CDialog(int iRscID);
     ~CDialog() override;
 
-    int  RscID() const { return m_iRscID; }
+    int RscID() const { return m_iRscID; }
     bool IsModal() const { return m_bModal; }
     CWnd* ParentWnd() const { return m_pParentWnd; }
     const CRect& GripRect() const { return m_rcGrip; }
 
     // Runs until EndDialog and returns its result (IDOK or IDCANCEL for the
     // standard buttons). REQUIRES: the parent exists; the template exists
-    int  RunModal(CWnd& rParent);
+    int RunModal(CWnd& rParent);
     // Makes and shows the dialog (inside the parent for a child template).
     // REQUIRES: the parent exists; the template exists
     bool RunModeless(CWnd& rParent);
@@ -100,15 +100,15 @@ private:
     void RunScriptOrLoop();
     void DestroyWidget();
 
-    int        m_iRscID;        // the template's resource number
-    bool       m_bModal;        // true while run modally
+    int m_iRscID;                          // the template's resource number
+    bool m_bModal;                         // true while run modally
     std::vector<CtrlEntry> m_vCtrlTable;   // owned copy of the control table, with its zero entry
     std::vector<GravEntry> m_vGravTable;   // owned copy of the gravity table, with its zero entry
-    CSize      m_szInit;        // the client size when the gravity was prepared
-    CWnd*      m_pParentWnd;    // the window the dialog was run for; not owned
-    CRect      m_rcGrip;        // the grip as last drawn
-    int        m_nResult;       // what EndDialog was given; -1 until then
-    bool       m_bEnded;        // EndDialog was called in this run
-    QEventLoop*       m_pLoop;  // the modal loop while it runs; not owned
-    QPointer<QWidget> m_pOwnWidget;   // the window this object made for the run
+    CSize m_szInit;                        // the client size when the gravity was prepared
+    CWnd* m_pParentWnd;                    // the window the dialog was run for; not owned
+    CRect m_rcGrip;                        // the grip as last drawn
+    int m_nResult;                         // what EndDialog was given; -1 until then
+    bool m_bEnded;                         // EndDialog was called in this run
+    QEventLoop* m_pLoop;                   // the modal loop while it runs; not owned
+    QPointer<QWidget> m_pOwnWidget;        // the window this object made for the run
 };

@@ -9,7 +9,7 @@ std::deque<CDialogScript::Action>& Actions()
     static std::deque<CDialogScript::Action> s_qActions;   // the next dialogs' actions, first first
     return s_qActions;
 }
-}  // namespace
+}   // namespace
 
 void CDialogScript::Queue(Action fnAction)
 {

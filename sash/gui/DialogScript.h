@@ -19,7 +19,7 @@ public:
     using Action = std::function<void(QWidget* hDialog)>;
 
     static void Queue(Action fnAction);
-    static int  Pending();
+    static int Pending();
     static void Reset();
 
     // Used by the framework: runs the next queued action on the dialog;

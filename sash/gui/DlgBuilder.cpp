@@ -34,7 +34,7 @@ void LinkLabels(const DlgTemplate& rTemplate, const std::vector<QWidget*>& vWidg
         if (rTemplate.vItems[i].eKind == DlgItemKind::LABEL)
             static_cast<QLabel*>(vWidgets[i])->setBuddy(vWidgets[i + 1]);
 }
-}  // namespace
+}   // namespace
 
 CSize CDlgBuilder::ClientSize(const DlgTemplate& rTemplate, const CDlgUnits& rUnits)
 {

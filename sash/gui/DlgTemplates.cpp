@@ -11,7 +11,7 @@ std::map<int, const DlgTemplate*>& Table()
     static std::map<int, const DlgTemplate*> s_mapTemplates;   // number -> template, not owned
     return s_mapTemplates;
 }
-}  // namespace
+}   // namespace
 
 void CDlgTemplates::Add(const DlgTemplate& rTemplate)
 {

@@ -10,10 +10,10 @@ namespace
 int MulDiv(int n, int nMul, int nDiv)
 {
     const long long nProduct = static_cast<long long>(n) * nMul;
-    const long long nHalf    = nDiv / 2;
+    const long long nHalf = nDiv / 2;
     return static_cast<int>(nProduct >= 0 ? (nProduct + nHalf) / nDiv : (nProduct - nHalf) / nDiv);
 }
-}  // namespace
+}   // namespace
 
 CDlgUnits::CDlgUnits() : CDlgUnits(QApplication::font())
 {
@@ -22,8 +22,8 @@ CDlgUnits::CDlgUnits() : CDlgUnits(QApplication::font())
 CDlgUnits::CDlgUnits(const QFont& oFont)
 {
     const QFontMetrics oMetrics(oFont);
-    const int nLetters = oMetrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int nLetters =
+        oMetrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     // The dialog manager's rounding: half the width of 26 letters, rounded.
     m_nBaseX = (nLetters / 26 + 1) / 2;
     m_nBaseY = oMetrics.height();
@@ -47,6 +47,6 @@ CSize CDlgUnits::ToPixels(const CSize& oUnits) const
 CRect CDlgUnits::ToPixels(int x, int y, int cx, int cy) const
 {
     const int nLeft = ToPixelsX(x);
-    const int nTop  = ToPixelsY(y);
+    const int nTop = ToPixelsY(y);
     return CRect(nLeft, nTop, nLeft + ToPixelsX(cx), nTop + ToPixelsY(cy));
 }

@@ -21,8 +21,8 @@ public:
     int BaseY() const { return m_nBaseY; }
 
     // Dialog units to pixels, rounded to the nearest pixel.
-    int   ToPixelsX(int nUnits) const;
-    int   ToPixelsY(int nUnits) const;
+    int ToPixelsX(int nUnits) const;
+    int ToPixelsY(int nUnits) const;
     CSize ToPixels(const CSize& oUnits) const;
     // A rectangle given as (x, y, cx, cy) in dialog units.
     CRect ToPixels(int x, int y, int cx, int cy) const;

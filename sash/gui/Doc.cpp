@@ -18,7 +18,7 @@ void ShowError(const CFileException& rError)
     if (CApp::Exists())
         CApp::This().MainWnd().AlertMsg("%s", rError.ErrorText().c_str());
 }
-}  // namespace
+}   // namespace
 
 CDoc::CDoc() : m_strPath(UNTITLED)
 {

@@ -20,7 +20,7 @@ public:
     virtual ~CDoc();
 
     // REQUIRES: pszPath != nullptr
-    void         Path(const char* pszPath);
+    void Path(const char* pszPath);
     const CPath& Path() const { return m_strPath; }
 
     virtual bool Modified() const;

@@ -1,8 +1,8 @@
 #include "sash/gui/EditBox.h"
 
 #include "sash/core/Debug.h"
-#include "sash/gui/EditWidget.h"
 #include "sash/core/StrCvt.h"
+#include "sash/gui/EditWidget.h"
 
 CEditBox::CEditBox() = default;
 

@@ -21,15 +21,15 @@ public:
 
     // REQUIRES (for all but FilterKey): the box exists
     CString Text() const;
-    void    Text(const char* pszText);
-    void    Text(int nValue);
-    void    LimitText(int nChars);
+    void Text(const char* pszText);
+    void Text(int nValue);
+    void LimitText(int nChars);
     // nStart -1 removes the selection; nEnd -1 is the end of the text.
-    void    Select(int nStart, int nEnd);
-    void    Selection(int& nStart, int& nEnd) const;
-    void    ReplaceSel(const char* pszText);
+    void Select(int nStart, int nEnd);
+    void Selection(int& nStart, int& nEnd) const;
+    void ReplaceSel(const char* pszText);
     // Moves the selection to the end and replaces it.
-    void    Append(const char* pszText);
+    void Append(const char* pszText);
 
     // REQUIRES: pszChars != nullptr
     void Filter(const char* pszChars, bool bAllow);

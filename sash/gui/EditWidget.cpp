@@ -18,7 +18,7 @@ bool ToCodePage(char16_t ch, char& rcChar)
     rcChar = str[0];
     return true;
 }
-}  // namespace
+}   // namespace
 
 void CEditWidget::TypeText(const QString& strText)
 {
@@ -56,7 +56,7 @@ bool CEditWidget::RoomFor(int nChars) const
     if (m_nLimit <= 0)
         return true;
     int nStart = 0;
-    int nEnd   = 0;
+    int nEnd = 0;
     Selection(nStart, nEnd);
     return Text().Length() - (nEnd - nStart) + nChars <= m_nLimit;
 }

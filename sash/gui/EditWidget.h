@@ -30,7 +30,7 @@ public:
 
     // 0 for no limit.
     void LimitText(int nChars) { m_nLimit = nChars; }
-    int  TextLimit() const { return m_nLimit; }
+    int TextLimit() const { return m_nLimit; }
 
     // Types every character of the text in turn (a single-line box stops at
     // the first line break).

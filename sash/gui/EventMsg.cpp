@@ -12,7 +12,9 @@ class CPostedMsgEvent : public QEvent
 {
 public:
     CPostedMsgEvent(UINT nMsg, WPARAM wParam, LPARAM lParam)
-        : QEvent(Type()), m_nMsg(nMsg), m_wParam(wParam), m_lParam(lParam) {}
+        : QEvent(Type()), m_nMsg(nMsg), m_wParam(wParam), m_lParam(lParam)
+    {
+    }
 
     static QEvent::Type Type()
     {
@@ -20,7 +22,7 @@ public:
         return s_eType;
     }
 
-    UINT   m_nMsg;     // the message
+    UINT m_nMsg;       // the message
     WPARAM m_wParam;   // its parameters
     LPARAM m_lParam;
 };
@@ -49,11 +51,16 @@ UINT MouseMessage(const QMouseEvent& rEvent)
     const bool bRight = rEvent.button() == Qt::RightButton;
     switch (rEvent.type())
     {
-    case QEvent::MouseMove: return WM_MOUSEMOVE;
-    case QEvent::MouseButtonPress: return bLeft ? WM_LBUTTONDOWN : bRight ? WM_RBUTTONDOWN : WM_NULL;
-    case QEvent::MouseButtonRelease: return bLeft ? WM_LBUTTONUP : bRight ? WM_RBUTTONUP : WM_NULL;
-    case QEvent::MouseButtonDblClick: return bLeft ? WM_LBUTTONDBLCLK : bRight ? WM_RBUTTONDBLCLK : WM_NULL;
-    default: return WM_NULL;
+    case QEvent::MouseMove:
+        return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+        return bLeft ? WM_LBUTTONDOWN : bRight ? WM_RBUTTONDOWN : WM_NULL;
+    case QEvent::MouseButtonRelease:
+        return bLeft ? WM_LBUTTONUP : bRight ? WM_RBUTTONUP : WM_NULL;
+    case QEvent::MouseButtonDblClick:
+        return bLeft ? WM_LBUTTONDBLCLK : bRight ? WM_RBUTTONDBLCLK : WM_NULL;
+    default:
+        return WM_NULL;
     }
 }
 
@@ -87,15 +94,20 @@ char ControlChar(int iQtKey)
 {
     switch (iQtKey)
     {
-    case Qt::Key_Backspace: return '\b';
-    case Qt::Key_Tab: return '\t';
+    case Qt::Key_Backspace:
+        return '\b';
+    case Qt::Key_Tab:
+        return '\t';
     case Qt::Key_Return:
-    case Qt::Key_Enter: return '\r';
-    case Qt::Key_Escape: return '\x1B';
-    default: return '\0';
+    case Qt::Key_Enter:
+        return '\r';
+    case Qt::Key_Escape:
+        return '\x1B';
+    default:
+        return '\0';
     }
 }
-}  // namespace
+}   // namespace
 
 QEvent* CEventMsg::MakePosted(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {

@@ -27,8 +27,8 @@ QString FilterEntry(const char* pszText, const char* pszPattern)
     if (!strEntry.contains(QLatin1Char('(')))
         strEntry += QStringLiteral(" (") + strPatterns + QLatin1Char(')');
     else if (!strEntry.contains(strPatterns))
-        strEntry = strEntry.left(strEntry.indexOf(QLatin1Char('('))).trimmed() + QStringLiteral(" (") + strPatterns
-                 + QLatin1Char(')');
+        strEntry = strEntry.left(strEntry.indexOf(QLatin1Char('('))).trimmed() + QStringLiteral(" (") + strPatterns +
+                   QLatin1Char(')');
     return strEntry;
 }
 
@@ -75,7 +75,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     rPath = FromQString(oDialog.selectedFiles().first());
     return true;
 }
-}  // namespace
+}   // namespace
 
 bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                          const char* pszInitialDir, CPath& rPath)

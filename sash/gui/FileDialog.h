@@ -15,15 +15,15 @@ class CFileDialog
 public:
     enum
     {
-        OPEN   = 0,   // an existing file
-        SAVE   = 1,   // a file to write; the caller asks before replacing one
-        SELECT = 2    // any file in an existing folder, titled "Select"
+        OPEN = 0,    // an existing file
+        SAVE = 1,    // a file to write; the caller asks before replacing one
+        SELECT = 2   // any file in an existing folder, titled "Select"
     };
 
     // One scripted answer: confirmed with this path, or cancelled.
     struct Answer
     {
-        bool    bConfirm;
+        bool bConfirm;
         CString strPath;
     };
 
@@ -42,7 +42,7 @@ public:
     static CString QtFilter(const char* pszFilter);
 
     static void QueueAnswer(const Answer& oAnswer);
-    static int  PendingAnswers();
+    static int PendingAnswers();
     static void ResetAnswers();
 
 private:

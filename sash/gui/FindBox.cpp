@@ -31,8 +31,8 @@ public:
     }
 
 private:
-    CFindBox& m_rBox;    // the box; owns the window that owns this
-    QLineEdit* m_pEdit;  // the box's window
+    CFindBox& m_rBox;     // the box; owns the window that owns this
+    QLineEdit* m_pEdit;   // the box's window
 };
 
 CFindBox::CFindBox() : m_pTarget(nullptr)

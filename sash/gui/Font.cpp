@@ -6,8 +6,7 @@
 
 #include <utility>
 
-CFont::CFont(const CLogFont& rLogFont)
-    : m_hFont(nullptr), m_bOwner(false)
+CFont::CFont(const CLogFont& rLogFont) : m_hFont(nullptr), m_bOwner(false)
 {
     Create(rLogFont);
 }

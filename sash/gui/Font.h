@@ -27,6 +27,6 @@ public:
 private:
     void Release();
 
-    const QFont* m_hFont;    // the font, or null
-    bool         m_bOwner;   // delete m_hFont with the object
+    const QFont* m_hFont;   // the font, or null
+    bool m_bOwner;          // delete m_hFont with the object
 };

@@ -2,16 +2,16 @@
 
 #include "sash/gui/LongWork.h"
 
+#include "sash/core/Debug.h"
+#include "sash/core/StrArray.h"
 #include "sash/gui/Accel.h"
 #include "sash/gui/App.h"
 #include "sash/gui/CmdCtrl.h"
 #include "sash/gui/Colour.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/FrameMenu.h"
 #include "sash/gui/Module.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/StatusBar.h"
-#include "sash/core/StrArray.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/View.h"
 
@@ -36,9 +36,8 @@ public:
     explicit CEvents(QMainWindow* pWindow) : QObject(pWindow), m_pWindow(pWindow)
     {
         pWindow->installEventFilter(this);
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState eState) {
-            Send(WM_ACTIVATEAPP, eState == Qt::ApplicationActive ? 1 : 0);
-        });
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState eState) { Send(WM_ACTIVATEAPP, eState == Qt::ApplicationActive ? 1 : 0); });
         // The close question may show a message box, which needs the
         // session's leave to interact.
         connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& rManager) {
@@ -103,7 +102,7 @@ private:
         return astrFiles;
     }
 
-    QMainWindow*            m_pWindow;    // the frame's widget, which owns this object
+    QMainWindow* m_pWindow;               // the frame's widget, which owns this object
     QMetaObject::Connection m_oHovered;   // to the menu bar shown
 };
 
@@ -273,7 +272,7 @@ int BarHeight(const CWnd* pBar)
 {
     return pBar->Handle()->height();
 }
-}  // namespace
+}   // namespace
 
 CRect CFrameWnd::ClientRect() const
 {
@@ -383,8 +382,8 @@ void CFrameWnd::OnMenuSelect(UINT nItem, UINT nFlags, QMenu* hMenu)
     else if (nFlags & MF_POPUP)
     {
         const CMenu oMenu(hMenu);
-        const int   iPos = static_cast<int>(nItem);
-        QAction*    pItem = hMenu != nullptr && iPos < oMenu.ItemCount() ? hMenu->actions().at(iPos) : nullptr;
+        const int iPos = static_cast<int>(nItem);
+        QAction* pItem = hMenu != nullptr && iPos < oMenu.ItemCount() ? hMenu->actions().at(iPos) : nullptr;
         OnPopupMenuHint(pItem != nullptr ? pItem->menu() : nullptr);
     }
     else if (nFlags & MF_SEPARATOR)

@@ -42,20 +42,20 @@ public:
     static bool EditsText(const MSG& rMsg);
 
     // Setting the menu shows it when the window exists.
-    void        Accel(CAccel* pAccel) { m_pAccel = pAccel; }
-    CAccel*     Accel() const { return m_pAccel; }
-    void        Menu(CFrameMenu* pMenu);
+    void Accel(CAccel* pAccel) { m_pAccel = pAccel; }
+    CAccel* Accel() const { return m_pAccel; }
+    void Menu(CFrameMenu* pMenu);
     CFrameMenu* Menu() const { return m_pMenu; }
-    void        ToolBar(CToolBar* pToolBar);
-    CToolBar*   ToolBar() const { return m_pToolBar; }
-    void        StatusBar(CStatusBar* pStatusBar);
+    void ToolBar(CToolBar* pToolBar);
+    CToolBar* ToolBar() const { return m_pToolBar; }
+    void StatusBar(CStatusBar* pStatusBar);
     CStatusBar* StatusBar() const { return m_pStatusBar; }
-    void        ActiveDlg(CDialog* pDialog) { m_pActiveDlg = pDialog; }
-    CDialog*    ActiveDlg() const { return m_pActiveDlg; }
+    void ActiveDlg(CDialog* pDialog) { m_pActiveDlg = pDialog; }
+    CDialog* ActiveDlg() const { return m_pActiveDlg; }
     // Records the view, creates its window (identifier 100) when it has
     // none, and moves it between the bars. Null records none.
-    void        View(CView* pView);
-    CView*      View() const { return m_pView; }
+    void View(CView* pView);
+    CView* View() const { return m_pView; }
 
     // The area between the bars: the window less the menu bar, and less
     // each bar while it is visible.
@@ -88,14 +88,14 @@ private:
     void DetachMenu();
     void OnMenuSelect(UINT nItem, UINT nFlags, QMenu* hMenu);
     void OnDropFiles(HDROP hDrop);
-    int  MenuBarHeight() const;
+    int MenuBarHeight() const;
 
-    unsigned    m_nIconID;      // the icon resource, 0 for none
-    CAccel*     m_pAccel;       // the accelerators, or null; not owned
+    unsigned m_nIconID;         // the icon resource, 0 for none
+    CAccel* m_pAccel;           // the accelerators, or null; not owned
     CFrameMenu* m_pMenu;        // the menu, or null; not owned
-    CToolBar*   m_pToolBar;     // the tool bar, or null; not owned
+    CToolBar* m_pToolBar;       // the tool bar, or null; not owned
     CStatusBar* m_pStatusBar;   // the status bar, or null; not owned
-    CDialog*    m_pActiveDlg;   // the active modeless dialog, or null; not owned
-    CView*      m_pView;        // the view, or null; not owned
-    CEvents*    m_pEvents;      // the toolkit's side while the window exists; owned by the widget
+    CDialog* m_pActiveDlg;      // the active modeless dialog, or null; not owned
+    CView* m_pView;             // the view, or null; not owned
+    CEvents* m_pEvents;         // the toolkit's side while the window exists; owned by the widget
 };

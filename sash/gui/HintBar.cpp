@@ -1,9 +1,9 @@
 #include "sash/gui/HintBar.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/Colour.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 
 #include <algorithm>
 

@@ -18,7 +18,7 @@ public:
     // A bar at the panel's right end filled to nPercent, for work in
     // progress; -1 (at first) for no bar.
     void Progress(int nPercent);
-    int  Progress() const { return m_nPercent; }
+    int Progress() const { return m_nPercent; }
 
     // The bar's width in pixels.
     static constexpr int PROGRESS_WIDTH = 160;
@@ -30,6 +30,6 @@ protected:
     const char* ClassName() const override { return "HintBar"; }
 
 private:
-    CString m_strHint;        // the text shown
-    int     m_nPercent = -1;  // the progress bar's fill, or -1 for none
+    CString m_strHint;     // the text shown
+    int m_nPercent = -1;   // the progress bar's fill, or -1 for none
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/ImageList.h"
 
-#include "sash/gui/Bitmap.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/Bitmap.h"
 
 #include <QImage>
 

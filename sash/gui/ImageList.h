@@ -35,5 +35,5 @@ public:
 
 private:
     HIMAGELIST m_hImageList;   // the images, or null
-    bool       m_bOwner;       // delete m_hImageList with the object
+    bool m_bOwner;             // delete m_hImageList with the object
 };

@@ -8,7 +8,7 @@ class CLabel : public CStdCtrl
 public:
     // REQUIRES: the label exists (both)
     CString Text() const { return Title(); }
-    void    Text(const char* pszText) { Title(pszText); }
+    void Text(const char* pszText) { Title(pszText); }
 
 protected:
     DlgItemKind Kind() const override { return DlgItemKind::LABEL; }

@@ -20,7 +20,7 @@ bool TypesText(const QKeyEvent* pEvent)
     const QString strText = pEvent->text();
     return !strText.isEmpty() && strText.at(0).isPrint();
 }
-}  // namespace
+}   // namespace
 
 CLineEditWidget::CLineEditWidget(QWidget* pParent) : QLineEdit(pParent)
 {
@@ -43,7 +43,7 @@ void CLineEditWidget::Selection(int& nStart, int& nEnd) const
     if (hasSelectedText())
     {
         nStart = selectionStart();
-        nEnd   = selectionEnd();
+        nEnd = selectionEnd();
     }
     else
         nStart = nEnd = cursorPosition();

@@ -14,11 +14,11 @@ public:
     explicit CLineEditWidget(QWidget* pParent);
 
     CString Text() const override;
-    void    Text(const char* pszText) override;
-    void    Selection(int& nStart, int& nEnd) const override;
-    void    Select(int nStart, int nEnd) override;
-    void    ReplaceSel(const char* pszText) override;
-    bool    MultiLine() const override { return false; }
+    void Text(const char* pszText) override;
+    void Selection(int& nStart, int& nEnd) const override;
+    void Select(int nStart, int nEnd) override;
+    void ReplaceSel(const char* pszText) override;
+    bool MultiLine() const override { return false; }
 
     // Pastes the clipboard as typed text.
     void PasteTyped();

@@ -1,7 +1,7 @@
 #include "sash/gui/ListBox.h"
 
-#include "sash/gui/CtrlFactory.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlFactory.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/SortedPlace.h"
 
@@ -23,7 +23,7 @@ QListWidgetItem* ItemOf(QWidget* hWnd, int iItem)
     ASSERT(pList == nullptr || ((iItem >= 0) && (iItem < pList->count())));
     return pList ? pList->item(iItem) : nullptr;
 }
-}  // namespace
+}   // namespace
 
 int CListBox::Add(const char* pszText)
 {

@@ -10,20 +10,20 @@ class CListBox : public CStdCtrl
 public:
     // All REQUIRE: the list exists.
     // The item's index (its sorted place in a sorted list).
-    int     Add(const char* pszText);
+    int Add(const char* pszText);
     // REQUIRES (for the item operations): 0 <= iItem < Count()
-    void    Delete(int iItem);
-    void    Reset();
-    int     Count() const;
+    void Delete(int iItem);
+    void Reset();
+    int Count() const;
     // -1 when nothing is selected.
-    int     CurSel() const;
+    int CurSel() const;
     CString ItemText(int iItem) const;
-    LPARAM  ItemData(int iItem) const;
-    void    ItemData(int iItem, LPARAM lData);
-    void    ItemHeight(int iItem, int nHeight);
+    LPARAM ItemData(int iItem) const;
+    void ItemData(int iItem, LPARAM lData);
+    void ItemHeight(int iItem, int nHeight);
     // Selects the item, -1 becoming 0 and an index past the end the last
     // item; sends no notification. Nothing happens in an empty list.
-    void    Select(int iItem);
+    void Select(int iItem);
 
 protected:
     DlgItemKind Kind() const override { return DlgItemKind::LIST_BOX; }

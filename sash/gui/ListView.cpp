@@ -13,15 +13,18 @@
 namespace
 {
 constexpr int ITEM_TEXT_MAX = 255;   // what a 256-byte read buffer holds
-constexpr int IMAGE_ROLE    = Qt::UserRole + 1;
+constexpr int IMAGE_ROLE = Qt::UserRole + 1;
 
 Qt::Alignment ColumnAlignment(int iFormat)
 {
     switch (iFormat & 0x3)
     {
-    case LVCFMT_RIGHT:  return Qt::AlignRight | Qt::AlignVCenter;
-    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:            return Qt::AlignLeft | Qt::AlignVCenter;
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -29,7 +32,7 @@ LPARAM DataOf(const QTreeWidgetItem* pItem)
 {
     return static_cast<LPARAM>(pItem->data(0, Qt::UserRole).value<qlonglong>());
 }
-}  // namespace
+}   // namespace
 
 CListView::CListView() : m_nExStyle(0)
 {
@@ -304,8 +307,8 @@ void CListView::Sort(CompareFn pfnCompare, LPARAM lParamSort)
     vKeyed.reserve(static_cast<size_t>(vItems.size()));
     for (QTreeWidgetItem* pItem : vItems)
         vKeyed.emplace_back(DataOf(pItem), pItem);
-    std::stable_sort(vKeyed.begin(), vKeyed.end(), [&](const auto& rA, const auto& rB)
-                     { return pfnCompare(rA.first, rB.first, lParamSort) < 0; });
+    std::stable_sort(vKeyed.begin(), vKeyed.end(),
+                     [&](const auto& rA, const auto& rB) { return pfnCompare(rA.first, rB.first, lParamSort) < 0; });
     for (qsizetype i = 0; i < vItems.size(); ++i)
         vItems[i] = vKeyed[static_cast<size_t>(i)].second;
     pList->addTopLevelItems(vItems);

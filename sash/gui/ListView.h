@@ -22,8 +22,8 @@ class QTreeWidgetItem;
 struct ListColumn
 {
     const char* pszTitle;   // header text
-    int         nWidth;     // in pixels
-    int         iFormat;    // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+    int nWidth;             // in pixels
+    int iFormat;            // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
 };
 
 class CListView : public CStdCtrl
@@ -34,24 +34,24 @@ public:
 
     // Image-list kinds.
     static constexpr int LVSIL_NORMAL = 0;
-    static constexpr int LVSIL_SMALL  = 1;
-    static constexpr int LVSIL_STATE  = 2;
+    static constexpr int LVSIL_SMALL = 1;
+    static constexpr int LVSIL_STATE = 2;
 
     CListView();
     ~CListView() override;
 
     // All REQUIRE: the list exists.
     // The column's index.
-    int  InsertColumn(int iCol, const char* pszTitle, int iWidth, int iFormat = LVCFMT_LEFT);
+    int InsertColumn(int iCol, const char* pszTitle, int iWidth, int iFormat = LVCFMT_LEFT);
     void InsertColumns(const ListColumn* pColumns, int nColumns);
-    int  ColumnCount() const;
+    int ColumnCount() const;
     // The pixel width of nChars capital Xs.
-    int  StringWidth(int nChars) const;
+    int StringWidth(int nChars) const;
     // REQUIRES (for the column operations): 0 <= iCol < ColumnCount()
-    int  ColumnWidth(int iCol) const;
+    int ColumnWidth(int iCol) const;
     void ColumnWidth(int iCol, int iWidth);
     // The width that shows the column's header and every item's text whole.
-    int  ContentWidth(int iCol) const;
+    int ContentWidth(int iCol) const;
     // The last column takes whatever width the others leave.
     void StretchLastColumn(bool bOn);
     // The header's arrow on column iCol (-1: none), pointing down when
@@ -59,28 +59,28 @@ public:
     void SortIndicator(int iCol, bool bDescending);
 
     // The item's index; its data word is 0, its image set unless iImage is -1.
-    int     InsertItem(int iItem, const char* pszText, int iImage = -1);
+    int InsertItem(int iItem, const char* pszText, int iImage = -1);
     // At most 255 characters. REQUIRES (for the item operations): 0 <= iItem < ItemCount()
     CString ItemText(int iItem, int iSubItem) const;
-    void    ItemText(int iItem, int iSubItem, const char* pszText);
-    LPARAM  ItemData(int iItem) const;
-    void    ItemData(int iItem, LPARAM lParam);
-    void    ItemImage(int iItem, int iImage);
+    void ItemText(int iItem, int iSubItem, const char* pszText);
+    LPARAM ItemData(int iItem) const;
+    void ItemData(int iItem, LPARAM lParam);
+    void ItemImage(int iItem, int iImage);
     // The LVIS_ bits of nMask: selected, focused and the check-box image.
-    UINT    ItemState(int iItem, UINT nMask) const;
-    void    ItemState(int iItem, UINT nState, UINT nMask);
-    void    Delete(int iItem);
-    void    DeleteAll();
-    int     ItemCount() const;
+    UINT ItemState(int iItem, UINT nMask) const;
+    void ItemState(int iItem, UINT nState, UINT nMask);
+    void Delete(int iItem);
+    void DeleteAll();
+    int ItemCount() const;
     // The text of column iCol of the item that gets data word lParam.
     using ItemTextFn = std::function<CString(LPARAM lParam, int iCol)>;
     // Every item replaced by one per data word, in that order, each with
     // fnText's texts, put into the widget in one batch.
-    void    ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText);
+    void ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText);
     // Orders the items by pfnCompare over their data words (stable).
-    void    Sort(CompareFn pfnCompare, LPARAM lParamSort);
+    void Sort(CompareFn pfnCompare, LPARAM lParamSort);
     // Stops (false) or resumes (true) drawing while many items change.
-    void    Redraw(bool bRedraw);
+    void Redraw(bool bRedraw);
 
     // The first item after iStart (-1: from the start) whose text, or the
     // start of it when bPartial, equals the text ignoring case; or -1.
@@ -92,7 +92,7 @@ public:
     // end the last item. Nothing happens in an empty list.
     void Select(int iItem);
     // The first selected item that is not hidden, or -1.
-    int  Selection() const;
+    int Selection() const;
 
     // A hidden item keeps its place, texts and data; it is not drawn and
     // is never the selection (hiding it deselects it).
@@ -115,7 +115,7 @@ protected:
     const char* ClassName() const override { return "SysListView32"; }
 
     void ExtendedStyle(UINT nStyle, bool bOn);
-    QTreeWidget*     List() const;
+    QTreeWidget* List() const;
     QTreeWidgetItem* Item(int iItem) const;
 
 private:
@@ -127,6 +127,6 @@ private:
                              const std::vector<std::pair<int, Qt::Alignment>>& vAlignments) const;
     void ApplyImage(QTreeWidgetItem* pItem, int iImage) const;
 
-    UINT m_nExStyle;                     // LVS_EX_ styles switched on
+    UINT m_nExStyle;                             // LVS_EX_ styles switched on
     std::unique_ptr<QList<QPixmap>> m_pImages;   // the small images handed over, or null
 };

@@ -18,7 +18,7 @@ QFont::Weight QtWeight(int32_t nWeight)
 {
     return nWeight >= 600 ? QFont::Bold : QFont::Normal;
 }
-}  // namespace
+}   // namespace
 
 CLogFont::CLogFont(const CFont& rFont)
     : lfHeight(0), lfWeight(FW_NORMAL), lfItalic(false), lfUnderline(false), lfStrikeOut(false),
@@ -37,9 +37,9 @@ CLogFont::CLogFont(const CFont& rFont)
 }
 
 CLogFont::CLogFont(const CLogFont& oOther)
-    : lfHeight(oOther.lfHeight), lfWeight(oOther.lfWeight), lfItalic(oOther.lfItalic),
-      lfUnderline(oOther.lfUnderline), lfStrikeOut(oOther.lfStrikeOut), lfFaceName(oOther.lfFaceName),
-      m_pBase(std::make_unique<QFont>(*oOther.m_pBase)), m_nBaseHeight(oOther.m_nBaseHeight)
+    : lfHeight(oOther.lfHeight), lfWeight(oOther.lfWeight), lfItalic(oOther.lfItalic), lfUnderline(oOther.lfUnderline),
+      lfStrikeOut(oOther.lfStrikeOut), lfFaceName(oOther.lfFaceName), m_pBase(std::make_unique<QFont>(*oOther.m_pBase)),
+      m_nBaseHeight(oOther.m_nBaseHeight)
 {
 }
 

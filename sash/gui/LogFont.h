@@ -14,7 +14,7 @@ class QFont;
 
 // Weights.
 constexpr int32_t FW_NORMAL = 400;
-constexpr int32_t FW_BOLD   = 700;
+constexpr int32_t FW_BOLD = 700;
 
 class CLogFont
 {
@@ -28,12 +28,12 @@ public:
     // The font described (the original with the fields below applied).
     QFont ToQFont() const;
 
-    int32_t lfHeight;      // character height in pixels, negative (as read)
-    int32_t lfWeight;      // FW_NORMAL, FW_BOLD, ...
-    bool    lfItalic;      // italic
-    bool    lfUnderline;   // underlined
-    bool    lfStrikeOut;   // struck out
-    CString lfFaceName;    // the family
+    int32_t lfHeight;     // character height in pixels, negative (as read)
+    int32_t lfWeight;     // FW_NORMAL, FW_BOLD, ...
+    bool lfItalic;        // italic
+    bool lfUnderline;     // underlined
+    bool lfStrikeOut;     // struck out
+    CString lfFaceName;   // the family
 
 private:
     std::unique_ptr<QFont> m_pBase;   // the font read, owned

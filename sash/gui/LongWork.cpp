@@ -7,13 +7,11 @@
 
 namespace
 {
-CStatusBar*               s_pStatusBar = nullptr;       // where progress shows; not owned
-std::chrono::milliseconds s_tDelay = CLongWork::DELAY;  // before anything shows
+CStatusBar* s_pStatusBar = nullptr;                      // where progress shows; not owned
+std::chrono::milliseconds s_tDelay = CLongWork::DELAY;   // before anything shows
 }   // namespace
 
-CLongWork::CLongWork(const char* pszWhat)
-    : m_strWhat(pszWhat)
-    , m_tStart(std::chrono::steady_clock::now())
+CLongWork::CLongWork(const char* pszWhat) : m_strWhat(pszWhat), m_tStart(std::chrono::steady_clock::now())
 {
 }
 

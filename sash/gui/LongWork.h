@@ -49,10 +49,10 @@ private:
     void Show();
     void ShowText(int nPercent);
 
-    CString                                m_strWhat;
-    std::chrono::steady_clock::time_point  m_tStart;
-    bool                                   m_bShown = false;
-    int                                    m_nPercent = -2;   // last shown; -1 for unknown
-    CString                                m_strOldHint;      // put back at the end
-    std::optional<CBusyCursor>             m_oBusy;
+    CString m_strWhat;
+    std::chrono::steady_clock::time_point m_tStart;
+    bool m_bShown = false;
+    int m_nPercent = -2;    // last shown; -1 for unknown
+    CString m_strOldHint;   // put back at the end
+    std::optional<CBusyCursor> m_oBusy;
 };

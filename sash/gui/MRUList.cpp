@@ -12,7 +12,7 @@ CString Key(int nNumber)
     strKey.Format("%d", nNumber);
     return strKey;
 }
-}  // namespace
+}   // namespace
 
 CMRUList::CMRUList(int nMaxFiles) : m_nMaxFiles(nMaxFiles)
 {

@@ -40,6 +40,6 @@ public:
     void Save(CIniFile& rIniFile) const;
 
 private:
-    int       m_nMaxFiles;   // how many paths are kept
+    int m_nMaxFiles;         // how many paths are kept
     CStrArray m_astrFiles;   // the paths, most recent first
 };

@@ -1,14 +1,13 @@
 #include "sash/gui/MemDC.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/Bitmap.h"
 #include "sash/gui/DCData.h"
-#include "sash/core/Debug.h"
 
 #include <QApplication>
 #include <QImage>
 
-CMemDC::CMemDC(const CDC& rDC)
-    : CDC(std::make_unique<DCData>(rDC.Device(), QApplication::font()), rDC.Window())
+CMemDC::CMemDC(const CDC& rDC) : CDC(std::make_unique<DCData>(rDC.Device(), QApplication::font()), rDC.Window())
 {
 }
 

@@ -24,7 +24,7 @@ QAction* CMenu::ItemAt(int iPos) const
 CPopupMenu CMenu::Popup(int iPos) const
 {
     QAction* pItem = ItemAt(iPos);
-    QMenu*   pSub = pItem != nullptr ? pItem->menu() : nullptr;
+    QMenu* pSub = pItem != nullptr ? pItem->menu() : nullptr;
     ASSERT(pSub != nullptr);
     return CPopupMenu(pSub);
 }

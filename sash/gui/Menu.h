@@ -3,8 +3,8 @@
 // kinds that load menus (CFrameMenu, CPopupMenu) own what they load.
 #pragma once
 
-#include "sash/gui/MenuLink.h"
 #include "sash/core/String.h"
+#include "sash/gui/MenuLink.h"
 
 class CPopupMenu;
 class QAction;
@@ -20,7 +20,7 @@ public:
     virtual ~CMenu() = default;
 
     QMenu* Handle() const { return m_hMenu; }
-    bool   Exists() const { return m_hMenu != nullptr; }
+    bool Exists() const { return m_hMenu != nullptr; }
 
     // REQUIRES: the menu exists (for all that follow)
     int ItemCount() const;

@@ -16,7 +16,7 @@ namespace
 constexpr const char* OWNER_PROPERTY = "sashMenuOwner";   // a QPointer<QWidget> on a top menu
 
 int s_nTracking = 0;   // pop-up menus being tracked just now
-}  // namespace
+}   // namespace
 
 CMenuLink::Tracking::Tracking()
 {

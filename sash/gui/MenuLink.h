@@ -26,11 +26,11 @@ public:
 
     // The window whose messages the menu's items send (null: none). The
     // link goes by itself when the window's widget goes.
-    static void    Owner(QMenu* pTopMenu, QWidget* pOwner);
+    static void Owner(QMenu* pTopMenu, QWidget* pOwner);
     static QWidget* Owner(const QMenu* pMenu);
 
     // The command number of an item, 0 for a separator or a sub-menu.
-    static int  CmdID(const QAction* pAction);
+    static int CmdID(const QAction* pAction);
     // The first item with the command, searching sub-menus depth first, or null.
     static QAction* FindCmd(const QMenu* pMenu, int iCmdID);
 
@@ -53,21 +53,21 @@ public:
 private:
     // Adds the lines up to the END that closes this menu, leaving rpItem on it.
     // Connects a menu's highlighting and closing to its owner.
-    static void     Wire(QMenu* pMenu);
-    static void     AddTable(QMenu* pMenu, const CResources::MenuItem*& rpItem);
-    static QMenu*   AddPopup(QMenu* pMenu, const QString& strTitle);
+    static void Wire(QMenu* pMenu);
+    static void AddTable(QMenu* pMenu, const CResources::MenuItem*& rpItem);
+    static QMenu* AddPopup(QMenu* pMenu, const QString& strTitle);
     static QAction* AddItem(QMenu* pMenu, const QString& strText, int iCmdID);
     static const QMenu* TopMenu(const QMenu* pMenu);
 };
 
 // Menu flags.
-constexpr UINT MF_BYCOMMAND  = 0x0000;
-constexpr UINT MF_GRAYED     = 0x0001;
-constexpr UINT MF_CHECKED    = 0x0008;
-constexpr UINT MF_POPUP      = 0x0010;
-constexpr UINT MF_HILITE     = 0x0080;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_HILITE = 0x0080;
 constexpr UINT MF_BYPOSITION = 0x0400;
-constexpr UINT MF_SEPARATOR  = 0x0800;
-constexpr UINT MF_SYSMENU    = 0x2000;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_SYSMENU = 0x2000;
 // The flags of WM_MENUSELECT when the menu closed.
 constexpr UINT MF_MENUCLOSED = 0xFFFF;

@@ -9,10 +9,9 @@ namespace
 CModule* s_pModule = nullptr;   // the one module, or null
 
 constexpr const char* s_apszExts[] = {"png", "bmp", "xpm", "ico"};
-}  // namespace
+}   // namespace
 
-CModule::CModule()
-    : m_hInstance(nullptr)
+CModule::CModule() : m_hInstance(nullptr)
 {
     ASSERT(s_pModule == nullptr);
     s_pModule = this;

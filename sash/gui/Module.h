@@ -28,7 +28,9 @@ public:
     static CString ResourcePath(const char* pszKind, unsigned nID);
 
 private:
-    struct Unregistered {};
+    struct Unregistered
+    {
+    };
     explicit CModule(Unregistered) : m_hInstance(nullptr) {}
 
     const void* m_hInstance;   // the instance handle the entry point stores; not owned

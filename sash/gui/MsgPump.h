@@ -23,8 +23,8 @@ public:
 private:
     bool Offered(const QEvent* pEvent);
 
-    CMsgThread&   m_rThread;        // the loop served
-    const QEvent* m_pLastEvent;     // the input event last offered (it is offered again as it propagates)
-    QEvent::Type  m_eLastType;      // its type
-    quint64       m_nLastTime;      // its time stamp
+    CMsgThread& m_rThread;        // the loop served
+    const QEvent* m_pLastEvent;   // the input event last offered (it is offered again as it propagates)
+    QEvent::Type m_eLastType;     // its type
+    quint64 m_nLastTime;          // its time stamp
 };

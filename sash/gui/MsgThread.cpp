@@ -7,8 +7,7 @@
 
 #include <QApplication>
 
-CMsgThread::CMsgThread()
-    : m_oMsg{}, m_bQuit(false), m_nExitCode(0), m_bRunning(false)
+CMsgThread::CMsgThread() : m_oMsg{}, m_bQuit(false), m_nExitCode(0), m_bRunning(false)
 {
 }
 

@@ -36,7 +36,7 @@ public:
     // Ends Run (and any loop running inside it, such as a modal dialog's).
     void PostQuitMessage(int nExitCode);
     bool QuitPosted() const { return m_bQuit; }
-    int  ExitCode() const { return m_nExitCode; }
+    int ExitCode() const { return m_nExitCode; }
     bool Running() const { return m_bRunning; }
 
     // Queues a message without window.
@@ -53,10 +53,10 @@ private:
     // A posted thread message has come round.
     void ThreadMsg(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
-    MSG                    m_oMsg;        // the message in progress
-    TPtrList<CMsgFilter>   m_lstFilters;  // the filters, most recent first; not owned
-    std::unique_ptr<CMsgPump> m_pPump;    // the toolkit side of the loop
-    bool m_bQuit;                         // a quit message is waiting
-    int  m_nExitCode;                     // its exit code
-    bool m_bRunning;                      // inside Run
+    MSG m_oMsg;                          // the message in progress
+    TPtrList<CMsgFilter> m_lstFilters;   // the filters, most recent first; not owned
+    std::unique_ptr<CMsgPump> m_pPump;   // the toolkit side of the loop
+    bool m_bQuit;                        // a quit message is waiting
+    int m_nExitCode;                     // its exit code
+    bool m_bRunning;                     // inside Run
 };

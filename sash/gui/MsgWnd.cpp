@@ -1,10 +1,10 @@
 #include "sash/gui/MsgWnd.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/CmdCtrl.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/WndHook.h"
 
 #include <QPainter>
@@ -18,8 +18,8 @@ constexpr int WINDOW_MAP_SIZE = 100;   // windows the map is sized for
 
 bool IsColourMsg(UINT nMsg)
 {
-    return nMsg == WM_CTLCOLOREDIT || nMsg == WM_CTLCOLORLISTBOX || nMsg == WM_CTLCOLORBTN
-        || nMsg == WM_CTLCOLORSCROLLBAR || nMsg == WM_CTLCOLORSTATIC;
+    return nMsg == WM_CTLCOLOREDIT || nMsg == WM_CTLCOLORLISTBOX || nMsg == WM_CTLCOLORBTN ||
+           nMsg == WM_CTLCOLORSCROLLBAR || nMsg == WM_CTLCOLORSTATIC;
 }
 
 // Messages that point at a context or a record must carry one.
@@ -60,21 +60,20 @@ public:
     COutcomeScope(const COutcomeScope&) = delete;
     COutcomeScope& operator=(const COutcomeScope&) = delete;
 
-    bool    Handled() const { return m_bHandled; }
+    bool Handled() const { return m_bHandled; }
     LRESULT Result() const { return m_lResult; }
 
 private:
-    bool*&    m_rpbHandled;   // the object's pointers
+    bool*& m_rpbHandled;   // the object's pointers
     LRESULT*& m_rplResult;
-    bool*     m_pbOuter;      // the interrupted message's outcome
-    LRESULT*  m_plOuter;
-    bool      m_bHandled;     // this message's outcome
-    LRESULT   m_lResult;
+    bool* m_pbOuter;   // the interrupted message's outcome
+    LRESULT* m_plOuter;
+    bool m_bHandled;   // this message's outcome
+    LRESULT m_lResult;
 };
-}  // namespace
+}   // namespace
 
-CMsgWnd::CMsgWnd()
-    : m_pCtrlMsgTable(nullptr), m_pbMsgHandled(nullptr), m_plMsgResult(nullptr), m_pHook(nullptr)
+CMsgWnd::CMsgWnd() : m_pCtrlMsgTable(nullptr), m_pbMsgHandled(nullptr), m_plMsgResult(nullptr), m_pHook(nullptr)
 {
 }
 
@@ -271,14 +270,31 @@ void CMsgWnd::WndProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     MsgResult(0);
     switch (nMsg)
     {
-    case WM_PAINT: PaintMsg(lParam); break;
-    case WM_SIZE: OnResize(static_cast<int>(wParam), CSize(LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam)))); break;
-    case WM_TIMER: OnTimer(static_cast<UINT>(wParam)); break;
-    case WM_SHOWWINDOW: OnShowWindow(wParam != 0); break;
-    case WM_DESTROY: OnDestroy(); break;
-    case WM_NCDESTROY: OnNCDestroy(); break;
-    case WM_HSCROLL: OnHorizScroll(LOWORD(wParam), HIWORD(wParam)); break;
-    case WM_VSCROLL: OnVertScroll(LOWORD(wParam), HIWORD(wParam)); break;
+    case WM_PAINT:
+        PaintMsg(lParam);
+        break;
+    case WM_SIZE:
+        OnResize(static_cast<int>(wParam),
+                 CSize(LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam))));
+        break;
+    case WM_TIMER:
+        OnTimer(static_cast<UINT>(wParam));
+        break;
+    case WM_SHOWWINDOW:
+        OnShowWindow(wParam != 0);
+        break;
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    case WM_NCDESTROY:
+        OnNCDestroy();
+        break;
+    case WM_HSCROLL:
+        OnHorizScroll(LOWORD(wParam), HIWORD(wParam));
+        break;
+    case WM_VSCROLL:
+        OnVertScroll(LOWORD(wParam), HIWORD(wParam));
+        break;
     case WM_COMMAND:
         if (lParam == 0)
             OnMenuCmd(static_cast<int>(LOWORD(wParam)));
@@ -290,10 +306,17 @@ void CMsgWnd::WndProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
         OnSetCursor(reinterpret_cast<QWidget*>(wParam), LOWORD(static_cast<uintptr_t>(lParam)),
                     HIWORD(static_cast<uintptr_t>(lParam)));
         break;
-    case WM_HELP: OnHelp(reinterpret_cast<const HELPINFO*>(lParam)); break;
-    case WM_DRAWITEM: DrawItemMsg(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); break;
-    case WM_MEASUREITEM: MeasureItemMsg(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); break;
-    default: break;   // WM_ENABLE is swallowed
+    case WM_HELP:
+        OnHelp(reinterpret_cast<const HELPINFO*>(lParam));
+        break;
+    case WM_DRAWITEM:
+        DrawItemMsg(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        break;
+    case WM_MEASUREITEM:
+        MeasureItemMsg(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        break;
+    default:
+        break;   // WM_ENABLE is swallowed
     }
 }
 
@@ -318,7 +341,8 @@ void CMsgWnd::DrawItemMsg(const DRAWITEMSTRUCT& rItem)
     CMsgWnd* pCtrl = FromHandle(rItem.hwndItem);
     GUARD(pCtrl != nullptr);
     CDC oDC(rItem.hDC);
-    pCtrl->OnDrawItem(static_cast<int>(rItem.CtlID), rItem.itemAction, rItem.itemState, oDC, rItem.itemID, rItem.rcItem);
+    pCtrl->OnDrawItem(static_cast<int>(rItem.CtlID), rItem.itemAction, rItem.itemState, oDC, rItem.itemID,
+                      rItem.rcItem);
 }
 
 void CMsgWnd::MeasureItemMsg(MEASUREITEMSTRUCT& rItem)
@@ -336,27 +360,45 @@ const CMsgWnd::CtrlMsg* CMsgWnd::FindCtrlMsg(UINT nMsg, int iID, int iCode) cons
     return nullptr;
 }
 
-void CMsgWnd::OnCreate(const CRect& /*rcClient*/) {}
-void CMsgWnd::OnActivate(bool /*bActivating*/) {}
+void CMsgWnd::OnCreate(const CRect& /*rcClient*/)
+{
+}
+void CMsgWnd::OnActivate(bool /*bActivating*/)
+{
+}
 
 void CMsgWnd::OnEraseBkgnd(CDC& rDC)
 {
     DefaultWndProc(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(rDC.Handle()), 0);
 }
 
-void CMsgWnd::OnPaint(CDC& /*rDC*/) {}
-void CMsgWnd::OnResize(int /*iFlag*/, const CSize& /*rNewSize*/) {}
-void CMsgWnd::OnTimer(UINT /*nTimerID*/) {}
-void CMsgWnd::OnShowWindow(bool /*bShowing*/) {}
-void CMsgWnd::OnDestroy() {}
+void CMsgWnd::OnPaint(CDC& /*rDC*/)
+{
+}
+void CMsgWnd::OnResize(int /*iFlag*/, const CSize& /*rNewSize*/)
+{
+}
+void CMsgWnd::OnTimer(UINT /*nTimerID*/)
+{
+}
+void CMsgWnd::OnShowWindow(bool /*bShowing*/)
+{
+}
+void CMsgWnd::OnDestroy()
+{
+}
 
 void CMsgWnd::OnNCDestroy()
 {
     Unbind();
 }
 
-void CMsgWnd::OnHorizScroll(UINT /*nCode*/, UINT /*nPos*/) {}
-void CMsgWnd::OnVertScroll(UINT /*nCode*/, UINT /*nPos*/) {}
+void CMsgWnd::OnHorizScroll(UINT /*nCode*/, UINT /*nPos*/)
+{
+}
+void CMsgWnd::OnVertScroll(UINT /*nCode*/, UINT /*nPos*/)
+{
+}
 
 // Menu and accelerator commands belong to the command controller, which
 // the frame layer connects here.
@@ -387,14 +429,24 @@ void CMsgWnd::OnCtrlMsg(int iID, int iCode, QWidget* hCtrlWnd)
         (this->*pEntry->pfnCommand)();
 }
 
-void CMsgWnd::OnReflectedMsg(NMHDR& /*rNMHdr*/) {}
-void CMsgWnd::OnReflectedMsg(int /*iCode*/) {}
-void CMsgWnd::OnMeasureItem(int /*iID*/, int /*iItem*/, int& /*riWidth*/, int& /*riHeight*/) {}
-void CMsgWnd::OnDrawItem(int /*iID*/, UINT /*nAction*/, UINT /*nState*/, CDC& /*rDC*/, int /*iItem*/, const CRect& /*rcItem*/) {}
+void CMsgWnd::OnReflectedMsg(NMHDR& /*rNMHdr*/)
+{
+}
+void CMsgWnd::OnReflectedMsg(int /*iCode*/)
+{
+}
+void CMsgWnd::OnMeasureItem(int /*iID*/, int /*iItem*/, int& /*riWidth*/, int& /*riHeight*/)
+{
+}
+void CMsgWnd::OnDrawItem(int /*iID*/, UINT /*nAction*/, UINT /*nState*/, CDC& /*rDC*/, int /*iItem*/,
+                         const CRect& /*rcItem*/)
+{
+}
 
 void CMsgWnd::OnSetCursor(QWidget* hWnd, UINT nHitTest, UINT nMsg)
 {
-    DefaultWndProc(m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(static_cast<int>(nHitTest), static_cast<int>(nMsg)));
+    DefaultWndProc(m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd),
+                   MAKELPARAM(static_cast<int>(nHitTest), static_cast<int>(nMsg)));
 }
 
 // The brush's handle is the result; without a brush the request gets
@@ -417,10 +469,18 @@ CBrush* CMsgWnd::OnReflectedCtlClr(UINT /*nMsg*/, HDC /*hDC*/)
     return nullptr;
 }
 
-void CMsgWnd::OnHelp(const HELPINFO* /*pHelpInfo*/) {}
-void CMsgWnd::OnUserMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
-void CMsgWnd::OnAppMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
-void CMsgWnd::OnRegisteredMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+void CMsgWnd::OnHelp(const HELPINFO* /*pHelpInfo*/)
+{
+}
+void CMsgWnd::OnUserMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+}
+void CMsgWnd::OnAppMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+}
+void CMsgWnd::OnRegisteredMsg(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+}
 
 void CMsgWnd::OnHitTest(const CPoint& rPoint)
 {

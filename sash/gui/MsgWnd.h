@@ -14,9 +14,9 @@
 // with it).
 #pragma once
 
+#include "sash/core/THandleMap.h"
 #include "sash/gui/Rect.h"
 #include "sash/gui/Size.h"
-#include "sash/core/THandleMap.h"
 #include "sash/gui/Wnd.h"
 
 #include <map>
@@ -28,17 +28,17 @@ class CWndHook;
 class CMsgWnd : public CWnd
 {
 public:
-    using CmdHandler    = void (CMsgWnd::*)();
+    using CmdHandler = void (CMsgWnd::*)();
     using NotifyHandler = LRESULT (CMsgWnd::*)(NMHDR& rNMHdr);
 
     // One entry of a control-message table; a table ends with an entry whose
     // identifier is 0 (an all-zero entry).
     struct CtrlMsg
     {
-        UINT          nMsg;        // WM_COMMAND or WM_NOTIFY
-        int           iID;         // the control's identifier
-        int           iCode;       // the notification code
-        CmdHandler    pfnCommand;  // for WM_COMMAND
+        UINT nMsg;                 // WM_COMMAND or WM_NOTIFY
+        int iID;                   // the control's identifier
+        int iCode;                 // the notification code
+        CmdHandler pfnCommand;     // for WM_COMMAND
         NotifyHandler pfnNotify;   // for WM_NOTIFY
 
         template <class T>
@@ -72,8 +72,7 @@ public:
     // runs the object's WndProc and restores the flag and result of any
     // message it interrupted. Returns the result; *pbHandled gets the flag.
     // REQUIRES: hWnd is in the window map
-    static LRESULT WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam,
-                              bool* pbHandled = nullptr);
+    static LRESULT WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* pbHandled = nullptr);
 
     // The process-wide map from widget to window object.
     static THandleMap<CMsgWnd>& WndMap();
@@ -150,8 +149,8 @@ public:
 
 protected:
     const CtrlMsg* m_pCtrlMsgTable;   // the control-message table, or null; not owned
-    bool*          m_pbMsgHandled;    // handled flag of the message in progress, or null
-    LRESULT*       m_plMsgResult;     // its result, or null
+    bool* m_pbMsgHandled;             // handled flag of the message in progress, or null
+    LRESULT* m_plMsgResult;           // its result, or null
 
 private:
     friend class CWndHook;
@@ -162,6 +161,6 @@ private:
     // The first table entry for the message, identifier and code, or null.
     const CtrlMsg* FindCtrlMsg(UINT nMsg, int iID, int iCode) const;
 
-    CWndHook*          m_pHook;      // routes the widget's events here; owned by the widget
-    std::map<int, UINT> m_mapTimers; // toolkit timer id -> this window's timer id
+    CWndHook* m_pHook;                 // routes the widget's events here; owned by the widget
+    std::map<int, UINT> m_mapTimers;   // toolkit timer id -> this window's timer id
 };

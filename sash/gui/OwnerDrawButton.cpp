@@ -20,8 +20,8 @@ void COwnerDrawButton::paintEvent(QPaintEvent* /*pEvent*/)
         nState |= ODS_DISABLED;
     if (hasFocus())
         nState |= ODS_FOCUS;
-    DRAWITEMSTRUCT oItem{ODT_BUTTON, static_cast<UINT>(CWnd::CtrlID(this)), 0, ODA_DRAWENTIRE, nState,
-                         this, oDC.Handle(), CRect(0, 0, width(), height()), 0};
+    DRAWITEMSTRUCT oItem{ODT_BUTTON,   static_cast<UINT>(CWnd::CtrlID(this)), 0, ODA_DRAWENTIRE, nState, this,
+                         oDC.Handle(), CRect(0, 0, width(), height()),        0};
     if (parentWidget() != nullptr)
         CWnd(parentWidget()).SendMessage(WM_DRAWITEM, oItem.CtlID, reinterpret_cast<LPARAM>(&oItem));
 }

@@ -10,12 +10,18 @@ Qt::PenStyle QtStyle(int iStyle)
 {
     switch (iStyle)
     {
-    case PS_DASH: return Qt::DashLine;
-    case PS_DOT: return Qt::DotLine;
-    case PS_DASHDOT: return Qt::DashDotLine;
-    case PS_DASHDOTDOT: return Qt::DashDotDotLine;
-    case PS_NULL: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case PS_DASH:
+        return Qt::DashLine;
+    case PS_DOT:
+        return Qt::DotLine;
+    case PS_DASHDOT:
+        return Qt::DashDotLine;
+    case PS_DASHDOTDOT:
+        return Qt::DashDotDotLine;
+    case PS_NULL:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -26,22 +32,23 @@ const QPen* StockHandle(StockPen eStock)
     static const QPen s_oNull(Qt::NoPen);
     switch (eStock)
     {
-    case StockPen::WHITE_PEN: return &s_oWhite;
-    case StockPen::BLACK_PEN: return &s_oBlack;
-    case StockPen::NULL_PEN: return &s_oNull;
+    case StockPen::WHITE_PEN:
+        return &s_oWhite;
+    case StockPen::BLACK_PEN:
+        return &s_oBlack;
+    case StockPen::NULL_PEN:
+        return &s_oNull;
     }
     return &s_oNull;
 }
-}  // namespace
+}   // namespace
 
-CPen::CPen(int iStyle, int iWidth, COLORREF cr)
-    : m_hPen(nullptr), m_bOwner(false)
+CPen::CPen(int iStyle, int iWidth, COLORREF cr) : m_hPen(nullptr), m_bOwner(false)
 {
     Create(iStyle, iWidth, cr);
 }
 
-CPen::CPen(StockPen eStock)
-    : m_hPen(StockHandle(eStock)), m_bOwner(false)
+CPen::CPen(StockPen eStock) : m_hPen(StockHandle(eStock)), m_bOwner(false)
 {
 }
 

@@ -7,12 +7,12 @@
 class QPen;
 
 // Pen styles.
-constexpr int PS_SOLID      = 0;
-constexpr int PS_DASH       = 1;
-constexpr int PS_DOT        = 2;
-constexpr int PS_DASHDOT    = 3;
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+constexpr int PS_DOT = 2;
+constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
-constexpr int PS_NULL       = 5;
+constexpr int PS_NULL = 5;
 
 enum class StockPen
 {
@@ -41,6 +41,6 @@ public:
 private:
     void Release();
 
-    const QPen* m_hPen;     // the pen, or null
-    bool        m_bOwner;   // delete m_hPen with the object
+    const QPen* m_hPen;   // the pen, or null
+    bool m_bOwner;        // delete m_hPen with the object
 };

@@ -18,8 +18,7 @@ CPopupMenu::CPopupMenu(QMenu* hMenu) : CMenu(hMenu)
 {
 }
 
-CPopupMenu::CPopupMenu(CPopupMenu&& rOther) noexcept
-    : CMenu(rOther.m_hMenu), m_pLoaded(std::move(rOther.m_pLoaded))
+CPopupMenu::CPopupMenu(CPopupMenu&& rOther) noexcept : CMenu(rOther.m_hMenu), m_pLoaded(std::move(rOther.m_pLoaded))
 {
     rOther.m_hMenu = nullptr;
 }

@@ -1,10 +1,10 @@
 #include "sash/gui/PopupWnd.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/Colour.h"
 #include "sash/gui/Cursor.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/Module.h"
 #include "sash/gui/QtGeometry.h"
 
@@ -28,7 +28,7 @@ CPoint MsgPoint(LPARAM lParam)
 {
     return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
-}  // namespace
+}   // namespace
 
 const CPopupWnd::ClassParams* CPopupWnd::FindClass(const char* pszClassName)
 {
@@ -184,20 +184,47 @@ void CPopupWnd::WndProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     const UINT nFlags = static_cast<UINT>(lParam);
     switch (nMsg)
     {
-    case WM_ACTIVATE: OnActivate(LOWORD(wParam) != WA_INACTIVE); break;
-    case WM_SETFOCUS: OnFocus(); break;
-    case WM_KILLFOCUS: OnBlur(); break;
-    case WM_LBUTTONDOWN: OnLeftButtonDown(MsgPoint(lParam), nKeys); break;
-    case WM_LBUTTONUP: OnLeftButtonUp(MsgPoint(lParam), nKeys); break;
-    case WM_LBUTTONDBLCLK: OnLeftButtonDblClick(MsgPoint(lParam), nKeys); break;
-    case WM_RBUTTONDOWN: OnRightButtonDown(MsgPoint(lParam), nKeys); break;
-    case WM_RBUTTONUP: OnRightButtonUp(MsgPoint(lParam), nKeys); break;
-    case WM_RBUTTONDBLCLK: OnRightButtonDblClick(MsgPoint(lParam), nKeys); break;
-    case WM_MOUSEMOVE: OnMouseMove(MsgPoint(lParam), nKeys); break;
-    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam), nFlags); break;
-    case WM_KEYUP: OnKeyUp(static_cast<UINT>(wParam), nFlags); break;
-    case WM_CHAR: OnChar(static_cast<char>(wParam), nFlags); break;
-    default: break;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE);
+        break;
+    case WM_SETFOCUS:
+        OnFocus();
+        break;
+    case WM_KILLFOCUS:
+        OnBlur();
+        break;
+    case WM_LBUTTONDOWN:
+        OnLeftButtonDown(MsgPoint(lParam), nKeys);
+        break;
+    case WM_LBUTTONUP:
+        OnLeftButtonUp(MsgPoint(lParam), nKeys);
+        break;
+    case WM_LBUTTONDBLCLK:
+        OnLeftButtonDblClick(MsgPoint(lParam), nKeys);
+        break;
+    case WM_RBUTTONDOWN:
+        OnRightButtonDown(MsgPoint(lParam), nKeys);
+        break;
+    case WM_RBUTTONUP:
+        OnRightButtonUp(MsgPoint(lParam), nKeys);
+        break;
+    case WM_RBUTTONDBLCLK:
+        OnRightButtonDblClick(MsgPoint(lParam), nKeys);
+        break;
+    case WM_MOUSEMOVE:
+        OnMouseMove(MsgPoint(lParam), nKeys);
+        break;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam), nFlags);
+        break;
+    case WM_KEYUP:
+        OnKeyUp(static_cast<UINT>(wParam), nFlags);
+        break;
+    case WM_CHAR:
+        OnChar(static_cast<char>(wParam), nFlags);
+        break;
+    default:
+        break;
     }
 }
 
@@ -212,7 +239,8 @@ void CPopupWnd::DefaultWndProc(QWidget* /*hWnd*/, UINT nMsg, WPARAM wParam, LPAR
         break;
     case WM_NCHITTEST:
     {
-        const bool bInside = m_hWnd != nullptr && m_hWnd->rect().contains(m_hWnd->mapFromGlobal(ToQPoint(MsgPoint(lParam))));
+        const bool bInside =
+            m_hWnd != nullptr && m_hWnd->rect().contains(m_hWnd->mapFromGlobal(ToQPoint(MsgPoint(lParam))));
         MsgHandled(true);
         MsgResult(bInside ? HTCLIENT : HTNOWHERE);
         break;
@@ -261,15 +289,39 @@ void CPopupWnd::DefaultCursor(UINT nHitTest)
         m_hWnd->setCursor(eShape);
 }
 
-void CPopupWnd::OnFocus() {}
-void CPopupWnd::OnBlur() {}
-void CPopupWnd::OnLeftButtonDown(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnLeftButtonUp(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnLeftButtonDblClick(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnRightButtonDown(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnRightButtonUp(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnRightButtonDblClick(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnMouseMove(const CPoint& /*rPoint*/, UINT /*nKeys*/) {}
-void CPopupWnd::OnKeyDown(UINT /*nVKey*/, UINT /*nFlags*/) {}
-void CPopupWnd::OnKeyUp(UINT /*nVKey*/, UINT /*nFlags*/) {}
-void CPopupWnd::OnChar(char /*cChar*/, UINT /*nFlags*/) {}
+void CPopupWnd::OnFocus()
+{
+}
+void CPopupWnd::OnBlur()
+{
+}
+void CPopupWnd::OnLeftButtonDown(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnLeftButtonUp(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnLeftButtonDblClick(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnRightButtonDown(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnRightButtonUp(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnRightButtonDblClick(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnMouseMove(const CPoint& /*rPoint*/, UINT /*nKeys*/)
+{
+}
+void CPopupWnd::OnKeyDown(UINT /*nVKey*/, UINT /*nFlags*/)
+{
+}
+void CPopupWnd::OnKeyUp(UINT /*nVKey*/, UINT /*nFlags*/)
+{
+}
+void CPopupWnd::OnChar(char /*cChar*/, UINT /*nFlags*/)
+{
+}

@@ -16,25 +16,25 @@ public:
     // The class parameters: what every window of one class shares.
     struct ClassParams
     {
-        UINT        nStyle;          // CS_HREDRAW | CS_VREDRAW by default
-        const CModule* hInstance;    // the module the class belongs to
-        UINT        nIconID;         // icon resource, 0 for none
-        const char* pszCursor;       // a system cursor (IDC_...), null for none
-        int         iBackground;     // a system colour + 1 (COLOR_WINDOW + 1), 0 for none
-        const char* pszClassName;    // the class's name; set by every subclass
+        UINT nStyle;                // CS_HREDRAW | CS_VREDRAW by default
+        const CModule* hInstance;   // the module the class belongs to
+        UINT nIconID;               // icon resource, 0 for none
+        const char* pszCursor;      // a system cursor (IDC_...), null for none
+        int iBackground;            // a system colour + 1 (COLOR_WINDOW + 1), 0 for none
+        const char* pszClassName;   // the class's name; set by every subclass
     };
 
     // The create parameters of one window.
     struct CreateParams
     {
-        UINT        nExStyle;        // WS_EX_...
-        const char* pszClassName;    // a registered class
-        const char* pszTitle;        // caption or text, may be null
-        UINT        nStyle;          // WS_...
-        CRect       rcPos;           // outer rectangle; left CW_USEDEFAULT lets the toolkit choose
-        QWidget*    hParent;         // parent (owner of a top-level window), or null
-        int         iID;             // control identifier, 0 for none
-        void*       pParam;          // creation parameter, not used by the framework
+        UINT nExStyle;              // WS_EX_...
+        const char* pszClassName;   // a registered class
+        const char* pszTitle;       // caption or text, may be null
+        UINT nStyle;                // WS_...
+        CRect rcPos;                // outer rectangle; left CW_USEDEFAULT lets the toolkit choose
+        QWidget* hParent;           // parent (owner of a top-level window), or null
+        int iID;                    // control identifier, 0 for none
+        void* pParam;               // creation parameter, not used by the framework
     };
 
     CPopupWnd() = default;

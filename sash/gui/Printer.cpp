@@ -7,9 +7,9 @@
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <optional>
 
@@ -23,7 +23,7 @@ constexpr const char* PRINT_SYSTEM = "macOS";
 #else
 constexpr const char* PRINT_SYSTEM = "CUPS";
 #endif
-}  // namespace
+}   // namespace
 
 CPrinter::CPrinter()
 {

@@ -1,7 +1,7 @@
 #include "sash/gui/PrinterDC.h"
 
-#include "sash/gui/DCData.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/DCData.h"
 #include "sash/gui/PrintDoc.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
@@ -21,7 +21,7 @@ std::unique_ptr<DCData> PrinterData(const CPrinter& rPrinter)
     pData->pOwnDevice = std::move(pPrinter);
     return pData;
 }
-}  // namespace
+}   // namespace
 
 CPrinterDC::CPrinterDC(const CPrinter& rPrinter)
     : CDC(PrinterData(rPrinter), nullptr), m_pPrinter(nullptr), m_nPages(0), m_bStarted(false)
@@ -30,8 +30,8 @@ CPrinterDC::CPrinterDC(const CPrinter& rPrinter)
 }
 
 CPrinterDC::CPrinterDC(QPrinter& rPrinter)
-    : CDC(std::make_unique<DCData>(&rPrinter, QApplication::font()), nullptr), m_pPrinter(&rPrinter),
-      m_nPages(0), m_bStarted(false)
+    : CDC(std::make_unique<DCData>(&rPrinter, QApplication::font()), nullptr), m_pPrinter(&rPrinter), m_nPages(0),
+      m_bStarted(false)
 {
 }
 

@@ -48,7 +48,7 @@ public:
     QPrinter* Printer() const { return m_pPrinter; }
 
 private:
-    QPrinter* m_pPrinter;                   // the device, owned by the handle
-    int  m_nPages;                          // pages started
-    bool m_bStarted;                        // between Start and End or Abort
+    QPrinter* m_pPrinter;   // the device, owned by the handle
+    int m_nPages;           // pages started
+    bool m_bStarted;        // between Start and End or Abort
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/PropertyPage.h"
 
-#include "sash/gui/CtrlDefs.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlDefs.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "sash/gui/PropertySheet.h"
 
-#include "sash/gui/CtrlDefs.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlDefs.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/DialogWidget.h"
 #include "sash/gui/DlgBuilder.h"
@@ -20,10 +20,10 @@
 
 namespace
 {
-constexpr int MARGIN_DU     = 4;    // around the tabs and the buttons, dialog units
-constexpr int BUTTON_CX_DU  = 50;   // OK and Cancel
-constexpr int BUTTON_CY_DU  = 14;
-constexpr int TAB_FRAME     = 2;    // the tab pane's frame, pixels
+constexpr int MARGIN_DU = 4;       // around the tabs and the buttons, dialog units
+constexpr int BUTTON_CX_DU = 50;   // OK and Cancel
+constexpr int BUTTON_CY_DU = 14;
+constexpr int TAB_FRAME = 2;   // the tab pane's frame, pixels
 
 // The largest page, in pixels.
 CSize LargestPage(const std::vector<CPropertySheet::PageEntry>& vPages, const CDlgUnits& rUnits)
@@ -45,8 +45,8 @@ QWidget* FirstField(QWidget* pPage)
     QWidget* pWidget = pPage->nextInFocusChain();
     for (int n = 0; (n < MAX_STEPS) && (pWidget != nullptr) && (pWidget != pPage); ++n)
     {
-        if (pPage->isAncestorOf(pWidget) && ((pWidget->focusPolicy() & Qt::TabFocus) != 0) &&
-            pWidget->isEnabled() && pWidget->isVisibleTo(pPage))
+        if (pPage->isAncestorOf(pWidget) && ((pWidget->focusPolicy() & Qt::TabFocus) != 0) && pWidget->isEnabled() &&
+            pWidget->isVisibleTo(pPage))
             return pWidget;
         pWidget = pWidget->nextInFocusChain();
     }
@@ -72,7 +72,7 @@ QPushButton* NewButton(QWidget* pParent, int iID, const char* pszText, const CRe
     pButton->setGeometry(rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height());
     return pButton;
 }
-}  // namespace
+}   // namespace
 
 CPropertySheet::CPropertySheet(const char* pszTitle)
     : m_strTitle(pszTitle), m_nPages(0), m_iCurPage(-1), m_nResult(0), m_bEnded(false), m_bSwitching(false),
@@ -114,7 +114,7 @@ int CPropertySheet::RunModal(CWnd& rParent)
     if (m_pWidget)
         return 0;
     m_nResult = 0;
-    m_bEnded  = false;
+    m_bEnded = false;
     m_vShown.assign(m_vPageTable.size(), false);
     Build(rParent);
     m_iCurPage = 0;
@@ -138,7 +138,7 @@ int CPropertySheet::RunModal(CWnd& rParent)
     }
     // The pages' windows go with the sheet's, which tells their objects.
     delete m_pWidget.data();
-    m_pTabs    = nullptr;
+    m_pTabs = nullptr;
     m_iCurPage = -1;
     return m_bEnded ? m_nResult : 0;
 }
@@ -146,8 +146,7 @@ int CPropertySheet::RunModal(CWnd& rParent)
 void CPropertySheet::Build(CWnd& rParent)
 {
     const CDlgUnits oUnits;
-    m_pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd)
-    {
+    m_pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd) {
         if (iCmd == IDOK)
             OnOkButton();
         else
@@ -170,7 +169,7 @@ void CPropertySheet::Build(CWnd& rParent)
     m_pTabs->setGeometry(nMarginX, nMarginY, szTabs.width(), szTabs.height());
     const CSize szButton(oUnits.ToPixelsX(BUTTON_CX_DU), oUnits.ToPixelsY(BUTTON_CY_DU));
     const int nButtonsTop = nMarginY + szTabs.height() + nMarginY;
-    const int nRight      = nMarginX + szTabs.width();
+    const int nRight = nMarginX + szTabs.width();
     const CRect rcCancel(nRight - szButton.cx, nButtonsTop, nRight, nButtonsTop + szButton.cy);
     const CRect rcOk(rcCancel.left - nMarginX - szButton.cx, nButtonsTop, rcCancel.left - nMarginX, rcCancel.bottom);
     QPushButton* pOk = NewButton(m_pWidget, IDOK, "OK", rcOk);
@@ -255,7 +254,7 @@ void CPropertySheet::OnCancelButton()
 void CPropertySheet::End(int nResult)
 {
     m_nResult = nResult;
-    m_bEnded  = true;
+    m_bEnded = true;
     if (m_pWidget)
         m_pWidget->hide();
     if (m_pLoop != nullptr)

@@ -27,8 +27,8 @@ public:
     // The caller's table ends with an entry whose page is null.
     struct PageEntry
     {
-        CPropertyPage* m_pPage;     // the page; not owned
-        const char*    m_pszLabel;  // its tab's text
+        CPropertyPage* m_pPage;   // the page; not owned
+        const char* m_pszLabel;   // its tab's text
     };
 
     explicit CPropertySheet(const char* pszTitle);
@@ -44,9 +44,9 @@ public:
     int RunModal(CWnd& rParent);
 
     const CString& Title() const { return m_strTitle; }
-    int  PageCount() const { return m_nPages; }
+    int PageCount() const { return m_nPages; }
     // The page on screen while the sheet runs, else -1.
-    int  CurPage() const;
+    int CurPage() const;
     // The sheet's window while it runs, else null.
     QWidget* Handle() const;
 
@@ -60,14 +60,14 @@ private:
     void End(int nResult);
 
     CString m_strTitle;                    // the caption
-    int     m_nPages;                      // entries in the page table
+    int m_nPages;                          // entries in the page table
     std::vector<PageEntry> m_vPageTable;   // owned copy of the page table
-    std::vector<bool>      m_vShown;       // pages made in this run
-    int     m_iCurPage;                    // the page on screen, -1 outside a run
-    int     m_nResult;                     // the run's result
-    bool    m_bEnded;                      // the run is over
-    bool    m_bSwitching;                  // the sheet itself changes tabs
-    QEventLoop*              m_pLoop;      // the modal loop while it runs; not owned
-    QPointer<CDialogWidget>  m_pWidget;    // the sheet's window during a run
-    QTabWidget*              m_pTabs;      // its tabs; owned by m_pWidget
+    std::vector<bool> m_vShown;            // pages made in this run
+    int m_iCurPage;                        // the page on screen, -1 outside a run
+    int m_nResult;                         // the run's result
+    bool m_bEnded;                         // the run is over
+    bool m_bSwitching;                     // the sheet itself changes tabs
+    QEventLoop* m_pLoop;                   // the modal loop while it runs; not owned
+    QPointer<CDialogWidget> m_pWidget;     // the sheet's window during a run
+    QTabWidget* m_pTabs;                   // its tabs; owned by m_pWidget
 };

@@ -17,9 +17,9 @@ constexpr const char* MIME_PREFIX = "application/x-pitchlore-";   // registered 
 QClipboard* SystemClipboard()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr ? QGuiApplication::clipboard()
-                                                                                  : nullptr;
+                                                                                   : nullptr;
 }
-}  // namespace
+}   // namespace
 
 CQtClipboard::CQtClipboard() : m_bOpen(false)
 {

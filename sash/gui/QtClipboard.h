@@ -17,25 +17,25 @@ class QMimeData;
 class CQtClipboard : public CClipboardService
 {
 public:
-    static constexpr uint32_t CF_TEXT        = 1;
+    static constexpr uint32_t CF_TEXT = 1;
     static constexpr uint32_t FIRST_REGISTERED = 0xC000;
 
     CQtClipboard();
     ~CQtClipboard() override;
 
-    bool     Open() override;
-    void     Close() override;
-    bool     Empty() override;
-    bool     Get(uint32_t nFormat, CBuffer& oData) override;
-    bool     Set(uint32_t nFormat, const CBuffer& oData) override;
+    bool Open() override;
+    void Close() override;
+    bool Empty() override;
+    bool Get(uint32_t nFormat, CBuffer& oData) override;
+    bool Set(uint32_t nFormat, const CBuffer& oData) override;
     uint32_t RegisterFormat(const char* pszName) override;
-    CString  RegisteredName(uint32_t nFormat) override;
+    CString RegisteredName(uint32_t nFormat) override;
 
 private:
     // The MIME type a registered format travels as, or empty for none.
     std::string MimeType(uint32_t nFormat) const;
 
-    std::unique_ptr<QMimeData>      m_pPending;   // data set since Empty, handed over on Close
-    std::map<std::string, uint32_t> m_mapFormats; // registered name -> number
-    bool                            m_bOpen;      // between Open and Close
+    std::unique_ptr<QMimeData> m_pPending;          // data set since Empty, handed over on Close
+    std::map<std::string, uint32_t> m_mapFormats;   // registered name -> number
+    bool m_bOpen;                                   // between Open and Close
 };

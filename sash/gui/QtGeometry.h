@@ -11,9 +11,27 @@
 #include <QRect>
 #include <QSize>
 
-inline QRect  ToQRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
-inline CRect  FromQRect(const QRect& rc) { return CRect(rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height()); }
-inline QPoint ToQPoint(const CPoint& pt) { return QPoint(pt.x, pt.y); }
-inline CPoint FromQPoint(const QPoint& pt) { return CPoint(pt.x(), pt.y()); }
-inline QSize  ToQSize(const CSize& sz) { return QSize(sz.cx, sz.cy); }
-inline CSize  FromQSize(const QSize& sz) { return CSize(sz.width(), sz.height()); }
+inline QRect ToQRect(const CRect& rc)
+{
+    return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+inline CRect FromQRect(const QRect& rc)
+{
+    return CRect(rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height());
+}
+inline QPoint ToQPoint(const CPoint& pt)
+{
+    return QPoint(pt.x, pt.y);
+}
+inline CPoint FromQPoint(const QPoint& pt)
+{
+    return CPoint(pt.x(), pt.y());
+}
+inline QSize ToQSize(const CSize& sz)
+{
+    return QSize(sz.cx, sz.cy);
+}
+inline CSize FromQSize(const QSize& sz)
+{
+    return CSize(sz.width(), sz.height());
+}

@@ -13,15 +13,19 @@ class CRect
 public:
     constexpr CRect() : left(0), top(0), right(0), bottom(0) {}
     constexpr CRect(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom)
-        : left(nLeft), top(nTop), right(nRight), bottom(nBottom) {}
+        : left(nLeft), top(nTop), right(nRight), bottom(nBottom)
+    {
+    }
     constexpr CRect(const CPoint& ptTopLeft, const CSize& oSize)
-        : left(ptTopLeft.x), top(ptTopLeft.y), right(ptTopLeft.x + oSize.cx), bottom(ptTopLeft.y + oSize.cy) {}
+        : left(ptTopLeft.x), top(ptTopLeft.y), right(ptTopLeft.x + oSize.cx), bottom(ptTopLeft.y + oSize.cy)
+    {
+    }
 
     constexpr int32_t Width() const { return right - left; }
     constexpr int32_t Height() const { return bottom - top; }
-    constexpr CSize   Size() const { return CSize(Width(), Height()); }
-    constexpr CPoint  TopLeft() const { return CPoint(left, top); }
-    constexpr CPoint  BottomRight() const { return CPoint(right, bottom); }
+    constexpr CSize Size() const { return CSize(Width(), Height()); }
+    constexpr CPoint TopLeft() const { return CPoint(left, top); }
+    constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
     // True when the rectangle holds no pixel.
     constexpr bool Empty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(const CPoint& pt) const
@@ -31,13 +35,19 @@ public:
 
     constexpr CRect& Offset(int32_t dx, int32_t dy)
     {
-        left += dx; right += dx; top += dy; bottom += dy;
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
         return *this;
     }
     // Moves every edge outwards (inwards for negative amounts).
     constexpr CRect& Inflate(int32_t dx, int32_t dy)
     {
-        left -= dx; right += dx; top -= dy; bottom += dy;
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
         return *this;
     }
 

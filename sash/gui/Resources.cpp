@@ -24,7 +24,7 @@ const T* Find(const std::map<unsigned, const T*>& rMap, unsigned nID)
     const auto it = rMap.find(nID);
     return it != rMap.end() ? it->second : nullptr;
 }
-}  // namespace
+}   // namespace
 
 void CResources::AddMenu(unsigned nID, const MenuItem* pTable)
 {

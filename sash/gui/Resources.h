@@ -22,10 +22,10 @@ public:
             END          // closes a sub-menu, or the table
         };
 
-        Kind        eKind;     // what the line is
-        int         iCmdID;    // the command of an ITEM, else 0
+        Kind eKind;            // what the line is
+        int iCmdID;            // the command of an ITEM, else 0
         const char* pszText;   // the text (with "&" mnemonic, "\t" before the key), or null
-        UINT        nFlags;    // MF_GRAYED, MF_CHECKED for an ITEM, else 0
+        UINT nFlags;           // MF_GRAYED, MF_CHECKED for an ITEM, else 0
     };
 
     // One key of an accelerator table; a table ends with an entry whose
@@ -34,7 +34,7 @@ public:
     {
         UINT nFlags;   // FVIRTKEY with any of FSHIFT, FCONTROL, FALT
         UINT nKey;     // the virtual key (VK_..., 'A'...'Z', '0'...'9')
-        int  iCmdID;   // the command it gives
+        int iCmdID;    // the command it gives
     };
 
     // Registering a number again replaces its table.
@@ -45,12 +45,12 @@ public:
     static void RemoveAccel(unsigned nID);
 
     // The table registered under the number, or null.
-    static const MenuItem*   Menu(unsigned nID);
+    static const MenuItem* Menu(unsigned nID);
     static const AccelEntry* Accel(unsigned nID);
 };
 
 // Accelerator flags.
 constexpr UINT FVIRTKEY = 0x01;
-constexpr UINT FSHIFT   = 0x04;
+constexpr UINT FSHIFT = 0x04;
 constexpr UINT FCONTROL = 0x08;
-constexpr UINT FALT     = 0x10;
+constexpr UINT FALT = 0x10;

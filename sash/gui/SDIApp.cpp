@@ -7,8 +7,7 @@ CSDIApp::CSDIApp(CWnd& rMainWnd, CCmdControl& rCmdControl)
 {
 }
 
-CSDIApp::CSDIApp(CWnd& rMainWnd)
-    : CApp(rMainWnd), m_pDoc(nullptr), m_pView(nullptr)
+CSDIApp::CSDIApp(CWnd& rMainWnd) : CApp(rMainWnd), m_pDoc(nullptr), m_pView(nullptr)
 {
 }
 

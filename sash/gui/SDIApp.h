@@ -4,8 +4,8 @@
 // application object is destroyed.
 #pragma once
 
-#include "sash/gui/App.h"
 #include "sash/core/Path.h"
+#include "sash/gui/App.h"
 
 class CSDIDoc;
 class CView;
@@ -35,11 +35,11 @@ public:
     CPath CmdLinePath() const;
 
     CSDIDoc* Doc() const { return m_pDoc; }
-    void     Doc(CSDIDoc* pDoc) { m_pDoc = pDoc; }
-    CView*   View() const { return m_pView; }
-    void     View(CView* pView) { m_pView = pView; }
+    void Doc(CSDIDoc* pDoc) { m_pDoc = pDoc; }
+    CView* View() const { return m_pView; }
+    void View(CView* pView) { m_pView = pView; }
 
 protected:
-    CSDIDoc* m_pDoc;    // the open document, or null
-    CView*   m_pView;   // its view window, or null
+    CSDIDoc* m_pDoc;   // the open document, or null
+    CView* m_pView;    // its view window, or null
 };

@@ -116,8 +116,8 @@ bool CSDICmds::FileSaveAs()
     CPath strPath;
     if (!AskPath(SAVE_MODE, strPath))
         return false;
-    if (strPath.Exists()
-        && CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (strPath.Exists() &&
+        CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
         return false;
     const CPath strOldPath = pDoc->Path();
     pDoc->Path(strPath);

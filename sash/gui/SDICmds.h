@@ -6,9 +6,9 @@
 // the document closes; the frame is the application's main window.
 #pragma once
 
+#include "sash/core/Path.h"
 #include "sash/gui/CmdCtrl.h"
 #include "sash/gui/MRUList.h"
-#include "sash/core/Path.h"
 
 class CSDIApp;
 class CSDIDoc;

@@ -14,7 +14,7 @@ public:
     ~CSDIDoc() override;
 
     CView* View() const { return m_pView; }
-    void   View(CView* pView) { m_pView = pView; }
+    void View(CView* pView) { m_pView = pView; }
 
 protected:
     CView* m_pView;   // the view showing the document, or null; not owned

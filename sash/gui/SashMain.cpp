@@ -1,9 +1,9 @@
 #include "sash/gui/SashMain.h"
 
+#include "sash/core/TraceLog.h"
 #include "sash/gui/App.h"
 #include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
-#include "sash/core/TraceLog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,7 +39,7 @@ void DestroyRemainingWindows()
         if (!pWindow.isNull() && pWindow->parentWidget() == nullptr)
             delete pWindow.data();
 }
-}  // namespace
+}   // namespace
 
 int SashMain(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "sash/gui/ScreenDC.h"
 
-#include "sash/gui/DCData.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/DCData.h"
 #include "sash/gui/Wnd.h"
 
 #include <QApplication>
@@ -27,14 +27,12 @@ QFont WindowFont(const CWnd& rWnd)
     ASSERT(rWnd.Handle() != nullptr);
     return rWnd.Handle() != nullptr ? rWnd.Handle()->font() : QApplication::font();
 }
-}  // namespace
+}   // namespace
 
-CScreenDC::CScreenDC()
-    : CDC(ScreenData(QApplication::font()), nullptr)
+CScreenDC::CScreenDC() : CDC(ScreenData(QApplication::font()), nullptr)
 {
 }
 
-CScreenDC::CScreenDC(const CWnd& rWnd)
-    : CDC(ScreenData(WindowFont(rWnd)), rWnd.Handle())
+CScreenDC::CScreenDC(const CWnd& rWnd) : CDC(ScreenData(WindowFont(rWnd)), rWnd.Handle())
 {
 }

@@ -11,7 +11,7 @@
 inline int SortedPlace(const QString& strText, int nCount, const std::function<QString(int)>& ItemText)
 {
     int nFirst = 0;
-    int nLast  = nCount;
+    int nLast = nCount;
     while (nFirst < nLast)
     {
         const int nMiddle = (nFirst + nLast) / 2;

@@ -1,8 +1,8 @@
 #include "sash/gui/SplitWnd.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 
 CSplitWnd::CSplitWnd(bool bVertical, bool bFlag)
     : m_apPanes{nullptr, nullptr}, m_bVertical(bVertical), m_bFlag(bFlag), m_nPos(INITIAL_POS)
@@ -20,7 +20,7 @@ CRect CSplitWnd::PaneRect(int n) const
     ASSERT((n == 0) || (n == 1));
     CRect rc = m_hWnd ? ClientRect() : CRect();
     int& rStart = m_bVertical ? rc.left : rc.top;
-    int& rEnd   = m_bVertical ? rc.right : rc.bottom;
+    int& rEnd = m_bVertical ? rc.right : rc.bottom;
     if (n == 0)
         rEnd = m_nPos - 2;
     else

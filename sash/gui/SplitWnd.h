@@ -14,12 +14,12 @@ public:
 
     // Moves the window into pane n and shows it (null empties the pane).
     // REQUIRES: n is 0 or 1 (both)
-    void  Pane(int n, CWnd* pWnd);
+    void Pane(int n, CWnd* pWnd);
     CWnd* Pane(int n) const;
     // Pane n's rectangle in the client area.
     CRect PaneRect(int n) const;
 
-    int  SplitPos() const { return m_nPos; }
+    int SplitPos() const { return m_nPos; }
     void SplitPos(int nPos);
 
     void GetClassParams(ClassParams& rParams) override;
@@ -32,8 +32,8 @@ protected:
 private:
     void Place(int n);
 
-    CWnd* m_apPanes[2];  // the panes' windows; not owned
-    bool  m_bVertical;   // side by side when true
-    bool  m_bFlag;       // given at construction, kept for derived windows
-    int   m_nPos;        // the split position in pixels
+    CWnd* m_apPanes[2];   // the panes' windows; not owned
+    bool m_bVertical;     // side by side when true
+    bool m_bFlag;         // given at construction, kept for derived windows
+    int m_nPos;           // the split position in pixels
 };

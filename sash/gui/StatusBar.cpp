@@ -2,8 +2,8 @@
 
 #include "sash/gui/LongWork.h"
 
-#include "sash/gui/DC.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/DC.h"
 #include "sash/gui/SizeGrip.h"
 
 #include <QApplication>
@@ -97,7 +97,7 @@ void CStatusBar::OnPaint(CDC& rDC)
 void CStatusBar::OnHitTest(const CPoint& rPoint)
 {
     const QPoint ptClient = m_hWnd->mapFromGlobal(QPoint(rPoint.x, rPoint.y));
-    const CSize  sz = ClientRect().Size();
-    const CRect  rcGrip(sz.cx - GRIP_SIZE, sz.cy - GRIP_SIZE, sz.cx, sz.cy);
+    const CSize sz = ClientRect().Size();
+    const CRect rcGrip(sz.cx - GRIP_SIZE, sz.cy - GRIP_SIZE, sz.cx, sz.cy);
     MsgResult(ShowsGrip() && rcGrip.Contains(CPoint(ptClient.x(), ptClient.y())) ? HTBOTTOMRIGHT : HTCLIENT);
 }

@@ -11,7 +11,7 @@ class CStatusBar : public CCtrlWnd
 {
 public:
     static constexpr int HINT_BAR_ID = 100;
-    static constexpr int GRIP_SIZE   = 12;
+    static constexpr int GRIP_SIZE = 12;
 
     explicit CStatusBar(bool bSizeGrip);
     ~CStatusBar() override;
@@ -46,8 +46,8 @@ protected:
 private:
     CRect HintRect(const CSize& rSize) const;
 
-    bool     m_bSizeGrip;     // draw a grip when the parent is not maximised
-    CWnd*    m_pActivePanel;  // the panel shown; not owned (may be m_HintBar)
-    CHintBar m_HintBar;       // the hint panel
-    CString  m_strIdle;       // shown in place of an empty hint
+    bool m_bSizeGrip;       // draw a grip when the parent is not maximised
+    CWnd* m_pActivePanel;   // the panel shown; not owned (may be m_HintBar)
+    CHintBar m_HintBar;     // the hint panel
+    CString m_strIdle;      // shown in place of an empty hint
 };

@@ -30,7 +30,7 @@ void CTextEditWidget::Selection(int& nStart, int& nEnd) const
 {
     const QTextCursor oCursor = textCursor();
     nStart = ToStored(oCursor.selectionStart());
-    nEnd   = ToStored(oCursor.selectionEnd());
+    nEnd = ToStored(oCursor.selectionEnd());
 }
 
 void CTextEditWidget::Select(int nStart, int nEnd)
@@ -107,7 +107,7 @@ int CTextEditWidget::FromStored(int nPos) const
 {
     const QString strText = toPlainText();
     int nStored = 0;
-    int i       = 0;
+    int i = 0;
     for (; i < strText.length() && nStored < nPos; ++i)
         nStored += strText.at(i) == u'\n' ? 2 : 1;
     return i;

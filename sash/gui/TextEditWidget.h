@@ -15,11 +15,11 @@ public:
     explicit CTextEditWidget(QWidget* pParent);
 
     CString Text() const override;
-    void    Text(const char* pszText) override;
-    void    Selection(int& nStart, int& nEnd) const override;
-    void    Select(int nStart, int nEnd) override;
-    void    ReplaceSel(const char* pszText) override;
-    bool    MultiLine() const override { return true; }
+    void Text(const char* pszText) override;
+    void Selection(int& nStart, int& nEnd) const override;
+    void Select(int nStart, int nEnd) override;
+    void ReplaceSel(const char* pszText) override;
+    bool MultiLine() const override { return true; }
 
 protected:
     QWidget* Widget() override { return this; }

@@ -1,9 +1,9 @@
 #include "sash/gui/ToolBar.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/CmdSource.h"
 #include "sash/gui/DC.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/StatusBar.h"
 
 #include <QWidget>

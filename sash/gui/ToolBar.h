@@ -21,15 +21,15 @@ public:
     struct ButtonEntry
     {
         CCmdButton* pButton;   // the button object; not owned (null for a separator)
-        int         iCmdID;    // its command
+        int iCmdID;            // its command
     };
 
-    static constexpr int HEIGHT      = 32;
+    static constexpr int HEIGHT = 32;
     static constexpr int BUTTON_SIZE = 24;
-    static constexpr int FIRST_X     = 12;
-    static constexpr int BUTTON_Y    = 5;
-    static constexpr int SEPARATOR   = 12;
-    static constexpr int TOOLTIP_ID  = 10;
+    static constexpr int FIRST_X = 12;
+    static constexpr int BUTTON_Y = 5;
+    static constexpr int SEPARATOR = 12;
+    static constexpr int TOOLTIP_ID = 10;
 
     CToolBar();
     ~CToolBar() override;
@@ -57,8 +57,8 @@ private:
     void LayOut();
     void ShowHint(QWidget* hButton);
 
-    const ButtonEntry* m_pButtons;    // the button table; not owned
-    CToolTip           m_ToolTip;     // the buttons' tool tip
-    CStatusBar*        m_pStatusBar;  // where hints go; not owned
-    bool               m_bFiltering;  // added to the message loop's filters
+    const ButtonEntry* m_pButtons;   // the button table; not owned
+    CToolTip m_ToolTip;              // the buttons' tool tip
+    CStatusBar* m_pStatusBar;        // where hints go; not owned
+    bool m_bFiltering;               // added to the message loop's filters
 };

@@ -1,7 +1,7 @@
 #include "sash/gui/ToolTip.h"
 
-#include "sash/gui/CtrlFactory.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlFactory.h"
 #include "sash/gui/QtText.h"
 
 #include <QHelpEvent>
@@ -20,7 +20,8 @@ public:
         if (pEvent->type() != QEvent::ToolTip || !pWatched->isWidgetType())
             return false;
         auto* pHelp = static_cast<QHelpEvent*>(pEvent);
-        const CString strText = m_rOwner.ToolText(static_cast<QWidget*>(pWatched), CPoint(pHelp->pos().x(), pHelp->pos().y()));
+        const CString strText =
+            m_rOwner.ToolText(static_cast<QWidget*>(pWatched), CPoint(pHelp->pos().x(), pHelp->pos().y()));
         if (strText.Empty())
             QToolTip::hideText();
         else
@@ -44,8 +45,8 @@ bool CToolTip::Create(CWnd& rParent)
     m_pParent = &rParent;
     CreateParams oParams{};
     GetCreateParams(oParams);
-    oParams.nStyle  = WS_POPUP | TTS_NOPREFIX;
-    oParams.iID     = 0;
+    oParams.nStyle = WS_POPUP | TTS_NOPREFIX;
+    oParams.iID = 0;
     oParams.hParent = rParent.Handle();
     ClassParams oClass{};
     GetClassParams(oClass);
@@ -68,8 +69,7 @@ void CToolTip::AddTool(UINT nFlags, CWnd& rParent, uintptr_t uID, const CRect* p
     const bool bWindowTool = (nFlags & TTF_IDISHWND) != 0;
     GUARD(bWindowTool == (prcRect == nullptr));
     ASSERT(m_hWnd != nullptr);
-    Tool oTool{nFlags, rParent.Handle(), uID, prcRect ? *prcRect : CRect(), CString(),
-               pszText == LPSTR_TEXTCALLBACK};
+    Tool oTool{nFlags, rParent.Handle(), uID, prcRect ? *prcRect : CRect(), CString(), pszText == LPSTR_TEXTCALLBACK};
     if (!oTool.bCallback)
         oTool.strText = pszText;
     m_vTools.push_back(oTool);
@@ -107,10 +107,10 @@ CString CToolTip::ToolText(QWidget* hWnd, const CPoint& ptClient) const
         return pTool->strText;
     NMTTDISPINFO oInfo{};
     oInfo.hdr.hwndFrom = m_hWnd;
-    oInfo.hdr.idFrom   = pTool->uID;
-    oInfo.hdr.code     = TTN_NEEDTEXT;
-    oInfo.hwndTool     = (pTool->nFlags & TTF_IDISHWND) != 0 ? reinterpret_cast<QWidget*>(pTool->uID) : nullptr;
-    oInfo.uFlags       = pTool->nFlags;
+    oInfo.hdr.idFrom = pTool->uID;
+    oInfo.hdr.code = TTN_NEEDTEXT;
+    oInfo.hwndTool = (pTool->nFlags & TTF_IDISHWND) != 0 ? reinterpret_cast<QWidget*>(pTool->uID) : nullptr;
+    oInfo.uFlags = pTool->nFlags;
     if (pTool->pParent)
         CWnd(pTool->pParent).SendMessage(WM_NOTIFY, pTool->uID, reinterpret_cast<LPARAM>(&oInfo.hdr));
     oInfo.szText[sizeof(oInfo.szText) - 1] = '\0';

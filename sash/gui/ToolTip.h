@@ -30,7 +30,7 @@ public:
     void AddTool(UINT nFlags, CWnd& rParent, uintptr_t uID, const CRect* prcRect, const char* pszText);
     // A window tool (TTF_IDISHWND | TTF_SUBCLASS).
     void AddTool(CWnd& rParent, CWnd& rCtrl, const char* pszText);
-    int  ToolCount() const { return static_cast<int>(m_vTools.size()); }
+    int ToolCount() const { return static_cast<int>(m_vTools.size()); }
 
     // The text the tool under ptClient of hWnd shows now (empty for none).
     CString ToolText(QWidget* hWnd, const CPoint& ptClient) const;
@@ -45,18 +45,18 @@ protected:
 private:
     struct Tool
     {
-        UINT              nFlags;    // TTF_...
+        UINT nFlags;                 // TTF_...
         QPointer<QWidget> pParent;   // who is asked for a text
-        uintptr_t         uID;       // the window for a window tool, else the caller's number
-        CRect             rcArea;    // a rectangle tool's area in its parent
-        CString           strText;   // the text, unless bCallback
-        bool              bCallback; // ask the parent
+        uintptr_t uID;               // the window for a window tool, else the caller's number
+        CRect rcArea;                // a rectangle tool's area in its parent
+        CString strText;             // the text, unless bCallback
+        bool bCallback;              // ask the parent
     };
     class Watcher;
 
     const Tool* FindTool(QWidget* hWnd, const CPoint& ptClient) const;
     void Watch(QWidget* hWnd);
 
-    std::vector<Tool>        m_vTools;     // the tools, in the order added
+    std::vector<Tool> m_vTools;            // the tools, in the order added
     std::unique_ptr<Watcher> m_pWatcher;   // shows the text when a tool asks for its tip
 };

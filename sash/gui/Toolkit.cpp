@@ -6,8 +6,7 @@
 #include <clocale>
 #include <cstdio>
 
-CToolkit::CToolkit()
-    : m_nMajor(0), m_nMinor(0)
+CToolkit::CToolkit() : m_nMajor(0), m_nMinor(0)
 {
     unsigned nPatch = 0;
     if (std::sscanf(qVersion(), "%u.%u.%u", &m_nMajor, &m_nMinor, &nPatch) < 2)

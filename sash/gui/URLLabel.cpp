@@ -14,7 +14,7 @@ bool SafeScheme(const QString& strScheme)
 {
     return strScheme == u"mailto" || strScheme == u"http" || strScheme == u"https";
 }
-}  // namespace
+}   // namespace
 
 CURLLabel::CURLLabel() = default;
 
@@ -28,11 +28,11 @@ CString CURLLabel::Address() const
 {
     const CString strText = Text();
     const QString strPrefix = ToQString(m_strProtocol);
-    const QUrl    oPrefix(strPrefix);
-    const QUrl    oUrl(ToQString(m_strProtocol + strText), QUrl::StrictMode);
-    const bool bSafe = !strText.Empty() && oUrl.isValid() && SafeScheme(oUrl.scheme())
-                       && oUrl.scheme() == oPrefix.scheme().toLower()
-                       && (oUrl.scheme() == u"mailto" || !oUrl.host().isEmpty());
+    const QUrl oPrefix(strPrefix);
+    const QUrl oUrl(ToQString(m_strProtocol + strText), QUrl::StrictMode);
+    const bool bSafe = !strText.Empty() && oUrl.isValid() && SafeScheme(oUrl.scheme()) &&
+                       oUrl.scheme() == oPrefix.scheme().toLower() &&
+                       (oUrl.scheme() == u"mailto" || !oUrl.host().isEmpty());
     return bSafe ? m_strProtocol + strText : CString();
 }
 

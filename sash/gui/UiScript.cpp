@@ -11,9 +11,9 @@ namespace
 {
 struct Script
 {
-    std::deque<int>                         dqMsgAnswers;      // answers for the next message boxes
-    std::vector<CUiScript::MsgRecord>       vMessages;         // what the scripted boxes showed
-    std::deque<CUiScript::PrinterAnswer>    dqPrinterAnswers;  // answers for the next printer choices
+    std::deque<int> dqMsgAnswers;                            // answers for the next message boxes
+    std::vector<CUiScript::MsgRecord> vMessages;             // what the scripted boxes showed
+    std::deque<CUiScript::PrinterAnswer> dqPrinterAnswers;   // answers for the next printer choices
 };
 
 Script& TheScript()
@@ -26,14 +26,18 @@ QMessageBox::Icon Icon(CUiScript::MsgKind eKind)
 {
     switch (eKind)
     {
-    case CUiScript::MsgKind::ALERT: return QMessageBox::Warning;
-    case CUiScript::MsgKind::NOTIFY: return QMessageBox::Information;
-    case CUiScript::MsgKind::QUERY: return QMessageBox::Question;
-    case CUiScript::MsgKind::FATAL: return QMessageBox::Critical;
+    case CUiScript::MsgKind::ALERT:
+        return QMessageBox::Warning;
+    case CUiScript::MsgKind::NOTIFY:
+        return QMessageBox::Information;
+    case CUiScript::MsgKind::QUERY:
+        return QMessageBox::Question;
+    case CUiScript::MsgKind::FATAL:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
-}  // namespace
+}   // namespace
 
 void CUiScript::QueueMsgAnswer(int nAnswer)
 {
@@ -68,8 +72,7 @@ void CUiScript::Reset()
     rScript.dqPrinterAnswers.clear();
 }
 
-int CUiScript::MessageBox(QWidget* pOwner, MsgKind eKind, const char* pszCaption, const char* pszText,
-                          bool bAppModal)
+int CUiScript::MessageBox(QWidget* pOwner, MsgKind eKind, const char* pszCaption, const char* pszText, bool bAppModal)
 {
     Script& rScript = TheScript();
     if (rScript.dqMsgAnswers.empty())
@@ -100,9 +103,13 @@ int CUiScript::ShowMessageBox(QWidget* pOwner, MsgKind eKind, const char* pszCap
     oBox.setEscapeButton(bQuery ? QMessageBox::Cancel : QMessageBox::Ok);
     switch (oBox.exec())
     {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Cancel: return IDCANCEL;
-    default: return IDOK;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        return IDOK;
     }
 }

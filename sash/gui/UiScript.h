@@ -32,13 +32,13 @@ public:
         MsgKind eKind;
         CString strCaption;
         CString strText;
-        int     nAnswer;   // what it returned
+        int nAnswer;   // what it returned
     };
 
     // One scripted printer choice: confirmed with these texts, or cancelled.
     struct PrinterAnswer
     {
-        bool    bConfirm;
+        bool bConfirm;
         CString strDevice;
         CString strDriver;
         CString strPort;
@@ -46,12 +46,12 @@ public:
 
     // Message boxes. The answer is IDOK, IDYES, IDNO or IDCANCEL.
     static void QueueMsgAnswer(int nAnswer);
-    static int  PendingMsgAnswers();
+    static int PendingMsgAnswers();
     static const std::vector<MsgRecord>& Messages();
 
     // Printer choices.
     static void QueuePrinterAnswer(const PrinterAnswer& oAnswer);
-    static int  PendingPrinterAnswers();
+    static int PendingPrinterAnswers();
 
     // Forgets every queued answer and every record.
     static void Reset();
@@ -60,8 +60,7 @@ public:
     // none), modal for the whole application or for its owner only, and
     // returns the button pressed; takes the next queued answer instead when
     // there is one.
-    static int MessageBox(QWidget* pOwner, MsgKind eKind, const char* pszCaption, const char* pszText,
-                          bool bAppModal);
+    static int MessageBox(QWidget* pOwner, MsgKind eKind, const char* pszCaption, const char* pszText, bool bAppModal);
     // Takes the next queued printer answer into rAnswer; false when none is queued.
     static bool NextPrinterAnswer(PrinterAnswer& rAnswer);
 

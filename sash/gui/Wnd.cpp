@@ -1,8 +1,8 @@
 #include "sash/gui/Wnd.h"
 
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/Cursor.h"
-#include "sash/core/Debug.h"
 #include "sash/gui/EventMsg.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/MsgWnd.h"
@@ -44,7 +44,8 @@ CRect FrameMargins(const QWidget& rWidget)
 CRect AddMargins(const QRect& rcClient, const CRect& rcMargins)
 {
     return CRect(rcClient.x() - rcMargins.left, rcClient.y() - rcMargins.top,
-                 rcClient.x() + rcClient.width() + rcMargins.right, rcClient.y() + rcClient.height() + rcMargins.bottom);
+                 rcClient.x() + rcClient.width() + rcMargins.right,
+                 rcClient.y() + rcClient.height() + rcMargins.bottom);
 }
 
 // Sends a message to each framework window of a tree: parents before their
@@ -62,7 +63,7 @@ void SendToTree(const std::vector<QWidget*>& vTree, UINT nMsg, bool bChildrenFir
         for (QWidget* pWidget : vTree)
             fnSend(pWidget);
 }
-}  // namespace
+}   // namespace
 
 CString CWnd::Title() const
 {
@@ -151,18 +152,28 @@ void CWnd::Show(int iCmdShow)
     const bool bWindow = m_hWnd->isWindow();
     switch (iCmdShow)
     {
-    case SW_HIDE: m_hWnd->hide(); break;
+    case SW_HIDE:
+        m_hWnd->hide();
+        break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: bWindow ? m_hWnd->showMinimized() : m_hWnd->show(); break;
-    case SW_SHOWMAXIMIZED: bWindow ? m_hWnd->showMaximized() : m_hWnd->show(); break;
+    case SW_MINIMIZE:
+        bWindow ? m_hWnd->showMinimized() : m_hWnd->show();
+        break;
+    case SW_SHOWMAXIMIZED:
+        bWindow ? m_hWnd->showMaximized() : m_hWnd->show();
+        break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: bWindow ? m_hWnd->showNormal() : m_hWnd->show(); break;
+    case SW_RESTORE:
+        bWindow ? m_hWnd->showNormal() : m_hWnd->show();
+        break;
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:
         m_hWnd->setAttribute(Qt::WA_ShowWithoutActivating);
         m_hWnd->show();
         break;
-    default: m_hWnd->show(); break;
+    default:
+        m_hWnd->show();
+        break;
     }
 }
 

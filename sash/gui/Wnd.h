@@ -5,8 +5,8 @@
 // messages derive from CMsgWnd.
 #pragma once
 
-#include "sash/gui/Rect.h"
 #include "sash/core/String.h"
+#include "sash/gui/Rect.h"
 #include "sash/gui/WinDefs.h"
 
 #include <cstdarg>
@@ -29,7 +29,7 @@ public:
     // The window's text: the caption of a top-level window, the text of a
     // label, button, edit box or combo box. REQUIRES: the window exists
     CString Title() const;
-    void    Title(const char* pszText);
+    void Title(const char* pszText);
 
     // (0, 0, width, height). Frames override it to leave out their bars.
     // REQUIRES: the window exists
@@ -73,13 +73,13 @@ public:
     // The direct child with the control identifier, or null.
     QWidget* CtrlHandle(int iID) const;
     // The control identifier of a widget (0 when it has none), and setting it.
-    static int  CtrlID(const QWidget* hWnd);
+    static int CtrlID(const QWidget* hWnd);
     static void CtrlID(QWidget* hWnd, int iID);
     QWidget* Parent() const;
 
     // The window's font, not owned. REQUIRES: the window exists
     CFont Font() const;
-    void  Font(const CFont& rFont);
+    void Font(const CFont& rFont);
     // The cursor shown over the window. REQUIRES: the cursor is loaded
     void Cursor(const CCursor& rCursor);
 

@@ -113,8 +113,8 @@ bool CWndHook::KeyPress(QEvent* pEvent)
     MSG oMsg;
     const bool bKeyDown = CEventMsg::Translate(m_pWidget, pEvent, oMsg) && Send(oMsg.message, oMsg.wParam, oMsg.lParam);
     char cChar = '\0';
-    const bool bChar = CEventMsg::TypedChar(pEvent, cChar)
-                       && Send(WM_CHAR, static_cast<unsigned char>(cChar), oMsg.message == WM_KEYDOWN ? oMsg.lParam : 1);
+    const bool bChar = CEventMsg::TypedChar(pEvent, cChar) &&
+                       Send(WM_CHAR, static_cast<unsigned char>(cChar), oMsg.message == WM_KEYDOWN ? oMsg.lParam : 1);
     return bKeyDown || bChar;
 }
 

@@ -38,5 +38,5 @@ private:
 
     QWidget* m_pWidget;   // the widget watched; owns the hook
     CMsgWnd* m_pWnd;      // its object, or null once released
-    bool     m_bDying;    // the destructor is running
+    bool m_bDying;        // the destructor is running
 };

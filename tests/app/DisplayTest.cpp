@@ -27,7 +27,7 @@ TEST_F(DisplayTest, FormatMoneyShowsPoundsWithTwoDecimals)
 {
     const struct
     {
-        int         nPence;
+        int nPence;
         const char* pszText;
     } aCases[] = {
         {-150, "-1.50"}, {5, "0.05"}, {0, "0.00"}, {-5, "-0.05"}, {123456, "1234.56"}, {100, "1.00"},
@@ -99,4 +99,4 @@ TEST_F(DisplayTest, FormatDateShowsTheLocalDayInEveryZone)
         EXPECT_STREQ(FormatDate(*pRow, CFixtures::DATE), "25/12/99");
     }
 }
-}  // namespace
+}   // namespace

@@ -28,8 +28,8 @@ constexpr int RUN_LIMIT_MS = 120000;
 
 struct CProgramRun
 {
-    bool        bFinished;   // it ended by itself, within the limit
-    int         nExit;       // its exit status
+    bool bFinished;          // it ended by itself, within the limit
+    int nExit;               // its exit status
     std::string strOutput;   // what it wrote to standard output and standard error
 };
 
@@ -74,7 +74,7 @@ protected:
         for (const char* pszReport : {"FAILED", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
             EXPECT_EQ(oRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << oRun.strOutput;
         std::istringstream oLines(strScript);
-        int                nLine = 0;
+        int nLine = 0;
         for (std::string strLine; std::getline(oLines, strLine);)
         {
             ++nLine;
@@ -82,7 +82,7 @@ protected:
                 continue;
             const std::string strStep = "test-only script: line " + std::to_string(nLine) + ": " + strLine + "\n";
             EXPECT_NE(oRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
-                                                                         << oRun.strOutput;
+                                                                       << oRun.strOutput;
         }
     }
 
@@ -101,11 +101,11 @@ protected:
 TEST_F(EndToEndTest, EveryWayOfClosingEndsWithStatusZero)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
-    const int         nMembers = WriteDemoClub(strClub);
+    const int nMembers = WriteDemoClub(strClub);
     struct Case
     {
         const char* pszName;
-        bool        bClub;      // started on the club file
+        bool bClub;             // started on the club file
         const char* pszClose;   // the last step
     };
     const Case aCases[] = {
@@ -117,8 +117,10 @@ TEST_F(EndToEndTest, EveryWayOfClosingEndsWithStatusZero)
     for (const Case& rCase : aCases)
     {
         SCOPED_TRACE(rCase.pszName);
-        const std::string strScript = std::string(rCase.bClub ? "expect-title Pitchlore - [" + strClub + "]\n"
-                                                                 "expect-members " + std::to_string(nMembers) + "\n"
+        const std::string strScript = std::string(rCase.bClub ? "expect-title Pitchlore - [" + strClub +
+                                                                    "]\n"
+                                                                    "expect-members " +
+                                                                    std::to_string(nMembers) + "\n"
                                                               : "expect-title Pitchlore\n") +
                                       rCase.pszClose + "\n";
         const CProgramRun oRun =
@@ -132,14 +134,19 @@ TEST_F(EndToEndTest, EveryWayOfClosingEndsWithStatusZero)
 TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
-    const int         nMembers = WriteDemoClub(strClub);
-    const std::string strScript = "file " + strClub + "\n"
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strScript = "file " + strClub +
+                                  "\n"
                                   "key Ctrl+O\n"
-                                  "expect-title Pitchlore - [" + strClub + "]\n"
+                                  "expect-title Pitchlore - [" +
+                                  strClub +
+                                  "]\n"
                                   "expect-modified 0\n"
                                   "answer YES\n"
                                   "key Delete\n"
-                                  "expect-members " + std::to_string(nMembers - 1) + "\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers - 1) +
+                                  "\n"
                                   "expect-modified 1\n"
                                   "key Ctrl+S\n"
                                   "expect-modified 0\n"
@@ -162,12 +169,14 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
 TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
-    const int         nMembers = WriteDemoClub(strClub);
+    const int nMembers = WriteDemoClub(strClub);
     const std::string strScript = "expect-toolbar 101 102 103 401 402 403 405 406 407 901\n"
                                   "expect-enabled 405 0\n"
                                   "key Ctrl+P\n"
                                   "expect-title Pitchlore\n"
-                                  "file " + strClub + "\n"
+                                  "file " +
+                                  strClub +
+                                  "\n"
                                   "key Ctrl+O\n"
                                   "dialog cancel\n"
                                   "key Return\n"
@@ -176,10 +185,14 @@ TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
                                   "dialog cancel\n"
                                   "key Ctrl+P\n"
                                   "expect-pending 0\n"
-                                  "expect-title Pitchlore - [" + strClub + "]\n"
-                                  "expect-members " + std::to_string(nMembers) + "\n"
+                                  "expect-title Pitchlore - [" +
+                                  strClub +
+                                  "]\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers) +
+                                  "\n"
                                   "expect-modified 0\n"
                                   "close\n";
     ExpectClean(RunProgram(strScript), strScript);
 }
-}  // namespace
+}   // namespace

@@ -13,8 +13,8 @@ struct StripCase
 {
     const char* pszName;
     QImage (*pfnStrip)();
-    int      nImages;
-    int      nSize;
+    int nImages;
+    int nSize;
     COLORREF crKey;
 };
 
@@ -108,4 +108,4 @@ TEST_F(ImagesTest, MissingPictureGivesNoStrip)
     const char* apszFiles[] = {":/images/commands/new.svg", ":/images/commands/none.svg"};
     EXPECT_TRUE(CAppImages::RenderStrip(apszFiles, 2, 24, CAppImages::CMD_KEY_COLOUR).isNull());
 }
-}  // namespace
+}   // namespace

@@ -32,8 +32,7 @@
 class CRunningApp
 {
 public:
-    explicit CRunningApp(const std::string& strSettings)
-        : m_oApp((QtApp(), CPath(strSettings.c_str())))
+    explicit CRunningApp(const std::string& strSettings) : m_oApp((QtApp(), CPath(strSettings.c_str())))
     {
         CUiScript::Reset();
         CFileDialog::ResetAnswers();
@@ -70,11 +69,11 @@ public:
             m_oApp.Close();
     }
 
-    CTBKApp&  App() { return m_oApp; }
+    CTBKApp& App() { return m_oApp; }
     CTBKCmds& Cmds() { return m_oApp.AppCmds(); }
-    CAppWnd&  Wnd() { return m_oApp.AppWnd(); }
+    CAppWnd& Wnd() { return m_oApp.AppWnd(); }
     CFrameMenu& Menu() { return m_oApp.AppWnd().AppMenu(); }
-    CTBKDoc*  Doc() { return m_oApp.ClubDoc(); }
+    CTBKDoc* Doc() { return m_oApp.ClubDoc(); }
     CViewSplitWnd& Split() { return m_oApp.AppView()->SplitWnd(); }
 
     void Run(int iCmdID)

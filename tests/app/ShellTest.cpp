@@ -8,10 +8,10 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
-#include "sash/gui/Colour.h"
 #include "sash/core/File.h"
-#include "sash/gui/Font.h"
 #include "sash/core/IniFile.h"
+#include "sash/gui/Colour.h"
+#include "sash/gui/Font.h"
 #include "sash/gui/MRUList.h"
 #include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
@@ -95,10 +95,10 @@ TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
     const struct
     {
         const char* pszName;
-        int         iCmdShow;
-        CRect       rcStored;
-        bool        bNormal;   // a normal start: the window opens exactly at rcExpected
-        CRect       rcExpected;
+        int iCmdShow;
+        CRect rcStored;
+        bool bNormal;   // a normal start: the window opens exactly at rcExpected
+        CRect rcExpected;
     } aCases[] = {
         {"normal start, rectangle stored", SW_SHOWNORMAL, rcStored, true, rcStored},
         {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DefaultRect()},
@@ -271,8 +271,8 @@ TEST_F(ShellTest, WithoutAClubOnlyTheFileCommandsAndHelpAreEnabled)
         EXPECT_FALSE(rBar.IsCmdEnabled(iCmdID)) << iCmdID;
 
     // Commands that need a club do nothing without one, by key as well.
-    for (int iCmdID : {ID_FILE_SAVE, ID_FILE_SAVEAS, ID_FILE_CLOSE, ID_VIEW_BALSHEET, ID_CLUB_DETAILS,
-                       ID_VIEWCMD_ADD, ID_REPORT_MEMBERS, ID_DEBUG_DUMP_CLIP, ID_DEBUG_DUMP_FILE})
+    for (int iCmdID : {ID_FILE_SAVE, ID_FILE_SAVEAS, ID_FILE_CLOSE, ID_VIEW_BALSHEET, ID_CLUB_DETAILS, ID_VIEWCMD_ADD,
+                       ID_REPORT_MEMBERS, ID_DEBUG_DUMP_CLIP, ID_DEBUG_DUMP_FILE})
     {
         oRun.Run(iCmdID);
         EXPECT_EQ(oRun.Doc(), nullptr) << iCmdID;
@@ -395,8 +395,8 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
 {
     const struct
     {
-        int         nView;
-        Qt::Key     eKey;
+        int nView;
+        Qt::Key eKey;
         const char* pszMenu;
         const char* pszLastItem;
     } aCases[] = {
@@ -587,7 +587,8 @@ TEST_F(ShellTest, FileThatIsNotAClubIsRefusedWithItsMessage)
     } aCases[] = {
         {"bad magic", std::string("TBKX\x01\x0A", 6) + std::string(40, '\0'), "The file format is incorrect for:\n\n"},
         {"bad magic and version", std::string("XXXX\x02\x0A", 6), "The file format is incorrect for:\n\n"},
-        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'), "The file version is unsupported for:\n\n"},
+        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'),
+         "The file version is unsupported for:\n\n"},
         {"shorter than the header", std::string("TBK", 3), "An error occured reading from:\n\n"},
         {"ends inside the image", std::string("TBKF\x01\x0A\x05", 7), "An error occured reading from:\n\n"},
     };
@@ -704,8 +705,8 @@ TEST_F(ShellTest, HintsAndToolTipsFollowTheVisibleView)
 
     const struct
     {
-        int         nView;
-        int         iCmdID;
+        int nView;
+        int iCmdID;
         const char* pszHint;
         const char* pszToolTip;
     } aCases[] = {
@@ -743,12 +744,11 @@ TEST_F(ShellTest, HighlightedPopupsShowTheirHints)
     QMenuBar* pBar = static_cast<QMainWindow*>(oRun.Wnd().Handle())->menuBar();
     const struct
     {
-        int         iPos;
+        int iPos;
         const char* pszHint;
     } aCases[] = {
-        {MENU_POS_FILE, "File options"},   {MENU_POS_VIEW, "View options"},
-        {MENU_POS_CLUB, "Club options"},   {MENU_POS_DATA, "Referees options"},
-        {MENU_POS_REPORTS, "Reports options"}, {MENU_POS_DEBUG, "Debug options"},
+        {MENU_POS_FILE, "File options"},     {MENU_POS_VIEW, "View options"},       {MENU_POS_CLUB, "Club options"},
+        {MENU_POS_DATA, "Referees options"}, {MENU_POS_REPORTS, "Reports options"}, {MENU_POS_DEBUG, "Debug options"},
         {MENU_POS_HELP, "Help options"},
     };
     for (const auto& c : aCases)
@@ -771,11 +771,12 @@ TEST_F(ShellTest, CommandImagesFollowTheTable)
         int iCmdID;
         int iImage;
     } aCases[] = {
-        {ID_FILE_NEW, 0},      {ID_FILE_OPEN, 1},      {ID_FILE_SAVE, 2},       {ID_FILE_SAVEAS, -1},
-        {ID_FILE_CLOSE, 1},    {ID_FILE_EXIT, -1},     {ID_VIEWCMD_ADD, 3},     {ID_VIEWCMD_EDIT, 4},
-        {ID_VIEWCMD_DELETE, 5}, {ID_VIEWCMD_DELALL, 6}, {ID_VIEWCMD_PRINT, 7},  {ID_VIEWCMD_IMPORT, 8},
-        {ID_VIEWCMD_EXPORT, 9}, {ID_VIEWCMD_TYPES, 10}, {ID_HELP_ABOUT, 10},    {ID_VIEW_MEMBERS, -1},
-        {ID_DEBUG_DUMP_CLIP, -1}, {999, -1},
+        {ID_FILE_NEW, 0},       {ID_FILE_OPEN, 1},        {ID_FILE_SAVE, 2},
+        {ID_FILE_SAVEAS, -1},   {ID_FILE_CLOSE, 1},       {ID_FILE_EXIT, -1},
+        {ID_VIEWCMD_ADD, 3},    {ID_VIEWCMD_EDIT, 4},     {ID_VIEWCMD_DELETE, 5},
+        {ID_VIEWCMD_DELALL, 6}, {ID_VIEWCMD_PRINT, 7},    {ID_VIEWCMD_IMPORT, 8},
+        {ID_VIEWCMD_EXPORT, 9}, {ID_VIEWCMD_TYPES, 10},   {ID_HELP_ABOUT, 10},
+        {ID_VIEW_MEMBERS, -1},  {ID_DEBUG_DUMP_CLIP, -1}, {999, -1},
     };
     for (const auto& c : aCases)
         EXPECT_EQ(rCmds.CmdBmpIndex(c.iCmdID), c.iImage) << c.iCmdID;
@@ -905,7 +906,7 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst)
     EXPECT_STREQ(oRun.Doc()->Path(), strFirst.c_str());
     EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
 }
-}  // namespace
+}   // namespace
 
 // A club bigger than the process may write: the write fails as on a full
 // disk, with its message, instead of the system ending the program and the
@@ -930,7 +931,8 @@ TEST_F(ShellTest, SavePastTheFileSizeLimitFailsWithItsMessageAndKeepsTheClub)
         CUiScript::QueueMsgAnswer(IDOK);
         oRun.Run(ID_FILE_SAVE);
         int nFaults = 0;
-        if (CUiScript::Messages().size() != 1 || CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
+        if (CUiScript::Messages().size() != 1 ||
+            CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
             nFaults |= 1;
         if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
             return nFaults | 2;
@@ -958,7 +960,8 @@ TEST_F(ShellTest, SettingsPathThatIsNotAFileGivesTheDefaultsAndNeverHangs)
         int (*fnMake)(const char*);
         bool (*fnIsKind)(mode_t);
     } aCases[] = {
-        {"FIFO", [](const char* pszPath) { return mkfifo(pszPath, 0600); }, [](mode_t nMode) { return S_ISFIFO(nMode); }},
+        {"FIFO", [](const char* pszPath) { return mkfifo(pszPath, 0600); },
+         [](mode_t nMode) { return S_ISFIFO(nMode); }},
         {"directory", [](const char* pszPath) { return mkdir(pszPath, 0700); },
          [](mode_t nMode) { return S_ISDIR(nMode); }},
     };
@@ -984,6 +987,7 @@ TEST_F(ShellTest, SettingsPathThatIsNotAFileGivesTheDefaultsAndNeverHangs)
         struct stat oInfo;
         ASSERT_EQ(lstat(strSettings.c_str(), &oInfo), 0);
         EXPECT_TRUE(oCase.fnIsKind(oInfo.st_mode));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(oDir.Path()), std::filesystem::directory_iterator()), 1);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(oDir.Path()), std::filesystem::directory_iterator()), 1);
     }
 }

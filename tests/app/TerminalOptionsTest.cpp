@@ -19,17 +19,17 @@ namespace
 {
 struct Answer
 {
-    bool        bAnswered;   // what Answered returned
-    std::string strOut;      // what it wrote
+    bool bAnswered;       // what Answered returned
+    std::string strOut;   // what it wrote
 };
 
 Answer Ask(std::initializer_list<const char*> lArgs)
 {
     std::vector<const char*> vArgs{"pitchlore"};
     vArgs.insert(vArgs.end(), lArgs);
-    char*  pBuffer = nullptr;
+    char* pBuffer = nullptr;
     size_t nSize = 0;
-    FILE*  pOut = open_memstream(&pBuffer, &nSize);
+    FILE* pOut = open_memstream(&pBuffer, &nSize);
     const bool bAnswered = CTerminalOptions(pOut).Answered(static_cast<int>(vArgs.size()), vArgs.data());
     std::fclose(pOut);
     Answer oAnswer{bAnswered, std::string(pBuffer, nSize)};
@@ -44,12 +44,12 @@ std::string VersionLine()
 
 std::string ReadAll(const std::string& strPath)
 {
-    std::ifstream      oIn(strPath, std::ios::binary);
+    std::ifstream oIn(strPath, std::ios::binary);
     std::ostringstream oText;
     oText << oIn.rdbuf();
     return oText.str();
 }
-}  // namespace
+}   // namespace
 
 TEST(TerminalOptionsTest, VersionIsTheAboutBoxs)
 {

@@ -27,7 +27,7 @@ protected:
         }
     }
 
-    CTBKDB        m_oDB;
+    CTBKDB m_oDB;
     CClubTestData m_oData{m_oDB};
 };
 
@@ -35,9 +35,9 @@ TEST_F(CBalSheetTest, IncomeFromPlayersIsWhatTheyPaid)
 {
     const CRow& oAnn = m_oData.AddMember("Ann", "Able");
     const CRow& oBob = m_oData.AddMember("Bob", "Baker");
-    const CRow& oItem = m_oData.AddItem("Subs", CBalSheet::FROM_LINES, 0,
-                                        {{&oAnn, Pence("10.00"), Pence("5.00")},
-                                         {&oBob, Pence("10.00"), Pence("7.50")}});
+    const CRow& oItem =
+        m_oData.AddItem("Subs", CBalSheet::FROM_LINES, 0,
+                        {{&oAnn, Pence("10.00"), Pence("5.00")}, {&oBob, Pence("10.00"), Pence("7.50")}});
     EXPECT_EQ(std::string(CMoney::Format(oItem[CBalSheet::CREDIT_TOTAL].GetInt())), "12.50");
     EXPECT_EQ(oItem[CBalSheet::BALANCE].GetInt(), 1250);
     EXPECT_EQ(m_oDB.m_oSubs.RowCount(), 2);
@@ -57,9 +57,8 @@ TEST_F(CBalSheetTest, MemberBalanceIsPaidLessFeesAcrossItems)
 TEST_F(CBalSheetTest, SwitchingIncomeOffKeepsTheLines)
 {
     const CRow& oAnn = m_oData.AddMember("Ann", "Able");
-    CRow&       oItem = m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0,
-                                        {{&oAnn, Pence("10.00"), Pence("4.00")}}, CBalSheet::FIXED_AMOUNT,
-                                        Pence("3.00"));
+    CRow& oItem = m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&oAnn, Pence("10.00"), Pence("4.00")}},
+                                  CBalSheet::FIXED_AMOUNT, Pence("3.00"));
 
     // The item edited to "no income": the income page applies, the working
     // lines are untouched, so the saved lines stay.
@@ -84,7 +83,7 @@ TEST_F(CBalSheetTest, EditedLinesReplaceTheItemsLinesOnly)
 {
     const CRow& oAnn = m_oData.AddMember("Ann", "Able");
     const CRow& oBob = m_oData.AddMember("Bob", "Baker");
-    CRow&       oMatch = m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&oAnn, 500, 500}});
+    CRow& oMatch = m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&oAnn, 500, 500}});
     m_oData.AddItem("Training", CBalSheet::FROM_LINES, 0, {{&oAnn, 300, 0}});
 
     CTmpSubs oLines(m_oDB, m_oDB.m_oMembers, true);
@@ -109,9 +108,9 @@ TEST_F(CBalSheetTest, EditedLinesReplaceTheItemsLinesOnly)
 TEST_F(CBalSheetTest, LinesThatChangeNoBalanceChangeNoMember)
 {
     const CRow& oAnn = m_oData.AddMember("Ann", "Able");
-    CTmpSubs    oLines(m_oDB, m_oDB.m_oMembers, true);
-    CTmpExps    oExps(m_oDB, m_oDB.m_oExpenseTypes);
-    auto        pLine = oLines.CreateRow();
+    CTmpSubs oLines(m_oDB, m_oDB.m_oMembers, true);
+    CTmpExps oExps(m_oDB, m_oDB.m_oExpenseTypes);
+    auto pLine = oLines.CreateRow();
     (*pLine)[CTmpSubs::MEMBER_ID] = oAnn[CMembers::ID].GetInt();
     (*pLine)[CTmpSubs::FEE] = 400;
     (*pLine)[CTmpSubs::PAID] = 400;
@@ -127,8 +126,8 @@ TEST_F(CBalSheetTest, LinesThatChangeNoBalanceChangeNoMember)
 
 TEST_F(CBalSheetTest, VariousExpensesAreTheSumOfTheirLines)
 {
-    CRow& oItem = m_oData.AddItem("Match", CBalSheet::FIXED_AMOUNT, Pence("40.00"), {},
-                                  CBalSheet::FROM_LINES, 0, {{1, Pence("25.00")}, {2, Pence("18.50")}});
+    CRow& oItem = m_oData.AddItem("Match", CBalSheet::FIXED_AMOUNT, Pence("40.00"), {}, CBalSheet::FROM_LINES, 0,
+                                  {{1, Pence("25.00")}, {2, Pence("18.50")}});
     EXPECT_EQ(oItem[CBalSheet::DEBIT_TOTAL].GetInt(), 4350);
     EXPECT_EQ(oItem[CBalSheet::BALANCE].GetInt(), -350);
     EXPECT_EQ(m_oDB.m_oExpenses.RowCount(), 2);
@@ -174,8 +173,8 @@ TEST_F(CBalSheetTest, AccountsTotalSumsTheOtherAccounts)
 TEST_F(CBalSheetTest, UnchangedWorkingTablesLeaveTheLines)
 {
     const CRow& oAnn = m_oData.AddMember("Ann", "Able");
-    CRow&       oItem = m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&oAnn, 500, 200}},
-                                        CBalSheet::FROM_LINES, 0, {{3, 150}});
+    CRow& oItem =
+        m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&oAnn, 500, 200}}, CBalSheet::FROM_LINES, 0, {{3, 150}});
     m_oDB.ResetModified();
     CTmpSubs oEmptySubs(m_oDB, m_oDB.m_oMembers, true);   // never filled, never changed
     CTmpExps oEmptyExps(m_oDB, m_oDB.m_oExpenseTypes);
@@ -186,4 +185,4 @@ TEST_F(CBalSheetTest, UnchangedWorkingTablesLeaveTheLines)
     EXPECT_FALSE(m_oDB.Modified());
     ExpectSound(m_oDB);
 }
-}  // namespace
+}   // namespace

@@ -16,8 +16,8 @@ struct CSoundClub
 {
     CSoundClub()
         : m_oAnn(m_oData.AddMember("Ann", "Able")),
-          m_oMatch(m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&m_oAnn, 500, 300}},
-                                   CBalSheet::FROM_LINES, 0, {{1, 200}}))
+          m_oMatch(m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&m_oAnn, 500, 300}}, CBalSheet::FROM_LINES, 0,
+                                   {{1, 200}}))
     {
         m_oData.AddAccount("Bank", 1000);
         m_oData.AddTeamSheet({&m_oAnn});
@@ -31,10 +31,10 @@ struct CSoundClub
         return strFaults;
     }
 
-    CTBKDB        m_oDB;             // the club
-    CClubTestData m_oData{m_oDB};    // its builder
-    CRow&         m_oAnn;            // the member
-    CRow&         m_oMatch;          // the item
+    CTBKDB m_oDB;                   // the club
+    CClubTestData m_oData{m_oDB};   // its builder
+    CRow& m_oAnn;                   // the member
+    CRow& m_oMatch;                 // the item
 };
 
 TEST(ClubCheckTest, SoundClubHasNoFaults)
@@ -54,9 +54,9 @@ TEST(ClubCheckTest, NewClubHasNoFaults)
 
 struct CFaultCase
 {
-    const char*                                 pszName;
-    std::function<void(CTBKDB&, CRow& oMatch)>  fnBreak;   // breaks one rule directly
-    const char*                                 pszFault;  // a part of the one line expected
+    const char* pszName;
+    std::function<void(CTBKDB&, CRow& oMatch)> fnBreak;   // breaks one rule directly
+    const char* pszFault;                                 // a part of the one line expected
 };
 
 const CFaultCase g_aFaults[] = {
@@ -65,16 +65,13 @@ const CFaultCase g_aFaults[] = {
      "Members: the last identity issued, 2147483647, leaves none to issue"},
     {"item balance", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::BALANCE] = 5; },
      "BalanceSheet item 2 \"Match\": Balance 0.05 is not CreditTotal 3.00 - DebitTotal 2.00"},
-    {"income not from its lines",
-     [](CTBKDB& oDB, CRow&) { oDB.m_oSubs.Row(0)[CSubs::PAID] = 400; },
+    {"income not from its lines", [](CTBKDB& oDB, CRow&) { oDB.m_oSubs.Row(0)[CSubs::PAID] = 400; },
      "BalanceSheet item 2 \"Match\": CreditTotal 3.00 is not the sum of its lines, 4.00"},
-    {"expenses not from their lines",
-     [](CTBKDB& oDB, CRow&) { oDB.m_oExpenses.Row(0)[CExpenses::PAID] = 100; },
+    {"expenses not from their lines", [](CTBKDB& oDB, CRow&) { oDB.m_oExpenses.Row(0)[CExpenses::PAID] = 100; },
      "DebitTotal 2.00 is not the sum of its lines, 1.00"},
     {"unknown credit type", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::CREDIT_TYPE] = 7; },
      "CreditType 7 is not 0, 1 or 2"},
-    {"no income with an amount",
-     [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::DEBIT_TYPE] = CBalSheet::NO_AMOUNT; },
+    {"no income with an amount", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::DEBIT_TYPE] = CBalSheet::NO_AMOUNT; },
      "DebitType 0 with DebitTotal 2.00"},
     {"balance-sheet total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oBalanceSheet.TotalRow())[CBalSheet::DEBIT_TOTAL] = 0; },
      "BalanceSheet TOTAL: DebitTotal 0.00 is not the sum of the items, 2.00"},
@@ -83,13 +80,11 @@ const CFaultCase g_aFaults[] = {
      "BalanceSheet: the TOTAL row (ID 1) is missing"},
     {"accounts total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = 1; },
      "Accounts TOTAL: Balance 0.01 is not the sum of the accounts, 10.00"},
-    {"accounts total missing",
-     [](CTBKDB& oDB, CRow&) { oDB.m_oAccounts.DeleteRow(*oDB.m_oAccounts.TotalRow()); },
+    {"accounts total missing", [](CTBKDB& oDB, CRow&) { oDB.m_oAccounts.DeleteRow(*oDB.m_oAccounts.TotalRow()); },
      "Accounts: the TOTAL row (ID 1) is missing"},
     {"member balance", [](CTBKDB& oDB, CRow&) { oDB.m_oMembers.Row(0)[CMembers::BALANCE] = 0; },
      "Members ID 1 \"Ann Able\": Balance 0.00 is not paid - fees over their lines, -2.00"},
-    {"club details", [](CTBKDB& oDB, CRow&) { oDB.m_oClubDetails.DeleteRow(0); },
-     "ClubDetails: 0 rows instead of one"},
+    {"club details", [](CTBKDB& oDB, CRow&) { oDB.m_oClubDetails.DeleteRow(0); }, "ClubDetails: 0 rows instead of one"},
     {"second line of a member on an item",
      [](CTBKDB& oDB, CRow&) {
          auto pLine = oDB.m_oSubs.CreateRow();
@@ -118,9 +113,8 @@ TEST(ClubCheckTest, DanglingReferencesAreReported)
     CSoundClub oClub;
     oClub.m_oDB.m_oMembers.DeleteRow(oClub.m_oAnn);
     const std::string strFaults = oClub.Faults();
-    EXPECT_NE(strFaults.find("Subs row 1: \"MemberID\" 1 refers to no row of Members"), std::string::npos)
-        << strFaults;
+    EXPECT_NE(strFaults.find("Subs row 1: \"MemberID\" 1 refers to no row of Members"), std::string::npos) << strFaults;
     EXPECT_NE(strFaults.find("TeamSels row 1: \"Player1\" 1 refers to no row of Members"), std::string::npos)
         << strFaults;
 }
-}  // namespace
+}   // namespace

@@ -12,8 +12,7 @@ class CClubEditorTest : public testing::Test
 {
 protected:
     CClubEditorTest()
-        : m_oAnn(m_oData.AddMember("Ann", "Able")),
-          m_oBob(m_oData.AddMember("Bob", "Baker")),
+        : m_oAnn(m_oData.AddMember("Ann", "Able")), m_oBob(m_oData.AddMember("Bob", "Baker")),
           m_oMatch(m_oData.AddItem("Match", CBalSheet::FROM_LINES, 0, {{&m_oAnn, 500, 500}, {&m_oBob, 500, 300}},
                                    CBalSheet::FROM_LINES, 0, {{1, 400}})),
           m_oDinner(m_oData.AddItem("Dinner", CBalSheet::FIXED_AMOUNT, 2000, {{&m_oAnn, 1000, 0}})),
@@ -21,25 +20,25 @@ protected:
     {
         m_oData.AddStat(m_oDB.m_oMemStats, AnnID(), 1, 1.0);
         m_oData.AddStat(m_oDB.m_oMemStats, BobID(), 3, 2.0);
-        m_oData.AddStat(m_oDB.m_oMemStats, 99, 1, 1.0);   // an owner that does not exist
+        m_oData.AddStat(m_oDB.m_oMemStats, 99, 1, 1.0);        // an owner that does not exist
         m_oData.AddStat(m_oDB.m_oFixStats, AnnID(), 1, 4.0);   // a fixture's, same number
         m_oData.AddAccount("Bank", 5000);
         m_oData.AddAccount("Cash", 250);
     }
 
-    int  AnnID() const { return m_oAnn[CMembers::ID].GetInt(); }
-    int  BobID() const { return m_oBob[CMembers::ID].GetInt(); }
-    int  Get(const CRow& oRow, int nColumn) const { return oRow[nColumn].GetInt(); }
+    int AnnID() const { return m_oAnn[CMembers::ID].GetInt(); }
+    int BobID() const { return m_oBob[CMembers::ID].GetInt(); }
+    int Get(const CRow& oRow, int nColumn) const { return oRow[nColumn].GetInt(); }
     CRow& Total() const { return *m_oDB.m_oBalanceSheet.TotalRow(); }
 
-    CTBKDB        m_oDB;
+    CTBKDB m_oDB;
     CClubTestData m_oData{m_oDB};
-    CRow&         m_oAnn;
-    CRow&         m_oBob;
-    CRow&         m_oMatch;
-    CRow&         m_oDinner;
-    CRow&         m_oSheet;
-    CClubEditor   m_oEditor{m_oDB};
+    CRow& m_oAnn;
+    CRow& m_oBob;
+    CRow& m_oMatch;
+    CRow& m_oDinner;
+    CRow& m_oSheet;
+    CClubEditor m_oEditor{m_oDB};
 };
 
 TEST_F(CClubEditorTest, DeletingAMemberTakesTheirStatsLinesPlacesAndIncome)
@@ -157,4 +156,4 @@ TEST_F(CClubEditorTest, DeletingAccountsRecomputesTheTotal)
     EXPECT_STREQ((*m_oDB.m_oAccounts.TotalRow())[CAccounts::NAME].GetString(), "TOTAL");
     ExpectSound(m_oDB);
 }
-}  // namespace
+}   // namespace

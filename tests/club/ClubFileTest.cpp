@@ -37,7 +37,7 @@ std::string Contents(const CTBKDB& oDB)
 
 CBuffer Saved(CTBKDB& oDB)
 {
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     CClubFile::Write(oDB, oStream);
@@ -47,7 +47,7 @@ CBuffer Saved(CTBKDB& oDB)
 
 std::unique_ptr<CTBKDB> Opened(const CBuffer& oImage)
 {
-    CBuffer    oBuffer(oImage);
+    CBuffer oBuffer(oImage);
     CMemStream oStream(oBuffer);
     oStream.Open();
     return CClubFile::Read(oStream);
@@ -75,9 +75,9 @@ void Fill(CTBKDB& oDB)
 
 TEST(ClubFileTest, NewClubReadsBackWithItsDefaultRows)
 {
-    CTBKDB        oNew;
+    CTBKDB oNew;
     const CBuffer oImage = Saved(oNew);
-    const auto    pRead = Opened(oImage);
+    const auto pRead = Opened(oImage);
     EXPECT_EQ(Contents(*pRead), Contents(oNew));
     EXPECT_FALSE(pRead->Modified());
     for (int n = 0; n < pRead->TableCount(); ++n)
@@ -131,9 +131,9 @@ TEST(ClubFileTest, EveryWrittenFileStartsWithTheHeader)
 
 TEST(ClubFileTest, ClubRoundTripsThroughAFile)
 {
-    CTempDir          oDir;
+    CTempDir oDir;
     const std::string strPath = oDir.File("club.tbk");
-    CTBKDB            oDB;
+    CTBKDB oDB;
     Fill(oDB);
     {
         CFile oFile;
@@ -184,19 +184,19 @@ protected:
         EXPECT_EQ(Contents(*m_pDB), m_strOriginal);
     }
 
-    CTempDir                m_oDir;
-    std::unique_ptr<CTBKDB> m_pDB;           // the caller's club
-    const CTBKDB*           m_pOriginal;     // the object it held before
-    std::string             m_strOriginal;   // what it held before
-    CBuffer                 m_oImage;        // its saved file
+    CTempDir m_oDir;
+    std::unique_ptr<CTBKDB> m_pDB;   // the caller's club
+    const CTBKDB* m_pOriginal;       // the object it held before
+    std::string m_strOriginal;       // what it held before
+    CBuffer m_oImage;                // its saved file
 };
 
 struct CHeaderCase
 {
     const char* pszName;
     std::string strBytes;   // the start of the file; a full image follows when bImage
-    bool        bImage;
-    int         nCode;      // CFileException code expected
+    bool bImage;
+    int nCode;   // CFileException code expected
 };
 
 TEST_F(CClubFileRefusalTest, ForeignOrUnsupportedFilesAreRefusedMagicFirst)
@@ -214,9 +214,13 @@ TEST_F(CClubFileRefusalTest, ForeignOrUnsupportedFilesAreRefusedMagicFirst)
         {"header cut in the version", "TBKF\x01", false, CFileException::READ_FAILED},
         {"header only", std::string("TBKF\x01\x0A", 6), false, CFileException::READ_FAILED},
     };
-    const char* const apszFormats[] = {
-        nullptr, nullptr, "An error occured reading from:\n\n%s", nullptr, nullptr,
-        "The file format is incorrect for:\n\n%s", "The file version is unsupported for:\n\n%s"};
+    const char* const apszFormats[] = {nullptr,
+                                       nullptr,
+                                       "An error occured reading from:\n\n%s",
+                                       nullptr,
+                                       nullptr,
+                                       "The file format is incorrect for:\n\n%s",
+                                       "The file version is unsupported for:\n\n%s"};
     for (const CHeaderCase& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszName);
@@ -239,7 +243,7 @@ TEST_F(CClubFileRefusalTest, IdentityCounterThatCannotIssueAnotherIsRefused)
     CTBKDB oCrafted;
     Fill(oCrafted);
     oCrafted.m_oFixtures.RaiseIdentity(std::numeric_limits<int>::max());
-    const CBuffer     oImage = Saved(oCrafted);
+    const CBuffer oImage = Saved(oCrafted);
     const std::string strPath = m_oDir.File("crafted.tbk");
     WriteBytes(strPath, oImage.Buffer(), oImage.Size());
     std::string strMessage;
@@ -256,7 +260,7 @@ TEST_F(CClubFileRefusalTest, TruncatedFileAtAnyLengthKeepsTheOpenClub)
         SCOPED_TRACE(nLength);
         WriteBytes(strPath, m_oImage.Buffer(), nLength);
         std::string strMessage;
-        const int   nCode = ReadFile(strPath, strMessage);
+        const int nCode = ReadFile(strPath, strMessage);
         EXPECT_TRUE(nCode == CFileException::READ_FAILED || nCode == CFileException::BAD_FORMAT) << nCode;
         EXPECT_NE(strMessage.find(strPath), std::string::npos);
         ASSERT_EQ(m_pDB.get(), m_pOriginal);
@@ -271,4 +275,4 @@ TEST_F(CClubFileRefusalTest, TruncatedFileAtAnyLengthKeepsTheOpenClub)
     EXPECT_FALSE(m_pDB->Modified());
     ExpectSound(*m_pDB);
 }
-}  // namespace
+}   // namespace

@@ -21,8 +21,8 @@
 struct CSubsLine
 {
     const CRow* pMember;   // the member paying
-    int         nFee;      // pence owed
-    int         nPaid;     // pence paid
+    int nFee;              // pence owed
+    int nPaid;             // pence paid
 };
 
 struct CExpenseLine
@@ -46,8 +46,7 @@ public:
 
     // An item as the item dialog and the balance-sheet view make it.
     CRow& AddItem(const char* pszName, int nCreditType, int nCredit, std::initializer_list<CSubsLine> vSubs,
-                  int nDebitType = CBalSheet::NO_AMOUNT, int nDebit = 0,
-                  std::initializer_list<CExpenseLine> vExps = {})
+                  int nDebitType = CBalSheet::NO_AMOUNT, int nDebit = 0, std::initializer_list<CExpenseLine> vExps = {})
     {
         CTmpSubs oSubs(m_oDB, m_oDB.m_oMembers, true);
         CTmpExps oExps(m_oDB, m_oDB.m_oExpenseTypes);
@@ -119,7 +118,7 @@ private:
 inline void ExpectSound(const CTBKDB& oDB)
 {
     const CStrArray vFaults = CClubCheck(oDB).Faults();
-    std::string     strFaults;
+    std::string strFaults;
     for (const CString* pFault : vFaults)
         strFaults += std::string(*pFault) + "\n";
     EXPECT_EQ(vFaults.Size(), 0) << strFaults;

@@ -43,7 +43,8 @@ TEST(CsvImportTest, AMessySpreadsheetExportImportsTheRightTexts)
     const std::string strFile = "\xEF\xBB\xBF"
                                 "Surname;First Name;Address;Phone #1;Registered?;Usual Position;Notes\r\n"
                                 "\"O'Neil; Jr\";Tam;\"1 High St\nLittle Town\";\"01234, ext 5\";yes;Goalkeeper;"
-                                "\"owes \xC2\xA3" "5, \"\"soon\"\"\"\r\n"
+                                "\"owes \xC2\xA3"
+                                "5, \"\"soon\"\"\"\r\n"
                                 "Smith;  Ann ;;;No;defender;\r\n";
     CTBKDB oDB;
     CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
@@ -60,7 +61,8 @@ TEST(CsvImportTest, AMessySpreadsheetExportImportsTheRightTexts)
     EXPECT_STREQ((*pTam)[CMembers::STD_PHONE].GetString(), "01234, ext 5");
     EXPECT_TRUE((*pTam)[CMembers::IS_REGISTERED].GetBool());
     EXPECT_EQ((*pTam)[CMembers::USUAL_POSITION].GetInt(), 1);
-    EXPECT_STREQ((*pTam)[CMembers::NOTES].GetString(), "owes \xA3" "5, \"soon\"");
+    EXPECT_STREQ((*pTam)[CMembers::NOTES].GetString(), "owes \xA3"
+                                                       "5, \"soon\"");
     const CRow* pAnn = FindMember(oDB, "Ann", "Smith");
     ASSERT_NE(pAnn, nullptr);
     EXPECT_FALSE((*pAnn)[CMembers::IS_REGISTERED].GetBool());
@@ -73,11 +75,13 @@ TEST(CsvImportTest, Windows1252FilesKeepTheirPoundSign)
 {
     CTBKDB oDB;
     CCsvImport oImport(oDB, CCsvImport::Kind::OPPONENTS);
-    ASSERT_TRUE(oImport.Prepare("Club,Ground,Notes\nRed Lion,The Green,\xA3" "20 pitch fee\n"));
+    ASSERT_TRUE(oImport.Prepare("Club,Ground,Notes\nRed Lion,The Green,\xA3"
+                                "20 pitch fee\n"));
     ASSERT_EQ(oImport.GoodCount(), 1);
     oImport.Apply();
     ASSERT_EQ(oDB.m_oOpponents.RowCount(), 1);
-    EXPECT_STREQ(oDB.m_oOpponents.Row(0)[COpponents::NOTES].GetString(), "\xA3" "20 pitch fee");
+    EXPECT_STREQ(oDB.m_oOpponents.Row(0)[COpponents::NOTES].GetString(), "\xA3"
+                                                                         "20 pitch fee");
     ExpectSound(oDB);
 }
 
@@ -95,12 +99,11 @@ TEST(CsvImportTest, AnExportOfTheDemoMembersImportsAsTheSameRecords)
         std::string strName = r[CMembers::SURNAME].GetString();
         if (*r[CMembers::FORENAME].GetString() != '\0')
             strName += std::string(", ") + r[CMembers::FORENAME].GetString();
-        oWriter.AddRecord({strName, r[CMembers::STD_PHONE].GetString(), r[CMembers::ALT_PHONE].GetString(),
-                           r[CMembers::IS_REGISTERED].GetBool() ? "Yes" : "No",
-                           r[CMembers::IS_SENIOR].GetBool() ? "Yes" : "No",
-                           CMemberCodes::AvailableText(r[CMembers::IS_AVAILABLE].GetBool(),
-                                                       r[CMembers::UNAVAIL_REASON].GetInt()),
-                           CMoney::Format(r[CMembers::BALANCE].GetInt()).c_str()});
+        oWriter.AddRecord(
+            {strName, r[CMembers::STD_PHONE].GetString(), r[CMembers::ALT_PHONE].GetString(),
+             r[CMembers::IS_REGISTERED].GetBool() ? "Yes" : "No", r[CMembers::IS_SENIOR].GetBool() ? "Yes" : "No",
+             CMemberCodes::AvailableText(r[CMembers::IS_AVAILABLE].GetBool(), r[CMembers::UNAVAIL_REASON].GetInt()),
+             CMoney::Format(r[CMembers::BALANCE].GetInt()).c_str()});
     }
     CTBKDB oDB;
     CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
@@ -128,16 +131,17 @@ TEST(CsvImportTest, EachRefusedLineNamesItsLineAndReason)
     CClubTestData(oDB).AddMember("Ann", "Smith");
     const std::string strLong(26, 'x');
     const std::string strFile = "Forename,Surname,Team,Available,Senior\n"
-                                "Ann,Smith,,,\n"                          // 2: already in the club
-                                ",,1st Team,,\n"                          // 3: no name
-                                "Bob," + strLong + ",,,\n" +              // 4: too long
-                                "Cy,Jones,Reserves,,\n"                   // 5: unknown team
-                                "Di,Ross,,Sunbathing,\n"                  // 6: unknown availability
-                                "Ed,Wood,,,perhaps\n"                     // 7: not yes or no
-                                "Fay,Ray,,,\n"                            // 8: good
-                                "fay,ray,,,\n"                            // 9: good, the sheet tells case apart
-                                "Fay,Ray,,,\n"                            // 10: twice in the file
-                                "Gus,Zo\xC5\x82ty,,,\n";                   // 11: a character 1252 lacks
+                                "Ann,Smith,,,\n"   // 2: already in the club
+                                ",,1st Team,,\n"   // 3: no name
+                                "Bob," +
+                                strLong + ",,,\n" +        // 4: too long
+                                "Cy,Jones,Reserves,,\n"    // 5: unknown team
+                                "Di,Ross,,Sunbathing,\n"   // 6: unknown availability
+                                "Ed,Wood,,,perhaps\n"      // 7: not yes or no
+                                "Fay,Ray,,,\n"             // 8: good
+                                "fay,ray,,,\n"             // 9: good, the sheet tells case apart
+                                "Fay,Ray,,,\n"             // 10: twice in the file
+                                "Gus,Zo\xC5\x82ty,,,\n";   // 11: a character 1252 lacks
     CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
     ASSERT_TRUE(oImport.Prepare(strFile));
     const std::vector<std::string> vExpected = {
@@ -174,7 +178,8 @@ TEST(CsvImportTest, FixtureDatesAreReadInEitherFormAndRefusedOtherwise)
     EXPECT_EQ(oImport.PreviewCells(0), (std::vector<std::string>{"29/08/2026", "Us", "Red Lion", "2-1"}));
     oImport.Apply();
     ASSERT_EQ(oDB.m_oFixtures.RowCount(), 2);
-    const CDate oSecond = CLocalCalendar::ToDate(static_cast<int32_t>(oDB.m_oFixtures.Row(1)[CFixtures::DATE].GetTimeT()));
+    const CDate oSecond =
+        CLocalCalendar::ToDate(static_cast<int32_t>(oDB.m_oFixtures.Row(1)[CFixtures::DATE].GetTimeT()));
     EXPECT_EQ(oSecond, CDate(5, 9, 2026));
     ExpectSound(oDB);
 }

@@ -22,8 +22,8 @@ TEST(DebtorsTest, MembersBelowZeroLargestDebtFirstWithTheirUnpaidItems)
     CRow& rMatch = oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0,
                                  {{&rAnn, 500, 0}, {&rCy, 500, 500}, {&rDi, 500, 700}});
     rMatch[CBalSheet::DATE] = static_cast<time_t>(100000);
-    CRow& rTraining = oData.AddItem("Training", CBalSheet::FROM_LINES, 0,
-                                    {{&rAnn, 300, 50}, {&rBob, 1000, 0}, {&rDi, 300, 0}});
+    CRow& rTraining =
+        oData.AddItem("Training", CBalSheet::FROM_LINES, 0, {{&rAnn, 300, 50}, {&rBob, 1000, 0}, {&rDi, 300, 0}});
     rTraining[CBalSheet::DATE] = static_cast<time_t>(200000);
 
     const CDebtors oDebtors(oDB);
@@ -61,7 +61,8 @@ TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
     CRow& rItem = oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}, {&rBob, 1000, 0}});
     rItem[CBalSheet::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(29, 8, 2026)));
     CDebtorsReport oReport(oDB);
-    EXPECT_STREQ(oReport.Title(), "Who Owes: 2 members owe the club \xA3" "15.00");
+    EXPECT_STREQ(oReport.Title(), "Who Owes: 2 members owe the club \xA3"
+                                  "15.00");
     CTable& rTable = oReport.Table();
     ASSERT_EQ(rTable.RowCount(), 3);
     EXPECT_STREQ(CReport::CellText(rTable.Row(0), 0), "Jones, Bob");

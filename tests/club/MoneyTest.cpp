@@ -12,13 +12,12 @@ namespace
 struct CParseCase
 {
     const char* pszPounds;
-    int         nPence;
+    int nPence;
 };
 
 const CParseCase g_aParses[] = {
-    {"0.29", 29},   {"1.15", 115},  {"12.50", 1250}, {"-2.50", -250}, {"0", 0},
-    {"0.01", 1},    {"4.35", 435},  {"999999.99", 99999999},          {"-0.07", -7},
-    {"10", 1000},   {"8.2", 820},   {"0.10", 10},
+    {"0.29", 29},  {"1.15", 115},           {"12.50", 1250}, {"-2.50", -250}, {"0", 0},     {"0.01", 1},
+    {"4.35", 435}, {"999999.99", 99999999}, {"-0.07", -7},   {"10", 1000},    {"8.2", 820}, {"0.10", 10},
 };
 
 TEST(MoneyTest, PoundsBecomeTheNearestPenny)
@@ -41,13 +40,19 @@ TEST(MoneyTest, TextThatIsNoAmountIsRefused)
 
 struct CFormatCase
 {
-    int         nPence;
+    int nPence;
     const char* pszPounds;
 };
 
 const CFormatCase g_aFormats[] = {
-    {29, "0.29"}, {115, "1.15"}, {0, "0.00"}, {-250, "-2.50"}, {-1, "-0.01"},
-    {1250, "12.50"}, {INT_MAX, "21474836.47"}, {INT_MIN, "-21474836.48"},
+    {29, "0.29"},
+    {115, "1.15"},
+    {0, "0.00"},
+    {-250, "-2.50"},
+    {-1, "-0.01"},
+    {1250, "12.50"},
+    {INT_MAX, "21474836.47"},
+    {INT_MIN, "-21474836.48"},
 };
 
 TEST(MoneyTest, PenceShowAsPoundsWithTwoDecimals)
@@ -75,4 +80,4 @@ TEST(MoneyTest, ClampKeepsSumsWithinAnInt)
     EXPECT_EQ(CMoney::Clamp(int64_t{INT_MIN} - 5), INT_MIN);
     EXPECT_EQ(CMoney::Clamp(-250), -250);
 }
-}  // namespace
+}   // namespace

@@ -17,8 +17,8 @@ namespace
 {
 struct CTableCase
 {
-    const char*              pszName;     // registered name
-    int                      nColumns;    // columns in order
+    const char* pszName;                  // registered name
+    int nColumns;                         // columns in order
     std::vector<std::string> vDefaults;   // the Name column of the default rows, in ID order
 };
 
@@ -37,7 +37,8 @@ const CTableCase g_aTables[] = {
     {"TeamSels", 20, {}},
     {"Opponents", 12, {}},
     {"Referees", 8, {}},
-    {"MemStatTypes", 2,
+    {"MemStatTypes",
+     2,
      {"Played", "Trained", "Goals", "Own Goals", "Bookings", "Dismisals", "Substitutions", "Man o/t Match"}},
     {"MemStats", 4, {}},
     {"FixStatTypes", 2, {"Goals For", "Goals Against"}},
@@ -91,8 +92,7 @@ TEST(TBKDBTest, TotalRowsHoldTheirFixedValues)
     const CRow* pItem = oDB.m_oBalanceSheet.TotalRow();
     ASSERT_NE(pItem, nullptr);
     EXPECT_STREQ((*pItem)[CBalSheet::NAME].GetString(), "TOTAL");
-    EXPECT_EQ((*pItem)[CBalSheet::DATE].GetTimeT(),
-              CLocalCalendar::ToTimeValue(CDate(1, 1, 2038)));
+    EXPECT_EQ((*pItem)[CBalSheet::DATE].GetTimeT(), CLocalCalendar::ToTimeValue(CDate(1, 1, 2038)));
     EXPECT_EQ((*pItem)[CBalSheet::TYPE_ID].GetInt(), 1);
     EXPECT_EQ((*pItem)[CBalSheet::CREDIT_TYPE].GetInt(), CBalSheet::FIXED_AMOUNT);
     EXPECT_EQ((*pItem)[CBalSheet::DEBIT_TYPE].GetInt(), CBalSheet::FIXED_AMOUNT);
@@ -112,7 +112,7 @@ struct CForeignKeyCase
     const char* pszTable;
     const char* pszColumn;
     const char* pszReferred;
-    bool        bNullable;
+    bool bNullable;
 };
 
 const CForeignKeyCase g_aForeignKeys[] = {
@@ -138,7 +138,7 @@ TEST(TBKDBTest, ForeignKeysReferToTheIdentityOfTheirTable)
     {
         SCOPED_TRACE(std::string(oCase.pszTable) + "." + oCase.pszColumn);
         const CTable& oTable = oDB.Table(oDB.FindTable(oCase.pszTable));
-        const int     nColumn = oTable.FindColumn(oCase.pszColumn);
+        const int nColumn = oTable.FindColumn(oCase.pszColumn);
         ASSERT_NE(nColumn, -1);
         const CColumn& oColumn = oTable.Column(nColumn);
         EXPECT_TRUE(oColumn.ForeignKey());
@@ -164,8 +164,8 @@ TEST(TBKDBTest, NewRowsHoldTheirStartingValues)
     EXPECT_EQ((*pFixture)[CFixtures::DATE].GetTimeT(), CLocalCalendar::ToTimeValue(CDate::Today()));
 
     const time_t tBefore = CLocalCalendar::ToTimeValue(CDateTime::Current());
-    const auto   pItem = oDB.m_oBalanceSheet.CreateRow();
-    const auto   pStat = oDB.m_oMemStats.CreateRow();
+    const auto pItem = oDB.m_oBalanceSheet.CreateRow();
+    const auto pStat = oDB.m_oMemStats.CreateRow();
     const time_t tAfter = CLocalCalendar::ToTimeValue(CDateTime::Current());
     EXPECT_EQ((*pItem)[CBalSheet::TYPE_ID].GetInt(), CBalanceSheetItemTypes::OTHER);
     for (const CField* pDate : {&(*pItem)[CBalSheet::DATE], &(*pStat)[CStats::DATE]})
@@ -177,10 +177,10 @@ TEST(TBKDBTest, NewRowsHoldTheirStartingValues)
 
 TEST(TBKDBTest, TeamSheetPlacesStartEmptyAndCanBeEmptiedAgain)
 {
-    CTBKDB        oDB;
+    CTBKDB oDB;
     CClubTestData oData(oDB);
-    const CRow&   oMember = oData.AddMember("Jo", "Bloggs");
-    auto          pSheet = oDB.m_oTeamSels.CreateRow();
+    const CRow& oMember = oData.AddMember("Jo", "Bloggs");
+    auto pSheet = oDB.m_oTeamSels.CreateRow();
     for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
         EXPECT_TRUE((*pSheet)[nPlace].IsNull()) << nPlace;
     EXPECT_STREQ(oDB.m_oTeamSels.Column(CTeamSels::SUBS5).Name(), "Subs5");
@@ -195,7 +195,7 @@ TEST(TBKDBTest, TeamSheetPlacesStartEmptyAndCanBeEmptiedAgain)
 
 TEST(TBKDBTest, FirstRowsAddedGetTheNextIdentities)
 {
-    CTBKDB        oDB;
+    CTBKDB oDB;
     CClubTestData oData(oDB);
     EXPECT_EQ(oData.AddMember("Jo", "Bloggs")[CMembers::ID].GetInt(), 1);
     EXPECT_EQ(oData.AddItem("Match", CBalSheet::NO_AMOUNT, 0, {})[CBalSheet::ID].GetInt(), 2);
@@ -205,10 +205,10 @@ TEST(TBKDBTest, FirstRowsAddedGetTheNextIdentities)
 
 TEST(TBKDBTest, WorkingTablesAreNeverRegistered)
 {
-    CTBKDB    oDB;
-    CTmpSubs  oItemLines(oDB, oDB.m_oMembers, true);
-    CTmpSubs  oMemberLines(oDB, oDB.m_oMembers, false);
-    CTmpExps  oExps(oDB, oDB.m_oExpenseTypes);
+    CTBKDB oDB;
+    CTmpSubs oItemLines(oDB, oDB.m_oMembers, true);
+    CTmpSubs oMemberLines(oDB, oDB.m_oMembers, false);
+    CTmpExps oExps(oDB, oDB.m_oExpenseTypes);
     CTmpStats oStats(oDB, oDB.m_oMemStatTypes);
     EXPECT_EQ(oDB.TableCount(), CTBKDB::NUM_TABLES);
     for (const char* pszName : {"#TmpSubs", "#TmpExps", "#TmpStats"})
@@ -224,4 +224,4 @@ TEST(TBKDBTest, WorkingTablesAreNeverRegistered)
     EXPECT_TRUE((*pExp)[CTmpExps::ITEM_NAME].IsNull());
     EXPECT_STREQ(oStats.Column(CTmpStats::NAME).Name(), "Name");
 }
-}  // namespace
+}   // namespace

@@ -43,18 +43,18 @@ protected:
                                          ColTypeRawSize(eType, nLength), nFlags);
     }
 
-    CQRDB  m_oDB;
+    CQRDB m_oDB;
     CTable m_oTable;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(ColumnTest, AllocationSizeIsTheRawSizeRoundedToFour)
 {
     const struct
     {
         QRColType eType;
-        int       nLength;
-        int       nAllocSize;
+        int nLength;
+        int nAllocSize;
     } aCases[] = {
         {QRCT_FXDSTR, 50, 52}, {QRCT_FXDSTR, 25, 28}, {QRCT_FXDSTR, 10, 12}, {QRCT_FXDSTR, 3, 4},
         {QRCT_FXDSTR, 0, 4},   {QRCT_CHAR, 0, 4},     {QRCT_BOOL, 0, 4},     {QRCT_INT, 0, 4},
@@ -72,7 +72,8 @@ TEST_F(ColumnTest, AllocationSizeIsTheRawSizeRoundedToFour)
 
 TEST_F(ColumnTest, ConstructorKeepsWhatItIsGiven)
 {
-    const std::unique_ptr<CColumn> pColumn = Make(QRCT_VARSTR, 30, CColumn::UNIQUE | CColumn::CASE_SENSITIVE, "Surname");
+    const std::unique_ptr<CColumn> pColumn =
+        Make(QRCT_VARSTR, 30, CColumn::UNIQUE | CColumn::CASE_SENSITIVE, "Surname");
     EXPECT_EQ(&pColumn->Table(), &m_oTable);
     EXPECT_STREQ(pColumn->Name(), "Surname");
     EXPECT_EQ(pColumn->ColType(), QRCT_VARSTR);
@@ -95,12 +96,12 @@ TEST_F(ColumnTest, FlagAccessorsReadTheirBits)
         int nFlag;
         bool (CColumn::*pfnAccessor)() const;
     } aCases[] = {
-        {CColumn::NULLABLE, &CColumn::Nullable},       {CColumn::UNIQUE, &CColumn::Unique},
-        {CColumn::PRIMARY_KEY, &CColumn::PrimaryKey},  {CColumn::READ_ONLY, &CColumn::ReadOnly},
-        {CColumn::TRANSIENT, &CColumn::Transient},     {CColumn::CASE_SENSITIVE, &CColumn::CaseSensitive},
+        {CColumn::NULLABLE, &CColumn::Nullable},      {CColumn::UNIQUE, &CColumn::Unique},
+        {CColumn::PRIMARY_KEY, &CColumn::PrimaryKey}, {CColumn::READ_ONLY, &CColumn::ReadOnly},
+        {CColumn::TRANSIENT, &CColumn::Transient},    {CColumn::CASE_SENSITIVE, &CColumn::CaseSensitive},
     };
-    EXPECT_EQ(CColumn::NULLABLE | CColumn::UNIQUE | CColumn::FOREIGN_KEY | CColumn::PRIMARY_KEY |
-                  CColumn::READ_ONLY | CColumn::TRANSIENT | CColumn::CASE_SENSITIVE,
+    EXPECT_EQ(CColumn::NULLABLE | CColumn::UNIQUE | CColumn::FOREIGN_KEY | CColumn::PRIMARY_KEY | CColumn::READ_ONLY |
+                  CColumn::TRANSIENT | CColumn::CASE_SENSITIVE,
               0x13F);
     for (const auto& c : aCases)
     {
@@ -140,8 +141,8 @@ TEST_F(ColumnTest, BrokenInvariantsAreReported)
     const struct
     {
         const char* pszName;
-        QRColType   eType;
-        int         nFlags;
+        QRColType eType;
+        int nFlags;
         const char* pszExpr;
     } aCases[] = {
         {"nullable and unique", QRCT_INT, CColumn::NULLABLE | CColumn::UNIQUE, "!(Nullable() && Unique())"},
@@ -186,10 +187,10 @@ TEST_F(ColumnTest, DisplayWidthByStorageTypeForTheDump)
     const struct
     {
         QRColType eType;
-        int       nLength;
-        int       nFlags;
-        int       nDebug;
-        int       nList;
+        int nLength;
+        int nFlags;
+        int nDebug;
+        int nList;
     } aCases[] = {
         {QRCT_INT, 0, 0, 10, 10},
         {QRCT_IDENTITY, 0, 0, 10, 10},

@@ -31,65 +31,58 @@ std::string TotalsHeading()
 
 TEST(TableDumpTest, CellsAreCutOrPaddedToTheColumnWidths)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oTotals(oDB);
     oTotals.Add("TOTAL", true, "");
     oTotals.Add("A name of exactly 20", false, "tab\there");
-    oTotals.Add("A name longer than twenty characters", true,
-                "notes that run on past the width")[CTotals::PAID] = null;
+    oTotals.Add("A name longer than twenty characters", true, "notes that run on past the width")[CTotals::PAID] = null;
     EXPECT_EQ(DumpOf(oTotals),
-              TotalsHeading() +
-                  Line({"1         ", "TOTAL               ", "Y    ", "                    "}) +
+              TotalsHeading() + Line({"1         ", "TOTAL               ", "Y    ", "                    "}) +
                   Line({"2         ", "A name of exactly 20", "N    ", "tab.here            "}) +
-                  Line({"3         ", "A name longer than t", "(null", "notes that run on pa"}) +
-                  "\r\n");
+                  Line({"3         ", "A name longer than t", "(null", "notes that run on pa"}) + "\r\n");
     ExpectSound(oTotals);
 }
 
 TEST(TableDumpTest, NullIntShowsTheWholeMarker)
 {
-    CQRDB    oDB;
+    CQRDB oDB;
     CMembers oMembers(oDB);
     oMembers.Add("M1", "Ann", "Smith", 12)[CMembers::BALANCE] = null;
     oMembers.Add("M2", "", "", -3);
-    EXPECT_EQ(DumpOf(oMembers),
-              Line({"ID        ", "Code    ", "First               ", "Last                ",
-                    "Balance   ", "Rating         ", "A", "Note      "}) +
-                  Line({"==========", "========", "====================",
-                        "====================", "==========", "===============", "=",
-                        "=========="}) +
-                  Line({"1         ", "M1      ", "Ann                 ", "Smith               ",
-                        "(null)    ", "0.000000       ", "N", "0         "}) +
-                  Line({"2         ", "M2      ", "                    ", "                    ",
-                        "-3        ", "0.000000       ", "N", "0         "}) +
-                  "\r\n");
+    EXPECT_EQ(DumpOf(oMembers), Line({"ID        ", "Code    ", "First               ", "Last                ",
+                                      "Balance   ", "Rating         ", "A", "Note      "}) +
+                                    Line({"==========", "========", "====================", "====================",
+                                          "==========", "===============", "=", "=========="}) +
+                                    Line({"1         ", "M1      ", "Ann                 ", "Smith               ",
+                                          "(null)    ", "0.000000       ", "N", "0         "}) +
+                                    Line({"2         ", "M2      ", "                    ", "                    ",
+                                          "-3        ", "0.000000       ", "N", "0         "}) +
+                                    "\r\n");
     ExpectSound(oMembers);
 }
 
 TEST(TableDumpTest, EmptyTableListsHeadingRuleAndEmptyLine)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oTotals(oDB);
     EXPECT_EQ(DumpOf(oTotals), TotalsHeading() + "\r\n");
 }
 
 TEST(ResultSetDumpTest, RowsComeInSetOrderUnderTheTableHeading)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oTotals(oDB);
-    CRow&   oFirst = oTotals.Add("first");
+    CRow& oFirst = oTotals.Add("first");
     oTotals.Add("second");
     CRow& oThird = oTotals.Add("third", true);
 
     CResultSet oSet(oTotals);
     oSet.Add(&oThird);
     oSet.Add(&oFirst);
-    EXPECT_EQ(DumpOf(oSet),
-              TotalsHeading() +
-                  Line({"3         ", "third               ", "Y    ", "                    "}) +
-                  Line({"1         ", "first               ", "N    ", "                    "}) +
-                  "\r\n");
+    EXPECT_EQ(DumpOf(oSet), TotalsHeading() +
+                                Line({"3         ", "third               ", "Y    ", "                    "}) +
+                                Line({"1         ", "first               ", "N    ", "                    "}) + "\r\n");
     EXPECT_EQ(DumpOf(CResultSet(oTotals)), TotalsHeading() + "\r\n");
     ExpectSound(oTotals);
 }
-}  // namespace
+}   // namespace

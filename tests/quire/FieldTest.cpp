@@ -38,12 +38,12 @@ protected:
     CField& Free(int n) { return (*m_pFree)[n]; }
     CField& InTable(int n) { return m_oRow[n]; }
 
-    CQRDB                 m_oDB;
-    CKinds                m_oKinds;
+    CQRDB m_oDB;
+    CKinds m_oKinds;
     std::unique_ptr<CRow> m_pFree;   // a row not in a table
-    CRow&                 m_oRow;    // a row in the table, inserted untracked
+    CRow& m_oRow;                    // a row in the table, inserted untracked
 };
-}  // namespace
+}   // namespace
 
 // ---- Display text ----
 
@@ -52,11 +52,11 @@ TEST_F(FieldTest, FormatFollowsTheColumnType)
     const CZoneScope oZone("Europe/London");
     const struct
     {
-        const char*                  pszName;
-        int                          nColumn;
+        const char* pszName;
+        int nColumn;
         std::function<void(CField&)> fnSet;
-        const char*                  pszFormat;
-        const char*                  pszText;
+        const char* pszFormat;
+        const char* pszText;
     } aCases[] = {
         {"int default", CKinds::NUMBER, [](CField& f) { f = -42; }, nullptr, "-42"},
         {"int with width", CKinds::NUMBER, [](CField& f) { f = 42; }, "%05d", "00042"},
@@ -74,8 +74,7 @@ TEST_F(FieldTest, FormatFollowsTheColumnType)
         {"date and time", CKinds::KICKOFF, [](CField& f) { f = LocalTime(2003, 7, 20, 15, 4, 5); }, nullptr,
          "20/07/03 15:04:05"},
         {"time", CKinds::START, [](CField& f) { f = LocalTime(2003, 7, 20, 19, 45, 0); }, nullptr, "19:45:00"},
-        {"date own format", CKinds::PLAYED, [](CField& f) { f = LocalTime(2003, 3, 5); }, "%Y-%m-%d",
-         "2003-03-05"},
+        {"date own format", CKinds::PLAYED, [](CField& f) { f = LocalTime(2003, 3, 5); }, "%Y-%m-%d", "2003-03-05"},
         {"timestamp", CKinds::STAMP, [](CField& f) { f = CTimeStamp{2003, 3, 5, 14, 30, 15, 7}; }, nullptr,
          "05/03/03 14:30:15"},
     };
@@ -136,10 +135,10 @@ TEST_F(FieldTest, DebugTextFollowsTheStorageType)
     const CZoneScope oZone("UTC");
     const struct
     {
-        const char*                  pszName;
-        int                          nColumn;
+        const char* pszName;
+        int nColumn;
         std::function<void(CField&)> fnSet;
-        const char*                  pszText;
+        const char* pszText;
     } aCases[] = {
         {"int", CKinds::NUMBER, [](CField& f) { f = 42; }, "42"},
         {"double six decimals", CKinds::AMOUNT, [](CField& f) { f = 1.5; }, "1.500000"},
@@ -147,7 +146,13 @@ TEST_F(FieldTest, DebugTextFollowsTheStorageType)
         {"control char", CKinds::INITIAL, [](CField& f) { f = '\t'; }, "."},
         {"line feed in text", CKinds::NOTES, [](CField& f) { f = "a\nb"; }, "a.b"},
         {"tab and return", CKinds::NOTES, [](CField& f) { f = "\tx\r\n"; }, ".x.."},
-        {"pound sign kept", CKinds::NOTES, [](CField& f) { f = "\xA3" "5"; }, "\xA3" "5"},
+        {"pound sign kept", CKinds::NOTES,
+         [](CField& f) {
+             f = "\xA3"
+                 "5";
+         },
+         "\xA3"
+         "5"},
         {"bool false", CKinds::PAID, [](CField& f) { f = false; }, "N"},
         {"bool true", CKinds::PAID, [](CField& f) { f = true; }, "Y"},
         {"date is a time_t", CKinds::PLAYED, [](CField& f) { f = LocalTime(2003, 3, 5); }, "05/03/03 00:00:00"},
@@ -191,11 +196,11 @@ TEST_F(FieldTest, CompareOrdersEachStorageType)
 {
     const struct
     {
-        const char*                  pszName;
-        int                          nColumn;
+        const char* pszName;
+        int nColumn;
         std::function<void(CField&)> fnLeft;
-        CValue                       oRight;
-        int                          nSign;   // of Compare(left, right)
+        CValue oRight;
+        int nSign;   // of Compare(left, right)
     } aCases[] = {
         {"int less", CKinds::NUMBER, [](CField& f) { f = -5; }, CValue(3), -1},
         {"int equal", CKinds::NUMBER, [](CField& f) { f = 3; }, CValue(3), 0},
@@ -409,11 +414,11 @@ TEST_F(FieldTest, SetterChecksComeInOrder)
     // Each case breaks several rules; only the first one in order is reported.
     const struct
     {
-        const char*                  pszName;
+        const char* pszName;
         std::function<void(CField&)> fnSet;
-        int                          nColumn;
-        bool                         bInTable;
-        const char*                  pszFirst;
+        int nColumn;
+        bool bInTable;
+        const char* pszFirst;
     } aCases[] = {
         {"type before read-only and index", [](CField& f) { f = 1.5; }, CKinds::ID, true,
          "m_oColumn.StgType() == QRST_DOUBLE"},
@@ -575,8 +580,8 @@ TEST_F(FieldTest, UnchangedValueIsNotCounted)
 {
     const struct
     {
-        const char*                  pszName;
-        int                          nColumn;
+        const char* pszName;
+        int nColumn;
         std::function<void(CField&)> fnSet;
     } aCases[] = {
         {"int", CKinds::NUMBER, [](CField& f) { f = 0; }},
@@ -681,8 +686,8 @@ protected:
         m_oClubs.AddClub("United");
     }
 
-    CQRDB     m_oDB;
-    CClubs    m_oClubs;
+    CQRDB m_oDB;
+    CClubs m_oClubs;
     CFixtures m_oFixtures;
 };
 

@@ -21,10 +21,15 @@
 class CTotals : public CTable
 {
 public:
-    enum { ID, NAME, PAID, NOTES };
+    enum
+    {
+        ID,
+        NAME,
+        PAID,
+        NOTES
+    };
 
-    explicit CTotals(CQRDB& oDB, const char* pszName = "Totals", int nFlags = 0)
-        : CTable(oDB, pszName, nFlags)
+    explicit CTotals(CQRDB& oDB, const char* pszName = "Totals", int nFlags = 0) : CTable(oDB, pszName, nFlags)
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_FXDSTR, 50, 0);
@@ -62,7 +67,7 @@ inline std::string WithInt32(std::string strImage, size_t nAt, int32_t nValue)
 template <class F>
 std::string BytesWritten(F fWrite)
 {
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     fWrite(static_cast<CStream&>(oStream));
@@ -88,7 +93,7 @@ std::string DumpOf(const T& oSource)
 template <class T>
 void ReadImage(T& oTarget, const std::string& strImage)
 {
-    CBuffer    oBuffer(strImage.data(), static_cast<uint32_t>(strImage.size()));
+    CBuffer oBuffer(strImage.data(), static_cast<uint32_t>(strImage.size()));
     CMemStream oStream(oBuffer);
     oStream.Open();
     oTarget.Read(oStream);

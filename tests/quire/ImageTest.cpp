@@ -35,8 +35,8 @@ constexpr size_t NOTES_TEXT = NOTES_LENGTH + 4;
 // The row image of 7, "TOTAL", true and an empty text.
 std::string TotalRowImage()
 {
-    return std::string(4, '\0') + Int32(7) + "TOTAL" + std::string(47, '\0') +
-           std::string("\x01\0\0\0", 4) + Int32(0) + std::string(1, '\0');
+    return std::string(4, '\0') + Int32(7) + "TOTAL" + std::string(47, '\0') + std::string("\x01\0\0\0", 4) + Int32(0) +
+           std::string(1, '\0');
 }
 
 // A CTotals table whose one row is that row: six rows inserted and deleted
@@ -55,13 +55,13 @@ TEST(TableImageTest, EmptyTableWritesItsCountsAndIdentityCounter)
     struct Case
     {
         const char* pszName;
-        int         nInserted;   // rows inserted and deleted again before writing
+        int nInserted;   // rows inserted and deleted again before writing
     };
     const Case aCases[] = {{"never used", 0}, {"three rows deleted", 3}};
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        CQRDB   oDB;
+        CQRDB oDB;
         CTotals oTotals(oDB);
         for (int i = 0; i < c.nInserted; ++i)
             oTotals.Add("row");
@@ -70,7 +70,7 @@ TEST(TableImageTest, EmptyTableWritesItsCountsAndIdentityCounter)
         EXPECT_EQ(ImageOf(oTotals), Int32(4) + Int32(0) + Int32(c.nInserted));
         ExpectSound(oTotals);
     }
-    CQRDB  oDB;
+    CQRDB oDB;
     CTable oPlain(oDB, "Plain");
     oPlain.AddColumn("Number", QRCT_INT, 0, 0);
     EXPECT_EQ(ImageOf(oPlain), Int32(1) + Int32(0) + Int32(0)) << "no identity column";
@@ -78,7 +78,7 @@ TEST(TableImageTest, EmptyTableWritesItsCountsAndIdentityCounter)
 
 TEST(TableImageTest, RowImageIsItsNullFlagsSlotsAndTexts)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oTotals(oDB);
     AddTotalRow(oTotals);
     const std::string strRow = TotalRowImage();
@@ -89,8 +89,8 @@ TEST(TableImageTest, RowImageIsItsNullFlagsSlotsAndTexts)
 
 TEST(TableImageTest, NullFieldsKeepWhatTheirSlotsAndTextsHold)
 {
-    CQRDB    oDB;
-    CTotals  oTotals(oDB);
+    CQRDB oDB;
+    CTotals oTotals(oDB);
     CMembers oMembers(oDB);
     oTotals.Add("TOTAL", true)[CTotals::PAID] = null;
     oMembers.Add("M1", "Ann")[CMembers::FIRST] = null;
@@ -102,8 +102,8 @@ TEST(TableImageTest, NullFieldsKeepWhatTheirSlotsAndTextsHold)
     EXPECT_NE(strMembers.find(Int32(3) + std::string("Ann", 4)), std::string::npos)
         << "the null text is written all the same";
 
-    CQRDB    oCopyDB;
-    CTotals  oTotalsCopy(oCopyDB);
+    CQRDB oCopyDB;
+    CTotals oTotalsCopy(oCopyDB);
     CMembers oMembersCopy(oCopyDB);
     ReadImage(oTotalsCopy, strTotals);
     ReadImage(oMembersCopy, strMembers);
@@ -111,23 +111,22 @@ TEST(TableImageTest, NullFieldsKeepWhatTheirSlotsAndTextsHold)
     EXPECT_TRUE(oMembersCopy.Row(0)[CMembers::FIRST].IsNull());
     EXPECT_EQ(ImageOf(oTotalsCopy), strTotals);
     EXPECT_EQ(ImageOf(oMembersCopy), strMembers);
-    for (CTable* pTable :
-         std::initializer_list<CTable*>{&oTotals, &oMembers, &oTotalsCopy, &oMembersCopy})
+    for (CTable* pTable : std::initializer_list<CTable*>{&oTotals, &oMembers, &oTotalsCopy, &oMembersCopy})
         ExpectSound(*pTable);
 }
 
 TEST(TableImageTest, PaddingIsWrittenAsHeldAndIgnoredWhenRead)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oTotals(oDB);
-    CRow&   oRow = oTotals.Add("TOTALS AND MORE", true);
+    CRow& oRow = oTotals.Add("TOTALS AND MORE", true);
     oRow[CTotals::NAME] = "TOTAL";
     std::string strImage = ImageOf(oTotals);
     EXPECT_EQ(strImage.substr(NAME_SLOT, 16), std::string("TOTAL\0 AND MORE\0", 16))
         << "what the longer name left behind its NUL";
     strImage.replace(PAID_SLOT + 1, 3, "\x55\x55\x55");
 
-    CQRDB   oCopyDB;
+    CQRDB oCopyDB;
     CTotals oCopy(oCopyDB);
     ReadImage(oCopy, strImage);
     ASSERT_EQ(oCopy.RowCount(), 1);
@@ -154,8 +153,8 @@ std::unique_ptr<CRow> KindsRow(CKinds& oKinds, int nSeed, const char* pszName)
     oRow[CKinds::KICKOFF] = static_cast<time_t>(1053183600 + 3600 * nSeed);
     oRow[CKinds::PLAYED] = static_cast<time_t>(1053129600 + 86400 * nSeed);
     oRow[CKinds::START] = static_cast<time_t>(54000 + 60 * nSeed);
-    oRow[CKinds::STAMP] = CTimeStamp{2003, 5, static_cast<uint16_t>(17 + nSeed), 15, 0, 30,
-                                     static_cast<uint32_t>(123 * nSeed)};
+    oRow[CKinds::STAMP] =
+        CTimeStamp{2003, 5, static_cast<uint16_t>(17 + nSeed), 15, 0, 30, static_cast<uint32_t>(123 * nSeed)};
     oRow[CKinds::ANY_PTR] = static_cast<void*>(&s_nTarget);
     if (nSeed % 2)
         oRow[CKinds::OPTIONAL] = null;
@@ -187,12 +186,16 @@ void FillKinds(CKinds& oKinds)
 }
 
 // Both carriers of an image.
-enum class Carrier { MEMORY, FILE };
+enum class Carrier
+{
+    MEMORY,
+    FILE
+};
 
 struct CarrierCase
 {
     const char* pszName;
-    Carrier     eCarrier;
+    Carrier eCarrier;
 };
 
 const CarrierCase s_aCarriers[] = {{"memory stream", Carrier::MEMORY}, {"file", Carrier::FILE}};
@@ -208,7 +211,7 @@ std::string Carry(Carrier eCarrier, T& oSource, T& oTarget)
         ReadImage(oTarget, strImage);
         return strImage;
     }
-    const CTempDir    oDir;
+    const CTempDir oDir;
     const std::string strPath = oDir.File("image.bin");
     WriteToFile(strPath, oSource);
     ReadFromFile(strPath, oTarget);
@@ -221,12 +224,12 @@ TEST(TableImageTest, RoundTripKeepsRowsOrderAndIdentityCounter)
     for (const CarrierCase& c : s_aCarriers)
     {
         SCOPED_TRACE(c.pszName);
-        CQRDB  oDB;
+        CQRDB oDB;
         CKinds oSource(oDB);
         FillKinds(oSource);
         const std::vector<std::string> vRows = RowTexts(oSource);
 
-        CQRDB  oCopyDB;
+        CQRDB oCopyDB;
         CKinds oCopy(oCopyDB);
         const std::string strImage = Carry(c.eCarrier, oSource, oCopy);
         EXPECT_EQ(strImage, ImageOf(oSource)) << "the file holds the memory image";
@@ -255,7 +258,7 @@ TEST(TableImageTest, RoundTripKeepsRowsOrderAndIdentityCounter)
 
 TEST(TableImageTest, WritingResetsRowStatesButNotFieldFlags)
 {
-    CQRDB    oDB;
+    CQRDB oDB;
     CMembers oMembers(oDB);
     oMembers.Add("M1");
     oMembers.Add("M2");
@@ -274,12 +277,12 @@ TEST(TableImageTest, WritingResetsRowStatesButNotFieldFlags)
 
 TEST(TableImageTest, ReadingReplacesTheRowsWithTheStoredOnes)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oSource(oDB);
     AddTotalRow(oSource);
     oSource.Add("SUBTOTAL", false, "second");
 
-    CQRDB   oCopyDB;
+    CQRDB oCopyDB;
     CTotals oCopy(oCopyDB);
     for (const char* pszName : {"one", "two", "three"})
         oCopy.Add(pszName);
@@ -301,9 +304,9 @@ TEST(TableImageTest, NextIdentityFollowsTheCounterAndNeverAStoredRow)
     struct Case
     {
         const char* pszName;
-        bool        bDamaged;    // nCounter is written over the stored counter
-        int         nCounter;
-        int         nExpected;   // the counter after reading
+        bool bDamaged;   // nCounter is written over the stored counter
+        int nCounter;
+        int nExpected;   // the counter after reading
     };
     // Rows 1 and 2 stored, rows 3 and 4 deleted before writing: counter 4.
     const Case aCases[] = {
@@ -311,7 +314,7 @@ TEST(TableImageTest, NextIdentityFollowsTheCounterAndNeverAStoredRow)
         {"damaged counter below the last row", true, 1, 2},
         {"negative counter", true, -9, 2},
     };
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oSource(oDB);
     for (const char* pszName : {"a", "b", "c", "d"})
         oSource.Add(pszName);
@@ -321,9 +324,8 @@ TEST(TableImageTest, NextIdentityFollowsTheCounterAndNeverAStoredRow)
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        const std::string strRead =
-            c.bDamaged ? WithInt32(strImage, strImage.size() - 4, c.nCounter) : strImage;
-        CQRDB   oCopyDB;
+        const std::string strRead = c.bDamaged ? WithInt32(strImage, strImage.size() - 4, c.nCounter) : strImage;
+        CQRDB oCopyDB;
         CTotals oCopy(oCopyDB);
         ReadImage(oCopy, strRead);
         EXPECT_EQ(oCopy.IdentityValue(), c.nExpected);
@@ -334,13 +336,13 @@ TEST(TableImageTest, NextIdentityFollowsTheCounterAndNeverAStoredRow)
 
 TEST(TableImageTest, TransientTableIsNeitherWrittenNorReadButEmptied)
 {
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oScratch(oDB, "Scratch", CTable::TRANSIENT);
     oScratch.Add("kept only in memory");
     EXPECT_EQ(ImageOf(oScratch), "");
 
     // Reading takes none of the bytes that follow.
-    CBuffer    oBuffer(Int32(99).data(), 4);
+    CBuffer oBuffer(Int32(99).data(), 4);
     CMemStream oStream(oBuffer);
     oStream.Open();
     oScratch.Read(oStream);
@@ -352,7 +354,7 @@ TEST(TableImageTest, TransientTableIsNeitherWrittenNorReadButEmptied)
 TEST(TableImageTest, NullInAColumnThatIsNotNullableIsReportedAndLoaded)
 {
     SKIP_WITHOUT_CHECKS();
-    CQRDB   oDB;
+    CQRDB oDB;
     CTotals oSource(oDB);
     oSource.Add("Ann");
     oSource.Add("Bob");
@@ -360,7 +362,7 @@ TEST(TableImageTest, NullInAColumnThatIsNotNullableIsReportedAndLoaded)
     struct Case
     {
         const char* pszName;
-        int         nColumn;
+        int nColumn;
     };
     const Case aCases[] = {{"fixed text", CTotals::NAME}, {"identity", CTotals::ID}};
     for (const Case& c : aCases)
@@ -368,8 +370,8 @@ TEST(TableImageTest, NullInAColumnThatIsNotNullableIsReportedAndLoaded)
         SCOPED_TRACE(c.pszName);
         std::string strNull = strImage;
         strNull[NULLS + c.nColumn] = 1;
-        CQRDB          oCopyDB;
-        CTotals        oCopy(oCopyDB);
+        CQRDB oCopyDB;
+        CTotals oCopy(oCopyDB);
         CReportCapture oCapture;
         ReadImage(oCopy, strNull);
         EXPECT_TRUE(oCapture.Failed("!(!bCanBeNull && bIsNull)")) << oCapture.Expressions();
@@ -387,7 +389,7 @@ TEST(TableImageTest, NullInAColumnThatIsNotNullableIsReportedAndLoaded)
 // read succeeded.
 struct Failure
 {
-    int         nCode = -1;
+    int nCode = -1;
     std::string strText;
 };
 
@@ -452,7 +454,7 @@ protected:
             oSecond.Add("old second");
             oSecond.Add("old third");
         }
-        CQRDB   oDB;
+        CQRDB oDB;
         CTotals oFirst{oDB, "First"};
         CTotals oSecond{oDB, "Second"};
     };
@@ -460,14 +462,13 @@ protected:
     // Reads a damaged image through the carrier and checks what was left:
     // the tables before the failing one replaced, the failing one empty and
     // the one after it untouched.
-    void ExpectRefused(const std::string& strImage, int nFailing, std::vector<int> vCodes,
-                       Carrier eCarrier)
+    void ExpectRefused(const std::string& strImage, int nFailing, std::vector<int> vCodes, Carrier eCarrier)
     {
-        Target            oTarget;
-        const auto        vOldSecond = RowTexts(oTarget.oSecond);
-        const CTempDir    oDir;
+        Target oTarget;
+        const auto vOldSecond = RowTexts(oTarget.oSecond);
+        const CTempDir oDir;
         const std::string strPath = eCarrier == Carrier::FILE ? oDir.File("club.img") : "";
-        const Failure     oFailure = ReadDamaged(oTarget.oDB, strImage, strPath);
+        const Failure oFailure = ReadDamaged(oTarget.oDB, strImage, strPath);
         EXPECT_TRUE(std::find(vCodes.begin(), vCodes.end(), oFailure.nCode) != vCodes.end())
             << "code " << oFailure.nCode;
         if (eCarrier == Carrier::FILE)
@@ -488,8 +489,7 @@ protected:
         ExpectSound(oTarget.oSecond);
         if (nFailing == 0)
         {
-            EXPECT_EQ(oTarget.oFirst.IdentityValue(), 1)
-                << "nothing of the damaged image was taken";
+            EXPECT_EQ(oTarget.oFirst.IdentityValue(), 1) << "nothing of the damaged image was taken";
         }
     }
 
@@ -500,11 +500,11 @@ protected:
         return strImage;
     }
 
-    CQRDB       m_oSourceDB;
-    CTotals     m_oFirst{m_oSourceDB, "First"};
-    CTotals     m_oSecond{m_oSourceDB, "Second"};
-    std::string m_strImage;     // both tables
-    size_t      m_nFirstSize = 0;   // bytes of the first table's image
+    CQRDB m_oSourceDB;
+    CTotals m_oFirst{m_oSourceDB, "First"};
+    CTotals m_oSecond{m_oSourceDB, "Second"};
+    std::string m_strImage;    // both tables
+    size_t m_nFirstSize = 0;   // bytes of the first table's image
 };
 
 TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
@@ -513,16 +513,15 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
     {
         const char* pszName;
         std::string strImage;
-        int         nFailing;          // the table whose image is damaged
-        bool        bFormatOnly;       // the format error, never a failed read
+        int nFailing;       // the table whose image is damaged
+        bool bFormatOnly;   // the format error, never a failed read
     };
     const size_t nRow1 = NOTES_TEXT + 13;   // "paid in full" and its NUL
     const size_t nAfterLength = m_strImage.size() - NOTES_TEXT;
-    std::string  strNoNulInName = m_strImage;
+    std::string strNoNulInName = m_strImage;
     strNoNulInName.replace(NAME_SLOT, 51, std::string(51, 'A'));
     // Enough zeros after it that only the column's length refuses the text.
-    const std::string strTooLong =
-        WithInt32(m_strImage, NOTES_LENGTH, 513) + std::string(600, '\0');
+    const std::string strTooLong = WithInt32(m_strImage, NOTES_LENGTH, 513) + std::string(600, '\0');
     const Case aCases[] = {
         {"column count one short", WithInt32(m_strImage, COLUMNS, 3), 0, true},
         {"column count one over", WithInt32(m_strImage, COLUMNS, 5), 0, true},
@@ -551,13 +550,11 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
         {"second table's row count -1", WithInt32(m_strImage, m_nFirstSize + ROWS, -1), 1, true},
         // The last table: without the checks its reader would run out of
         // bytes and fail the read instead.
-        {"second table's row count 2^31-1",
-         WithInt32(m_strImage, m_nFirstSize + ROWS, INT32_MAX), 1, true},
+        {"second table's row count 2^31-1", WithInt32(m_strImage, m_nFirstSize + ROWS, INT32_MAX), 1, true},
         {"second table's row count one more than the remaining bytes",
-         WithInt32(m_strImage, m_nFirstSize + ROWS,
-                   static_cast<int32_t>(m_strImage.size() - m_nFirstSize - ROW0 + 1)), 1, true},
-        {"second table's text length 2^31-1",
-         WithInt32(m_strImage, m_nFirstSize + NOTES_LENGTH, INT32_MAX), 1, true},
+         WithInt32(m_strImage, m_nFirstSize + ROWS, static_cast<int32_t>(m_strImage.size() - m_nFirstSize - ROW0 + 1)),
+         1, true},
+        {"second table's text length 2^31-1", WithInt32(m_strImage, m_nFirstSize + NOTES_LENGTH, INT32_MAX), 1, true},
         {"second table's bool byte 255", WithByte(m_nFirstSize + PAID_SLOT, '\xff'), 1, true},
         // A counter that cannot issue another identity, stored or implied by a row.
         {"identity counter 2^31-1", WithInt32(m_strImage, m_nFirstSize - 4, INT32_MAX), 0, true},
@@ -594,4 +591,4 @@ TEST_F(DamagedImageTest, WholeImageIsReadAfterTheCheckedCounts)
     ExpectSound(oTarget.oFirst);
     ExpectSound(oTarget.oSecond);
 }
-}  // namespace
+}   // namespace

@@ -5,8 +5,8 @@
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/StrMapIndex.h"
-#include "support/ReportCapture.h"
 #include "sash/core/TStrPtrMap.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,7 @@ namespace
 class IndexTest : public testing::Test
 {
 protected:
-    IndexTest()
-        : m_oClubs(m_oDB), m_oIntIndex(m_oClubs, CClubs::ID), m_oStrIndex(m_oClubs, CClubs::NAME)
-    {
-    }
+    IndexTest() : m_oClubs(m_oDB), m_oIntIndex(m_oClubs, CClubs::ID), m_oStrIndex(m_oClubs, CClubs::NAME) {}
 
     CRow& Club(int iID, const char* pszName)
     {
@@ -42,27 +39,29 @@ protected:
         m_oStrIndex.AddRow(oRow);
     }
 
-    CQRDB                              m_oDB;
-    CClubs                             m_oClubs;
+    CQRDB m_oDB;
+    CClubs m_oClubs;
     std::vector<std::unique_ptr<CRow>> m_vRows;   // declared before the indexes: outlives them
-    CIntMapIndex                       m_oIntIndex;
-    CStrMapIndex                       m_oStrIndex;
+    CIntMapIndex m_oIntIndex;
+    CStrMapIndex m_oStrIndex;
 };
-}  // namespace
+}   // namespace
 
 TEST(TextHashTest, MultipliesBySeventeenAndOrsInSignedBytes)
 {
     const struct
     {
         const char* pszText;
-        uint32_t    nHash;
+        uint32_t nHash;
     } aCases[] = {
         {"", 0u},
         {"a", 97u},
-        {"ab", 1651u},                  // (97 * 17) | 98
+        {"ab", 1651u},   // (97 * 17) | 98
         {"Rovers", 117593215u},
-        {"\xA3", 0xFFFFFFA3u},          // the pound sign widened with its sign
-        {"\xA3" "a", 0xFFFFF9F3u},
+        {"\xA3", 0xFFFFFFA3u},   // the pound sign widened with its sign
+        {"\xA3"
+         "a",
+         0xFFFFF9F3u},
     };
     for (const auto& c : aCases)
     {

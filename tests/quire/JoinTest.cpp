@@ -16,7 +16,12 @@ namespace
 class JoinTest : public testing::Test
 {
 protected:
-    enum { MEMBERS, SUBS, PAYMENTS };
+    enum
+    {
+        MEMBERS,
+        SUBS,
+        PAYMENTS
+    };
 
     void SetUp() override
     {
@@ -57,21 +62,19 @@ protected:
             for (int t = 0; t < oSet.TableCount(); ++t)
             {
                 const CRow& oRow = oSet.ResultSet(t)[k];
-                const int   nColumn = (t == 0) ? CMembers::CODE : (t == 1) ? CSubs::AMOUNT : 0;
-                strRow += (t ? " " : "") + std::string(oRow[nColumn].IsNull()
-                                                           ? "-"
-                                                           : oRow[nColumn].Format().c_str());
+                const int nColumn = (t == 0) ? CMembers::CODE : (t == 1) ? CSubs::AMOUNT : 0;
+                strRow += (t ? " " : "") + std::string(oRow[nColumn].IsNull() ? "-" : oRow[nColumn].Format().c_str());
             }
             vRows.push_back(strRow);
         }
         return vRows;
     }
 
-    CQRDB                  m_oDB;
-    CMembers               m_oMembers{m_oDB};
-    CSubs                  m_oSubs{m_oDB, m_oMembers};
-    CTable                 m_oPayments{m_oDB, "Payments"};
-    std::vector<CTable*>   m_vTables{&m_oMembers, &m_oSubs, &m_oPayments};
+    CQRDB m_oDB;
+    CMembers m_oMembers{m_oDB};
+    CSubs m_oSubs{m_oDB, m_oMembers};
+    CTable m_oPayments{m_oDB, "Payments"};
+    std::vector<CTable*> m_vTables{&m_oMembers, &m_oSubs, &m_oPayments};
 };
 
 TEST_F(JoinTest, InnerJoinRepeatsAParentPerChildAndDropsAChildlessOne)
@@ -93,8 +96,7 @@ TEST_F(JoinTest, OuterJoinPadsAChildlessParentWithNullRows)
     oQuery.Add(MEMBERS, -1, 0, CMembers::ID);
     oQuery.Add(SUBS, CMembers::ID, CJoin::OUTER, CSubs::MEMBER);
     const CJoinedSet oSet(oQuery, m_vTables);
-    EXPECT_EQ(Combinations(oSet),
-              (std::vector<std::string>{"A 10", "A 11", "A 12", "B -", "C 30"}));
+    EXPECT_EQ(Combinations(oSet), (std::vector<std::string>{"A 10", "A 11", "A 12", "B -", "C 30"}));
     EXPECT_TRUE(m_oSubs.IsNullRow(oSet.ResultSet(1)[3]));
 }
 
@@ -102,16 +104,15 @@ TEST_F(JoinTest, ThreeTablesNestInTableOrder)
 {
     struct Case
     {
-        const char*              pszName;
-        int                      eSubsType;
-        int                      ePaymentsType;
+        const char* pszName;
+        int eSubsType;
+        int ePaymentsType;
         std::vector<std::string> vCombinations;
     };
     const Case aCases[] = {
         {"inner, inner", 0, 0, {"A 12 3", "C 30 1", "C 30 2"}},
         {"inner, outer", 0, CJoin::OUTER, {"A 10 -", "A 11 -", "A 12 3", "C 30 1", "C 30 2"}},
-        {"outer, outer", CJoin::OUTER, CJoin::OUTER,
-         {"A 10 -", "A 11 -", "A 12 3", "B - -", "C 30 1", "C 30 2"}},
+        {"outer, outer", CJoin::OUTER, CJoin::OUTER, {"A 10 -", "A 11 -", "A 12 3", "B - -", "C 30 1", "C 30 2"}},
     };
     for (const Case& c : aCases)
     {
@@ -144,17 +145,18 @@ TEST_F(JoinTest, BrokenDefinitionsAreReported)
     SKIP_WITHOUT_CHECKS();
     struct Case
     {
-        const char*      pszName;
+        const char* pszName;
         std::vector<int> vEntries;   // four integers per entry
-        const char*      pszCheck;
+        const char* pszCheck;
     };
     const Case aCases[] = {
         {"one entry", {MEMBERS, -1, 0, 0}, "oQuery.Count() > 1"},
-        {"no such table", {MEMBERS, -1, 0, 0, 7, 0, 0, 1},
-         "(oEntry.iTable >= 0) && (oEntry.iTable < nTables)"},
-        {"no such column", {MEMBERS, -1, 0, 0, SUBS, 0, 0, 9},
+        {"no such table", {MEMBERS, -1, 0, 0, 7, 0, 0, 1}, "(oEntry.iTable >= 0) && (oEntry.iTable < nTables)"},
+        {"no such column",
+         {MEMBERS, -1, 0, 0, SUBS, 0, 0, 9},
          "(oEntry.nColumn >= 0) && (oEntry.nColumn < oTable.ColumnCount())"},
-        {"columns of different types", {MEMBERS, CMembers::CODE, 0, 0, SUBS, CMembers::CODE, 0, 1},
+        {"columns of different types",
+         {MEMBERS, CMembers::CODE, 0, 0, SUBS, CMembers::CODE, 0, 1},
          "oTable.Column(oEntry.nColumn).StgType() == oParent.Column(oEntry.nParentColumn).StgType()"},
     };
     for (const Case& c : aCases)
@@ -172,4 +174,4 @@ TEST_F(JoinTest, BrokenDefinitionsAreReported)
     EXPECT_EQ(oEmpty[0].iTable, -1);
     EXPECT_TRUE(oCapture.Failed("(n >= 0) && (n < Count())"));
 }
-}  // namespace
+}   // namespace

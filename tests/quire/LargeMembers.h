@@ -17,7 +17,16 @@
 class CLargeMembers : public CTable
 {
 public:
-    enum { ID, FORENAME, SURNAME, NOTES, BALANCE, JOINED, ACTIVE };
+    enum
+    {
+        ID,
+        FORENAME,
+        SURNAME,
+        NOTES,
+        BALANCE,
+        JOINED,
+        ACTIVE
+    };
 
     explicit CLargeMembers(CQRDB& oDB) : CTable(oDB, "Members")
     {
@@ -34,11 +43,10 @@ public:
     // gives every run the same names, notes of varying length and balances.
     void Fill(int nRows)
     {
-        static const char* const s_apszFirst[] = {"Alan", "Barry", "Colin", "David", "Eric",
-                                                  "Frank", "Gary", "Harry", "Ian", "John"};
-        static const char* const s_apszLast[] = {"Smith", "Jones", "Taylor", "Brown",
-                                                 "Williams", "Wilson", "Johnson", "Davies",
-                                                 "Robinson", "Wright", "Thompson"};
+        static const char* const s_apszFirst[] = {"Alan",  "Barry", "Colin", "David", "Eric",
+                                                  "Frank", "Gary",  "Harry", "Ian",   "John"};
+        static const char* const s_apszLast[] = {"Smith",   "Jones",  "Taylor",   "Brown",  "Williams", "Wilson",
+                                                 "Johnson", "Davies", "Robinson", "Wright", "Thompson"};
         unsigned nSeed = 2024;
         for (int i = 0; i < nRows; ++i)
         {

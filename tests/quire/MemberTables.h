@@ -15,7 +15,17 @@
 class CMembers : public CTable
 {
 public:
-    enum { ID, CODE, FIRST, LAST, BALANCE, RATING, ACTIVE, NOTE };
+    enum
+    {
+        ID,
+        CODE,
+        FIRST,
+        LAST,
+        BALANCE,
+        RATING,
+        ACTIVE,
+        NOTE
+    };
 
     explicit CMembers(CQRDB& oDB, int nFlags = 0) : CTable(oDB, "Members", nFlags)
     {
@@ -30,8 +40,7 @@ public:
     }
 
     // Inserts a member with change tracking; returns it.
-    CRow& Add(const char* pszCode, const char* pszFirst = "", const char* pszLast = "",
-              int nBalance = 0)
+    CRow& Add(const char* pszCode, const char* pszFirst = "", const char* pszLast = "", int nBalance = 0)
     {
         std::unique_ptr<CRow> pRow = CreateRow();
         (*pRow)[CODE] = pszCode;
@@ -47,15 +56,20 @@ public:
 class CSubs : public CTable
 {
 public:
-    enum { ID, MEMBER, AMOUNT, SPONSOR };
+    enum
+    {
+        ID,
+        MEMBER,
+        AMOUNT,
+        SPONSOR
+    };
 
     CSubs(CQRDB& oDB, CMembers& oMembers) : CTable(oDB, "Subs")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddForeignKey("Member", oMembers, CMembers::ID, CColumn::FOREIGN_KEY);
         AddColumn("Amount", QRCT_INT, 0, 0);
-        AddForeignKey("Sponsor", oMembers, CMembers::ID,
-                      CColumn::FOREIGN_KEY | CColumn::NULLABLE);
+        AddForeignKey("Sponsor", oMembers, CMembers::ID, CColumn::FOREIGN_KEY | CColumn::NULLABLE);
     }
 
     CRow& Add(int iMember, int nAmount)

@@ -47,10 +47,10 @@ protected:
         m_oScratch.Add("scratch");
     }
 
-    CQRDB    m_oDB;
+    CQRDB m_oDB;
     CMembers m_oMembers{m_oDB};
-    CSubs    m_oSubs{m_oDB, m_oMembers};
-    CTotals  m_oScratch{m_oDB, "Scratch", CTable::TRANSIENT};
+    CSubs m_oSubs{m_oDB, m_oMembers};
+    CTotals m_oScratch{m_oDB, "Scratch", CTable::TRANSIENT};
 };
 
 // The same tables in another database.
@@ -62,10 +62,10 @@ struct CopyDB
         oDB.AddTable(oSubs);
         oDB.AddTable(oScratch);
     }
-    CQRDB    oDB;
+    CQRDB oDB;
     CMembers oMembers{oDB};
-    CSubs    oSubs{oDB, oMembers};
-    CTotals  oScratch{oDB, "Scratch", CTable::TRANSIENT};
+    CSubs oSubs{oDB, oMembers};
+    CTotals oScratch{oDB, "Scratch", CTable::TRANSIENT};
 };
 
 TEST_F(QRDBTest, TablesKeepTheirRegistrationOrder)
@@ -77,10 +77,9 @@ TEST_F(QRDBTest, TablesKeepTheirRegistrationOrder)
     struct Case
     {
         const char* pszName;
-        int         nExpected;
+        int nExpected;
     };
-    const Case aCases[] = {{"Members", 0}, {"Subs", 1}, {"Scratch", 2}, {"members", -1},
-                           {"Member", -1}, {"", -1}};
+    const Case aCases[] = {{"Members", 0}, {"Subs", 1}, {"Scratch", 2}, {"members", -1}, {"Member", -1}, {"", -1}};
     for (const Case& c : aCases)
         EXPECT_EQ(m_oDB.FindTable(c.pszName), c.nExpected) << '"' << c.pszName << '"';
 }
@@ -88,7 +87,7 @@ TEST_F(QRDBTest, TablesKeepTheirRegistrationOrder)
 TEST_F(QRDBTest, SecondTableOfTheSameNameIsRefused)
 {
     SKIP_WITHOUT_CHECKS();
-    CMembers       oOther(m_oDB);
+    CMembers oOther(m_oDB);
     CReportCapture oCapture;
     EXPECT_EQ(m_oDB.AddTable(oOther), -1);
     EXPECT_TRUE(oCapture.Failed("FindTable(oTable.Name()) == -1"));
@@ -132,8 +131,7 @@ TEST_F(QRDBTest, DumpListsEveryTableOneAfterAnother)
     Fill();
     const std::string strDump = DumpOf(m_oDB);
     EXPECT_EQ(strDump, DumpOf(m_oMembers) + DumpOf(m_oSubs) + DumpOf(m_oScratch));
-    EXPECT_NE(DumpOf(m_oScratch).find("scratch"), std::string::npos)
-        << "a transient table is listed too";
+    EXPECT_NE(DumpOf(m_oScratch).find("scratch"), std::string::npos) << "a transient table is listed too";
 }
 
 TEST_F(QRDBTest, ImageIsTheTableImagesInOrderAndReadsBack)
@@ -141,8 +139,7 @@ TEST_F(QRDBTest, ImageIsTheTableImagesInOrderAndReadsBack)
     Fill();
     m_oMembers.DeleteRow(1);   // B, who has no subscription
     const std::string strImage = ImageOf(m_oDB);
-    EXPECT_EQ(strImage, ImageOf(m_oMembers) + ImageOf(m_oSubs))
-        << "the transient table adds nothing";
+    EXPECT_EQ(strImage, ImageOf(m_oMembers) + ImageOf(m_oSubs)) << "the transient table adds nothing";
 
     CopyDB oCopy;
     oCopy.oMembers.Add("Z");
@@ -163,17 +160,16 @@ TEST_F(QRDBTest, BrokenForeignKeyIsReportedAndStillLoaded)
     SKIP_WITHOUT_CHECKS();
     Fill();
     // Members without C, whom a subscription refers to.
-    CQRDB    oOtherDB;
+    CQRDB oOtherDB;
     CMembers oTwoMembers(oOtherDB);
     oTwoMembers.Add("A");
     oTwoMembers.Add("B");
     const std::string strImage = ImageOf(oTwoMembers) + ImageOf(m_oSubs);
 
-    CopyDB         oCopy;
+    CopyDB oCopy;
     CReportCapture oCapture;
     ReadImage(oCopy.oDB, strImage);
-    EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL"))
-        << oCapture.Expressions();
+    EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL")) << oCapture.Expressions();
     EXPECT_EQ(RowTexts(oCopy.oSubs), RowTexts(m_oSubs));
 }
 
@@ -182,8 +178,8 @@ TEST_F(QRDBTest, JoinRepeatsAParentPerChildAndPadsAnOuterOne)
     Fill();
     struct Case
     {
-        const char*              pszName;
-        int                      eType;
+        const char* pszName;
+        int eType;
         std::vector<std::string> vCombinations;
     };
     const Case aCases[] = {
@@ -205,9 +201,8 @@ TEST_F(QRDBTest, JoinRepeatsAParentPerChildAndPadsAnOuterOne)
         for (int k = 0; k < oParents.Count(); ++k)
         {
             const CRow& oChild = oChildren[k];
-            vCombinations.push_back(
-                std::string(oParents[k][CMembers::CODE].GetString()) + " " +
-                (m_oSubs.IsNullRow(oChild) ? "-" : oChild[CSubs::AMOUNT].Format().c_str()));
+            vCombinations.push_back(std::string(oParents[k][CMembers::CODE].GetString()) + " " +
+                                    (m_oSubs.IsNullRow(oChild) ? "-" : oChild[CSubs::AMOUNT].Format().c_str()));
         }
         EXPECT_EQ(vCombinations, c.vCombinations);
         EXPECT_EQ(&oParents[0], &oParents[2]) << "the same parent row three times";
@@ -224,14 +219,14 @@ std::string FileBytes(const std::string& strPath)
 TEST(LargeImageTest, HundredThousandRowsRoundTripThroughAFile)
 {
     constexpr int NUM_ROWS = 100000;
-    CQRDB         oDB;
+    CQRDB oDB;
     CLargeMembers oMembers(oDB);
     oMembers.Fill(NUM_ROWS);
     oDB.AddTable(oMembers);
     const CTempDir oDir;
     WriteToFile(oDir.File("large.tbk"), oDB);
 
-    CQRDB         oCopyDB;
+    CQRDB oCopyDB;
     CLargeMembers oCopy(oCopyDB);
     oCopyDB.AddTable(oCopy);
     ReadFromFile(oDir.File("large.tbk"), oCopyDB);
@@ -243,10 +238,8 @@ TEST(LargeImageTest, HundredThousandRowsRoundTripThroughAFile)
     EXPECT_TRUE(FileBytes(oDir.File("again.tbk")) == strImage) << "the same rows in the same order";
     EXPECT_STREQ(oCopy.Row(NUM_ROWS - 1)[CLargeMembers::NOTES].GetString(),
                  oMembers.Row(NUM_ROWS - 1)[CLargeMembers::NOTES].GetString());
-    EXPECT_EQ(oCopy.SelectRow(CLargeMembers::ID, CValue(NUM_ROWS / 2)),
-              &oCopy.Row(NUM_ROWS / 2 - 1));
-    EXPECT_EQ(oCopy.InsertRow(oCopy.CreateRow(), true)->operator[](CLargeMembers::ID).GetInt(),
-              NUM_ROWS + 1);
+    EXPECT_EQ(oCopy.SelectRow(CLargeMembers::ID, CValue(NUM_ROWS / 2)), &oCopy.Row(NUM_ROWS / 2 - 1));
+    EXPECT_EQ(oCopy.InsertRow(oCopy.CreateRow(), true)->operator[](CLargeMembers::ID).GetInt(), NUM_ROWS + 1);
     ExpectSound(oCopy);
 }
-}  // namespace
+}   // namespace

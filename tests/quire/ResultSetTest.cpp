@@ -17,8 +17,8 @@ class ResultSetTest : public testing::Test
 {
 protected:
     // Adds a member whose first and last names may be null.
-    CRow& Member(std::optional<const char*> oFirst, std::optional<const char*> oLast,
-                 std::optional<int> oBalance = 0, double dRating = 0.0)
+    CRow& Member(std::optional<const char*> oFirst, std::optional<const char*> oLast, std::optional<int> oBalance = 0,
+                 double dRating = 0.0)
     {
         CRow& oRow = m_oMembers.Add(std::to_string(m_oMembers.RowCount()).c_str());
         SetText(oRow[CMembers::FIRST], oFirst);
@@ -50,7 +50,7 @@ protected:
 
     void TearDown() override { ExpectSound(m_oMembers); }
 
-    CQRDB    m_oDB;
+    CQRDB m_oDB;
     CMembers m_oMembers{m_oDB};
 };
 
@@ -122,7 +122,7 @@ TEST_F(ResultSetTest, SumLeavesNullsOut)
     Member("b", "x", std::nullopt, 2.25);
     Member("c", "x", 7, 0.0);
     const CResultSet oAll = m_oMembers.Select();
-    const CValue     oInt = oAll.Sum(CMembers::BALANCE);
+    const CValue oInt = oAll.Sum(CMembers::BALANCE);
     EXPECT_EQ(oInt.m_eType, QRST_INT);
     EXPECT_EQ(oInt.m_iValue, 12);
     const CValue oDouble = oAll.Sum(CMembers::RATING);
@@ -196,8 +196,7 @@ TEST_F(ResultSetTest, GroupByCutsRunsOfEqualValues)
 
 TEST_F(ResultSetTest, SelectKeepsOrderAndTable)
 {
-    const CResultSet oEmpty = CResultSet(m_oMembers).Select(
-        CWhereCmp(CMembers::BALANCE, CWhereCmp::EQUALS, 0));
+    const CResultSet oEmpty = CResultSet(m_oMembers).Select(CWhereCmp(CMembers::BALANCE, CWhereCmp::EQUALS, 0));
     EXPECT_EQ(oEmpty.Count(), 0);
     EXPECT_EQ(oEmpty.Table(), &m_oMembers);
 
@@ -206,7 +205,7 @@ TEST_F(ResultSetTest, SelectKeepsOrderAndTable)
     Member("c", "x", 3);
     CResultSet oSet = m_oMembers.Select();
     oSet.OrderBy(CMembers::FIRST, CSortOrder::DESCENDING);
-    const CWhereCmp  oOdd(CMembers::BALANCE, CWhereCmp::NOT_EQUALS, 2);
+    const CWhereCmp oOdd(CMembers::BALANCE, CWhereCmp::NOT_EQUALS, 2);
     const CResultSet oOdds = oSet.Select(oOdd);
     EXPECT_EQ(Texts(oOdds, CMembers::FIRST), (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(oOdds.Table(), &m_oMembers);
@@ -238,4 +237,4 @@ TEST_F(ResultSetTest, ConstructorsAndMisuse)
     EXPECT_EQ(oSet.Count(), 0);
     EXPECT_EQ(m_oMembers.RowCount(), 1);
 }
-}  // namespace
+}   // namespace

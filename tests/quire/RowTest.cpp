@@ -12,10 +12,10 @@ class RowTest : public testing::Test
 protected:
     RowTest() : m_oKinds(m_oDB) {}
 
-    CQRDB  m_oDB;
+    CQRDB m_oDB;
     CKinds m_oKinds;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(RowTest, NewRowHoldsTheZeroValueOfEveryType)
 {
@@ -103,7 +103,7 @@ TEST_F(RowTest, RowOfATableWithoutColumns)
 TEST_F(RowTest, FieldOfARowWithoutColumnsIsRefused)
 {
     SKIP_WITHOUT_CHECKS();
-    CTable     oEmpty(m_oDB, "Empty");
+    CTable oEmpty(m_oDB, "Empty");
     const CRow oRow(oEmpty);
     CReportCapture oCapture;
     for (int n : {0, -1, 1})

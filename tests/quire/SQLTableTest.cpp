@@ -1,6 +1,7 @@
 // Tables and an SQL source: the query texts, the statements written and
 // their parameters (through a scripted source), the match of result columns,
 // and every column kind through SQLite and PostgreSQL.
+#include "TestTables.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/ODBCException.h"
@@ -12,7 +13,6 @@
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
-#include "TestTables.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 
@@ -58,8 +58,8 @@ class CScriptedSource : public CSQLSource
 public:
     struct CStatement
     {
-        std::string              strText;
-        std::vector<CSQLParam>   vParams;
+        std::string strText;
+        std::vector<CSQLParam> vParams;
         std::vector<std::string> vBound;   // each execution's values, as debug texts joined by "|"
     };
 
@@ -74,7 +74,7 @@ public:
                 m_strBound += (n ? "|" : "") + std::string(oRow[Param(n).m_nColumn].DebugText());
         }
         CScriptedSource& m_oSource;
-        std::string      m_strBound;
+        std::string m_strBound;
     };
 
     class CCursor : public CSQLCursor
@@ -95,7 +95,7 @@ public:
             oRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
         }
         CScriptedSource& m_oSource;
-        int              m_nRecord = -1;
+        int m_nRecord = -1;
     };
 
     bool IsOpen() const override { return true; }
@@ -138,19 +138,19 @@ public:
     }
 
     std::vector<std::string> m_vQueries;
-    std::vector<CStatement>  m_vStatements;
+    std::vector<CStatement> m_vStatements;
     std::vector<std::string> m_vDirect;
-    std::vector<CSQLColumn>  m_vColumns;
+    std::vector<CSQLColumn> m_vColumns;
     std::vector<std::string> m_vRecords;
-    int                      m_nCursorsClosed = 0;
-    int                      m_nRowsCopied = 0;
+    int m_nCursorsClosed = 0;
+    int m_nRowsCopied = 0;
 };
 
 class CSQLTableTest : public testing::Test
 {
 protected:
-    CQRDB           m_oDB;
-    CTeams          m_oTeams{m_oDB};
+    CQRDB m_oDB;
+    CTeams m_oTeams{m_oDB};
     CScriptedSource m_oSource;
 };
 
@@ -219,15 +219,17 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
 {
     struct CCase
     {
-        const char*                             pszWhat;
+        const char* pszWhat;
         std::vector<std::pair<const char*, int>> vColumns;
-        const char*                             pszCheck;
+        const char* pszCheck;
     };
     const CCase aCases[] = {
         {"another name", {{"ID", 0}, {"Title", 20}}, "std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0"},
-        {"a name in another case", {{"id", 0}, {"Name", 20}},
+        {"a name in another case",
+         {{"id", 0}, {"Name", 20}},
          "std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0"},
-        {"a longer text", {{"ID", 0}, {"Name", 21}},
+        {"a longer text",
+         {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
         {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == oCursor.ColumnCount()"},
         {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
@@ -263,10 +265,10 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.Add("Celtic");
     m_oTeams.Add("United");
     m_oTeams.ResetModified();
-    m_oTeams.Add("Athletic");                          // ID 4
-    m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";      // ID 1
-    m_oTeams.Row(1)[CTeams::SCRATCH] = 7;              // transient: not a change
-    m_oTeams.DeleteRow(2);                             // ID 3
+    m_oTeams.Add("Athletic");                       // ID 4
+    m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";   // ID 1
+    m_oTeams.Row(1)[CTeams::SCRATCH] = 7;           // transient: not a change
+    m_oTeams.DeleteRow(2);                          // ID 3
     m_oTeams.Write(m_oSource, 1 | 2 | 4);
 
     ASSERT_EQ(m_oSource.m_vStatements.size(), 3u);
@@ -343,7 +345,8 @@ protected:
         oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
         oRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
         oRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
-        oRow[CKinds::STAMP] = bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
+        oRow[CKinds::STAMP] =
+            bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
         if (bLimits)
             oRow[CKinds::OPTIONAL] = null;
         else
@@ -362,7 +365,7 @@ protected:
 TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
 {
     SKIP_WITHOUT(m_oDatabase);
-    CQRDB  oDB;
+    CQRDB oDB;
     CKinds oKinds(oDB);
     for (const bool bLimits : {false, true})
     {
@@ -376,7 +379,7 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
     pSource->ExecDirect(CSQLSchema::CreateStatement(oKinds, *pSource));
     oKinds.Write(*pSource, 1);
 
-    CQRDB  oOtherDB;
+    CQRDB oOtherDB;
     CKinds oBack(oOtherDB);
     oBack.SetSQLParts(nullptr, nullptr, nullptr, "\"ID\"");
     oBack.Read(*pSource);
@@ -409,14 +412,14 @@ TEST_P(CSQLKindsTest, ALongerTextInTheDatabaseIsRefused)
     std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
     pSource->ExecDirect("CREATE TABLE \"Teams\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(30))");
     pSource->ExecDirect("INSERT INTO \"Teams\" VALUES (1, 'Rovers')");
-    CQRDB  oDB;
+    CQRDB oDB;
     CTeams oTeams(oDB);
     CReportCapture oCapture;
     oTeams.Read(*pSource);
     EXPECT_EQ(oTeams.RowCount(), 0);
 #ifndef NDEBUG
-    EXPECT_TRUE(oCapture.Failed(
-        "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"))
+    EXPECT_TRUE(
+        oCapture.Failed("!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"))
         << oCapture.Expressions();
 #endif
 }
@@ -427,7 +430,7 @@ TEST_P(CSQLKindsTest, AValueTheFieldCannotHoldIsAnException)
     std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
     pSource->ExecDirect("CREATE TABLE \"Teams\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(20))");
     pSource->ExecDirect("INSERT INTO \"Teams\" VALUES (1, 'Rovers'), (2, NULL)");
-    CQRDB  oDB;
+    CQRDB oDB;
     CTeams oTeams(oDB);
     try
     {
@@ -469,4 +472,4 @@ TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)
 
 INSTANTIATE_TEST_SUITE_P(Databases, CSQLKindsTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
                          [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
-}  // namespace
+}   // namespace

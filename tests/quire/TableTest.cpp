@@ -1,8 +1,8 @@
 #include "MemberTables.h"
 
 #include "quire/IntMapIndex.h"
-#include "quire/RowLayout.h"
 #include "quire/ResultSet.h"
+#include "quire/RowLayout.h"
 #include "quire/WhereCmp.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
@@ -20,7 +20,7 @@ namespace
 class TableTest : public testing::Test
 {
 protected:
-    CQRDB    m_oDB;
+    CQRDB m_oDB;
     CMembers m_oMembers{m_oDB};
 };
 
@@ -77,8 +77,8 @@ TEST_F(TableTest, CountersFollowInsertsUpdatesAndDeletes)
     EXPECT_FALSE(m_oMembers.Modified());
     EXPECT_EQ(oNew.Status(), CRow::EXISTING);
 
-    oOld[CMembers::BALANCE] = 0;            // the value it holds: not counted
-    oOld[CMembers::NOTE] = 42;              // a transient column: not counted
+    oOld[CMembers::BALANCE] = 0;   // the value it holds: not counted
+    oOld[CMembers::NOTE] = 42;     // a transient column: not counted
     EXPECT_EQ(oOld[CMembers::NOTE].GetInt(), 42);
     EXPECT_FALSE(m_oMembers.Modified());
     EXPECT_EQ(oOld.Status(), CRow::EXISTING);
@@ -107,8 +107,8 @@ TEST(TableFlags, TransientAndReadOnlyTablesAreNeverModified)
     struct Case
     {
         const char* pszName;
-        int         nFlags;
-        int         nColumnFlag;
+        int nFlags;
+        int nColumnFlag;
     };
     const Case aCases[] = {
         {"transient", CTable::TRANSIENT, CColumn::TRANSIENT},
@@ -117,7 +117,7 @@ TEST(TableFlags, TransientAndReadOnlyTablesAreNeverModified)
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        CQRDB    oDB;
+        CQRDB oDB;
         CMembers oTable(oDB, c.nFlags);
         oTable.Add("A");
         EXPECT_GT(oTable.Inserts(), 0);
@@ -147,8 +147,8 @@ TEST_F(TableTest, ColumnMisuseIsReportedAndRefused)
     oPlain.AddColumn("Number", QRCT_INT, 0, 0);
     struct Case
     {
-        const char*            pszName;
-        std::function<int()>   fnMisuse;
+        const char* pszName;
+        std::function<int()> fnMisuse;
         std::vector<std::string> vChecks;
     };
     m_oMembers.Add("A");
@@ -257,8 +257,7 @@ TEST_F(TableTest, DuplicateKeyKeepsTheIndexConsistent)
     {
         CReportCapture oCapture;
         m_oMembers.Add("SAME");
-        EXPECT_TRUE(oCapture.Failed("FindRow(oRow[m_nColumn].GetValue()) == NULL"))
-            << oCapture.Expressions();
+        EXPECT_TRUE(oCapture.Failed("FindRow(oRow[m_nColumn].GetValue()) == NULL")) << oCapture.Expressions();
     }
     EXPECT_EQ(m_oMembers.RowCount(), 2);
     CRow& oSecond = m_oMembers.Row(1);
@@ -304,15 +303,14 @@ TEST_F(TableTest, SelectRowMisuseFindsNothing)
     struct Case
     {
         const char* pszName;
-        int         nColumn;
-        CValue      oValue;
+        int nColumn;
+        CValue oValue;
         const char* pszCheck;
     };
     const Case aCases[] = {
         {"null value", CMembers::ID, CValue(null), "oValue.m_bNull == false"},
         {"column not unique", CMembers::BALANCE, CValue(0), "m_vColumns[nColumn].Unique()"},
-        {"wrong value type", CMembers::ID, CValue("1"),
-         "oValue.m_eType == m_vColumns[nColumn].StgType()"},
+        {"wrong value type", CMembers::ID, CValue("1"), "oValue.m_eType == m_vColumns[nColumn].StgType()"},
         {"no such column", 42, CValue(1), "(nColumn >= 0) && (nColumn < m_vColumns.Count())"},
     };
     for (const Case& c : aCases)
@@ -342,8 +340,7 @@ TEST_F(TableTest, ForeignKeysAreCheckedButNeverCascade)
     {
         CReportCapture oCapture;
         (*pFree)[CSubs::MEMBER] = 9;
-        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, iValue) != NULL"))
-            << oCapture.Expressions();
+        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, iValue) != NULL")) << oCapture.Expressions();
     }
     (*pFree)[CSubs::MEMBER] = 2;
     (*pFree)[CSubs::SPONSOR] = null;   // a null foreign key needs no row
@@ -479,10 +476,9 @@ public:
     void OnAfterDelete(CRow& oRow) override { Log("after delete", oRow); }
     void ValidateValue(CRow&, int nColumn, const CValue& oValue, bool bUpdate) override
     {
-        std::string strValue = oValue.m_eType == QRST_INT ? std::to_string(oValue.m_iValue)
-                                                         : std::string(oValue.m_pszValue);
-        m_vLog.push_back("validate " + std::to_string(nColumn) + "=" + strValue +
-                         (bUpdate ? " update" : " insert"));
+        std::string strValue =
+            oValue.m_eType == QRST_INT ? std::to_string(oValue.m_iValue) : std::string(oValue.m_pszValue);
+        m_vLog.push_back("validate " + std::to_string(nColumn) + "=" + strValue + (bUpdate ? " update" : " insert"));
     }
 
     std::vector<std::string> m_vLog;
@@ -497,7 +493,7 @@ private:
 
 TEST(TableHooks, RunInOrderAroundInsertDeleteAndUpdate)
 {
-    CQRDB        oDB;
+    CQRDB oDB;
     CHookedTable oTable(oDB);
     std::unique_ptr<CRow> pRow = oTable.CreateRow();
     (*pRow)[1] = "Ann";
@@ -505,9 +501,8 @@ TEST(TableHooks, RunInOrderAroundInsertDeleteAndUpdate)
     oRow[1] = "Bo";
     oTable.DeleteRow(0);
     const std::vector<std::string> vExpected = {
-        "before insert free rows 0", "validate 0=1 insert",       "validate 1=Ann insert",
-        "after insert in rows 1",    "validate 1=Bo update",      "before delete in rows 1",
-        "after delete in rows 0",
+        "before insert free rows 0", "validate 0=1 insert",     "validate 1=Ann insert",  "after insert in rows 1",
+        "validate 1=Bo update",      "before delete in rows 1", "after delete in rows 0",
     };
     EXPECT_EQ(oTable.m_vLog, vExpected);
 }
@@ -516,12 +511,12 @@ TEST(TableHooks, RunInOrderAroundInsertDeleteAndUpdate)
 // makes no value at all for a table that keeps the one doing nothing.
 TEST(TableHooks, ALoadValidatesOnlyWhereATableHasItsOwnHook)
 {
-    CQRDB        oDB;
+    CQRDB oDB;
     CHookedTable oHooked(oDB);
     std::unique_ptr<CRow> pRow = oHooked.CreateRow();
     (*pRow)[1] = "Ann";
     oHooked.InsertRow(std::move(pRow), true);
-    CBuffer    oImage;
+    CBuffer oImage;
     CMemStream oStream(oImage);
     oStream.Create();
     oHooked.Write(oStream);
@@ -539,4 +534,4 @@ TEST(TableHooks, ALoadValidatesOnlyWhereATableHasItsOwnHook)
     EXPECT_FALSE(oPlain.RowLayout().Validates());
 #endif
 }
-}  // namespace
+}   // namespace

@@ -18,34 +18,34 @@ class CKinds : public CTable
 public:
     enum
     {
-        ID,          // identity
-        NUMBER,      // int
-        AMOUNT,      // double
-        INITIAL,     // char
-        CODE,        // fixed text of 3
-        NOTES,       // variable text of 20
-        PAID,        // bool
-        KICKOFF,     // date and time
-        PLAYED,      // date
-        START,       // time of day
-        STAMP,       // timestamp
-        ANY_PTR,     // void pointer, transient
-        ROW_PTR,     // row pointer, transient
-        SET_PTR,     // result-set pointer, transient
-        OPTIONAL,    // nullable int
-        SCRATCH,     // transient int
-        FIXED,       // read-only int
-        NAME,        // unique fixed text of 10
-        EXACT,       // case-sensitive variable text of 10
-        OPT_TEXT,    // nullable variable text of 10
-        LAST         // int, last in the row: its slot ends the row's block
+        ID,         // identity
+        NUMBER,     // int
+        AMOUNT,     // double
+        INITIAL,    // char
+        CODE,       // fixed text of 3
+        NOTES,      // variable text of 20
+        PAID,       // bool
+        KICKOFF,    // date and time
+        PLAYED,     // date
+        START,      // time of day
+        STAMP,      // timestamp
+        ANY_PTR,    // void pointer, transient
+        ROW_PTR,    // row pointer, transient
+        SET_PTR,    // result-set pointer, transient
+        OPTIONAL,   // nullable int
+        SCRATCH,    // transient int
+        FIXED,      // read-only int
+        NAME,       // unique fixed text of 10
+        EXACT,      // case-sensitive variable text of 10
+        OPT_TEXT,   // nullable variable text of 10
+        LAST        // int, last in the row: its slot ends the row's block
     };
 
     struct Hook
     {
-        int         nColumn;
-        CValue      oValue;
-        bool        bUpdate;
+        int nColumn;
+        CValue oValue;
+        bool bUpdate;
         std::string strBefore;   // the field's debug text when the hook ran
     };
 
@@ -97,7 +97,11 @@ public:
 class CClubs : public CTable
 {
 public:
-    enum { ID, NAME };
+    enum
+    {
+        ID,
+        NAME
+    };
     explicit CClubs(CQRDB& oDB) : CTable(oDB, "Clubs")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
@@ -117,7 +121,12 @@ public:
 class CFixtures : public CTable
 {
 public:
-    enum { ID, CLUB, HOST };
+    enum
+    {
+        ID,
+        CLUB,
+        HOST
+    };
     CFixtures(CQRDB& oDB, CClubs& oClubs) : CTable(oDB, "Fixtures")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);

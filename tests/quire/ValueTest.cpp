@@ -1,6 +1,6 @@
 // The storage and column types, CValue and CTimeStamp.
-#include "quire/TimeStamp.h"
 #include "quire/Value.h"
+#include "quire/TimeStamp.h"
 #include "support/ReportCapture.h"
 
 #include "support/ZoneScope.h"
@@ -17,10 +17,10 @@ namespace
 {
 struct ColTypeCase
 {
-    QRColType   eColType;
-    QRStgType   eStgType;
-    int         nLength;    // for a declared length of 25
-    int         nRawSize;   // for a declared length of 25
+    QRColType eColType;
+    QRStgType eStgType;
+    int nLength;    // for a declared length of 25
+    int nRawSize;   // for a declared length of 25
     const char* pszFormat;
 };
 
@@ -41,7 +41,7 @@ const ColTypeCase s_aColTypes[] = {
     {QRCT_ROWSETPTR, QRST_POINTER, 0, 0, "%p"},
 };
 
-}  // namespace
+}   // namespace
 
 TEST(ValueTest, ColumnTypesFixStorageLengthSizeAndFormat)
 {
@@ -85,8 +85,8 @@ TEST(ValueTest, EachConstructorSetsItsStorageType)
     const struct
     {
         const char* pszName;
-        CValue      oValue;
-        QRStgType   eType;
+        CValue oValue;
+        QRStgType eType;
     } aCases[] = {
         {"int", CValue(7), QRST_INT},
         {"double", CValue(2.5), QRST_DOUBLE},

@@ -34,7 +34,7 @@ protected:
         return vCodes;
     }
 
-    CQRDB    m_oDB;
+    CQRDB m_oDB;
     CMembers m_oMembers{m_oDB};
 };
 
@@ -42,8 +42,8 @@ TEST_F(WhereTest, ComparisonOperatorsOrderNullsFirst)
 {
     struct Case
     {
-        const char*              pszName;
-        int                      eOperator;
+        const char* pszName;
+        int eOperator;
         std::vector<std::string> vCodes;
     };
     const Case aCases[] = {
@@ -57,16 +57,13 @@ TEST_F(WhereTest, ComparisonOperatorsOrderNullsFirst)
         SCOPED_TRACE(c.pszName);
         EXPECT_EQ(Codes(CWhereCmp(CMembers::BALANCE, c.eOperator, 5)), c.vCodes);
     }
-    EXPECT_EQ(Codes(CWhereCmp(CMembers::BALANCE, CWhereCmp::EQUALS, null)),
-              (std::vector<std::string>{"MNULL"}));
+    EXPECT_EQ(Codes(CWhereCmp(CMembers::BALANCE, CWhereCmp::EQUALS, null)), (std::vector<std::string>{"MNULL"}));
 }
 
 TEST_F(WhereTest, TextsCompareWithoutCase)
 {
-    EXPECT_EQ(Codes(CWhereCmp(CMembers::FIRST, CWhereCmp::EQUALS, "aNN")),
-              (std::vector<std::string>{"M5", "M7"}));
-    EXPECT_EQ(Codes(CWhereCmp(CMembers::LAST, CWhereCmp::GREATER_THAN, "LEE")),
-              (std::vector<std::string>{"MNULL"}));
+    EXPECT_EQ(Codes(CWhereCmp(CMembers::FIRST, CWhereCmp::EQUALS, "aNN")), (std::vector<std::string>{"M5", "M7"}));
+    EXPECT_EQ(Codes(CWhereCmp(CMembers::LAST, CWhereCmp::GREATER_THAN, "LEE")), (std::vector<std::string>{"MNULL"}));
 }
 
 TEST_F(WhereTest, UnknownOperatorMatchesNothing)
@@ -103,7 +100,7 @@ TEST_F(WhereTest, AndAndOrSkipTheRightOperandWhenTheLeftDecides)
 TEST_F(WhereTest, ChainedAndFindsAnotherMemberOfTheSameName)
 {
     const CRow& oOwn = m_oMembers.Row(1);
-    const int   iOwnID = oOwn[CMembers::ID].GetInt();
+    const int iOwnID = oOwn[CMembers::ID].GetInt();
     const CWhereExp oSameName = CWhereCmp(CMembers::LAST, CWhereCmp::EQUALS, "Lee") &&
                                 CWhereCmp(CMembers::FIRST, CWhereCmp::EQUALS, "Ann") &&
                                 CWhereCmp(CMembers::ID, CWhereCmp::NOT_EQUALS, iOwnID);
@@ -117,4 +114,4 @@ TEST_F(WhereTest, ChainedAndFindsAnotherMemberOfTheSameName)
     m_oMembers.Row(2)[CMembers::FIRST] = "Dee";
     EXPECT_FALSE(m_oMembers.Exists(*pClone));
 }
-}  // namespace
+}   // namespace

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <sys/wait.h>
 
 CChildProcess::CChildProcess(const std::function<int()>& fnBody) : m_nPid(::fork()), m_nStatus(0)
 {

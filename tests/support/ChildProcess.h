@@ -31,6 +31,6 @@ public:
     static int Run(const std::function<int()>& fnBody, int nSeconds = 60);
 
 private:
-    pid_t m_nPid;      // the child; 0 once reaped
-    int   m_nStatus;   // the result once reaped
+    pid_t m_nPid;    // the child; 0 once reaped
+    int m_nStatus;   // the result once reaped
 };

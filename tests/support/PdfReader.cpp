@@ -36,7 +36,7 @@ std::string Unescaped(std::string strText)
             strText.replace(n, std::char_traits<char>::length(pszEntity), pszChar);
     return strText;
 }
-} // namespace
+}   // namespace
 
 std::string CPdfReader::Info(const std::string& strPdf, const std::string& strKey)
 {
@@ -66,7 +66,8 @@ std::vector<PdfWord> CPdfReader::Words(const std::string& strPdf)
 {
     std::vector<PdfWord> vWords;
     const std::string strHtml = Output("pdftotext -bbox " + Quoted(strPdf) + " - 2>/dev/null");
-    const std::regex rxLine(R"rx(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)rx");
+    const std::regex rxLine(
+        R"rx(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)rx");
     int nPage = -1;
     for (auto it = std::sregex_iterator(strHtml.begin(), strHtml.end(), rxLine); it != std::sregex_iterator(); ++it)
     {
@@ -76,8 +77,8 @@ std::vector<PdfWord> CPdfReader::Words(const std::string& strPdf)
             ++nPage;
             continue;
         }
-        vWords.push_back({nPage, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)),
-                          std::stod(m.str(4)), Unescaped(m.str(5))});
+        vWords.push_back({nPage, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)),
+                          Unescaped(m.str(5))});
     }
     return vWords;
 }
@@ -87,8 +88,7 @@ std::vector<std::vector<std::string>> CPdfReader::PageLines(const std::string& s
     std::vector<std::vector<std::string>> vPages(1);
     const std::string strText = Text(strPdf);
     std::string strLine;
-    auto fnEndLine = [&]()
-    {
+    auto fnEndLine = [&]() {
         const std::string strOne = std::regex_replace(strLine, std::regex(" +"), " ");
         const size_t nStart = strOne.find_first_not_of(' ');
         if (nStart != std::string::npos)

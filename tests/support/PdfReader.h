@@ -8,9 +8,9 @@
 
 struct PdfWord
 {
-    int nPage;                      // from 0
-    double xMin, yMin, xMax, yMax;  // in points from the page's top left
-    std::string strText;            // UTF-8
+    int nPage;                       // from 0
+    double xMin, yMin, xMax, yMax;   // in points from the page's top left
+    std::string strText;             // UTF-8
 };
 
 class CPdfReader

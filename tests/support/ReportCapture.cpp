@@ -2,12 +2,10 @@
 
 namespace
 {
-CReportCapture* g_pActive = nullptr;  // the innermost live capture
+CReportCapture* g_pActive = nullptr;   // the innermost live capture
 }
 
-CReportCapture::CReportCapture()
-    : m_pfnPrevious(SetReportHook(&CReportCapture::Hook))
-    , m_pOuter(g_pActive)
+CReportCapture::CReportCapture() : m_pfnPrevious(SetReportHook(&CReportCapture::Hook)), m_pOuter(g_pActive)
 {
     g_pActive = this;
 }
@@ -22,9 +20,8 @@ bool CReportCapture::Hook(const DebugReport& oReport)
 {
     if (g_pActive == nullptr)
         return false;
-    g_pActive->m_vReports.push_back({oReport.eType, oReport.pszFile ? oReport.pszFile : "",
-                                     oReport.nLine, oReport.pszExpr ? oReport.pszExpr : "",
-                                     oReport.pszText});
+    g_pActive->m_vReports.push_back({oReport.eType, oReport.pszFile ? oReport.pszFile : "", oReport.nLine,
+                                     oReport.pszExpr ? oReport.pszExpr : "", oReport.pszText});
     return true;
 }
 

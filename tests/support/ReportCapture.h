@@ -14,9 +14,9 @@ class CReportCapture
 public:
     struct Entry
     {
-        ReportType  eType;
+        ReportType eType;
         std::string strFile;
-        int         nLine;
+        int nLine;
         std::string strExpr;   // empty for a trace
         std::string strText;
     };
@@ -27,7 +27,7 @@ public:
     CReportCapture& operator=(const CReportCapture&) = delete;
 
     const std::vector<Entry>& Reports() const { return m_vReports; }
-    int  Count() const { return static_cast<int>(m_vReports.size()); }
+    int Count() const { return static_cast<int>(m_vReports.size()); }
     // True when a failed check with exactly this expression text was recorded.
     bool Failed(const std::string& strExpr) const;
     // The expressions of the failed checks, in order, joined by "; " (for messages).
@@ -38,8 +38,8 @@ private:
     static bool Hook(const DebugReport& oReport);
 
     std::vector<Entry> m_vReports;   // what was reported while installed
-    ReportHook         m_pfnPrevious; // the hook to restore
-    CReportCapture*    m_pOuter;      // the capture this one hides
+    ReportHook m_pfnPrevious;        // the hook to restore
+    CReportCapture* m_pOuter;        // the capture this one hides
 };
 
 // Checks are compiled out of a Release build (NDEBUG), so nothing is

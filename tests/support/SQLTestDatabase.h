@@ -77,13 +77,13 @@ public:
     const CTempDir& Dir() const { return m_oDir; }
 
 private:
-    CTempDir    m_oDir;       // the SQLite file and the tests' own files
-    std::string m_strServer;  // the test server's URI
-    std::string m_strName;    // the PostgreSQL database made for the test
-    std::string m_strTarget;  // what CClubSQL::Open takes
+    CTempDir m_oDir;           // the SQLite file and the tests' own files
+    std::string m_strServer;   // the test server's URI
+    std::string m_strName;     // the PostgreSQL database made for the test
+    std::string m_strTarget;   // what CClubSQL::Open takes
 };
 
 // Skips the test when the backend has no database to offer.
-#define SKIP_WITHOUT(oDatabase)                                                                        \
-    if ((oDatabase).Target().empty())                                                                  \
+#define SKIP_WITHOUT(oDatabase)                                                                                        \
+    if ((oDatabase).Target().empty())                                                                                  \
     GTEST_SKIP() << "PITCHLORE_TEST_PG is not set: no PostgreSQL test server (scripts/test.sh starts one)"

@@ -15,7 +15,6 @@ CTempDir::CTempDir()
 CTempDir::~CTempDir()
 {
     std::error_code ec;
-    std::filesystem::permissions(m_strPath, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(m_strPath, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(m_strPath, ec);
 }

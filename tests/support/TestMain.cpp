@@ -31,7 +31,7 @@ void PrepareEnvironment()
         setenv("XDG_RUNTIME_DIR", strDir.c_str(), 1);
     }
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

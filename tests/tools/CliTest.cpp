@@ -25,14 +25,14 @@ namespace
 {
 struct CRun
 {
-    int         nExit;    // the program's exit code
+    int nExit;            // the program's exit code
     std::string strOut;   // what it wrote to standard output
     std::string strErr;   // what it wrote to standard error
 };
 
 std::string ReadAll(const std::string& strPath)
 {
-    std::ifstream      oIn(strPath, std::ios::binary);
+    std::ifstream oIn(strPath, std::ios::binary);
     std::ostringstream oText;
     oText << oIn.rdbuf();
     return oText.str();
@@ -61,8 +61,8 @@ protected:
     {
         const std::string strOut = m_oDir.File("stdout.txt");
         const std::string strErr = m_oDir.File("stderr.txt");
-        const std::string strCommand = strLimit + "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" + Quoted(strOut) +
-                                       " 2>" + Quoted(strErr);
+        const std::string strCommand = strLimit + "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" +
+                                       Quoted(strOut) + " 2>" + Quoted(strErr);
         const int nStatus = std::system(strCommand.c_str());
         return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr)};
     }
@@ -78,7 +78,7 @@ protected:
     std::string Saved(CTBKDB& oDB, const char* pszName) const
     {
         const std::string strPath = m_oDir.File(pszName);
-        CFile             oFile;
+        CFile oFile;
         oFile.Create(strPath.c_str());
         CClubFile::Write(oDB, oFile);
         oFile.Close();
@@ -110,8 +110,9 @@ TEST_F(CCliTest, VersionIsTheProgramsVersion)
 
 TEST_F(CCliTest, ArgumentsNotUnderstoodExitWithTwo)
 {
-    const char* const apszArgs[] = {"", "frob x.tbk", "dump", "check a.tbk b.tbk", "demo --force",
-                                    "dump --force x.tbk", "check -x x.tbk", "DUMP x.tbk"};
+    const char* const apszArgs[] = {
+        "",          "frob x.tbk", "dump", "check a.tbk b.tbk", "demo --force", "dump --force x.tbk", "check -x x.tbk",
+        "DUMP x.tbk"};
     for (const char* pszArgs : apszArgs)
     {
         SCOPED_TRACE(pszArgs);
@@ -132,7 +133,7 @@ TEST_F(CCliTest, DumpOfANewClubIsTheFixedListing)
 
 TEST_F(CCliTest, DumpIsWhatTheDatabaseWritesToAFile)
 {
-    CTBKDB            oDB;
+    CTBKDB oDB;
     const std::string strClub = Saved(oDB, "club.tbk");
     const std::string strDump = m_oDir.File("dump.txt");
     {
@@ -186,7 +187,7 @@ TEST_F(CCliTest, CheckReportsFilesThatCannotBeOpened)
     }
 
     const std::string strMissing = m_oDir.File("missing.tbk");
-    const CRun        oRun = Run("check " + Quoted(strMissing));
+    const CRun oRun = Run("check " + Quoted(strMissing));
     EXPECT_EQ(oRun.nExit, 1);
     EXPECT_EQ(oRun.strErr, "Failed to open file:\n\n" + strMissing + "\n\nThe file does not exist\n");
 }
@@ -194,15 +195,14 @@ TEST_F(CCliTest, CheckReportsFilesThatCannotBeOpened)
 TEST_F(CCliTest, CheckListsEachInconsistency)
 {
     CTBKDB oDB;
-    CRow&  oTotal = *oDB.m_oBalanceSheet.TotalRow();
+    CRow& oTotal = *oDB.m_oBalanceSheet.TotalRow();
     oTotal[CBalSheet::BALANCE] = 250;
     (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = -100;
     const CRun oRun = Run("check " + Quoted(Saved(oDB, "bad.tbk")));
     EXPECT_EQ(oRun.nExit, 1);
-    EXPECT_EQ(oRun.strOut,
-              "BalanceSheet item 1 \"TOTAL\": Balance 2.50 is not CreditTotal 0.00 - DebitTotal 0.00\n"
-              "BalanceSheet TOTAL: Balance 2.50 is not the sum of the items, 0.00\n"
-              "Accounts TOTAL: Balance -1.00 is not the sum of the accounts, 0.00\n");
+    EXPECT_EQ(oRun.strOut, "BalanceSheet item 1 \"TOTAL\": Balance 2.50 is not CreditTotal 0.00 - DebitTotal 0.00\n"
+                           "BalanceSheet TOTAL: Balance 2.50 is not the sum of the items, 0.00\n"
+                           "Accounts TOTAL: Balance -1.00 is not the sum of the accounts, 0.00\n");
 }
 
 TEST_F(CCliTest, CheckReportsACounterThatCannotIssueAnotherIdentity)
@@ -210,7 +210,7 @@ TEST_F(CCliTest, CheckReportsACounterThatCannotIssueAnotherIdentity)
     CTBKDB oDB;
     oDB.m_oReferees.RaiseIdentity(std::numeric_limits<int>::max());
     const std::string strPath = Saved(oDB, "counter.tbk");
-    const CRun        oRun = Run("check " + Quoted(strPath));
+    const CRun oRun = Run("check " + Quoted(strPath));
     EXPECT_EQ(oRun.nExit, 1);
     EXPECT_EQ(oRun.strOut, "");
     EXPECT_EQ(oRun.strErr, "The file format is incorrect for:\n\n" + strPath + "\n");
@@ -228,7 +228,7 @@ TEST_F(CCliTest, CheckRefusesBytesAfterTheLastTable)
 TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
 {
     const std::string strPath = m_oDir.File("demo.tbk");
-    CRun              oRun = Run("demo " + Quoted(strPath));
+    CRun oRun = Run("demo " + Quoted(strPath));
     ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
     oRun = Run("check " + Quoted(strPath));
     EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
@@ -286,7 +286,7 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
     struct Case
     {
         std::string strArgs;
-        int         nExit;
+        int nExit;
         const char* pszErr;
     };
     const Case aCases[] = {
@@ -324,7 +324,7 @@ std::string HugeClub(int32_t nRows)
     CTBKDB oDB;
     oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
     const auto fnImage = [&oDB] {
-        CBuffer    oBuffer;
+        CBuffer oBuffer;
         CMemStream oStream(oBuffer);
         oStream.Create();
         CClubFile::Write(oDB, oStream);
@@ -335,8 +335,8 @@ std::string HugeClub(int32_t nRows)
     oDB.m_oAcctTrans.InsertRow(oDB.m_oAcctTrans.CreateRow(), true);
     const std::string strOne = fnImage();
     // The first byte that differs is the row count's lowest.
-    const size_t nCount = static_cast<size_t>(
-        std::mismatch(strEmpty.begin(), strEmpty.end(), strOne.begin()).first - strEmpty.begin());
+    const size_t nCount =
+        static_cast<size_t>(std::mismatch(strEmpty.begin(), strEmpty.end(), strOne.begin()).first - strEmpty.begin());
     const size_t nRowSize = strOne.size() - strEmpty.size();
     std::string strRow = strOne.substr(nCount + 4, nRowSize);
     std::string strHuge = strEmpty.substr(0, nCount);
@@ -372,4 +372,4 @@ TEST_F(CCliTest, ClubTooBigForTheMemoryIsRefusedWithItsMessage)
     EXPECT_EQ(oRun.strErr, "There is not enough memory to open: " + strPath + "\n");
 #endif
 }
-}  // namespace
+}   // namespace

@@ -33,7 +33,7 @@ namespace
 {
 std::string DumpOf(const CTBKDB& oDB)
 {
-    CBuffer    oBuffer;
+    CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     oDB.Dump(oStream);
@@ -47,7 +47,7 @@ std::string DumpOf(const CTBKDB& oDB)
 std::string Awkward(int nLength)
 {
     const std::string strPattern = "\xA3\x80\x81\xFF'\";--\r\nx";
-    std::string       strText;
+    std::string strText;
     while (static_cast<int>(strText.size()) < nLength)
         strText += strPattern;
     return strText.substr(0, static_cast<size_t>(nLength));
@@ -77,8 +77,8 @@ void BuildEdgeClub(CTBKDB& oDB)
     CRow& rCid = oData.AddMember("Cid", "Fox");
     FillTexts(rAnn, 'A');
     FillTexts(oDB.m_oClubDetails.Row(0), 'C');
-    oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rAnn, 2500, 100}, {&rCid, 1000, 1000}},
-                  CBalSheet::FIXED_AMOUNT, 999999, {});
+    oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rAnn, 2500, 100}, {&rCid, 1000, 1000}}, CBalSheet::FIXED_AMOUNT,
+                  999999, {});
     CClubEditor(oDB).DeleteMember(rBob);   // the keys now run 1, 3
     oData.AddAccount("Overdraft", INT_MIN / 4);
     FillTexts(oData.AddAccount("Cash", -1), 'K');
@@ -96,8 +96,8 @@ void BuildEdgeClub(CTBKDB& oDB)
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
     oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
-    oData.AddTeamSheet({});                 // every place null
-    oData.AddTeamSheet({&rCid, &rAnn});     // two places, the rest null
+    oData.AddTeamSheet({});               // every place null
+    oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
     oData.AddStat(oDB.m_oMemStats, 3, 1, -0.125);
     oData.AddStat(oDB.m_oMemStats, 99, 2, 1e300);
     oData.AddStat(oDB.m_oFixStats, 1, 1, 0.1);
@@ -139,7 +139,7 @@ public:
 
 private:
     CSQLSource& m_oSource;   // the real database; not owned
-    int         m_nLeft;     // rows still written before the failure
+    int m_nLeft;             // rows still written before the failure
 };
 
 class CClubSQLTest : public testing::TestWithParam<EBackend>
@@ -207,13 +207,13 @@ TEST_P(CClubSQLTest, ChangesWrittenBackMakeTheDatabaseTheClub)
     CClubSQL::Export(oDB, *pSource);
 
     CClubTestData oData(oDB);
-    CRow& rNew = oData.AddMember("Zoe", "Quinn");                               // inserted
-    oData.AddStat(oDB.m_oMemStats, rNew[CMembers::ID].GetInt(), 3, 2.0);         // inserted, no key
-    oDB.m_oMembers.Row(1)[CMembers::SURNAME] = "Renamed";                       // updated
-    oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Renamed Rovers";           // updated, no key
-    CClubEditor(oDB).DeleteMember(oDB.m_oMembers.Row(0));                       // deletes lines, clears places
-    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);                  // deleted
-    oDB.m_oMemStats.DeleteRow(0);                                               // deleted, no key
+    CRow& rNew = oData.AddMember("Zoe", "Quinn");                          // inserted
+    oData.AddStat(oDB.m_oMemStats, rNew[CMembers::ID].GetInt(), 3, 2.0);   // inserted, no key
+    oDB.m_oMembers.Row(1)[CMembers::SURNAME] = "Renamed";                  // updated
+    oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Renamed Rovers";      // updated, no key
+    CClubEditor(oDB).DeleteMember(oDB.m_oMembers.Row(0));                  // deletes lines, clears places
+    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);             // deleted
+    oDB.m_oMemStats.DeleteRow(0);                                          // deleted, no key
     ExpectSound(oDB);
 
     pSource->Begin();
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLI
 
 std::string ReadAll(const std::string& strPath)
 {
-    std::ifstream      oIn(strPath, std::ios::binary);
+    std::ifstream oIn(strPath, std::ios::binary);
     std::ostringstream oText;
     oText << oIn.rdbuf();
     return oText.str();
@@ -321,7 +321,7 @@ class CSQLCliTest : public testing::Test
 protected:
     struct CResult
     {
-        int         nExit;
+        int nExit;
         std::string strOut, strErr;
     };
 
@@ -360,7 +360,7 @@ TEST_F(CSQLCliTest, ExportThenImportGivesTheSameClubFile)
 {
     const std::string strDemo = DemoFile();
     const std::string strBack = File("back.tbk");
-    const CResult     oExport = Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()});
+    const CResult oExport = Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()});
     EXPECT_EQ(oExport.nExit, CCli::EXIT_OK) << oExport.strErr;
     EXPECT_EQ(oExport.strOut.rfind("exported: 25 members", 0), 0u) << oExport.strOut;
     const CResult oImport = Run({"import", m_oDatabase.Target().c_str(), strBack.c_str()});
@@ -383,15 +383,15 @@ TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
     {
         const char* pszWhat;
         std::string strSource, strFile;
-        bool        bForce;
-        int         nExit;
+        bool bForce;
+        int nExit;
         const char* pszMessage;
     };
     const CCase aCases[] = {
         {"missing file", File("missing.db"), strOut, false, CCli::EXIT_NO_DATABASE, "there is no SQLite database"},
         {"not a database", File("junk.db"), strOut, false, CCli::EXIT_NO_DATABASE, "file is not a database"},
-        {"refused connection", "postgresql:///club?host=" + File("no-server"), strOut, false,
-         CCli::EXIT_NO_DATABASE, "Cannot connect to the PostgreSQL server"},
+        {"refused connection", "postgresql:///club?host=" + File("no-server"), strOut, false, CCli::EXIT_NO_DATABASE,
+         "Cannot connect to the PostgreSQL server"},
         {"wrong schema", File("empty.db"), strOut, false, CCli::EXIT_SCHEMA, "does not hold a Pitchlore club"},
         {"existing file", m_oDatabase.Target(), File("existing.tbk"), false, CCli::EXIT_FAILED,
          "already exists; use import --force"},
@@ -419,9 +419,9 @@ TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)
     CClubSQL::Open(m_oDatabase.Target().c_str(), false)
         ->ExecDirect("UPDATE \"Accounts\" SET \"Balance\" = \"Balance\" + 1 WHERE \"ID\" = 1");
     const std::string strOut = File("out.tbk");
-    const CResult     oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
     EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
     EXPECT_NE(oResult.strErr.find("not sound"), std::string::npos) << oResult.strErr;
     EXPECT_FALSE(std::ifstream(strOut).good());
 }
-}  // namespace
+}   // namespace

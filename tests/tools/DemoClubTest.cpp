@@ -50,4 +50,4 @@ TEST(DemoClubTest, EveryTeamSheetPlayerIsAvailable)
         }
     }
 }
-}  // namespace
+}   // namespace

@@ -35,7 +35,7 @@ QRColType ColTypeOf(unsigned nType)
         return QRCT_VARSTR;
     }
 }
-}  // namespace
+}   // namespace
 
 CPostgresCursor::CPostgresCursor(PostgresResult pResult) : m_pResult(std::move(pResult)), m_nRow(-1)
 {
@@ -43,8 +43,8 @@ CPostgresCursor::CPostgresCursor(PostgresResult pResult) : m_pResult(std::move(p
     for (int n = 0; n < nColumns; ++n)
     {
         const unsigned nType = PQftype(m_pResult.get(), n);
-        const int      nMod = PQfmod(m_pResult.get(), n);
-        CSQLColumn     oColumn;
+        const int nMod = PQfmod(m_pResult.get(), n);
+        CSQLColumn oColumn;
         oColumn.m_nColumn = n;
         oColumn.m_strName = PQfname(m_pResult.get(), n);
         oColumn.m_eColType = ColTypeOf(nType);
@@ -79,7 +79,7 @@ void CPostgresCursor::GetRow(CRow& oRow)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
         GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
-        CField&   oField = oRow[oColumn.m_nColumn];
+        CField& oField = oRow[oColumn.m_nColumn];
         CSQLValue oValue;
         if (!PQgetisnull(m_pResult.get(), m_nRow, n))
         {

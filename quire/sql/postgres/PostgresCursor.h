@@ -13,14 +13,14 @@ class CPostgresCursor : public CSQLCursor
 public:
     explicit CPostgresCursor(PostgresResult pResult);
 
-    int         ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
+    int ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
     CSQLColumn& Column(int n) override;
-    bool        Fetch() override;
-    void        GetRow(CRow& oRow) override;
+    bool Fetch() override;
+    void GetRow(CRow& oRow) override;
 
 private:
-    PostgresResult          m_pResult;    // the records; owned
+    PostgresResult m_pResult;             // the records; owned
     std::vector<CSQLColumn> m_vColumns;   // one descriptor per result column
-    std::vector<unsigned>   m_vTypes;     // the server's type of each column
-    int                     m_nRow;       // the current record; -1 before the first
+    std::vector<unsigned> m_vTypes;       // the server's type of each column
+    int m_nRow;                           // the current record; -1 before the first
 };

@@ -4,9 +4,9 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SQLException.h"
-#include "quire/sql/postgres/PostgresSource.h"
 #include "quire/SQLValue.h"
 #include "quire/Table.h"
+#include "quire/sql/postgres/PostgresSource.h"
 #include "quire/sql/postgres/PostgresTypes.h"
 
 #include <libpq-fe.h>
@@ -27,8 +27,8 @@ void CPostgresParams::Bind(const CRow& oRow)
 {
     for (int n = 0; n < Count(); ++n)
     {
-        const size_t    i = static_cast<size_t>(n);
-        const CField&   oField = oRow[Param(n).m_nColumn];
+        const size_t i = static_cast<size_t>(n);
+        const CField& oField = oRow[Param(n).m_nColumn];
         const CSQLValue oValue = CSQLValue::FromField(oField);
         if (oValue.m_eKind == CSQLValue::EKind::NUL)
         {

@@ -24,15 +24,15 @@ public:
     const char* Name() const { return m_strName; }
     // For libpq: value pointers (null for NULL), lengths and formats.
     const char* const* Values() const { return m_vValues.data(); }
-    const int*         Lengths() const { return m_vLengths.data(); }
-    const int*         Formats() const { return m_vFormats.data(); }
+    const int* Lengths() const { return m_vLengths.data(); }
+    const int* Formats() const { return m_vFormats.data(); }
 
 private:
-    CPostgresSource&         m_oSource;   // releases the statement; not owned
-    CString                  m_strName;   // the prepared statement's name
-    std::vector<unsigned>    m_vTypes;    // the server's type of each placeholder
-    std::vector<std::string> m_vBytes;    // the bound values
+    CPostgresSource& m_oSource;          // releases the statement; not owned
+    CString m_strName;                   // the prepared statement's name
+    std::vector<unsigned> m_vTypes;      // the server's type of each placeholder
+    std::vector<std::string> m_vBytes;   // the bound values
     std::vector<const char*> m_vValues;
-    std::vector<int>         m_vLengths;
-    std::vector<int>         m_vFormats;
+    std::vector<int> m_vLengths;
+    std::vector<int> m_vFormats;
 };

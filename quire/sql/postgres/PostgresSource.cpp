@@ -29,19 +29,17 @@ CString Trimmed(const char* pszMessage)
 void IgnoreNotice(void*, const char*)
 {
 }
-}  // namespace
+}   // namespace
 
 void CPostgresClear::operator()(pg_result* pResult) const
 {
     PQclear(pResult);
 }
 
-CPostgresSource::CPostgresSource(const char* pszConnection)
-    : m_pConn(nullptr), m_nPrepared(0), m_bPipeline(false)
+CPostgresSource::CPostgresSource(const char* pszConnection) : m_pConn(nullptr), m_nPrepared(0), m_bPipeline(false)
 {
     m_pConn = PQconnectdb(pszConnection);
-    if (m_pConn == nullptr || PQstatus(m_pConn) != CONNECTION_OK ||
-        PQsetClientEncoding(m_pConn, "UTF8") != 0)
+    if (m_pConn == nullptr || PQstatus(m_pConn) != CONNECTION_OK || PQsetClientEncoding(m_pConn, "UTF8") != 0)
     {
         CString strText = "Cannot connect to the PostgreSQL server: ";
         strText += m_pConn ? Trimmed(PQerrorMessage(m_pConn)) : CString("out of memory");
@@ -99,7 +97,7 @@ void CPostgresSource::Collect()
     if (PQpipelineSync(m_pConn) != 1)
         Fail(nullptr, m_vPending.front().c_str());
     PostgresResult pFailed;
-    size_t         nFailed = 0;
+    size_t nFailed = 0;
     for (size_t n = 0; n < m_vPending.size(); ++n)
     {
         PostgresResult pResult(PQgetResult(m_pConn));
@@ -152,7 +150,7 @@ std::unique_ptr<CSQLParams> CPostgresSource::Prepare(const char* pszQuery, int n
     Settle();
     CString strName;
     strName.Format("pitchlore_%d", ++m_nPrepared);
-    const CString  strNumbered = NumberPlaceholders(pszQuery);
+    const CString strNumbered = NumberPlaceholders(pszQuery);
     PostgresResult pResult(PQprepare(m_pConn, strName, strNumbered, nParams, nullptr));
     Expect(pResult, PGRES_COMMAND_OK, pszQuery);
     // The server has typed each placeholder from where it stands; values
@@ -208,26 +206,30 @@ void CPostgresSource::ExecDirect(const char* pszStatement)
 bool CPostgresSource::TableExists(const char* pszName)
 {
     Settle();
-    const char* pszQuery =
-        "SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND tablename = $1";
+    const char* pszQuery = "SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND tablename = $1";
     const char* const aValues[] = {pszName};
-    PostgresResult    pResult(PQexecParams(m_pConn, pszQuery, 1, nullptr, aValues, nullptr, nullptr, 0));
+    PostgresResult pResult(PQexecParams(m_pConn, pszQuery, 1, nullptr, aValues, nullptr, nullptr, 0));
     Expect(pResult, PGRES_TUPLES_OK, pszQuery);
     return PQntuples(pResult.get()) > 0;
 }
 
 CString CPostgresSource::TypeName(const CColumn& oColumn) const
 {
-    static const CTypeNames s_oNames = {"INTEGER", "DOUBLE PRECISION", "BOOLEAN", "TIMESTAMP WITH TIME ZONE",
-                                           "TIMESTAMP WITH TIME ZONE", "TIMESTAMP WITH TIME ZONE", "TIMESTAMP"};
+    static const CTypeNames s_oNames = {"INTEGER",
+                                        "DOUBLE PRECISION",
+                                        "BOOLEAN",
+                                        "TIMESTAMP WITH TIME ZONE",
+                                        "TIMESTAMP WITH TIME ZONE",
+                                        "TIMESTAMP WITH TIME ZONE",
+                                        "TIMESTAMP"};
     return TypeOf(oColumn, s_oNames);
 }
 
 CString CPostgresSource::NumberPlaceholders(const char* pszQuery)
 {
     std::string strOut;
-    char        cQuote = '\0';
-    int         nParam = 0;
+    char cQuote = '\0';
+    int nParam = 0;
     for (const char* p = pszQuery; *p != '\0'; ++p)
     {
         if (cQuote != '\0')

@@ -67,9 +67,9 @@ private:
     // needed.
     void Settle();
 
-    pg_conn*                 m_pConn;        // the connection; owned
-    int                      m_nPrepared;    // statements prepared so far, for their names
-    bool                     m_bPipeline;    // executions are being pipelined
-    std::vector<std::string> m_vPending;     // the statements sent, answers not yet read
-    std::vector<std::string> m_vReleased;    // prepared statements to deallocate
+    pg_conn* m_pConn;                       // the connection; owned
+    int m_nPrepared;                        // statements prepared so far, for their names
+    bool m_bPipeline;                       // executions are being pipelined
+    std::vector<std::string> m_vPending;    // the statements sent, answers not yet read
+    std::vector<std::string> m_vReleased;   // prepared statements to deallocate
 };

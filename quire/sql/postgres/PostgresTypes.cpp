@@ -13,7 +13,7 @@ constexpr int64_t MICROS = 1000000;
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
 {
     y -= m <= 2;
-    const int64_t  era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
     const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
@@ -23,7 +23,7 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
 void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
 {
     z += 719468;
-    const int64_t  era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
     const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
     const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
@@ -38,7 +38,8 @@ int64_t FloorDiv(int64_t a, int64_t b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-template <class T> std::string BigEndian(T nValue)
+template <class T>
+std::string BigEndian(T nValue)
 {
     std::string strBytes(sizeof(T), '\0');
     for (size_t n = 0; n < sizeof(T); ++n)
@@ -46,7 +47,8 @@ template <class T> std::string BigEndian(T nValue)
     return strBytes;
 }
 
-template <class T> T FromBigEndian(std::string_view svBytes)
+template <class T>
+T FromBigEndian(std::string_view svBytes)
 {
     uint64_t nValue = 0;
     for (size_t n = 0; n < sizeof(T); ++n)
@@ -66,11 +68,14 @@ CTimeStamp StampOf(int64_t nMicros)
     const int64_t nSeconds = FloorDiv(nMicros, MICROS) + EPOCH_2000;
     const int64_t nDays = FloorDiv(nSeconds, 86400);
     const int64_t nInDay = nSeconds - nDays * 86400;
-    int64_t       y = 0;
-    unsigned      m = 0, d = 0;
+    int64_t y = 0;
+    unsigned m = 0, d = 0;
     CivilFromDays(nDays, y, m, d);
-    return {static_cast<int16_t>(y), static_cast<uint16_t>(m), static_cast<uint16_t>(d),
-            static_cast<uint16_t>(nInDay / 3600), static_cast<uint16_t>(nInDay / 60 % 60),
+    return {static_cast<int16_t>(y),
+            static_cast<uint16_t>(m),
+            static_cast<uint16_t>(d),
+            static_cast<uint16_t>(nInDay / 3600),
+            static_cast<uint16_t>(nInDay / 60 % 60),
             static_cast<uint16_t>(nInDay % 60),
             static_cast<uint32_t>((nMicros - FloorDiv(nMicros, MICROS) * MICROS) * 1000)};
 }
@@ -79,7 +84,7 @@ bool IsInteger(const CSQLValue& oValue)
 {
     return oValue.m_eKind == CSQLValue::EKind::INTEGER || oValue.m_eKind == CSQLValue::EKind::BOOL;
 }
-}  // namespace
+}   // namespace
 
 bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes)
 {

@@ -32,4 +32,4 @@ enum : unsigned
 bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
 // The value of the binary bytes of a type; false for a type not exchanged.
 bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
-}  // namespace PostgresTypes
+}   // namespace PostgresTypes

@@ -26,8 +26,8 @@ std::string Upper(const char* pszText)
 void DescribeDeclared(const char* pszDeclared, CSQLColumn& oColumn)
 {
     const std::string strType = Upper(pszDeclared);
-    const size_t      nOpen = strType.find('(');
-    const int         nLength = nOpen == std::string::npos ? 0 : std::atoi(strType.c_str() + nOpen + 1);
+    const size_t nOpen = strType.find('(');
+    const int nLength = nOpen == std::string::npos ? 0 : std::atoi(strType.c_str() + nOpen + 1);
     const std::string strBase = strType.substr(0, nOpen);
     auto Has = [&strBase](const char* pszPart) { return strBase.find(pszPart) != std::string::npos; };
     oColumn.m_nSize = nLength;
@@ -95,7 +95,7 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
     }
     return oValue;
 }
-}  // namespace
+}   // namespace
 
 CSQLiteCursor::CSQLiteCursor(CSQLiteSource& oSource, SQLiteStmt pStmt, const char* pszQuery)
     : m_oSource(oSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)

@@ -13,14 +13,14 @@ class CSQLiteCursor : public CSQLCursor
 public:
     CSQLiteCursor(CSQLiteSource& oSource, SQLiteStmt pStmt, const char* pszQuery);
 
-    int         ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
+    int ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
     CSQLColumn& Column(int n) override;
-    bool        Fetch() override;
-    void        GetRow(CRow& oRow) override;
+    bool Fetch() override;
+    void GetRow(CRow& oRow) override;
 
 private:
-    CSQLiteSource&          m_oSource;   // for its error messages; not owned
-    SQLiteStmt              m_pStmt;     // the query; owned
-    CString                 m_strQuery;  // its text, for messages
-    std::vector<CSQLColumn> m_vColumns;  // one descriptor per result column
+    CSQLiteSource& m_oSource;             // for its error messages; not owned
+    SQLiteStmt m_pStmt;                   // the query; owned
+    CString m_strQuery;                   // its text, for messages
+    std::vector<CSQLColumn> m_vColumns;   // one descriptor per result column
 };

@@ -12,7 +12,7 @@ void CSQLiteParams::Bind(const CRow& oRow)
     for (int n = 0; n < Count(); ++n)
     {
         const CSQLValue oValue = CSQLValue::FromField(oRow[Param(n).m_nColumn]);
-        const int       iAt = n + 1;
+        const int iAt = n + 1;
         switch (oValue.m_eKind)
         {
         case CSQLValue::EKind::NUL:

@@ -97,7 +97,7 @@ void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& oParams)
     auto* pParams = dynamic_cast<CSQLiteParams*>(&oParams);
     GUARD(pParams != nullptr);
     sqlite3_stmt* pStmt = pParams->Statement();
-    const int     nResult = sqlite3_step(pStmt);
+    const int nResult = sqlite3_step(pStmt);
     sqlite3_reset(pStmt);
     if (nResult != SQLITE_DONE && nResult != SQLITE_ROW)
         Fail(pszQuery);
@@ -106,7 +106,7 @@ void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& oParams)
 void CSQLiteSource::ExecDirect(const char* pszStatement)
 {
     SQLiteStmt pStmt = Compile(pszStatement);
-    int        nResult;
+    int nResult;
     while ((nResult = sqlite3_step(pStmt.get())) == SQLITE_ROW)
         ;
     if (nResult != SQLITE_DONE)
@@ -116,7 +116,7 @@ void CSQLiteSource::ExecDirect(const char* pszStatement)
 bool CSQLiteSource::TableExists(const char* pszName)
 {
     const char* pszQuery = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?";
-    SQLiteStmt  pStmt = Compile(pszQuery);
+    SQLiteStmt pStmt = Compile(pszQuery);
     sqlite3_bind_text(pStmt.get(), 1, pszName, -1, SQLITE_TRANSIENT);
     const int nResult = sqlite3_step(pStmt.get());
     if (nResult != SQLITE_ROW && nResult != SQLITE_DONE)

@@ -78,4 +78,4 @@ TEST_F(AboutDlgTest, TheLinksOpenTheConfiguredAddresses)
     const std::vector<std::string> vExpected = {std::string("mailto:") + PITCHLORE_EMAIL, PITCHLORE_WEBSITE};
     EXPECT_EQ(Opened(), vExpected);
 }
-}  // namespace
+}   // namespace

@@ -177,4 +177,4 @@ TEST_F(AccountsViewTest, SheetRulesAndCancel)
     }
     EXPECT_EQ(Listed(), (Texts{"Bank -0.29", "Cash 0.00", "TOTAL -0.29"}));
 }
-} // namespace
+}   // namespace

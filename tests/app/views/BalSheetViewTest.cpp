@@ -26,12 +26,10 @@ protected:
     void AddItem(const char* pszName, const Sheet& fnSheet)
     {
         Show(BALSHEET_VIEW);
-        CDialogScript::Queue(
-            [pszName, fnSheet](QWidget* hSheet)
-            {
-                Type(hSheet, IDC_ITEM_NAME, pszName);
-                fnSheet(hSheet);
-            });
+        CDialogScript::Queue([pszName, fnSheet](QWidget* hSheet) {
+            Type(hSheet, IDC_ITEM_NAME, pszName);
+            fnSheet(hSheet);
+        });
         m_oApp.Run(ID_VIEWCMD_ADD);
     }
     void EditItem(const char* pszName, const Sheet& fnSheet)
@@ -90,30 +88,25 @@ protected:
     // payment typed, OK.
     static void NextSubs(const char* pszMember, const char* pszFee, const char* pszPaid)
     {
-        CDialogScript::Queue(
-            [pszMember, pszFee, pszPaid](QWidget* hDialog)
-            {
-                if (pszMember != nullptr)
-                    Choose(hDialog, IDC_SUBS_MEMBER, pszMember);
-                Type(hDialog, IDC_SUBS_FEE, pszFee);
-                Type(hDialog, IDC_LINE_PAID, pszPaid);
-                Click(hDialog, IDOK);
-            });
+        CDialogScript::Queue([pszMember, pszFee, pszPaid](QWidget* hDialog) {
+            if (pszMember != nullptr)
+                Choose(hDialog, IDC_SUBS_MEMBER, pszMember);
+            Type(hDialog, IDC_SUBS_FEE, pszFee);
+            Type(hDialog, IDC_LINE_PAID, pszPaid);
+            Click(hDialog, IDOK);
+        });
     }
     static void NextExpense(const char* pszType, const char* pszPaid)
     {
-        CDialogScript::Queue(
-            [pszType, pszPaid](QWidget* hDialog)
-            {
-                if (pszType != nullptr)
-                    Choose(hDialog, IDC_EXPENSE_TYPE, pszType);
-                Type(hDialog, IDC_LINE_PAID, pszPaid);
-                Click(hDialog, IDOK);
-            });
+        CDialogScript::Queue([pszType, pszPaid](QWidget* hDialog) {
+            if (pszType != nullptr)
+                Choose(hDialog, IDC_EXPENSE_TYPE, pszType);
+            Type(hDialog, IDC_LINE_PAID, pszPaid);
+            Click(hDialog, IDOK);
+        });
     }
     // On the Income page, from players, one line added.
-    static void AddSubs(QWidget* hSheet, const char* pszMember, const char* pszFee,
-                        const char* pszPaid)
+    static void AddSubs(QWidget* hSheet, const char* pszMember, const char* pszFee, const char* pszPaid)
     {
         ChooseTab(hSheet, "Income");
         Click(hSheet, IDC_INC_PLAYERS);
@@ -191,37 +184,35 @@ TEST_F(BalSheetViewTest, SheetShowsItsPagesAndTexts)
 {
     Open();
     Show(BALSHEET_VIEW);
-    CDialogScript::Queue(
-        [](QWidget* hSheet)
-        {
-            EXPECT_EQ(CWnd(hSheet).Title(), "Add A Balance Sheet Item");
-            auto* pTabs = hSheet->findChild<QTabWidget*>();
-            ASSERT_EQ(pTabs->count(), 4);
-            EXPECT_EQ(pTabs->tabText(0).toStdString(), "Item Details");
-            EXPECT_EQ(pTabs->tabText(1).toStdString(), "Income");
-            EXPECT_EQ(pTabs->tabText(2).toStdString(), "Expenses");
-            EXPECT_EQ(pTabs->tabText(3).toStdString(), "Notes");
-            auto* pTypes = qobject_cast<QComboBox*>(Ctrl(hSheet, IDC_ITEM_TYPE));
-            ASSERT_EQ(pTypes->count(), 3);
-            EXPECT_EQ(pTypes->currentText().toStdString(), "Other");
-            // No name: refused on OK, on the page.
-            PressOk(hSheet);
-            EXPECT_EQ(CRunningApp::LastMessage(), "You must provide at least a name for the item");
-            Type(hSheet, IDC_ITEM_NAME, "Training 1");
-            Choose(hSheet, IDC_ITEM_TYPE, "Training");
-            ChooseTab(hSheet, "Income");
-            // A new item has no income: nothing to edit.
-            EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "0.00");
-            for (int iID : {IDC_INC_AMOUNT, IDC_INC_LIST, IDC_INC_ADD, IDC_INC_EDIT, IDC_INC_DELETE})
-                EXPECT_FALSE(Enabled(hSheet, iID)) << iID;
-            // From players with no lines: 0.00, shown, not typed.
-            Click(hSheet, IDC_INC_PLAYERS);
-            EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "0.00");
-            EXPECT_FALSE(Enabled(hSheet, IDC_INC_AMOUNT));
-            EXPECT_TRUE(Enabled(hSheet, IDC_INC_ADD));
-            EXPECT_FALSE(Enabled(hSheet, IDC_INC_EDIT));
-            PressOk(hSheet);
-        });
+    CDialogScript::Queue([](QWidget* hSheet) {
+        EXPECT_EQ(CWnd(hSheet).Title(), "Add A Balance Sheet Item");
+        auto* pTabs = hSheet->findChild<QTabWidget*>();
+        ASSERT_EQ(pTabs->count(), 4);
+        EXPECT_EQ(pTabs->tabText(0).toStdString(), "Item Details");
+        EXPECT_EQ(pTabs->tabText(1).toStdString(), "Income");
+        EXPECT_EQ(pTabs->tabText(2).toStdString(), "Expenses");
+        EXPECT_EQ(pTabs->tabText(3).toStdString(), "Notes");
+        auto* pTypes = qobject_cast<QComboBox*>(Ctrl(hSheet, IDC_ITEM_TYPE));
+        ASSERT_EQ(pTypes->count(), 3);
+        EXPECT_EQ(pTypes->currentText().toStdString(), "Other");
+        // No name: refused on OK, on the page.
+        PressOk(hSheet);
+        EXPECT_EQ(CRunningApp::LastMessage(), "You must provide at least a name for the item");
+        Type(hSheet, IDC_ITEM_NAME, "Training 1");
+        Choose(hSheet, IDC_ITEM_TYPE, "Training");
+        ChooseTab(hSheet, "Income");
+        // A new item has no income: nothing to edit.
+        EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "0.00");
+        for (int iID : {IDC_INC_AMOUNT, IDC_INC_LIST, IDC_INC_ADD, IDC_INC_EDIT, IDC_INC_DELETE})
+            EXPECT_FALSE(Enabled(hSheet, iID)) << iID;
+        // From players with no lines: 0.00, shown, not typed.
+        Click(hSheet, IDC_INC_PLAYERS);
+        EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "0.00");
+        EXPECT_FALSE(Enabled(hSheet, IDC_INC_AMOUNT));
+        EXPECT_TRUE(Enabled(hSheet, IDC_INC_ADD));
+        EXPECT_FALSE(Enabled(hSheet, IDC_INC_EDIT));
+        PressOk(hSheet);
+    });
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_ADD);
     const CRow& rItem = Item("Training 1");
@@ -258,8 +249,7 @@ TEST_F(BalSheetViewTest, FeeAndPaymentMoveEverySumAtOnce)
         EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST), (Texts{"Smith, Ann|10.00|7.50"}));
         NextSubs("Brown", "5", "5");
         Click(hSheet, IDC_INC_ADD);
-        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST),
-                  (Texts{"Brown|5.00|5.00", "Smith, Ann|10.00|7.50"}));
+        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST), (Texts{"Brown|5.00|5.00", "Smith, Ann|10.00|7.50"}));
         SelectLine(hSheet, IDC_INC_LIST, 1);
         CDialogScript::Queue([](QWidget* hDialog) {
             EXPECT_EQ(CWnd(hDialog).Title(), "Edit Members Subs");
@@ -368,17 +358,19 @@ TEST_F(BalSheetViewTest, LinesStayUnlessTheSheetChangedThem)
     struct Case
     {
         const char* pszWhat;
-        const char* pszItem; // the item edited
+        const char* pszItem;   // the item edited
         Sheet fnSheet;
-        std::vector<int> vSums; // of the match afterwards
+        std::vector<int> vSums;   // of the match afterwards
     } aCases[] = {
-        {"renamed without visiting Income", "Match",
+        {"renamed without visiting Income",
+         "Match",
          [](QWidget* hSheet) {
              Type(hSheet, IDC_ITEM_NAME, "Home Match");
              PressOk(hSheet);
          },
          {750, 2000, -1250}},
-        {"lines changed, then cancelled", "Home Match",
+        {"lines changed, then cancelled",
+         "Home Match",
          [](QWidget* hSheet) {
              AddSubs(hSheet, "Brown", "3", "3");
              SelectLine(hSheet, IDC_INC_LIST, 1);
@@ -389,7 +381,8 @@ TEST_F(BalSheetViewTest, LinesStayUnlessTheSheetChangedThem)
              Cancel(hSheet);
          },
          {750, 2000, -1250}},
-        {"fixed income and no expenditure", "Home Match",
+        {"fixed income and no expenditure",
+         "Home Match",
          [](QWidget* hSheet) {
              ChooseTab(hSheet, "Income");
              Click(hSheet, IDC_INC_FIXED);
@@ -468,8 +461,9 @@ TEST_F(BalSheetViewTest, AnAmountThatIsNoNumberKeepsTheUserOnItsPage)
         CUiScript::QueueMsgAnswer(IDOK);
         ChooseTab(hSheet, "Item Details");
         // Refused where it was typed; an empty box is no amount, 0.00.
-        EXPECT_EQ(hSheet->findChild<QTabWidget*>()->tabText(
-                      hSheet->findChild<QTabWidget*>()->currentIndex()).toStdString(), "Income");
+        EXPECT_EQ(
+            hSheet->findChild<QTabWidget*>()->tabText(hSheet->findChild<QTabWidget*>()->currentIndex()).toStdString(),
+            "Income");
         Type(hSheet, IDC_INC_AMOUNT, "");
         ChooseTab(hSheet, "Expenses");
         ChooseTab(hSheet, "Income");
@@ -550,8 +544,7 @@ TEST_F(BalSheetViewTest, ExpenseTypeInUseCannotBeDeleted)
         auto choose = [pList](const char* pszName) {
             const auto vFound = pList->findItems(pszName, Qt::MatchExactly);
             ASSERT_EQ(vFound.size(), 1);
-            QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
-                              pList->visualItemRect(vFound[0]).center());
+            QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(vFound[0]).center());
         };
         choose("Pitch Hire");
         EXPECT_TRUE(Enabled(hDialog, IDC_EDIT));
@@ -597,8 +590,7 @@ TEST_F(BalSheetViewTest, TotalRowsAreNeitherEditedNorDeleted)
         m_oApp.Run(ID_VIEWCMD_EDIT);
         CUiScript::QueueMsgAnswer(IDOK);
         m_oApp.Run(ID_VIEWCMD_DELETE);
-        EXPECT_EQ(Messages(),
-                  (Texts{"You cannot edit the 'TOTAL' item.", "You cannot delete the 'TOTAL' item."}));
+        EXPECT_EQ(Messages(), (Texts{"You cannot edit the 'TOTAL' item.", "You cannot delete the 'TOTAL' item."}));
         EXPECT_EQ(Column(nView, 1), vTotals);
         EXPECT_EQ(CDialogScript::Pending(), 0);
         CUiScript::Reset();
@@ -640,4 +632,4 @@ TEST_F(BalSheetViewTest, DeletingItemsKeepsTheTotalRow)
     EXPECT_EQ(Column(MEMBERS_VIEW, 6), (Texts{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(MenuStates(), "1000000");
 }
-} // namespace
+}   // namespace

@@ -76,4 +76,4 @@ TEST_F(ClubDetailsDlgTest, BoxesHoldNoMoreThanTheirColumns)
     EXPECT_EQ(Value(CClubDetails::LEAGUE), std::string(50, 'x'));
     ExpectSound();
 }
-}  // namespace
+}   // namespace

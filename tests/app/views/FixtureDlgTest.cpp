@@ -53,7 +53,8 @@ TEST_F(FixtureDlgTest, CaptionsAndPages)
     for (CRow* pEdited : {static_cast<CRow*>(nullptr), &rFixture})
     {
         RunSheet(pEdited, [pEdited](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(), pEdited ? QStringLiteral("Edit Fixture Details") : QStringLiteral("Add A Fixture"));
+            EXPECT_EQ(hSheet->windowTitle(),
+                      pEdited ? QStringLiteral("Edit Fixture Details") : QStringLiteral("Add A Fixture"));
             QStringList vLabels;
             for (int n = 0; n < Tabs(hSheet)->count(); ++n)
                 vLabels << Tabs(hSheet)->tabText(n);
@@ -100,16 +101,20 @@ TEST_F(FixtureDlgTest, AStoredNameNoLongerListedIsStillShown)
                                                 {CFixtures::REFEREE, "Ann Gone"},
                                                 {CFixtures::RESULT, "0-0"}});
     m_oDB.ResetModified();
-    EXPECT_NE(RunSheet(&rFixture, [](QWidget* hSheet) {
-        EXPECT_EQ(Text(hSheet, IDC_FIX_TYPE), "Testimonial");
-        EXPECT_EQ(Text(hSheet, IDC_FIX_HOME), "Old Club");
-        EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"Your Club F.C.", "Athletic", "Old Club", "Rovers"}));
-        EXPECT_EQ(Text(hSheet, IDC_FIX_AWAY), "rovers");
-        EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"Your Club F.C.", "Athletic", "Rovers", "rovers"}));
-        EXPECT_EQ(Text(hSheet, IDC_FIX_REFEREE), "Ann Gone");
-        EXPECT_EQ(Text(hSheet, IDC_FIX_RESULT), "0-0");
-        Press(hSheet, IDOK);
-    }), nullptr);
+    EXPECT_NE(
+        RunSheet(
+            &rFixture,
+            [](QWidget* hSheet) {
+                EXPECT_EQ(Text(hSheet, IDC_FIX_TYPE), "Testimonial");
+                EXPECT_EQ(Text(hSheet, IDC_FIX_HOME), "Old Club");
+                EXPECT_EQ(Items(hSheet, IDC_FIX_HOME), (CTexts{"Your Club F.C.", "Athletic", "Old Club", "Rovers"}));
+                EXPECT_EQ(Text(hSheet, IDC_FIX_AWAY), "rovers");
+                EXPECT_EQ(Items(hSheet, IDC_FIX_AWAY), (CTexts{"Your Club F.C.", "Athletic", "Rovers", "rovers"}));
+                EXPECT_EQ(Text(hSheet, IDC_FIX_REFEREE), "Ann Gone");
+                EXPECT_EQ(Text(hSheet, IDC_FIX_RESULT), "0-0");
+                Press(hSheet, IDOK);
+            }),
+        nullptr);
     EXPECT_EQ(Value(rFixture, CFixtures::HOME_TEAM), "Old Club");
     EXPECT_EQ(Value(rFixture, CFixtures::AWAY_TEAM), "rovers");
     EXPECT_FALSE(m_oDB.Modified());   // OK with nothing changed changes nothing
@@ -117,8 +122,8 @@ TEST_F(FixtureDlgTest, AStoredNameNoLongerListedIsStillShown)
 
 TEST_F(FixtureDlgTest, TextsAreLimitedToTheirColumns)
 {
-    Insert(m_oDB.m_oReferees, {{CReferees::FORENAME, std::string(25, 'f').c_str()},
-                               {CReferees::SURNAME, std::string(25, 's').c_str()}});
+    Insert(m_oDB.m_oReferees,
+           {{CReferees::FORENAME, std::string(25, 'f').c_str()}, {CReferees::SURNAME, std::string(25, 's').c_str()}});
     const std::string strLong(60, 'x');
     CRow* pAdded = RunSheet(nullptr, [&](QWidget* hSheet) {
         for (int iID : {IDC_FIX_TYPE, IDC_FIX_HOME, IDC_FIX_AWAY, IDC_FIX_RESULT})
@@ -157,4 +162,4 @@ TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
     }
     ExpectSound();
 }
-}  // namespace
+}   // namespace

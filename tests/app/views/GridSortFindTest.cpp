@@ -11,8 +11,8 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 
@@ -232,9 +232,9 @@ TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
         const char* pszWidths;
     } aCases[] = {
         // Fixtures have six columns.
-        {"99", "100,100,100,100,100,100,100"}, // no such column; one width too many
-        {"-7", "100,abc,100,100,100,100"},     // not a number among them
-        {"12abc", "100,-5,100,100,100,100"},   // a width no column can have
+        {"99", "100,100,100,100,100,100,100"},   // no such column; one width too many
+        {"-7", "100,abc,100,100,100,100"},       // not a number among them
+        {"12abc", "100,-5,100,100,100,100"},     // a width no column can have
         {"", "100,100,100,100,100,99999"},
     };
     for (const Case& c : aCases)
@@ -454,9 +454,8 @@ TEST_F(GridSortFindTest, FixtureSheetOffersTheClubFirstAndDatesItsStatisticsByTh
                 vItems << pList->itemText(n);
             // The fixture's own side, which no opponent is called, among
             // them; an empty one after them.
-            const QStringList vExpected = iID == IDC_FIX_HOME
-                                              ? QStringList{"Town FC", "athletic", "Later FC", "Rovers"}
-                                              : QStringList{"Town FC", "athletic", "Rovers", ""};
+            const QStringList vExpected = iID == IDC_FIX_HOME ? QStringList{"Town FC", "athletic", "Later FC", "Rovers"}
+                                                              : QStringList{"Town FC", "athletic", "Rovers", ""};
             EXPECT_EQ(vItems, vExpected) << iID;
         }
         qobject_cast<QDateTimeEdit*>(Ctrl(hSheet, IDC_FIX_DATE))->setDate(QDate(2009, 10, 4));
@@ -492,11 +491,11 @@ TEST_F(GridSortFindTest, StatisticsSortFromTheirHeader)
         for (const bool bDescending : {false, true})
         {
             QHeaderView* pHeader = pGrid->header();
-            QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(pHeader->sectionViewportPosition(2) + pHeader->sectionSize(2) / 2,
-                                     pHeader->height() / 2));
-            EXPECT_EQ(Values(), bDescending ? (QStringList{"5.00", "2.00", "0.50"})
-                                            : (QStringList{"0.50", "2.00", "5.00"}));
+            QTest::mouseClick(
+                pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(pHeader->sectionViewportPosition(2) + pHeader->sectionSize(2) / 2, pHeader->height() / 2));
+            EXPECT_EQ(Values(),
+                      bDescending ? (QStringList{"5.00", "2.00", "0.50"}) : (QStringList{"0.50", "2.00", "5.00"}));
             EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
         }
         Cancel(hSheet);
@@ -520,9 +519,8 @@ TEST_F(GridSortFindTest, OpponentAndRefereeStatisticsTakeTheirLastMatchDay)
         time_t tUntil;
         time_t tExpected;
     } aCases[] = {
-        {"Rovers", false, tLater, tLater},   {"Rovers", false, tLater - 1, tEarly},
-        {"rovers", false, tLater, 0},        {"Ian Young", true, tLater, tLater},
-        {"Ian Young", true, tEarly, 0},      {"", false, tLater, 0},
+        {"Rovers", false, tLater, tLater},   {"Rovers", false, tLater - 1, tEarly}, {"rovers", false, tLater, 0},
+        {"Ian Young", true, tLater, tLater}, {"Ian Young", true, tEarly, 0},        {"", false, tLater, 0},
     };
     for (const Case& c : aCases)
     {
@@ -537,4 +535,4 @@ TEST_F(GridSortFindTest, OpponentAndRefereeStatisticsTakeTheirLastMatchDay)
     CDialogScript::Queue([](QWidget* hSheet) { ExpectNewStatDate(hSheet, QDate(2009, 9, 20)); });
     m_oApp.Run(ID_VIEWCMD_EDIT);
 }
-} // namespace
+}   // namespace

@@ -110,12 +110,10 @@ TEST_F(GridViewDlgTest, AddSelectsTheNewItemWhereItSorts)
 {
     Open();
     Show(REFEREES_VIEW);
-    CDialogScript::Queue(
-        [](QWidget* hSheet)
-        {
-            QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
-            PressOk(hSheet);
-        });
+    CDialogScript::Queue([](QWidget* hSheet) {
+        QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
+        PressOk(hSheet);
+    });
     m_oApp.Run(ID_VIEWCMD_ADD);
     EXPECT_EQ(Column(REFEREES_VIEW, 0), (Texts{"Adams, eve", "Adams, Rob", "Moss", "Young, Ian"}));
     EXPECT_EQ(Selected(REFEREES_VIEW), "Moss");
@@ -144,8 +142,7 @@ TEST_F(GridViewDlgTest, OnlyYesDeletes)
         const char* pszName;
         int nAnswer;
         int nLeft;
-    } aCases[] = {
-        {"No keeps", IDNO, 3}, {"Cancel keeps as No does", IDCANCEL, 3}, {"Yes deletes", IDYES, 2}};
+    } aCases[] = {{"No keeps", IDNO, 3}, {"Cancel keeps as No does", IDCANCEL, 3}, {"Yes deletes", IDYES, 2}};
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
@@ -216,7 +213,8 @@ TEST_F(GridViewDlgTest, DeleteAllMembersTakesWhatReferredToThem)
     Open();
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELALL);
-    EXPECT_EQ(m_oApp.LastMessage(), "Delete ALL members?\n\nThis will also delete their stats, any\nincome and their places in team sheets.");
+    EXPECT_EQ(m_oApp.LastMessage(),
+              "Delete ALL members?\n\nThis will also delete their stats, any\nincome and their places in team sheets.");
     EXPECT_EQ(DB().m_oMembers.RowCount(), 0);
     EXPECT_TRUE(m_oApp.Doc()->Modified());
     // An empty members list may be imported again.
@@ -250,8 +248,7 @@ TEST_F(GridViewDlgTest, ExportThenImportRoundTripsTheReferees)
     EXPECT_EQ(DB().m_oReferees.IdentityValue(), nIdentity);
     EXPECT_EQ(DB().m_oReferees.Row(0)[CReferees::ID].GetInt(), 1);
     EXPECT_TRUE(m_oApp.Doc()->Modified());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "Replace the 1 referees in the list with the 2 in referees.dat?"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Replace the 1 referees in the list with the 2 in referees.dat?"}));
 }
 
 TEST_F(GridViewDlgTest, ImportAnsweredNoLeavesTheList)
@@ -270,8 +267,8 @@ TEST_F(GridViewDlgTest, ImportAnsweredNoLeavesTheList)
         m_oApp.AnswerFile(strList);
         CUiScript::QueueMsgAnswer(nAnswer);
         m_oApp.Run(ID_VIEWCMD_IMPORT);
-        EXPECT_EQ(Messages(), (std::vector<std::string>{
-                                  "Replace the 3 referees in the list with the 3 in referees.dat?"}));
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"Replace the 3 referees in the list with the 3 in referees.dat?"}));
         EXPECT_EQ(Column(REFEREES_VIEW, 0), vBefore);
         EXPECT_EQ(Selected(REFEREES_VIEW), "Young, Ian");
         EXPECT_EQ(DB().m_oReferees.RowCount(), 3);
@@ -315,8 +312,7 @@ TEST_F(GridViewDlgTest, ImportRefusesAnotherListsFile)
     m_oApp.AnswerFile(strList);
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_IMPORT);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"The file format is incorrect for:\n\n" + strList}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"The file format is incorrect for:\n\n" + strList}));
     EXPECT_EQ(Column(REFEREES_VIEW, 0), vBefore);
     EXPECT_EQ(DB().m_oReferees.RowCount(), 3);
     EXPECT_FALSE(m_oApp.Doc()->Modified());
@@ -357,11 +353,11 @@ TEST_F(GridViewDlgTest, RecordAddedAfterAnImportDoesNotInheritAnOldStatistic)
     Open();
     struct Case
     {
-        int         nView;
-        CTable&     rList;
-        CStats&     rStats;
+        int nView;
+        CTable& rList;
+        CStats& rStats;
         CStatTypes& rTypes;
-        int         nNameColumn;
+        int nNameColumn;
         const char* pszFile;
     };
     const Case aCases[] = {
@@ -432,12 +428,10 @@ TEST_F(GridViewDlgTest, DoubleClickEditsTheItem)
     Open();
     Show(REFEREES_VIEW);
     bool bOpened = false;
-    CDialogScript::Queue(
-        [&](QWidget* hSheet)
-        {
-            bOpened = true;
-            QTest::keyClick(hSheet, Qt::Key_Escape);
-        });
+    CDialogScript::Queue([&](QWidget* hSheet) {
+        bOpened = true;
+        QTest::keyClick(hSheet, Qt::Key_Escape);
+    });
     auto* pTree = qobject_cast<QTreeWidget*>(View(REFEREES_VIEW).Grid().Handle());
     ASSERT_NE(pTree, nullptr);
     const QRect rcItem = pTree->visualItemRect(pTree->topLevelItem(1));
@@ -447,4 +441,4 @@ TEST_F(GridViewDlgTest, DoubleClickEditsTheItem)
     ProcessEvents();
     EXPECT_TRUE(bOpened);
 }
-} // namespace
+}   // namespace

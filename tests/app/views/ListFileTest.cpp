@@ -28,7 +28,8 @@ void AddReferee(CReferees& rTable, const char* pszSurname, const char* pszForena
 }
 
 // The bytes of a stream written by fnWrite.
-template <class F> std::vector<uint8_t> Bytes(F fnWrite)
+template <class F>
+std::vector<uint8_t> Bytes(F fnWrite)
 {
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
@@ -77,8 +78,7 @@ protected:
         AddReferee(m_oDB.m_oReferees, "Dean", "Mike");
         // The identity counter runs ahead of the highest ID left.
         m_oDB.m_oReferees.DeleteRow(2);
-        m_vFile = Bytes([&](CStream& s)
-                        { CListFile::Write(m_oDB.m_oReferees, "TBKR", CListFile::VERSION, s); });
+        m_vFile = Bytes([&](CStream& s) { CListFile::Write(m_oDB.m_oReferees, "TBKR", CListFile::VERSION, s); });
     }
 
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(ListFileTest, HeaderIsMagicThenVersion)
 {
     ASSERT_GE(m_vFile.size(), 8u);
     EXPECT_EQ(std::memcmp(m_vFile.data(), "TBKR", 4), 0);
-    const uint8_t aVersion[] = {0x01, 0x0A, 0x00, 0x00}; // 2561, little-endian
+    const uint8_t aVersion[] = {0x01, 0x0A, 0x00, 0x00};   // 2561, little-endian
     EXPECT_EQ(std::memcmp(m_vFile.data() + 4, aVersion, 4), 0);
     // The rest is the table exactly as the club file holds it.
     const std::vector<uint8_t> vImage = Bytes([&](CStream& s) { m_oDB.m_oReferees.Write(s); });
@@ -146,17 +146,13 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
     std::vector<uint8_t> vVersion = m_vFile;
     vVersion[4] = 0x02;
     std::vector<uint8_t> vColumns = m_vFile;
-    vColumns[8] = 7; // one column fewer than the table has
-    auto Cut = [&](size_t nBytes)
-    { return std::vector<uint8_t>(m_vFile.begin(), m_vFile.begin() + nBytes); };
+    vColumns[8] = 7;   // one column fewer than the table has
+    auto Cut = [&](size_t nBytes) { return std::vector<uint8_t>(m_vFile.begin(), m_vFile.begin() + nBytes); };
     const std::vector<Case> vCases = {
         {"empty", {}, "TBKR", CStream::READ_ERROR},
         {"shorter than the magic", {'T', 'B'}, "TBKR", CStream::READ_ERROR},
         {"another list's magic", m_vFile, "TBKM", CFileException::BAD_FORMAT},
-        {"a club file's magic",
-         {'T', 'B', 'K', 'F', 1, 10, 0, 0},
-         "TBKR",
-         CFileException::BAD_FORMAT},
+        {"a club file's magic", {'T', 'B', 'K', 'F', 1, 10, 0, 0}, "TBKR", CFileException::BAD_FORMAT},
         {"magic only", Cut(4), "TBKR", CStream::READ_ERROR},
         {"another version", vVersion, "TBKR", CFileException::BAD_VERSION},
         {"header only", Cut(8), "TBKR", CStream::READ_ERROR},
@@ -171,8 +167,7 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
         CReferees oScratch(m_oDB);
         const int nCode = ReadInto(c.vBytes, c.pszMagic, oScratch);
         if (c.nCode == ANY_ERROR)
-            EXPECT_TRUE((nCode == CStream::READ_ERROR) || (nCode == CFileException::BAD_FORMAT))
-                << nCode;
+            EXPECT_TRUE((nCode == CStream::READ_ERROR) || (nCode == CFileException::BAD_FORMAT)) << nCode;
         else
             EXPECT_EQ(nCode, c.nCode);
         EXPECT_EQ(oScratch.RowCount(), 0);
@@ -185,15 +180,13 @@ TEST_F(ListFileTest, DuplicateIDsAreRefused)
     CTBKDB oSource;
     AddReferee(oSource.m_oReferees, "Webb", "Howard");
     AddReferee(oSource.m_oReferees, "Dean", "Mike");
-    std::vector<uint8_t> vBytes = Bytes(
-        [&](CStream& s) { CListFile::Write(oSource.m_oReferees, "TBKR", CListFile::VERSION, s); });
+    std::vector<uint8_t> vBytes =
+        Bytes([&](CStream& s) { CListFile::Write(oSource.m_oReferees, "TBKR", CListFile::VERSION, s); });
     // The second row's image follows the header, the two counts and the
     // first row; it starts with one null flag per column, then the data
     // block, whose first slot is the ID.
-    const std::vector<uint8_t> vFirstRow =
-        Bytes([&](CStream& s) { oSource.m_oReferees.Row(0).Write(s); });
-    const size_t nID =
-        8 + 8 + vFirstRow.size() + static_cast<size_t>(oSource.m_oReferees.ColumnCount());
+    const std::vector<uint8_t> vFirstRow = Bytes([&](CStream& s) { oSource.m_oReferees.Row(0).Write(s); });
+    const size_t nID = 8 + 8 + vFirstRow.size() + static_cast<size_t>(oSource.m_oReferees.ColumnCount());
     ASSERT_LT(nID, vBytes.size());
     ASSERT_EQ(vBytes[nID], 2);
     vBytes[nID] = 1;
@@ -205,4 +198,4 @@ TEST_F(ListFileTest, DuplicateIDsAreRefused)
     EXPECT_EQ(ReadInto(vBytes, "TBKR", oScratch), CFileException::BAD_FORMAT);
     EXPECT_GT(oCapture.Count(), 0);
 }
-} // namespace
+}   // namespace

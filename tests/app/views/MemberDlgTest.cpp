@@ -29,7 +29,10 @@ enum
 class MemberDlgTest : public SheetTest
 {
 protected:
-    MemberDlgTest() : m_oData(m_oDB), m_rJohn(m_oData.AddMember("John", "Smith")), m_rAnne(m_oData.AddMember("Anne", "Smith")) {}
+    MemberDlgTest()
+        : m_oData(m_oDB), m_rJohn(m_oData.AddMember("John", "Smith")), m_rAnne(m_oData.AddMember("Anne", "Smith"))
+    {
+    }
 
     // Runs the sheet over the row as the members view does (a new row is
     // inserted after OK); true when it ended with OK.
@@ -61,8 +64,8 @@ protected:
     }
 
     CClubTestData m_oData;   // builds the club
-    CRow&         m_rJohn;   // John Smith
-    CRow&         m_rAnne;   // Anne Smith
+    CRow& m_rJohn;           // John Smith
+    CRow& m_rAnne;           // Anne Smith
 };
 
 TEST_F(MemberDlgTest, CaptionsAndPages)
@@ -72,7 +75,8 @@ TEST_F(MemberDlgTest, CaptionsAndPages)
         SCOPED_TRACE(bEdit);
         std::unique_ptr<CRow> pRow = m_oDB.m_oMembers.CreateRow();
         EXPECT_FALSE(RunSheet(bEdit ? m_rJohn : *pRow, bEdit, [bEdit](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(), bEdit ? QStringLiteral("Edit Member Details") : QStringLiteral("Add A Member"));
+            EXPECT_EQ(hSheet->windowTitle(),
+                      bEdit ? QStringLiteral("Edit Member Details") : QStringLiteral("Add A Member"));
             QTabWidget* pTabs = Tabs(hSheet);
             const QStringList vExpected = {"Name && Address", "Status", "Payments", "Statistics", "Notes"};
             QStringList vLabels;
@@ -88,10 +92,10 @@ TEST_F(MemberDlgTest, CaptionsAndPages)
 struct NameCase
 {
     const char* pszName;
-    bool        bEditJohn;   // else a new member
+    bool bEditJohn;   // else a new member
     const char* pszLast;
     const char* pszFirst;
-    const char* pszAlert;    // the refusal, or null when accepted
+    const char* pszAlert;   // the refusal, or null when accepted
 };
 
 constexpr const char* NO_NAME = "You must provide either the first or last names";
@@ -162,13 +166,14 @@ TEST_F(MemberDlgTest, DetailsAreStoredAndLimitedToTheirColumns)
     CRow* pAdded = nullptr;
     ASSERT_TRUE(AddMember(
         [&](QWidget* hSheet) {
-            for (int iID : {IDC_LAST_NAME, IDC_FIRST_NAME, IDC_STD_PHONE, IDC_ALT_PHONE, IDC_EMAIL_ADDR, IDC_POSTAL_ADDR})
+            for (int iID :
+                 {IDC_LAST_NAME, IDC_FIRST_NAME, IDC_STD_PHONE, IDC_ALT_PHONE, IDC_EMAIL_ADDR, IDC_POSTAL_ADDR})
                 Type(hSheet, iID, strLong.c_str());
             Press(hSheet, IDOK);
         },
         &pAdded));
-    const std::pair<int, size_t> aExpected[] = {{CMembers::SURNAME, 25},   {CMembers::FORENAME, 25},
-                                                {CMembers::STD_PHONE, 30}, {CMembers::ALT_PHONE, 30},
+    const std::pair<int, size_t> aExpected[] = {{CMembers::SURNAME, 25},    {CMembers::FORENAME, 25},
+                                                {CMembers::STD_PHONE, 30},  {CMembers::ALT_PHONE, 30},
                                                 {CMembers::EMAIL_ADDR, 50}, {CMembers::POSTAL_ADDR, 100}};
     for (const auto& [nColumn, nLength] : aExpected)
         EXPECT_EQ((*pAdded)[nColumn].GetString(), std::string(nLength, 'x')) << nColumn;
@@ -204,8 +209,8 @@ TEST_F(MemberDlgTest, StoringWhileAvailableSavesReasonZero)
     struct
     {
         const char* pszName;
-        bool        bAvailable;   // as stored
-        int         nReason;      // as stored
+        bool bAvailable;   // as stored
+        int nReason;       // as stored
     } const aCases[] = {
         {"TickedAgainAfterChoosingAReason", false, 4},
         {"StoredAvailableWithAReason", true, 3},
@@ -367,4 +372,4 @@ TEST_F(MemberDlgTest, NotesAreStoredOnOkOnly)
     }
     ExpectSound();
 }
-}  // namespace
+}   // namespace

@@ -57,4 +57,4 @@ TEST_F(NotesDlgTest, ALimitMustBeGiven)
     Run(m_oDlg, Parent(), [](QWidget* hDlg) { Press(hDlg, IDCANCEL); });
     EXPECT_TRUE(oCapture.Failed("m_nNotesLen > 0"));
 }
-}  // namespace
+}   // namespace

@@ -52,9 +52,9 @@ TEST_F(OpponentDlgTest, CaptionsAndPages)
 struct ClubNameCase
 {
     const char* pszName;
-    bool        bEditRovers;   // else a new club
+    bool bEditRovers;   // else a new club
     const char* pszTyped;
-    const char* pszAlert;      // the refusal, or null when accepted
+    const char* pszAlert;   // the refusal, or null when accepted
 };
 
 constexpr const char* NO_NAME = "You must provide at least the Club Name";
@@ -154,4 +154,4 @@ TEST_F(OpponentDlgTest, DetailsAreShownStoredAndLimitedToTheirColumns)
     EXPECT_EQ(Value(*pEdited, COpponents::POSTAL_ADDR), std::string(100, 'x'));
     ExpectSound();
 }
-}  // namespace
+}   // namespace

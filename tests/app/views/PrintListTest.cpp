@@ -30,10 +30,7 @@ protected:
     std::string Pdf() const { return m_oDir.File("list.pdf"); }
     CPrinter PdfPrinter() const { return CPrinter("PDF", CPrinter::PDF_DRIVER, Pdf().c_str()); }
 
-    static QTreeWidget* ColumnList(QWidget* hDlg)
-    {
-        return qobject_cast<QTreeWidget*>(Ctrl(hDlg, IDC_PRINT_COLUMNS));
-    }
+    static QTreeWidget* ColumnList(QWidget* hDlg) { return qobject_cast<QTreeWidget*>(Ctrl(hDlg, IDC_PRINT_COLUMNS)); }
     // The columns of the dialog's list, top to bottom.
     static Texts Names(QWidget* hDlg)
     {
@@ -54,7 +51,8 @@ protected:
     }
     static QTreeWidgetItem* Item(QWidget* hDlg, const char* pszColumn)
     {
-        const QList<QTreeWidgetItem*> vFound = ColumnList(hDlg)->findItems(QString::fromUtf8(pszColumn), Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> vFound =
+            ColumnList(hDlg)->findItems(QString::fromUtf8(pszColumn), Qt::MatchExactly);
         if (vFound.isEmpty())
         {
             ADD_FAILURE() << "no column " << pszColumn;
@@ -92,14 +90,12 @@ protected:
     void Print(int nView, const std::function<void(QWidget*)>& fnColumns = {})
     {
         Show(nView);
-        CDialogScript::Queue(
-            [this, fnColumns](QWidget* hDlg)
-            {
-                SelectPdf(hDlg);
-                if (fnColumns)
-                    fnColumns(hDlg);
-                Click(hDlg, IDOK);
-            });
+        CDialogScript::Queue([this, fnColumns](QWidget* hDlg) {
+            SelectPdf(hDlg);
+            if (fnColumns)
+                fnColumns(hDlg);
+            Click(hDlg, IDOK);
+        });
         m_oApp.Run(ID_VIEWCMD_PRINT);
     }
 
@@ -147,21 +143,19 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
 TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
 {
     Open();
-    Print(MEMBERS_VIEW,
-          [](QWidget* hDlg)
-          {
-              Tick(hDlg, "Phone #1", false);
-              Tick(hDlg, "Phone #2", false);
-              SelectColumn(hDlg, "Available?");
-              for (int n = 0; n < 5; ++n)
-                  Click(hDlg, IDC_MOVE_UP);
-              SelectColumn(hDlg, "Name");
-              Click(hDlg, IDC_MOVE_DOWN);
-              EXPECT_EQ(Names(hDlg), (Texts{"Available?", "Phone #1", "Name", "Phone #2", "Registered?",
-                                            "Senior?", "\xC2\xA3 Balance"}));
-              EXPECT_EQ(Ticks(hDlg), "1010111") << "the ticks move with their columns";
-              EXPECT_EQ(Selected(hDlg), "Name") << "the moved column stays selected";
-          });
+    Print(MEMBERS_VIEW, [](QWidget* hDlg) {
+        Tick(hDlg, "Phone #1", false);
+        Tick(hDlg, "Phone #2", false);
+        SelectColumn(hDlg, "Available?");
+        for (int n = 0; n < 5; ++n)
+            Click(hDlg, IDC_MOVE_UP);
+        SelectColumn(hDlg, "Name");
+        Click(hDlg, IDC_MOVE_DOWN);
+        EXPECT_EQ(Names(hDlg),
+                  (Texts{"Available?", "Phone #1", "Name", "Phone #2", "Registered?", "Senior?", "\xC2\xA3 Balance"}));
+        EXPECT_EQ(Ticks(hDlg), "1010111") << "the ticks move with their columns";
+        EXPECT_EQ(Selected(hDlg), "Name") << "the moved column stays selected";
+    });
     const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
     ASSERT_EQ(vPages.size(), 1u);
     EXPECT_EQ(vPages[0], (Lines{
@@ -172,13 +166,11 @@ TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
                          }));
     // The view's own column set is untouched: the next print starts afresh.
     Show(MEMBERS_VIEW);
-    CDialogScript::Queue(
-        [](QWidget* hDlg)
-        {
-            EXPECT_EQ(Names(hDlg)[0], "Name");
-            EXPECT_EQ(Ticks(hDlg), "1111111");
-            Cancel(hDlg);
-        });
+    CDialogScript::Queue([](QWidget* hDlg) {
+        EXPECT_EQ(Names(hDlg)[0], "Name");
+        EXPECT_EQ(Ticks(hDlg), "1111111");
+        Cancel(hDlg);
+    });
     m_oApp.Run(ID_VIEWCMD_PRINT);
 }
 
@@ -227,8 +219,9 @@ TEST_F(PrintListTest, MoneyIsRightAlignedInTheBalanceSheet)
     for (const char* pszHeader : {"Credit", "Debit", "Balance"})
     {
         SCOPED_TRACE(pszHeader);
-        const auto itHeader = std::find_if(vWords.begin(), vWords.end(), [pszHeader](const PdfWord& rWord)
-                                           { return rWord.nPage == 0 && rWord.strText == pszHeader; });
+        const auto itHeader = std::find_if(vWords.begin(), vWords.end(), [pszHeader](const PdfWord& rWord) {
+            return rWord.nPage == 0 && rWord.strText == pszHeader;
+        });
         ASSERT_NE(itHeader, vWords.end());
         std::vector<double> vLefts;
         for (const PdfWord& rWord : vWords)
@@ -255,11 +248,11 @@ TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
     Print(MEMBERS_VIEW);
     // The name's words and then the phone's on the member's line.
     const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
-    const auto itFirst = std::find_if(vWords.begin(), vWords.end(), [](const PdfWord& rWord)
-                                      { return rWord.strText.rfind("Wolstenholme", 0) == 0; });
+    const auto itFirst = std::find_if(vWords.begin(), vWords.end(),
+                                      [](const PdfWord& rWord) { return rWord.strText.rfind("Wolstenholme", 0) == 0; });
     ASSERT_NE(itFirst, vWords.end());
-    const auto itPhone = std::find_if(itFirst, vWords.end(),
-                                      [](const PdfWord& rWord) { return rWord.strText == "01632"; });
+    const auto itPhone =
+        std::find_if(itFirst, vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "01632"; });
     ASSERT_NE(itPhone, vWords.end());
     ASSERT_NE(itPhone, itFirst);
     EXPECT_NEAR(itPhone->yMin, itFirst->yMin, 0.5) << "one line";
@@ -275,12 +268,10 @@ TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
 TEST_F(PrintListTest, OpponentsStartWithTheSecondPhoneUnticked)
 {
     Open();
-    Print(OPPONENTS_VIEW,
-          [](QWidget* hDlg)
-          {
-              EXPECT_EQ(Names(hDlg), (Texts{"Name", "Ground", "Secretary", "Phone #1", "Phone #2"}));
-              EXPECT_EQ(Ticks(hDlg), "11110");
-          });
+    Print(OPPONENTS_VIEW, [](QWidget* hDlg) {
+        EXPECT_EQ(Names(hDlg), (Texts{"Name", "Ground", "Secretary", "Phone #1", "Phone #2"}));
+        EXPECT_EQ(Ticks(hDlg), "11110");
+    });
     const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
     ASSERT_EQ(vPages.size(), 1u);
     EXPECT_EQ(vPages[0], (Lines{"Name Ground Secretary Phone #1", "athletic", "Rovers Hill, Jo"}));
@@ -291,23 +282,21 @@ TEST_F(PrintListTest, DialogShowsItsListAndPrinter)
     Open();
     Show(FIXTURES_VIEW);
     m_oApp.App().Printer() = CPrinter("Office", "CUPS", "Back room");
-    CDialogScript::Queue(
-        [this](QWidget* hDlg)
-        {
-            EXPECT_EQ(hDlg->windowTitle().toStdString(), "Print Fixtures");
-            EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
-            EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), "Back room");
-            EXPECT_EQ(Names(hDlg), (Texts{"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}));
-            EXPECT_EQ(Selected(hDlg), "Date");
-            // A cancelled choice keeps the printer; a confirmed one shows.
-            CUiScript::QueuePrinterAnswer({false, "", "", ""});
-            Click(hDlg, IDC_SELECT_PRINTER);
-            EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
-            SelectPdf(hDlg);
-            EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "PDF");
-            EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), Pdf());
-            Cancel(hDlg);
-        });
+    CDialogScript::Queue([this](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Print Fixtures");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), "Back room");
+        EXPECT_EQ(Names(hDlg), (Texts{"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}));
+        EXPECT_EQ(Selected(hDlg), "Date");
+        // A cancelled choice keeps the printer; a confirmed one shows.
+        CUiScript::QueuePrinterAnswer({false, "", "", ""});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
+        SelectPdf(hDlg);
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "PDF");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), Pdf());
+        Cancel(hDlg);
+    });
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_FALSE(Exists(Pdf())) << "Cancel prints nothing";
 }
@@ -316,19 +305,17 @@ TEST_F(PrintListTest, MovingPastEitherEndDoesNothing)
 {
     Open();
     Show(REFEREES_VIEW);
-    CDialogScript::Queue(
-        [](QWidget* hDlg)
-        {
-            const Texts vStart = Names(hDlg);
-            Click(hDlg, IDC_MOVE_UP);
-            EXPECT_EQ(Names(hDlg), vStart);
-            EXPECT_EQ(Selected(hDlg), "Name");
-            SelectColumn(hDlg, "Phone #2");
-            Click(hDlg, IDC_MOVE_DOWN);
-            EXPECT_EQ(Names(hDlg), vStart);
-            EXPECT_EQ(Selected(hDlg), "Phone #2");
-            Cancel(hDlg);
-        });
+    CDialogScript::Queue([](QWidget* hDlg) {
+        const Texts vStart = Names(hDlg);
+        Click(hDlg, IDC_MOVE_UP);
+        EXPECT_EQ(Names(hDlg), vStart);
+        EXPECT_EQ(Selected(hDlg), "Name");
+        SelectColumn(hDlg, "Phone #2");
+        Click(hDlg, IDC_MOVE_DOWN);
+        EXPECT_EQ(Names(hDlg), vStart);
+        EXPECT_EQ(Selected(hDlg), "Phone #2");
+        Cancel(hDlg);
+    });
     m_oApp.Run(ID_VIEWCMD_PRINT);
 }
 
@@ -337,25 +324,23 @@ TEST_F(PrintListTest, OkRefusesWithoutAPrinterOrAColumn)
     Open();
     Show(MEMBERS_VIEW);
     m_oApp.App().Printer() = CPrinter("", "", "");
-    CDialogScript::Queue(
-        [this](QWidget* hDlg)
-        {
-            // No printer: refused whatever the ticks.
-            CUiScript::QueueMsgAnswer(IDOK);
-            Click(hDlg, IDOK);
-            EXPECT_EQ(Messages(), (std::vector<std::string>{"You must select a printer."}));
-            EXPECT_TRUE(hDlg->isVisible());
-            // No column: refused, the user's ticks kept as they were.
-            SelectPdf(hDlg);
-            for (const std::string& strName : Names(hDlg))
-                Tick(hDlg, strName.c_str(), false);
-            CUiScript::QueueMsgAnswer(IDOK);
-            Click(hDlg, IDOK);
-            EXPECT_EQ(Messages().back(), "You must include at least one column.");
-            EXPECT_EQ(Ticks(hDlg), "0000000");
-            EXPECT_TRUE(hDlg->isVisible());
-            Cancel(hDlg);
-        });
+    CDialogScript::Queue([this](QWidget* hDlg) {
+        // No printer: refused whatever the ticks.
+        CUiScript::QueueMsgAnswer(IDOK);
+        Click(hDlg, IDOK);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"You must select a printer."}));
+        EXPECT_TRUE(hDlg->isVisible());
+        // No column: refused, the user's ticks kept as they were.
+        SelectPdf(hDlg);
+        for (const std::string& strName : Names(hDlg))
+            Tick(hDlg, strName.c_str(), false);
+        CUiScript::QueueMsgAnswer(IDOK);
+        Click(hDlg, IDOK);
+        EXPECT_EQ(Messages().back(), "You must include at least one column.");
+        EXPECT_EQ(Ticks(hDlg), "0000000");
+        EXPECT_TRUE(hDlg->isVisible());
+        Cancel(hDlg);
+    });
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_FALSE(Exists(Pdf()));
 }
@@ -365,13 +350,11 @@ TEST_F(PrintListTest, PrintThatFailsSaysSo)
     Open();
     Show(REFEREES_VIEW);
     const std::string strNowhere = m_oDir.File("missing/list.pdf");
-    CDialogScript::Queue(
-        [&strNowhere](QWidget* hDlg)
-        {
-            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strNowhere.c_str()});
-            Click(hDlg, IDC_SELECT_PRINTER);
-            Click(hDlg, IDOK);
-        });
+    CDialogScript::Queue([&strNowhere](QWidget* hDlg) {
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strNowhere.c_str()});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        Click(hDlg, IDOK);
+    });
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"The list could not be printed on:\n\n" + strNowhere}));
@@ -386,25 +369,21 @@ TEST_F(PrintListTest, PreviewShowsThePagesAsTheyWillPrint)
     Show(REFEREES_VIEW);
     int nPreviewPages = -1;
     std::string strPreviewTitle;
-    CDialogScript::Queue(
-        [&](QWidget* hDlg)
-        {
-            SelectPdf(hDlg);
-            CDialogScript::Queue(
-                [&](QWidget* hPreview)
-                {
-                    strPreviewTitle = hPreview->windowTitle().toStdString();
-                    if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
-                        nPreviewPages = pPages->pageCount();
-                    qobject_cast<QDialog*>(hPreview)->reject();
-                });
-            Click(hDlg, IDC_PREVIEW);
-            EXPECT_TRUE(hDlg->isVisible()) << "the print dialog stays open";
-            Cancel(hDlg);
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        SelectPdf(hDlg);
+        CDialogScript::Queue([&](QWidget* hPreview) {
+            strPreviewTitle = hPreview->windowTitle().toStdString();
+            if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+                nPreviewPages = pPages->pageCount();
+            qobject_cast<QDialog*>(hPreview)->reject();
         });
+        Click(hDlg, IDC_PREVIEW);
+        EXPECT_TRUE(hDlg->isVisible()) << "the print dialog stays open";
+        Cancel(hDlg);
+    });
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_EQ(nPreviewPages, 2);
     EXPECT_EQ(strPreviewTitle, "Pitchlore - Referees");
     EXPECT_FALSE(Exists(Pdf())) << "a preview prints nothing";
 }
-} // namespace
+}   // namespace

@@ -46,7 +46,7 @@ TEST_F(RefereeDlgTest, CaptionsAndPages)
 struct RefereeNameCase
 {
     const char* pszName;
-    bool        bEditBob;   // else a new referee
+    bool bEditBob;   // else a new referee
     const char* pszLast;
     const char* pszFirst;
     const char* pszAlert;   // the refusal, or null when accepted
@@ -118,4 +118,4 @@ TEST_F(RefereeDlgTest, ContactDetailsAreShownAndStored)
     EXPECT_STREQ((*pEdited)[CReferees::POSTAL_ADDR].GetString(), "1 High St\r\nTown");
     ExpectSound();
 }
-}  // namespace
+}   // namespace

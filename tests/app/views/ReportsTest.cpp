@@ -8,8 +8,8 @@
 #include "app/club/Display.h"
 #include "app/club/MailTo.h"
 #include "app/club/StatsReport.h"
-#include "app/views/ReportDlg.h"
 #include "app/views/PrintRsc.h"
+#include "app/views/ReportDlg.h"
 #include "app/views/ReportRsc.h"
 #include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
@@ -84,7 +84,6 @@ protected:
         DemoClubViewTest::TearDown();
     }
 
-
     // Runs a report command; fnRead sees the report window's grid before
     // the window is closed.
     void RunReport(int iCmdID, const std::function<void(QWidget*, QTreeWidget*)>& fnRead)
@@ -109,10 +108,7 @@ protected:
         rStats.InsertRow(std::move(pStat), true);
     }
 
-    static QTreeWidget* List(QWidget* hDialog, int iID)
-    {
-        return qobject_cast<QTreeWidget*>(Ctrl(hDialog, iID));
-    }
+    static QTreeWidget* List(QWidget* hDialog, int iID) { return qobject_cast<QTreeWidget*>(Ctrl(hDialog, iID)); }
 
     // The first row whose text field is strText.
     static CRow& Find(CTable& rTable, int nField, const std::string& strText)
@@ -224,8 +220,7 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         }
     }
     ASSERT_GE(vOwing.size(), 2u) << "the demo club has debtors";
-    std::stable_sort(vOwing.begin(), vOwing.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(vOwing.begin(), vOwing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CDebtorsReport oReport(DB());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
         const std::vector<Texts> vRows = Rows(pGrid);
@@ -274,13 +269,16 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
         CListView& rGrid = rView.Grid();
         ASSERT_EQ(static_cast<int>(vRecords.size()), rGrid.ItemCount() + 1);
         for (int i = 0; i < rGrid.ColumnCount(); ++i)
-            EXPECT_EQ(vRecords[0][i], qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString());
+            EXPECT_EQ(vRecords[0][i],
+                      qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString());
         for (int n = 0; n < rGrid.ItemCount(); ++n)
             for (int i = 0; i < rGrid.ColumnCount(); ++i)
             {
                 const std::string strShown = rGrid.ItemText(n, i).c_str();
                 const std::string& strCsv = vRecords[n + 1][i];
-                if (qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString() == "Date" && !strShown.empty())
+                if (qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString() ==
+                        "Date" &&
+                    !strShown.empty())
                 {
                     // dd/mm/yy shown, yyyy-mm-dd written
                     ASSERT_EQ(strCsv.size(), 10u) << strCsv;
@@ -425,7 +423,8 @@ TEST_F(ReportsTest, NewCommandsHaveTextsHintsAndStates)
     EXPECT_FALSE(m_oApp.Menu().IsPopupEnabled(MENU_POS_REPORTS));
     Open();
     EXPECT_TRUE(m_oApp.Menu().IsPopupEnabled(MENU_POS_REPORTS));
-    EXPECT_EQ(m_oApp.Cmds().CmdHintStr(ID_REPORT_DEBTORS), CString("Lists the members who owe the club money, and what for"));
+    EXPECT_EQ(m_oApp.Cmds().CmdHintStr(ID_REPORT_DEBTORS),
+              CString("Lists the members who owe the club money, and what for"));
     for (int nView = 0; nView < NUM_DATAVIEWS; ++nView)
     {
         SCOPED_TRACE(nView);
@@ -489,9 +488,8 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
         EXPECT_EQ(hDlg->frameGeometry().size(), szSet);
         EXPECT_FALSE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
     });
-    RunReport(ID_REPORT_REFEREES, [&](QWidget* hDlg, QTreeWidget*) {
-        EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
-    });
+    RunReport(ID_REPORT_REFEREES,
+              [&](QWidget* hDlg, QTreeWidget*) { EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden()); });
 }
 
 // What the members list exports imports back: the demo club's members, into

@@ -117,9 +117,9 @@ protected:
 
     CWnd& Parent() { return m_oParent; }
 
-    QApplication&            m_rToolkit = QtApp();   // made before any window
-    CTestApp                 m_oApp;            // captions the alerts "Pitchlore"
+    QApplication& m_rToolkit = QtApp();         // made before any window
+    CTestApp m_oApp;                            // captions the alerts "Pitchlore"
     std::unique_ptr<QWidget> m_oParentWidget;   // the window the dialogs run over
-    CWnd                     m_oParent;         // its wrapper
-    CTBKDB                   m_oDB;             // the club
+    CWnd m_oParent;                             // its wrapper
+    CTBKDB m_oDB;                               // the club
 };

@@ -213,8 +213,9 @@ TEST_F(MemberDeleteTest, DeletingAllMembersLeavesNothingReferringToThem)
     CTBKDB& rDB = oRun.Doc()->DB();
     CUiScript::QueueMsgAnswer(IDYES);
     oRun.Run(ID_VIEWCMD_DELALL);
-    EXPECT_STREQ(CRunningApp::LastMessage().c_str(),
-                 "Delete ALL members?\n\nThis will also delete their stats, any\nincome and their places in team sheets.");
+    EXPECT_STREQ(
+        CRunningApp::LastMessage().c_str(),
+        "Delete ALL members?\n\nThis will also delete their stats, any\nincome and their places in team sheets.");
     EXPECT_TRUE(ListedNames(oRun).empty());
     EXPECT_EQ(rDB.m_oMembers.RowCount(), 0);
     EXPECT_EQ(rDB.m_oMemStats.RowCount(), 0);
@@ -276,4 +277,4 @@ TEST_F(SheetsInProgramTest, AboutOpensTheAboutBox)
     EXPECT_TRUE(bShown);
     EXPECT_EQ(CDialogScript::Pending(), 0);
 }
-}  // namespace
+}   // namespace

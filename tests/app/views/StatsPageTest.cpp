@@ -29,57 +29,46 @@ protected:
 
     // Edits Ann Smith with fnSheet as the user of her sheet, on its
     // Statistics page.
-    template <class F> void EditSmith(F fnSheet)
+    template <class F>
+    void EditSmith(F fnSheet)
     {
         Show(MEMBERS_VIEW);
         Select(MEMBERS_VIEW, "Smith, Ann");
-        CDialogScript::Queue(
-            [fnSheet](QWidget* hSheet)
-            {
-                ChooseTab(hSheet, "Statistics");
-                fnSheet(hSheet);
-            });
+        CDialogScript::Queue([fnSheet](QWidget* hSheet) {
+            ChooseTab(hSheet, "Statistics");
+            fnSheet(hSheet);
+        });
         m_oApp.Run(ID_VIEWCMD_EDIT);
     }
     // The statistic dialog's next run: the value typed, then OK.
     static void NextStat(const char* pszValue)
     {
-        CDialogScript::Queue(
-            [pszValue](QWidget* hDialog)
-            {
-                Type(hDialog, IDC_STAT_VALUE, pszValue);
-                Click(hDialog, IDOK);
-            });
+        CDialogScript::Queue([pszValue](QWidget* hDialog) {
+            Type(hDialog, IDC_STAT_VALUE, pszValue);
+            Click(hDialog, IDOK);
+        });
     }
-    static QTreeWidget* StatsGrid(QWidget* hSheet)
-    {
-        return qobject_cast<QTreeWidget*>(Ctrl(hSheet, IDC_STATS_GRID));
-    }
+    static QTreeWidget* StatsGrid(QWidget* hSheet) { return qobject_cast<QTreeWidget*>(Ctrl(hSheet, IDC_STATS_GRID)); }
 
     // Runs the statistic types dialog of the visible view with fnDialog as
     // the user, who ends it with Close.
-    template <class F> void EditTypes(F fnDialog)
+    template <class F>
+    void EditTypes(F fnDialog)
     {
-        CDialogScript::Queue(
-            [fnDialog](QWidget* hDialog)
-            {
-                fnDialog(hDialog);
-                Click(hDialog, IDCANCEL);
-            });
+        CDialogScript::Queue([fnDialog](QWidget* hDialog) {
+            fnDialog(hDialog);
+            Click(hDialog, IDCANCEL);
+        });
         m_oApp.Run(ID_VIEWCMD_TYPES);
     }
-    static QListWidget* TypeList(QWidget* hDialog)
-    {
-        return qobject_cast<QListWidget*>(Ctrl(hDialog, IDC_TYPES));
-    }
+    static QListWidget* TypeList(QWidget* hDialog) { return qobject_cast<QListWidget*>(Ctrl(hDialog, IDC_TYPES)); }
     // Clicks the type in the list as the user does.
     static void ChooseType(QWidget* hDialog, const char* pszName)
     {
         QListWidget* pList = TypeList(hDialog);
         const QList<QListWidgetItem*> vFound = pList->findItems(pszName, Qt::MatchExactly);
         ASSERT_EQ(vFound.size(), 1) << pszName;
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
-                          pList->visualItemRect(vFound[0]).center());
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(vFound[0]).center());
     }
     static bool Enabled(QWidget* hDialog, int iID) { return Ctrl(hDialog, iID)->isEnabled(); }
 };
@@ -89,13 +78,12 @@ TEST_F(StatsPageTest, LinesAreStoredOnlyOnOk)
     Open();
     const std::string strGoal = std::to_string(GOALS_TYPE) + ":2.00";
     // "Bookings" is the first type of the sorted list.
-    const std::string strBooking =
-        std::to_string(DB().m_oMemStatTypes.Row(4)[CStatTypes::ID].GetInt()) + ":3.00";
+    const std::string strBooking = std::to_string(DB().m_oMemStatTypes.Row(4)[CStatTypes::ID].GetInt()) + ":3.00";
     struct Case
     {
         const char* pszName;
-        bool bAdd; // else the first line is deleted
-        bool bOk;  // else the sheet is cancelled
+        bool bAdd;   // else the first line is deleted
+        bool bOk;    // else the sheet is cancelled
         std::vector<std::string> vAfter;
     } aCases[] = {
         {"added, cancelled", true, false, {strGoal}},
@@ -106,21 +94,19 @@ TEST_F(StatsPageTest, LinesAreStoredOnlyOnOk)
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.pszName);
-        EditSmith(
-            [&c](QWidget* hSheet)
+        EditSmith([&c](QWidget* hSheet) {
+            if (c.bAdd)
             {
-                if (c.bAdd)
-                {
-                    NextStat("3");
-                    Click(hSheet, IDC_ADD);
-                }
-                else
-                {
-                    StatsGrid(hSheet)->setCurrentItem(StatsGrid(hSheet)->topLevelItem(0));
-                    Click(hSheet, IDC_DELETE);
-                }
-                c.bOk ? PressOk(hSheet) : Cancel(hSheet);
-            });
+                NextStat("3");
+                Click(hSheet, IDC_ADD);
+            }
+            else
+            {
+                StatsGrid(hSheet)->setCurrentItem(StatsGrid(hSheet)->topLevelItem(0));
+                Click(hSheet, IDC_DELETE);
+            }
+            c.bOk ? PressOk(hSheet) : Cancel(hSheet);
+        });
         EXPECT_EQ(Stats(DB().m_oMemStats, SmithID()), c.vAfter);
     }
 }
@@ -129,52 +115,43 @@ TEST_F(StatsPageTest, UntouchedPageStoresNothing)
 {
     Open();
     DB().ResetModified();
-    EditSmith(
-        [](QWidget* hSheet)
-        {
-            // The line is there, with its type's name and its value.
-            QTreeWidget* pGrid = StatsGrid(hSheet);
-            ASSERT_EQ(pGrid->topLevelItemCount(), 1);
-            EXPECT_EQ(pGrid->topLevelItem(0)->text(0).toStdString(), "06/09/09");
-            EXPECT_EQ(pGrid->topLevelItem(0)->text(1).toStdString(), "Goals");
-            EXPECT_EQ(pGrid->topLevelItem(0)->text(2).toStdString(), "2.00");
-            PressOk(hSheet);
-        });
+    EditSmith([](QWidget* hSheet) {
+        // The line is there, with its type's name and its value.
+        QTreeWidget* pGrid = StatsGrid(hSheet);
+        ASSERT_EQ(pGrid->topLevelItemCount(), 1);
+        EXPECT_EQ(pGrid->topLevelItem(0)->text(0).toStdString(), "06/09/09");
+        EXPECT_EQ(pGrid->topLevelItem(0)->text(1).toStdString(), "Goals");
+        EXPECT_EQ(pGrid->topLevelItem(0)->text(2).toStdString(), "2.00");
+        PressOk(hSheet);
+    });
     EXPECT_FALSE(DB().m_oMemStats.Modified());
-    EXPECT_EQ(Stats(DB().m_oMemStats, SmithID()),
-              (std::vector<std::string>{std::to_string(GOALS_TYPE) + ":2.00"}));
+    EXPECT_EQ(Stats(DB().m_oMemStats, SmithID()), (std::vector<std::string>{std::to_string(GOALS_TYPE) + ":2.00"}));
 }
 
 TEST_F(StatsPageTest, NewRecordsStatisticsCarryItsID)
 {
     Open();
     Show(REFEREES_VIEW);
-    EditTypes(
-        [](QWidget* hDialog)
-        {
-            EXPECT_EQ(CWnd(hDialog).Title(), "Referee Statistic Types");
-            CDialogScript::Queue(
-                [](QWidget* hType)
-                {
-                    Type(hType, IDC_TYPE_NAME, "Cautions");
-                    Click(hType, IDOK);
-                });
-            Click(hDialog, IDC_ADD);
-            ASSERT_EQ(TypeList(hDialog)->count(), 1);
-            EXPECT_EQ(TypeList(hDialog)->currentRow(), 0);
+    EditTypes([](QWidget* hDialog) {
+        EXPECT_EQ(CWnd(hDialog).Title(), "Referee Statistic Types");
+        CDialogScript::Queue([](QWidget* hType) {
+            Type(hType, IDC_TYPE_NAME, "Cautions");
+            Click(hType, IDOK);
         });
+        Click(hDialog, IDC_ADD);
+        ASSERT_EQ(TypeList(hDialog)->count(), 1);
+        EXPECT_EQ(TypeList(hDialog)->currentRow(), 0);
+    });
     ASSERT_EQ(DB().m_oRefStatTypes.RowCount(), 1);
     const int iTypeID = DB().m_oRefStatTypes.Row(0)[CStatTypes::ID].GetInt();
 
-    CDialogScript::Queue(
-        [](QWidget* hSheet)
-        {
-            QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
-            ChooseTab(hSheet, "Statistics");
-            NextStat("4");
-            Click(hSheet, IDC_ADD);
-            PressOk(hSheet);
-        });
+    CDialogScript::Queue([](QWidget* hSheet) {
+        QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
+        ChooseTab(hSheet, "Statistics");
+        NextStat("4");
+        Click(hSheet, IDC_ADD);
+        PressOk(hSheet);
+    });
     m_oApp.Run(ID_VIEWCMD_ADD);
     const CRow* pMoss = nullptr;
     for (int n = 0; n < DB().m_oReferees.RowCount(); ++n)
@@ -183,8 +160,7 @@ TEST_F(StatsPageTest, NewRecordsStatisticsCarryItsID)
     ASSERT_NE(pMoss, nullptr);
     const int iMossID = (*pMoss)[CReferees::ID].GetInt();
     EXPECT_NE(iMossID, 0);
-    EXPECT_EQ(Stats(DB().m_oRefStats, iMossID),
-              (std::vector<std::string>{std::to_string(iTypeID) + ":4.00"}));
+    EXPECT_EQ(Stats(DB().m_oRefStats, iMossID), (std::vector<std::string>{std::to_string(iTypeID) + ":4.00"}));
     EXPECT_TRUE(Stats(DB().m_oRefStats, 0).empty());
 }
 
@@ -194,23 +170,19 @@ TEST_F(StatsPageTest, StatisticWithoutAnyTypeIsRefused)
     Show(REFEREES_VIEW);
     ASSERT_EQ(DB().m_oRefStatTypes.RowCount(), 0);
     bool bStayed = false;
-    CDialogScript::Queue(
-        [&bStayed](QWidget* hSheet)
-        {
-            QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
-            ChooseTab(hSheet, "Statistics");
-            CDialogScript::Queue(
-                [&bStayed](QWidget* hDialog)
-                {
-                    CUiScript::QueueMsgAnswer(IDOK);
-                    Click(hDialog, IDOK);
-                    bStayed = hDialog->isVisible();
-                    Cancel(hDialog);
-                });
-            Click(hSheet, IDC_ADD);
-            EXPECT_EQ(StatsGrid(hSheet)->topLevelItemCount(), 0);
-            PressOk(hSheet);
+    CDialogScript::Queue([&bStayed](QWidget* hSheet) {
+        QTest::keyClicks(Ctrl(hSheet, IDC_LAST_NAME), "Moss");
+        ChooseTab(hSheet, "Statistics");
+        CDialogScript::Queue([&bStayed](QWidget* hDialog) {
+            CUiScript::QueueMsgAnswer(IDOK);
+            Click(hDialog, IDOK);
+            bStayed = hDialog->isVisible();
+            Cancel(hDialog);
         });
+        Click(hSheet, IDC_ADD);
+        EXPECT_EQ(StatsGrid(hSheet)->topLevelItemCount(), 0);
+        PressOk(hSheet);
+    });
     m_oApp.Run(ID_VIEWCMD_ADD);
     EXPECT_TRUE(bStayed);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"There is no statistic type to choose.\n\nAdd "
@@ -222,25 +194,23 @@ TEST_F(StatsPageTest, StatisticWithoutAnyTypeIsRefused)
 TEST_F(StatsPageTest, TypeInUseCannotBeDeleted)
 {
     Open();
-    EditTypes(
-        [](QWidget* hDialog)
-        {
-            EXPECT_EQ(CWnd(hDialog).Title(), "Member Statistic Types");
-            EXPECT_EQ(TypeList(hDialog)->item(0)->text().toStdString(), "Bookings"); // sorted
-            ChooseType(hDialog, "Goals");
-            EXPECT_TRUE(Enabled(hDialog, IDC_EDIT));
-            EXPECT_FALSE(Enabled(hDialog, IDC_DELETE));
-            QTest::mouseClick(Ctrl(hDialog, IDC_DELETE), Qt::LeftButton);
-            EXPECT_EQ(TypeList(hDialog)->count(), 8);
+    EditTypes([](QWidget* hDialog) {
+        EXPECT_EQ(CWnd(hDialog).Title(), "Member Statistic Types");
+        EXPECT_EQ(TypeList(hDialog)->item(0)->text().toStdString(), "Bookings");   // sorted
+        ChooseType(hDialog, "Goals");
+        EXPECT_TRUE(Enabled(hDialog, IDC_EDIT));
+        EXPECT_FALSE(Enabled(hDialog, IDC_DELETE));
+        QTest::mouseClick(Ctrl(hDialog, IDC_DELETE), Qt::LeftButton);
+        EXPECT_EQ(TypeList(hDialog)->count(), 8);
 
-            ChooseType(hDialog, "Trained");
-            EXPECT_TRUE(Enabled(hDialog, IDC_DELETE));
-            Click(hDialog, IDC_DELETE);
-            EXPECT_EQ(TypeList(hDialog)->count(), 7);
-            EXPECT_TRUE(TypeList(hDialog)->findItems("Trained", Qt::MatchExactly).isEmpty());
-            // The same place stays selected: the last, as "Trained" was last.
-            EXPECT_EQ(TypeList(hDialog)->currentItem()->text().toStdString(), "Substitutions");
-        });
+        ChooseType(hDialog, "Trained");
+        EXPECT_TRUE(Enabled(hDialog, IDC_DELETE));
+        Click(hDialog, IDC_DELETE);
+        EXPECT_EQ(TypeList(hDialog)->count(), 7);
+        EXPECT_TRUE(TypeList(hDialog)->findItems("Trained", Qt::MatchExactly).isEmpty());
+        // The same place stays selected: the last, as "Trained" was last.
+        EXPECT_EQ(TypeList(hDialog)->currentItem()->text().toStdString(), "Substitutions");
+    });
     EXPECT_NE(DB().m_oMemStatTypes.SelectRow(CStatTypes::ID, CValue(GOALS_TYPE)), nullptr);
     EXPECT_EQ(DB().m_oMemStatTypes.RowCount(), 7);
 }
@@ -248,31 +218,25 @@ TEST_F(StatsPageTest, TypeInUseCannotBeDeleted)
 TEST_F(StatsPageTest, RenamedTypeShowsOnTheNextPage)
 {
     Open();
-    EditTypes(
-        [](QWidget* hDialog)
-        {
-            ChooseType(hDialog, "Goals");
-            CDialogScript::Queue(
-                [](QWidget* hType)
-                {
-                    EXPECT_EQ(CWnd(hType).Title(), "Statistic Properties");
-                    // A name is required.
-                    Type(hType, IDC_TYPE_NAME, "");
-                    CUiScript::QueueMsgAnswer(IDOK);
-                    Click(hType, IDOK);
-                    EXPECT_TRUE(hType->isVisible());
-                    Type(hType, IDC_TYPE_NAME, "Goals Scored");
-                    Click(hType, IDOK);
-                });
-            Click(hDialog, IDC_EDIT);
-            EXPECT_FALSE(TypeList(hDialog)->findItems("Goals Scored", Qt::MatchExactly).isEmpty());
+    EditTypes([](QWidget* hDialog) {
+        ChooseType(hDialog, "Goals");
+        CDialogScript::Queue([](QWidget* hType) {
+            EXPECT_EQ(CWnd(hType).Title(), "Statistic Properties");
+            // A name is required.
+            Type(hType, IDC_TYPE_NAME, "");
+            CUiScript::QueueMsgAnswer(IDOK);
+            Click(hType, IDOK);
+            EXPECT_TRUE(hType->isVisible());
+            Type(hType, IDC_TYPE_NAME, "Goals Scored");
+            Click(hType, IDOK);
         });
+        Click(hDialog, IDC_EDIT);
+        EXPECT_FALSE(TypeList(hDialog)->findItems("Goals Scored", Qt::MatchExactly).isEmpty());
+    });
     EXPECT_EQ(Messages(), (std::vector<std::string>{"You must provide a name."}));
-    EditSmith(
-        [](QWidget* hSheet)
-        {
-            EXPECT_EQ(StatsGrid(hSheet)->topLevelItem(0)->text(1).toStdString(), "Goals Scored");
-            Cancel(hSheet);
-        });
+    EditSmith([](QWidget* hSheet) {
+        EXPECT_EQ(StatsGrid(hSheet)->topLevelItem(0)->text(1).toStdString(), "Goals Scored");
+        Cancel(hSheet);
+    });
 }
-} // namespace
+}   // namespace

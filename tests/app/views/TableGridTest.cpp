@@ -23,8 +23,8 @@ namespace
 {
 constexpr int IDC_LIST = 1011;
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 5, 5, 240, 120,
-     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 5, 5, 240, 120, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
 };
 constexpr DlgTemplate s_oTemplate = {9411, "Grid", 251, 151, 0, s_aItems};
 
@@ -42,8 +42,7 @@ class CShouting : public CGridCallbacks
 public:
     int Compare(const CRow& rRow1, const CRow& rRow2) override
     {
-        return -CString(rRow1[CReferees::SURNAME].GetString())
-                    .Compare(rRow2[CReferees::SURNAME].GetString());
+        return -CString(rRow1[CReferees::SURNAME].GetString()).Compare(rRow2[CReferees::SURNAME].GetString());
     }
     void GetCellText(CString& rText, const CRow& rRow, int nField) override
     {
@@ -93,8 +92,8 @@ protected:
     }
 
     CTBKDB m_oDB;
-    std::unique_ptr<QWidget> m_pParent; // the dialogs' parent window
-    CWnd m_oParentWnd;                  // its wrapper
+    std::unique_ptr<QWidget> m_pParent;   // the dialogs' parent window
+    CWnd m_oParentWnd;                    // its wrapper
 };
 
 TEST_F(TableGridTest, FillsSortsAndFormats)
@@ -147,7 +146,7 @@ TEST_F(TableGridTest, DeletingMovesTheSelectionOnlyWhenItWasSelected)
         const char* pszName;
         int nSelect;
         int nDelete;
-        int nSelected; // afterwards
+        int nSelected;   // afterwards
     } aCases[] = {
         {"the selected middle item: the next takes its place", 1, 1, 1},
         {"the selected last item: the one before", 2, 2, 1},
@@ -158,8 +157,7 @@ TEST_F(TableGridTest, DeletingMovesTheSelectionOnlyWhenItWasSelected)
     {
         SCOPED_TRACE(c.pszName);
         rGrid.Fill(m_oDB.m_oReferees, true, c.nSelect);
-        const std::string strKept =
-            (c.nSelect == c.nDelete) ? "" : rGrid.ItemText(c.nSelect, 0).c_str();
+        const std::string strKept = (c.nSelect == c.nDelete) ? "" : rGrid.ItemText(c.nSelect, 0).c_str();
         rGrid.DeleteItem(c.nDelete);
         EXPECT_EQ(rGrid.RowCount(), 2);
         ASSERT_EQ(rGrid.Selection(), c.nSelected);
@@ -193,8 +191,7 @@ TEST_F(TableGridTest, NewColumnsReplaceTheOldOnes)
     rGrid.Fill(m_oDB.m_oReferees, true, 0);
     rGrid.SetColumns(1, s_aByPhone);
     EXPECT_EQ(rGrid.ColumnCount(), 1);
-    EXPECT_EQ(Column(rGrid, 0),
-              (std::vector<std::string>{"0161 Adams", "0161 Moss", "0161 Young"}));
+    EXPECT_EQ(Column(rGrid, 0), (std::vector<std::string>{"0161 Adams", "0161 Moss", "0161 Young"}));
     oDlg.Destroy();
 }
 
@@ -208,4 +205,4 @@ TEST_F(TableGridTest, MisuseIsReported)
     oGrid.SetColumns(1, nullptr);
     EXPECT_TRUE(oCapture.Failed("pColumns != NULL"));
 }
-} // namespace
+}   // namespace

@@ -40,12 +40,14 @@ struct MemberDef
 
 // A squad with every team and position, the "any" codes among them.
 constexpr MemberDef SQUAD[] = {
-    {"Keeper", "Gary", 1, 1},     {"Back", "Alan", 1, 2},        {"Stopper", "Bob", 2, 2},
-    {"Wingback", "Carl", 0, 2},   {"Sweeper", "Dan", 1, 0},      {"Middleton", "Eric", 1, 3},
-    {"Playmaker", "Fred", 3, 3},  {"Runner", "Gus", 0, 0},       {"Striker", "Harry", 1, 4},
-    {"Poacher", "Ian", 2, 4},     {"Target", "Jack", 1, 4},      {"Reserve", "Ken", 2, 1},
-    {"Bench", "Leo", 3, 2},       {"Spare", "Mo", 1, 3},         {"Cover", "Ned", 2, 0},
-    {"Wellington-Smythe", "Christopher", 1, 3},
+    {"Keeper", "Gary", 1, 1},    {"Back", "Alan", 1, 2},
+    {"Stopper", "Bob", 2, 2},    {"Wingback", "Carl", 0, 2},
+    {"Sweeper", "Dan", 1, 0},    {"Middleton", "Eric", 1, 3},
+    {"Playmaker", "Fred", 3, 3}, {"Runner", "Gus", 0, 0},
+    {"Striker", "Harry", 1, 4},  {"Poacher", "Ian", 2, 4},
+    {"Target", "Jack", 1, 4},    {"Reserve", "Ken", 2, 1},
+    {"Bench", "Leo", 3, 2},      {"Spare", "Mo", 1, 3},
+    {"Cover", "Ned", 2, 0},      {"Wellington-Smythe", "Christopher", 1, 3},
 };
 
 #ifdef NDEBUG
@@ -65,8 +67,8 @@ protected:
     {
         for (const MemberDef& rDef : SQUAD)
         {
-            CRow& rMember = Add(m_oClub.m_oMembers, {{CMembers::SURNAME, rDef.pszSurname},
-                                                     {CMembers::FORENAME, rDef.pszForename}});
+            CRow& rMember =
+                Add(m_oClub.m_oMembers, {{CMembers::SURNAME, rDef.pszSurname}, {CMembers::FORENAME, rDef.pszForename}});
             rMember[CMembers::USUAL_TEAM] = rDef.nTeam;
             rMember[CMembers::USUAL_POSITION] = rDef.nPosition;
         }
@@ -305,8 +307,8 @@ TEST_F(TeamSelDlgTest, NamesOfAFullSideFitWithoutOverlapping)
                 {
                     const CRect rcB = oDrawing.NameRect(b, nTextHeight);
                     const CRect rcSquare = oDrawing.SquareRect(b);
-                    const bool bMeet = rcA.left < rcB.right && rcB.left < rcA.right && rcA.top < rcB.bottom &&
-                                       rcB.top < rcA.bottom;
+                    const bool bMeet =
+                        rcA.left < rcB.right && rcB.left < rcA.right && rcA.top < rcB.bottom && rcB.top < rcA.bottom;
                     const bool bOnSquare = rcA.left < rcSquare.right && rcSquare.left < rcA.right &&
                                            rcA.top < rcSquare.bottom && rcSquare.top < rcA.bottom;
                     EXPECT_FALSE(bMeet) << "names of places " << a << " and " << b;
@@ -470,8 +472,8 @@ TEST_F(TeamSelDlgTest, HoverMarksThePlaceAndItsTipGivesTheFullName)
         QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
         const QPoint pt = PlacePoint(hDlg, 7);
         QTest::mouseMove(pPitch, pt);
-        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pPitch->mapToGlobal(pt)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pPitch->mapToGlobal(pt)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(pPitch, &oMove);
         EXPECT_EQ(Pitch(hDlg).Target(), 7);
         EXPECT_EQ(Pitch(hDlg).ToolTip().ToolText(pPitch, CPoint(pt.x(), pt.y())), "Christopher Wellington-Smythe");
@@ -603,8 +605,7 @@ TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
     OpenTeamSheets();
     RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
         EXPECT_EQ(Items(hDlg, IDC_TEAM_FILTER), (Texts{"Any", "1st Team", "2nd Team", "3rd Team"}));
-        EXPECT_EQ(Items(hDlg, IDC_POS_FILTER),
-                  (Texts{"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"}));
+        EXPECT_EQ(Items(hDlg, IDC_POS_FILTER), (Texts{"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"}));
         EXPECT_EQ(Items(hDlg, IDC_FORMATION), (Texts{"4-4-2", "5-3-2"}));
         EXPECT_EQ(Listed(hDlg).size(), 19u);
         ChooseItem(hDlg, IDC_TEAM_FILTER, "1st Team");
@@ -613,12 +614,11 @@ TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
                                        "Target, Jack", "Wellington-Smythe, Christopher", "Wingback, Carl"}));
         ChooseItem(hDlg, IDC_TEAM_FILTER, "Any");
         ChooseItem(hDlg, IDC_POS_FILTER, "Defenders");
-        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Bench, Leo", "Brown", "Cover, Ned",
-                                       "Runner, Gus", "Smith, Ann", "Stopper, Bob", "Sweeper, Dan",
-                                       "Wingback, Carl"}));
+        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Bench, Leo", "Brown", "Cover, Ned", "Runner, Gus",
+                                       "Smith, Ann", "Stopper, Bob", "Sweeper, Dan", "Wingback, Carl"}));
         ChooseItem(hDlg, IDC_TEAM_FILTER, "2nd Team");
-        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Brown", "Cover, Ned", "Runner, Gus", "Smith, Ann",
-                                       "Stopper, Bob", "Wingback, Carl"}));
+        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Brown", "Cover, Ned", "Runner, Gus", "Smith, Ann", "Stopper, Bob",
+                                       "Wingback, Carl"}));
         Cancel(hDlg);
     });
 }
@@ -755,4 +755,4 @@ TEST_F(TeamSelDlgTest, ACancelledPrinterChoicePrintsNothing)
     EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
     EXPECT_TRUE(CUiScript::Messages().empty());
 }
-}  // namespace
+}   // namespace

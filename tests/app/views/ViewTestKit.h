@@ -64,17 +64,16 @@ protected:
         return static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(nDay, nMonth, nYear)));
     }
 
-    static constexpr int GOALS_TYPE = 3; // "Goals", a member statistic type of a new club
+    static constexpr int GOALS_TYPE = 3;   // "Goals", a member statistic type of a new club
 
     // Members, fixtures, opponents and referees, entered out of order.
     static void Fill(CTBKDB& rDB)
     {
-        CRow& rSmith = Add(rDB.m_oMembers, {{CMembers::SURNAME, "Smith"},
-                                            {CMembers::FORENAME, "Ann"},
-                                            {CMembers::STD_PHONE, "01632 960001"}});
+        CRow& rSmith =
+            Add(rDB.m_oMembers,
+                {{CMembers::SURNAME, "Smith"}, {CMembers::FORENAME, "Ann"}, {CMembers::STD_PHONE, "01632 960001"}});
         rSmith[CMembers::IS_REGISTERED] = true;
-        CRow& rAdams =
-            Add(rDB.m_oMembers, {{CMembers::SURNAME, "adams"}, {CMembers::FORENAME, "Zoe"}});
+        CRow& rAdams = Add(rDB.m_oMembers, {{CMembers::SURNAME, "adams"}, {CMembers::FORENAME, "Zoe"}});
         rAdams[CMembers::IS_AVAILABLE] = false;
         rAdams[CMembers::UNAVAIL_REASON] = 1;
         CRow& rBrown = Add(rDB.m_oMembers, {{CMembers::SURNAME, "Brown"}});
@@ -89,14 +88,12 @@ protected:
         (*pStat)[CStats::VALUE] = 2.0;
         rDB.m_oMemStats.InsertRow(std::move(pStat), true);
 
-        Add(rDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Later FC"}})[CFixtures::DATE] =
-            Day(20, 9, 2009);
-        Add(rDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Early FC"},
-                              {CFixtures::RESULT, "2-1"}})[CFixtures::DATE] = Day(6, 9, 2009);
+        Add(rDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Later FC"}})[CFixtures::DATE] = Day(20, 9, 2009);
+        Add(rDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Early FC"}, {CFixtures::RESULT, "2-1"}})[CFixtures::DATE] =
+            Day(6, 9, 2009);
 
-        Add(rDB.m_oOpponents, {{COpponents::NAME, "Rovers"},
-                               {COpponents::SURNAME, "Hill"},
-                               {COpponents::FORENAME, "Jo"}});
+        Add(rDB.m_oOpponents,
+            {{COpponents::NAME, "Rovers"}, {COpponents::SURNAME, "Hill"}, {COpponents::FORENAME, "Jo"}});
         Add(rDB.m_oOpponents, {{COpponents::NAME, "athletic"}});
 
         Add(rDB.m_oReferees, {{CReferees::SURNAME, "Young"}, {CReferees::FORENAME, "Ian"}});
@@ -145,10 +142,7 @@ protected:
     }
     void Show(int nView) { m_oApp.Run(ID_VIEW_FIRST + nView); }
     CTBKDB& DB() { return m_oApp.Doc()->DB(); }
-    CGridViewDlg& View(int nView)
-    {
-        return dynamic_cast<CGridViewDlg&>(m_oApp.Split().View(nView));
-    }
+    CGridViewDlg& View(int nView) { return dynamic_cast<CGridViewDlg&>(m_oApp.Split().View(nView)); }
 
     // The texts of one list column, top to bottom.
     Texts Column(int nView, int nColumn)
@@ -163,8 +157,7 @@ protected:
     {
         CListView& rGrid = View(nView).Grid();
         const int nItem = rGrid.Selection();
-        return nItem < 0 ? std::string("(none)")
-                         : std::string(rGrid.ItemText(nItem, nColumn).c_str());
+        return nItem < 0 ? std::string("(none)") : std::string(rGrid.ItemText(nItem, nColumn).c_str());
     }
     void Select(int nView, const char* pszText)
     {
@@ -183,8 +176,8 @@ protected:
     std::string ButtonStates()
     {
         std::string strStates;
-        for (int iCmdID : {ID_VIEWCMD_ADD, ID_VIEWCMD_EDIT, ID_VIEWCMD_DELETE, ID_VIEWCMD_PRINT,
-                           ID_VIEWCMD_IMPORT, ID_VIEWCMD_EXPORT})
+        for (int iCmdID : {ID_VIEWCMD_ADD, ID_VIEWCMD_EDIT, ID_VIEWCMD_DELETE, ID_VIEWCMD_PRINT, ID_VIEWCMD_IMPORT,
+                           ID_VIEWCMD_EXPORT})
             strStates += m_oApp.Wnd().AppToolBar().IsCmdEnabled(iCmdID) ? '1' : '0';
         return strStates;
     }
@@ -246,6 +239,6 @@ protected:
 
     CTempDir m_oDir;
     CRunningApp m_oApp{m_oDir.File("Pitchlore.ini")};
-    CTBKDB m_oClub;        // what the club file holds
-    std::string m_strClub; // its path
+    CTBKDB m_oClub;          // what the club file holds
+    std::string m_strClub;   // its path
 };

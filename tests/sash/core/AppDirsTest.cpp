@@ -21,7 +21,7 @@ CAppDirs::Environment UnwritableExe(const CTempDir& oTemp, const char* pszConfig
 {
     return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
 }
-}  // namespace
+}   // namespace
 
 TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
 {

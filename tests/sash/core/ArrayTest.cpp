@@ -1,8 +1,8 @@
 #include "sash/core/Array.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/TArray.h"
 #include "sash/core/TPtrArray.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(ArrayTest, ItemsAreCopiedByteForByte)
     struct Item
     {
         char szName[5];
-        int  nValue;
+        int nValue;
     };
     CArray v(sizeof(Item));
     Item oItem = {"ab", 7};
@@ -155,7 +155,7 @@ struct Counted
 {
     explicit Counted(int n) : m_n(n) { ++s_nLive; }
     ~Counted() { --s_nLive; }
-    int        m_n;
+    int m_n;
     static int s_nLive;
 };
 int Counted::s_nLive = 0;
@@ -190,4 +190,4 @@ TEST(ArrayTest, PointerArrayRefusesNull)
     EXPECT_EQ(oCapture.Count(), 2);
     EXPECT_EQ(v.Size(), 0);
 }
-}  // namespace
+}   // namespace

@@ -11,7 +11,7 @@ std::vector<uint8_t> Contents(const CBuffer& oBuffer)
 {
     return std::vector<uint8_t>(oBuffer.Buffer(), oBuffer.Buffer() + oBuffer.Size());
 }
-}  // namespace
+}   // namespace
 
 TEST(BufferTest, EmptyBufferHasABlock)
 {
@@ -67,8 +67,8 @@ TEST(BufferTest, OutOfRangeGetAndSetAreReportedAndCopyNothing)
     const struct
     {
         const char* pszName;
-        uint32_t    nCount;
-        uint32_t    nOffset;
+        uint32_t nCount;
+        uint32_t nOffset;
     } aCases[] = {
         {"offset at the end", 1, 4},
         {"runs past the end", 3, 2},

@@ -1,5 +1,5 @@
-#include "sash/core/Buffer.h"
 #include "sash/core/Clipboard.h"
+#include "sash/core/Buffer.h"
 #include "sash/core/ClipboardService.h"
 #include "sash/core/MemStreamException.h"
 #include "support/ReportCapture.h"
@@ -69,10 +69,10 @@ public:
     bool m_bCanOpen = true;                      // Open succeeds
     bool m_bCanEmpty = true;                     // Empty succeeds
     bool m_bTakesData = true;                    // Set succeeds
-    int  m_nOpens = 0;                           // Open calls
-    int  m_nCloses = 0;                          // Close calls
-    int  m_nHeld = 0;                            // opens not yet closed
-    int  m_nSets = 0;                            // Set calls
+    int m_nOpens = 0;                            // Open calls
+    int m_nCloses = 0;                           // Close calls
+    int m_nHeld = 0;                             // opens not yet closed
+    int m_nSets = 0;                             // Set calls
 };
 
 class ClipboardTest : public testing::Test
@@ -87,7 +87,7 @@ protected:
 
     CFakeClipboard m_oFake;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(ClipboardTest, WrittenBytesAreHandedOverExactlyOnClose)
 {
@@ -107,7 +107,9 @@ TEST_F(ClipboardTest, WrittenBytesAreHandedOverExactlyOnClose)
 
 TEST_F(ClipboardTest, ReadingGoesThroughACopyOfTheData)
 {
-    m_oFake.m_mapData[CClipboard::CF_TEXT] = std::string("\x05\x00\x00\x00" "abcd\0", 9);
+    m_oFake.m_mapData[CClipboard::CF_TEXT] = std::string("\x05\x00\x00\x00"
+                                                         "abcd\0",
+                                                         9);
     CClipboard oClipboard;
     oClipboard.Open(CStream::GENERIC_READ, CClipboard::CF_TEXT);
     m_oFake.m_mapData.clear();
@@ -128,11 +130,11 @@ TEST_F(ClipboardTest, FailuresOnOpenStillGiveTheClipboardBack)
 {
     const struct
     {
-        const char*                     pszName;
+        const char* pszName;
         std::function<void(CFakeClipboard&)> fnPrepare;
-        uint32_t                        nMode;
-        int                             nCode;
-        int                             nOpensHeld;
+        uint32_t nMode;
+        int nCode;
+        int nOpensHeld;
     } aCases[] = {
         {"cannot open", [](CFakeClipboard& f) { f.m_bCanOpen = false; }, CStream::GENERIC_READ, 0, 0},
         {"nothing in the format", [](CFakeClipboard&) {}, CStream::GENERIC_READ, 0, 1},
@@ -239,19 +241,11 @@ TEST_F(ClipboardTest, FormatNames)
     EXPECT_EQ(CClipboard::RegisterFormat("Pitchlore rows"), 0xC001u);
     const struct
     {
-        uint32_t    nFormat;
+        uint32_t nFormat;
         const char* pszName;
     } aCases[] = {
-        {0, ""},
-        {1, "CF_TEXT"},
-        {2, "CF_BITMAP"},
-        {7, "CF_OEMTEXT"},
-        {13, "CF_UNICODETEXT"},
-        {15, "CF_HDROP"},
-        {16, "CF_LOCALE"},
-        {17, ""},
-        {0xBFFF, ""},
-        {0xC001, "Pitchlore rows"},
+        {0, ""},          {1, "CF_TEXT"},    {2, "CF_BITMAP"}, {7, "CF_OEMTEXT"}, {13, "CF_UNICODETEXT"},
+        {15, "CF_HDROP"}, {16, "CF_LOCALE"}, {17, ""},         {0xBFFF, ""},      {0xC001, "Pitchlore rows"},
         {0xC002, ""},
     };
     for (const auto& c : aCases)

@@ -15,10 +15,18 @@ struct Case
 
 const Case g_aCases[] = {
     {"ascii", "Smith, J.", "Smith, J."},
-    {"pound", "\xA3" "5.00", "\xC2\xA3" "5.00"},
+    {"pound",
+     "\xA3"
+     "5.00",
+     "\xC2\xA3"
+     "5.00"},
     {"euro from the C1 block", "\x80", "\xE2\x82\xAC"},
     {"accented Latin-1", "Jos\xE9 M\xFCller", "Jos\xC3\xA9 M\xC3\xBCller"},
-    {"curly quotes and dash", "\x93" "a\x94 \x96", "\xE2\x80\x9C" "a\xE2\x80\x9D \xE2\x80\x93"},
+    {"curly quotes and dash",
+     "\x93"
+     "a\x94 \x96",
+     "\xE2\x80\x9C"
+     "a\xE2\x80\x9D \xE2\x80\x93"},
     {"an undefined byte keeps its value", "\x81", "\xC2\x81"},
     {"empty", "", ""},
 };
@@ -46,8 +54,11 @@ TEST(CodePageTest, CharactersOutsideTheCodePageAreCountedAndNamed)
     int nBad = 0;
     std::string strFirst;
     // "Łódź" and a snowman: Ł and ź are not in Windows-1252, ó is.
-    const std::string strText = CCodePage::FromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x98\x83", &nBad, &strFirst);
-    EXPECT_EQ(strText, "?\xF3" "d? ?");
+    const std::string strText = CCodePage::FromUtf8("\xC5\x81\xC3\xB3"
+                                                    "d\xC5\xBA \xE2\x98\x83",
+                                                    &nBad, &strFirst);
+    EXPECT_EQ(strText, "?\xF3"
+                       "d? ?");
     EXPECT_EQ(nBad, 3);
     EXPECT_EQ(strFirst, "\xC5\x81");
 }
@@ -59,7 +70,8 @@ TEST(CodePageTest, MalformedUtf8IsRecognised)
         "\xC0\xAF",           // overlong
         "\xED\xA0\x80",       // a surrogate
         "\xF4\x90\x80\x80",   // above U+10FFFF
-        "\xA3" "5",           // a Windows-1252 pound sign
+        "\xA3"
+        "5",   // a Windows-1252 pound sign
         "\xFF",
     };
     for (const char* psz : apszBad)
@@ -68,5 +80,8 @@ TEST(CodePageTest, MalformedUtf8IsRecognised)
         EXPECT_FALSE(CCodePage::IsUtf8(psz));
     }
     // Bytes that start no character are taken as Windows-1252.
-    EXPECT_EQ(CCodePage::FromUtf8("\xA3" "5"), "\xA3" "5");
+    EXPECT_EQ(CCodePage::FromUtf8("\xA3"
+                                  "5"),
+              "\xA3"
+              "5");
 }

@@ -41,20 +41,33 @@ TEST(CsvReaderTest, SeparatorAndEncodingAreDetected)
 {
     struct Case
     {
-        const char*           pszName;
-        std::string           strFile;
-        char                  cSeparator;
-        CCsvReader::Encoding  eEncoding;
-        Fields                vSecond;
+        const char* pszName;
+        std::string strFile;
+        char cSeparator;
+        CCsvReader::Encoding eEncoding;
+        Fields vSecond;
     };
     const Case aCases[] = {
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFName,Fee\n\"Ann\",\xC2\xA3" "5\n", ',',
-         CCsvReader::Encoding::UTF8, {"Ann", "\xA3" "5"}},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBFName,Fee\n\"Ann\",\xC2\xA3"
+         "5\n",
+         ',',
+         CCsvReader::Encoding::UTF8,
+         {"Ann", "\xA3"
+                 "5"}},
         {"UTF-8 without one", "Name,Fee\nJos\xC3\xA9,1\n", ',', CCsvReader::Encoding::UTF8, {"Jos\xE9", "1"}},
-        {"Windows-1252", "Name;Fee\nAnn;\xA3" "5,50\n", ';', CCsvReader::Encoding::WINDOWS_1252,
-         {"Ann", "\xA3" "5,50"}},
-        {"semicolons with commas in quotes", "\"Surname, Forename\";Phone;Team\nSmith, J;1;A\n", ';',
-         CCsvReader::Encoding::UTF8, {"Smith, J", "1", "A"}},
+        {"Windows-1252",
+         "Name;Fee\nAnn;\xA3"
+         "5,50\n",
+         ';',
+         CCsvReader::Encoding::WINDOWS_1252,
+         {"Ann", "\xA3"
+                 "5,50"}},
+        {"semicolons with commas in quotes",
+         "\"Surname, Forename\";Phone;Team\nSmith, J;1;A\n",
+         ';',
+         CCsvReader::Encoding::UTF8,
+         {"Smith, J", "1", "A"}},
         {"lone CR line ends", "a,b\rc,d\r", ',', CCsvReader::Encoding::UTF8, {"c", "d"}},
     };
     for (const Case& c : aCases)
@@ -81,7 +94,8 @@ TEST(CsvReaderTest, BlankLinesAreSkippedAndRecordsKeepTheirLines)
 
 TEST(CsvReaderTest, ACharacterTheCodePageCannotHoldIsNamedInItsRecord)
 {
-    const CCsvReader::Result r = CCsvReader::Read("Name\nZo\xC5\x82" "ty\nAnn\nA\xE2\x98\x83\n");
+    const CCsvReader::Result r = CCsvReader::Read("Name\nZo\xC5\x82"
+                                                  "ty\nAnn\nA\xE2\x98\x83\n");
     ASSERT_TRUE(r.bOk);
     ASSERT_EQ(r.vRecords.size(), 4u);
     EXPECT_EQ(r.vRecords[1].strBadChar, "\xC5\x82");

@@ -20,7 +20,10 @@ TEST(CsvWriterTest, FieldsAreQuotedOnlyWhenTheyMustBe)
         {"a;b", "\"a;b\""},
         {" lead", "\" lead\""},
         {"trail ", "\"trail \""},
-        {"\xA3" "12.50", "\xC2\xA3" "12.50"},
+        {"\xA3"
+         "12.50",
+         "\xC2\xA3"
+         "12.50"},
     };
     for (const Case& c : aCases)
     {
@@ -41,7 +44,9 @@ TEST(CsvWriterTest, WhatIsWrittenReadsBackAsTheSameFields)
 {
     const std::vector<std::vector<std::string>> vTable = {
         {"Name", "Address", "Notes"},
-        {"Smith, J.", "1 High St\r\nTown", "owes \xA3" "5; \"soon\""},
+        {"Smith, J.", "1 High St\r\nTown",
+         "owes \xA3"
+         "5; \"soon\""},
         {"", " padded ", "\x80"},
     };
     CCsvWriter oWriter;

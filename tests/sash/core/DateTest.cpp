@@ -1,7 +1,7 @@
 #include "sash/core/Date.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/StrCvtException.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 
 namespace
 {
-const char* const YEAR_CHECK  = "(iYear >= MIN_YEAR) && (iYear <= MAX_YEAR)";
+const char* const YEAR_CHECK = "(iYear >= MIN_YEAR) && (iYear <= MAX_YEAR)";
 const char* const MONTH_CHECK = "(iMonth >= 1) && (iMonth <= 12)";
-const char* const DAY_CHECK   = "(iDay >= 1) && (iDay <= DaysInMonth(iMonth, iYear))";
+const char* const DAY_CHECK = "(iDay >= 1) && (iDay <= DaysInMonth(iMonth, iYear))";
 const char* const RANGE_CHECK = "InRange(nDays)";
 
 struct DateCase
 {
     const char* pszName;
-    int         iDay, iMonth, iYear;
-    int32_t     tValue;      // seconds from 1 Jan 1970, whole days
-    int         iWeekDay;    // Monday 0
+    int iDay, iMonth, iYear;
+    int32_t tValue;   // seconds from 1 Jan 1970, whole days
+    int iWeekDay;     // Monday 0
 };
 
 // Values and week days worked out apart from the code under test.
@@ -58,7 +58,8 @@ TEST(DateTest, SetStoresWholeDaysAndGetReadsThemBack)
 TEST(DateTest, EveryDayOfTheRangeRoundTripsAndFollowsItsPredecessor)
 {
     int iPrevWeekDay = CDate::Earliest().DayOfWeek();
-    for (int64_t tValue = int64_t{CDate::Earliest().Value()} + 86400; tValue <= CDate::Latest().Value(); tValue += 86400)
+    for (int64_t tValue = int64_t{CDate::Earliest().Value()} + 86400; tValue <= CDate::Latest().Value();
+         tValue += 86400)
     {
         const CDate oDate(static_cast<int32_t>(tValue));
         int iDay = 0, iMonth = 0, iYear = 0;
@@ -75,8 +76,8 @@ TEST(DateTest, ATimeValueIsTruncatedDownToItsDay)
     struct Case
     {
         const char* pszName;
-        int32_t     tValue;
-        CDate       oExpected;
+        int32_t tValue;
+        CDate oExpected;
     };
     const Case aCases[] = {
         {"3 March 2003 14:25:00", 1046701500, CDate(3, 3, 2003)},
@@ -113,9 +114,9 @@ TEST(DateTest, DaysInMonthFollowsTheTable)
         int iMonth, iYear, nDays;
     };
     const Case aCases[] = {
-        {1, 2003, 31}, {2, 2003, 28}, {3, 2003, 31}, {4, 2003, 30}, {5, 2003, 31}, {6, 2003, 30},
+        {1, 2003, 31}, {2, 2003, 28}, {3, 2003, 31}, {4, 2003, 30},  {5, 2003, 31},  {6, 2003, 30},
         {7, 2003, 31}, {8, 2003, 31}, {9, 2003, 30}, {10, 2003, 31}, {11, 2003, 30}, {12, 2003, 31},
-        {2, 2000, 29}, {2, 2004, 29}, {2, 1904, 29}, {2, 2096, 29}, {2, 1901, 28}, {2, 2099, 28},
+        {2, 2000, 29}, {2, 2004, 29}, {2, 1904, 29}, {2, 2096, 29},  {2, 1901, 28},  {2, 2099, 28},
     };
     for (const Case& c : aCases)
     {
@@ -130,7 +131,7 @@ TEST(DateTest, DaysInMonthOutOfRangeIsReported)
     struct Case
     {
         const char* pszName;
-        int         iMonth, iYear;
+        int iMonth, iYear;
         const char* pszCheck;
     };
     const Case aCases[] = {
@@ -157,7 +158,7 @@ TEST(DateTest, SetWithAFieldOutOfRangeIsReportedAndChangesNothing)
     struct Case
     {
         const char* pszName;
-        int         iDay, iMonth, iYear;
+        int iDay, iMonth, iYear;
         const char* pszCheck;
     };
     const Case aCases[] = {
@@ -191,7 +192,7 @@ TEST(DateTest, FormatConcatenatesThePartsInTheirFixedOrder)
 {
     struct Case
     {
-        unsigned    nFlags;
+        unsigned nFlags;
         const char* pszExpected;
     };
     const Case aCases[] = {
@@ -223,7 +224,7 @@ TEST(DateTest, FormatConcatenatesThePartsInTheirFixedOrder)
 TEST(DateTest, FormatNamesEveryDayAndMonth)
 {
     const char* const aShortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    const char* const aLongDays[]  = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    const char* const aLongDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     for (int i = 0; i < 7; ++i)
     {
         const CDate oDate(5 + i, 1, 1970);
@@ -232,8 +233,8 @@ TEST(DateTest, FormatNamesEveryDayAndMonth)
     }
     const char* const aShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const char* const aLongMonths[]  = {"January", "February", "March", "April", "May", "June", "July",
-                                        "August", "September", "October", "November", "December"};
+    const char* const aLongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
     for (int i = 0; i < 12; ++i)
     {
         const CDate oDate(1, i + 1, 1999);
@@ -248,18 +249,13 @@ TEST(DateTest, ParseReadsDayMonthYear)
     struct Case
     {
         const char* pszText;
-        CDate       oExpected;
+        CDate oExpected;
     };
     const Case aCases[] = {
-        {"03/03/2003", CDate(3, 3, 2003)},
-        {"3/3/2003", CDate(3, 3, 2003)},
-        {"1/1/1970", CDate(1, 1, 1970)},
-        {"29/02/2000", CDate(29, 2, 2000)},
-        {"31/12/2037", CDate(31, 12, 2037)},
-        {"14/12/1901", CDate(14, 12, 1901)},
+        {"03/03/2003", CDate(3, 3, 2003)},  {"3/3/2003", CDate(3, 3, 2003)},     {"1/1/1970", CDate(1, 1, 1970)},
+        {"29/02/2000", CDate(29, 2, 2000)}, {"31/12/2037", CDate(31, 12, 2037)}, {"14/12/1901", CDate(14, 12, 1901)},
         {"08/09/2003", CDate(8, 9, 2003)},   // decimal, although "08" would be octal to strtol
-        {"09/08/1999", CDate(9, 8, 1999)},
-        {"1/1/2003/", CDate(1, 1, 2003)},    // a final separator ends the last field
+        {"09/08/1999", CDate(9, 8, 1999)},  {"1/1/2003/", CDate(1, 1, 2003)},   // a final separator ends the last field
     };
     for (const Case& c : aCases)
     {
@@ -273,25 +269,25 @@ TEST(DateTest, ParseReadsDayMonthYear)
 TEST(DateTest, ParseRefusesMalformedTextAndKeepsTheDate)
 {
     const char* const aErrors[] = {
-        "",              // too short
-        "1/1/03",        // too short
-        "01/01/03",      // a two-digit year is year 3
-        "001/001/20030", // too long
-        "29/02/2003",    // not a leap year
+        "",                // too short
+        "1/1/03",          // too short
+        "01/01/03",        // a two-digit year is year 3
+        "001/001/20030",   // too long
+        "29/02/2003",      // not a leap year
         "31/04/2003",
         "00/01/2003",
         "32/01/2003",
         "01/00/2003",
         "01/13/2003",
-        "01/01/1900",    // the year must be after 1900
-        "01/01/2100",    // and before 2100
-        "01/01/2099",    // a year in range whose date a 32-bit value cannot hold
+        "01/01/1900",   // the year must be after 1900
+        "01/01/2100",   // and before 2100
+        "01/01/2099",   // a year in range whose date a 32-bit value cannot hold
         "13/12/1901",
-        "1/1/1/2003",    // four fields
-        "01012003",      // one field
-        "1/12003/",      // two fields
+        "1/1/1/2003",   // four fields
+        "01012003",     // one field
+        "1/12003/",     // two fields
         "-1/01/2003",
-        "1//12/2003",    // an empty field reads as 0
+        "1//12/2003",   // an empty field reads as 0
     };
     for (const char* pszText : aErrors)
     {
@@ -326,4 +322,4 @@ TEST(DateTest, FormatAndParseRoundTrip)
         EXPECT_EQ(oParsed, oDate);
     }
 }
-}  // namespace
+}   // namespace

@@ -9,9 +9,9 @@ namespace
 struct SplitCase
 {
     const char* pszName;
-    int32_t     tValue;
-    CDate       oDate;
-    CTime       oTime;
+    int32_t tValue;
+    CDate oDate;
+    CTime oTime;
 };
 
 TEST(DateTimeTest, AValueSplitsIntoItsDateAndTime)
@@ -63,7 +63,7 @@ TEST(DateTimeTest, SetWithABadFieldIsReportedAndChangesNothing)
     SKIP_WITHOUT_CHECKS();
     struct Case
     {
-        int         iDay, iMonth, iYear, iHours, iMins, iSecs;
+        int iDay, iMonth, iYear, iHours, iMins, iSecs;
         const char* pszCheck;
     };
     const Case aCases[] = {
@@ -105,4 +105,4 @@ TEST(DateTimeTest, ValuesOrderAsTheMomentsDo)
     EXPECT_LT(oEarly, oLate);
     EXPECT_LT(CDateTime(CDate(3, 3, 2003), CTime(23, 0, 0)), CDateTime(CDate(4, 3, 2003), CTime(1, 0, 0)));
 }
-}  // namespace
+}   // namespace

@@ -12,8 +12,7 @@ TEST(DebugTest, FailedCheckIsCapturedWithItsExpression)
     ASSERT(nIndex == 5);
     ASSERT_EQ(oCapture.Count(), 1);
     EXPECT_TRUE(oCapture.Failed("(nIndex >= 0) && (nIndex < 3)"));
-    EXPECT_NE(oCapture.Reports()[0].strText.find("Assertion failed: (nIndex >= 0) && (nIndex < 3)"),
-              std::string::npos);
+    EXPECT_NE(oCapture.Reports()[0].strText.find("Assertion failed: (nIndex >= 0) && (nIndex < 3)"), std::string::npos);
     EXPECT_NE(oCapture.Reports()[0].strText.find("DebugTest.cpp("), std::string::npos);
 }
 

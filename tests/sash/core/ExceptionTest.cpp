@@ -11,7 +11,7 @@ namespace
 {
 struct MessageCase
 {
-    int         nCode;
+    int nCode;
     const char* pszText;
 };
 
@@ -32,7 +32,7 @@ protected:
 
     CFile m_oFile;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(FileExceptionTest, EveryCodeHasItsMessageWithThePath)
 {

@@ -1,8 +1,8 @@
-#include "sash/core/Buffer.h"
 #include "sash/core/File.h"
+#include "sash/core/Buffer.h"
 #include "sash/core/FileException.h"
-#include "support/ReportCapture.h"
 #include "sash/core/String.h"
+#include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
 
     CTempDir m_oDir;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(FileTest, RoundTripThroughARealFile)
 {
@@ -142,8 +142,8 @@ TEST_F(FileTest, OpenFailuresAreClassified)
     {
         const char* pszName;
         std::string strPath;
-        uint32_t    nMode;
-        int         nCode;
+        uint32_t nMode;
+        int nCode;
         const char* pszTail;
     } aCases[] = {
         {"missing file", Path("missing.tbk"), CStream::GENERIC_READ, 11, "\n\nThe file does not exist"},
@@ -232,7 +232,9 @@ TEST_F(FileTest, ShortReadRaisesReadErrorAndLeavesTheFileOpen)
 TEST_F(FileTest, StringCountBeyondTheFileRaisesReadError)
 {
     const std::string strPath = Path("count.tbk");
-    WriteBytes(strPath, std::string("\xFF\xFF\xFF\x7F" "ab", 6));
+    WriteBytes(strPath, std::string("\xFF\xFF\xFF\x7F"
+                                    "ab",
+                                    6));
     CFile oFile;
     oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
     CString strText("keep");
@@ -369,13 +371,15 @@ TEST_F(FileTest, RoundTripsAcrossBufferEdges)
     const std::string strData = Pattern(3 * BUFFER + 5);
     const struct
     {
-        const char*           pszName;
+        const char* pszName;
         std::vector<uint32_t> vWrites;
         std::vector<uint32_t> vReads;
     } aCases[] = {
         {"small values straddling the edges", {4, 1, 2, 4, 3}, {2, 4, 1, 4}},
         {"one byte at a time", {1}, {1}},
-        {"blocks larger than the buffer between values", {3, BUFFER + 7, 5, BUFFER, BUFFER - 1}, {BUFFER - 2, 4, 2 * BUFFER, 1}},
+        {"blocks larger than the buffer between values",
+         {3, BUFFER + 7, 5, BUFFER, BUFFER - 1},
+         {BUFFER - 2, 4, 2 * BUFFER, 1}},
         {"exactly a buffer", {BUFFER}, {BUFFER}},
     };
     for (const auto& c : aCases)
@@ -447,9 +451,9 @@ TEST_F(FileTest, SeekInsideAndOutsideTheReadAhead)
     const struct
     {
         const char* pszName;
-        int32_t     nOffset;
-        int         nOrigin;
-        uint32_t    nExpected;
+        int32_t nOffset;
+        int nOrigin;
+        uint32_t nExpected;
     } aSteps[] = {
         {"back inside the read-ahead", 100, CStream::FROM_START, 100},
         {"on inside the read-ahead", 1000, CStream::FROM_CURRENT, 1108},
@@ -495,12 +499,20 @@ TEST_F(FileTest, ReadsAndWritesShareOnePosition)
     std::string strModel = Pattern(2 * BUFFER + 100);
     const uint32_t nLength = static_cast<uint32_t>(strModel.size());
     WriteBytes(strPath, strModel);
-    enum EOp { READ, WRITE, FROM_START, FROM_CURRENT, TRUNCATE, SIZE };
+    enum EOp
+    {
+        READ,
+        WRITE,
+        FROM_START,
+        FROM_CURRENT,
+        TRUNCATE,
+        SIZE
+    };
     const struct
     {
         const char* pszName;
-        EOp         eOp;
-        int32_t     nArg;
+        EOp eOp;
+        int32_t nArg;
     } aSteps[] = {
         {"read the start", READ, 10},
         {"overwrite after it", WRITE, 20},
@@ -578,9 +590,9 @@ TEST_F(FileTest, ShortReadAtTheEndTakesWhatThereIs)
     const struct
     {
         const char* pszName;
-        uint32_t    nSize;
-        uint32_t    nFirst;
-        uint32_t    nAsked;
+        uint32_t nSize;
+        uint32_t nFirst;
+        uint32_t nAsked;
     } aCases[] = {
         {"within the first buffer", 3, 0, 4},
         {"just past a buffer edge", BUFFER + 3, BUFFER, 4},
@@ -667,7 +679,7 @@ int RunLimited(const std::string& strPath, rlim_t nLimit, const std::function<in
     waitpid(nChild, &nStatus, 0);
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -WTERMSIG(nStatus);
 }
-}  // namespace
+}   // namespace
 
 TEST_F(FileTest, WriteFailuresAreNeverLost)
 {
@@ -677,10 +689,10 @@ TEST_F(FileTest, WriteFailuresAreNeverLost)
     auto fnWrite = [&](CFile& rFile, uint32_t nBytes) { rFile.Write(strData.data(), nBytes); };
     const struct
     {
-        const char*                 pszName;
+        const char* pszName;
         std::function<int(CFile&)> fnScenario;
-        int                         nResult;
-        size_t                      nOnFile;
+        int nResult;
+        size_t nOnFile;
     } aCases[] = {
         {"small values past the limit fail at a write",
          [&](CFile& rFile) {
@@ -690,7 +702,8 @@ TEST_F(FileTest, WriteFailuresAreNeverLost)
              });
          },
          3, LIMIT},
-        {"one block past the limit", [&](CFile& rFile) { return Outcome([&] { fnWrite(rFile, 2 * BUFFER); }); }, 3, LIMIT},
+        {"one block past the limit", [&](CFile& rFile) { return Outcome([&] { fnWrite(rFile, 2 * BUFFER); }); }, 3,
+         LIMIT},
         {"Close that cannot write what is pending",
          [&](CFile& rFile) {
              fnWrite(rFile, 2000);
@@ -698,11 +711,30 @@ TEST_F(FileTest, WriteFailuresAreNeverLost)
              return rFile.IsOpen() ? 0 : nResult;   // closed all the same
          },
          3, LIMIT},
-        {"Flush", [&](CFile& rFile) { fnWrite(rFile, 2000); return Outcome([&] { rFile.Flush(); }); }, 3, LIMIT},
-        {"Size, which needs the file as it is", [&](CFile& rFile) { fnWrite(rFile, 2000); return Outcome([&] { rFile.Size(); }); }, 3, LIMIT},
+        {"Flush",
+         [&](CFile& rFile) {
+             fnWrite(rFile, 2000);
+             return Outcome([&] { rFile.Flush(); });
+         },
+         3, LIMIT},
+        {"Size, which needs the file as it is",
+         [&](CFile& rFile) {
+             fnWrite(rFile, 2000);
+             return Outcome([&] { rFile.Size(); });
+         },
+         3, LIMIT},
         {"a seek, which needs the file as it is",
-         [&](CFile& rFile) { fnWrite(rFile, 2000); return Outcome([&] { rFile.Seek(0, CStream::FROM_START); }); }, 3, LIMIT},
-        {"the destructor drops the failure", [&](CFile& rFile) { fnWrite(rFile, 2000); return NO_ERROR; }, NO_ERROR, LIMIT},
+         [&](CFile& rFile) {
+             fnWrite(rFile, 2000);
+             return Outcome([&] { rFile.Seek(0, CStream::FROM_START); });
+         },
+         3, LIMIT},
+        {"the destructor drops the failure",
+         [&](CFile& rFile) {
+             fnWrite(rFile, 2000);
+             return NO_ERROR;
+         },
+         NO_ERROR, LIMIT},
         {"bytes a failed flush kept are written in order once there is room",
          [&](CFile& rFile) {
              fnWrite(rFile, 2000);

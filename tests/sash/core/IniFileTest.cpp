@@ -1,10 +1,10 @@
 #include "sash/core/IniFile.h"
 
 #include "sash/core/AppDirs.h"
-#include "support/ChildProcess.h"
-#include "support/ReportCapture.h"
 #include "sash/core/StrArray.h"
 #include "sash/core/StrCvtException.h"
+#include "support/ChildProcess.h"
+#include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +68,10 @@ protected:
     }
     std::string Text() const { return ReadAll(m_strPath); }
 
-    CTempDir          m_oTemp;                                  // removed after the test
-    const std::string m_strPath = m_oTemp.File("Pitchlore.ini");  // the file under test
+    CTempDir m_oTemp;                                              // removed after the test
+    const std::string m_strPath = m_oTemp.File("Pitchlore.ini");   // the file under test
 };
-}  // namespace
+}   // namespace
 
 TEST_F(IniFileTest, DefaultFileIsTheProgramsSettingsFile)
 {
@@ -114,29 +114,27 @@ TEST_F(IniFileTest, WritesCreateTheFileAndReadBackWithoutCase)
 
 TEST_F(IniFileTest, AWriteKeepsTheRestOfTheFileByteForByte)
 {
-    const std::string strBefore =
-        "; written by hand\r\n"
-        "[Settings]\r\n"
-        "Width = 640\r\n"
-        "garbage line\r\n"
-        "\r\n"
-        "[Plugin]\r\n"
-        "Colour=blue\r\n";
+    const std::string strBefore = "; written by hand\r\n"
+                                  "[Settings]\r\n"
+                                  "Width = 640\r\n"
+                                  "garbage line\r\n"
+                                  "\r\n"
+                                  "[Plugin]\r\n"
+                                  "Colour=blue\r\n";
     CIniFile oIni = Settings(strBefore);
     EXPECT_TRUE(oIni.WriteInt("settings", "width", 800));
     EXPECT_TRUE(oIni.WriteString("Settings", "Height", "480"));
     EXPECT_TRUE(oIni.WriteString("MRU", "File1", "/data/club.tbk"));
-    EXPECT_EQ(Text(),
-              "; written by hand\r\n"
-              "[Settings]\r\n"
-              "Width=800\r\n"
-              "Height=480\r\n"
-              "garbage line\r\n"
-              "\r\n"
-              "[Plugin]\r\n"
-              "Colour=blue\r\n"
-              "[MRU]\r\n"
-              "File1=/data/club.tbk\r\n");
+    EXPECT_EQ(Text(), "; written by hand\r\n"
+                      "[Settings]\r\n"
+                      "Width=800\r\n"
+                      "Height=480\r\n"
+                      "garbage line\r\n"
+                      "\r\n"
+                      "[Plugin]\r\n"
+                      "Colour=blue\r\n"
+                      "[MRU]\r\n"
+                      "File1=/data/club.tbk\r\n");
     EXPECT_EQ(DirEntries(m_oTemp.Path()), std::vector<std::string>{"Pitchlore.ini"});
 }
 
@@ -196,8 +194,8 @@ TEST_F(IniFileTest, ReadBoolLooksAtTheFirstCharacter)
         bool bExpected;
     };
     const Case aCases[] = {
-        {"true", true}, {"T", true}, {"Tomato", true}, {"t", true},
-        {"False", false}, {"yes", false}, {"1", false}, {" x", false},
+        {"true", true},   {"T", true},    {"Tomato", true}, {"t", true},
+        {"False", false}, {"yes", false}, {"1", false},     {" x", false},
     };
     for (const Case& oCase : aCases)
     {

@@ -6,18 +6,17 @@
 
 namespace
 {
-const char* const SAMPLE =
-    "; settings of the club program\n"
-    "[Settings]\n"
-    "Window=10\n"
-    "  Font = Arial  \n"
-    "\n"
-    "; the files used last\n"
-    "[MRU]\n"
-    "File1=/data/club.tbk\n"
-    "[Unknown]\n"
-    "Keep=me\n";
-}  // namespace
+const char* const SAMPLE = "; settings of the club program\n"
+                           "[Settings]\n"
+                           "Window=10\n"
+                           "  Font = Arial  \n"
+                           "\n"
+                           "; the files used last\n"
+                           "[MRU]\n"
+                           "File1=/data/club.tbk\n"
+                           "[Unknown]\n"
+                           "Keep=me\n";
+}   // namespace
 
 TEST(IniTextTest, LoadAndTextGiveTheSameBytes)
 {
@@ -25,7 +24,7 @@ TEST(IniTextTest, LoadAndTextGiveTheSameBytes)
         SAMPLE,
         "",
         "[a]\r\nk=v\r\n",
-        "[a]\nk=v",                                          // no final line end
+        "[a]\nk=v",   // no final line end
         "mixed\r\nends\nhere\r\n",
         std::string("nul\0byte\n[x]\nk=\0\n", 18),
         "\n\n\n",
@@ -52,17 +51,16 @@ TEST(IniTextTest, SetReplacesOnlyItsOwnLine)
 {
     CIniText oText(SAMPLE);
     ASSERT_TRUE(oText.Set("settings", "WINDOW", "20"));
-    const std::string strExpected =
-        "; settings of the club program\n"
-        "[Settings]\n"
-        "Window=20\n"
-        "  Font = Arial  \n"
-        "\n"
-        "; the files used last\n"
-        "[MRU]\n"
-        "File1=/data/club.tbk\n"
-        "[Unknown]\n"
-        "Keep=me\n";
+    const std::string strExpected = "; settings of the club program\n"
+                                    "[Settings]\n"
+                                    "Window=20\n"
+                                    "  Font = Arial  \n"
+                                    "\n"
+                                    "; the files used last\n"
+                                    "[MRU]\n"
+                                    "File1=/data/club.tbk\n"
+                                    "[Unknown]\n"
+                                    "Keep=me\n";
     EXPECT_EQ(oText.Text(), strExpected);
 }
 
@@ -71,19 +69,18 @@ TEST(IniTextTest, SetAddsAnEntryAfterTheSectionsLastEntry)
     CIniText oText(SAMPLE);
     ASSERT_TRUE(oText.Set("Settings", "Zoom", "2"));
     ASSERT_TRUE(oText.Set("Unknown", "Also", "here"));
-    const std::string strExpected =
-        "; settings of the club program\n"
-        "[Settings]\n"
-        "Window=10\n"
-        "  Font = Arial  \n"
-        "Zoom=2\n"
-        "\n"
-        "; the files used last\n"
-        "[MRU]\n"
-        "File1=/data/club.tbk\n"
-        "[Unknown]\n"
-        "Keep=me\n"
-        "Also=here\n";
+    const std::string strExpected = "; settings of the club program\n"
+                                    "[Settings]\n"
+                                    "Window=10\n"
+                                    "  Font = Arial  \n"
+                                    "Zoom=2\n"
+                                    "\n"
+                                    "; the files used last\n"
+                                    "[MRU]\n"
+                                    "File1=/data/club.tbk\n"
+                                    "[Unknown]\n"
+                                    "Keep=me\n"
+                                    "Also=here\n";
     EXPECT_EQ(oText.Text(), strExpected);
 }
 
@@ -205,15 +202,14 @@ TEST(IniTextTest, DeleteSectionRemovesItsLinesAndItsDuplicates)
 {
     CIniText oText(SAMPLE);
     oText.DeleteSection("mru");
-    EXPECT_EQ(oText.Text(),
-              "; settings of the club program\n"
-              "[Settings]\n"
-              "Window=10\n"
-              "  Font = Arial  \n"
-              "\n"
-              "; the files used last\n"
-              "[Unknown]\n"
-              "Keep=me\n");
+    EXPECT_EQ(oText.Text(), "; settings of the club program\n"
+                            "[Settings]\n"
+                            "Window=10\n"
+                            "  Font = Arial  \n"
+                            "\n"
+                            "; the files used last\n"
+                            "[Unknown]\n"
+                            "Keep=me\n");
     CIniText oTwice("[a]\nk=1\n[b]\nk=2\n[A]\nk=3\n");
     oTwice.DeleteSection("a");
     EXPECT_EQ(oTwice.Text(), "[b]\nk=2\n");

@@ -1,7 +1,7 @@
 #include "sash/core/List.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/TPtrList.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,9 @@ class CIntNode : public CListNode
 public:
     explicit CIntNode(int n) : m_n(n) { ++s_nLive; }
     ~CIntNode() override { --s_nLive; }
-    bool operator==(const CListNode& oOther) const override
-    {
-        return m_n == static_cast<const CIntNode&>(oOther).m_n;
-    }
+    bool operator==(const CListNode& oOther) const override { return m_n == static_cast<const CIntNode&>(oOther).m_n; }
 
-    int        m_n;
+    int m_n;
     static int s_nLive;
 };
 int CIntNode::s_nLive = 0;
@@ -124,15 +121,13 @@ TEST_F(ListTest, RemoveFixesHeadAndTail)
 {
     const struct
     {
-        const char*      pszName;
+        const char* pszName;
         std::vector<int> vRemove;
         std::vector<int> vLeft;
-        int              nTail;
+        int nTail;
     } aCases[] = {
-        {"head", {1}, {2, 3}, 3},
-        {"middle", {2}, {1, 3}, 3},
-        {"tail", {3}, {1, 2}, 2},
-        {"tail then the new tail", {3, 2}, {1}, 1},
+        {"head", {1}, {2, 3}, 3},   {"middle", {2}, {1, 3}, 3},
+        {"tail", {3}, {1, 2}, 2},   {"tail then the new tail", {3, 2}, {1}, 1},
         {"all", {2, 1, 3}, {}, -1},
     };
     for (const auto& c : aCases)
@@ -185,4 +180,4 @@ TEST(PtrListTest, AddPutsTheNewestFirst)
     oList.Remove(&q);
     EXPECT_TRUE(oCapture.Failed("pCur != nullptr"));
 }
-}  // namespace
+}   // namespace

@@ -24,16 +24,12 @@ void ExpectZoneInstalled(const char* pszZone)
 struct ZoneCase
 {
     const char* pszZone;
-    bool        bMidnightAlwaysExists;   // in 1970-2038
+    bool bMidnightAlwaysExists;   // in 1970-2038
 };
 
 const ZoneCase g_aZones[] = {
-    {"UTC", true},
-    {"Europe/London", true},
-    {"America/New_York", true},
-    {"Pacific/Auckland", true},
-    {"Asia/Kolkata", true},
-    {"America/Sao_Paulo", false},   // summer time began at midnight
+    {"UTC", true},          {"Europe/London", true},      {"America/New_York", true}, {"Pacific/Auckland", true},
+    {"Asia/Kolkata", true}, {"America/Sao_Paulo", false},   // summer time began at midnight
 };
 
 CDate NextDay(const CDate& oDate)
@@ -70,8 +66,8 @@ TEST(LocalCalendarTest, DaysAroundClockChangesAndTheLimitsHaveTheirLocalMidnight
     struct Case
     {
         const char* pszZone;
-        CDate       oDate;
-        int32_t     tExpected;   // worked out from the zone data apart from this code
+        CDate oDate;
+        int32_t tExpected;   // worked out from the zone data apart from this code
     };
     const Case aCases[] = {
         {"UTC", CDate(1, 1, 1970), 0},
@@ -90,8 +86,8 @@ TEST(LocalCalendarTest, DaysAroundClockChangesAndTheLimitsHaveTheirLocalMidnight
         {"Pacific/Auckland", CDate(31, 12, 2037), 2145783600},
         {"Asia/Kolkata", CDate(1, 1, 1970), -19800},
         {"Asia/Kolkata", CDate(31, 12, 2037), 2145810600},
-        {"America/Sao_Paulo", CDate(4, 11, 2018), 1541300400},    // midnight skipped: 01:00
-        {"America/Sao_Paulo", CDate(17, 2, 2018), 1518832800},    // the hour before midnight repeated
+        {"America/Sao_Paulo", CDate(4, 11, 2018), 1541300400},   // midnight skipped: 01:00
+        {"America/Sao_Paulo", CDate(17, 2, 2018), 1518832800},   // the hour before midnight repeated
     };
     for (const Case& c : aCases)
     {
@@ -118,8 +114,8 @@ TEST(LocalCalendarTest, AClockStampedValueReadsAsItsLocalDayAndTime)
     struct Case
     {
         const char* pszZone;
-        int32_t     tValue;
-        CDateTime   oExpected;
+        int32_t tValue;
+        CDateTime oExpected;
     };
     const Case aCases[] = {
         {"UTC", 1046701500, CDateTime(CDate(3, 3, 2003), CTime(14, 25, 0))},
@@ -187,4 +183,4 @@ TEST(LocalCalendarTest, TheClockReadsTheLocalWallClock)
         }
     }
 }
-}  // namespace
+}   // namespace

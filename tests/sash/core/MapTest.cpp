@@ -1,9 +1,9 @@
 #include "sash/core/Map.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/THandleMap.h"
 #include "sash/core/TIntPtrMap.h"
 #include "sash/core/TStrPtrMap.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ TEST(MapTest, BucketCountsFollowTheReservation)
     const struct
     {
         const char* pszName;
-        int         nReserve;   // -1: never reserved
-        int         nBuckets;
+        int nReserve;   // -1: never reserved
+        int nBuckets;
     } aCases[] = {
         {"never reserved", -1, 3},
         {"reserved for 0", 0, 7},
@@ -140,7 +140,7 @@ TEST(MapTest, TextHashMultipliesBySeventeenAndOrsSignedCharacters)
     const struct
     {
         const char* pszText;
-        uint32_t    nHash;
+        uint32_t nHash;
     } aCases[] = {
         {"", 0},
         {"a", 97},
@@ -151,7 +151,9 @@ TEST(MapTest, TextHashMultipliesBySeventeenAndOrsSignedCharacters)
         // "a\xA3": 0x671 | 0xFFFFFFA3 = 0xFFFFFFF3
         {"a\xA3", 0xFFFFFFF3u},
         // "\xA3" "a": -93 * 17 = -1581 = 0xFFFFF9D3; | 0x61 = 0xFFFFF9F3
-        {"\xA3" "a", 0xFFFFF9F3u},
+        {"\xA3"
+         "a",
+         0xFFFFF9F3u},
     };
     for (const auto& c : aCases)
     {
@@ -171,10 +173,14 @@ TEST(MapTest, TextKeysAreCopiedAndComparedExactly)
     oMap.Add(szKey, &nUpper);
     szKey[0] = 'n';   // the map holds its own copy of the key
     oMap.Add(szKey, &nLower);
-    oMap.Add("\xA3" "5", &nPound);
+    oMap.Add("\xA3"
+             "5",
+             &nPound);
     EXPECT_EQ(oMap.Find("Name"), &nUpper);
     EXPECT_EQ(oMap.Find("name"), &nLower);
-    EXPECT_EQ(oMap.Find("\xA3" "5"), &nPound);
+    EXPECT_EQ(oMap.Find("\xA3"
+                        "5"),
+              &nPound);
     EXPECT_EQ(oMap.Find("NAME"), nullptr);
     EXPECT_EQ(oMap.Find(""), nullptr);
     oMap.Remove("Name");
@@ -242,4 +248,4 @@ TEST(MapTest, DestroyingAMapThatHoldsItemsIsACheck)
     }
     EXPECT_TRUE(oCapture.Failed("(m_iCount == 0) && (m_pMap == nullptr)"));
 }
-}  // namespace
+}   // namespace

@@ -1,5 +1,5 @@
-#include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/Buffer.h"
 #include "sash/core/MemStreamException.h"
 #include "support/ReportCapture.h"
 #include "support/StreamError.h"
@@ -21,10 +21,10 @@ protected:
         m_oStream.Open();
     }
 
-    CBuffer    m_oBuffer;
+    CBuffer m_oBuffer;
     CMemStream m_oStream{m_oBuffer};
 };
-}  // namespace
+}   // namespace
 
 TEST_F(MemStreamTest, StartsClosedWithTheBufferSize)
 {
@@ -48,7 +48,7 @@ TEST_F(MemStreamTest, GrowsByTheLargerOfTheWriteAndOneKilobyte)
     EXPECT_EQ(m_oStream.Capacity(), 3024u);
     m_oStream.Write(vBlock.data(), 1100);   // 3101 > 3024: grows by 1100
     EXPECT_EQ(m_oStream.Capacity(), 4124u);
-    m_oStream.Write(vBlock.data(), 10);     // 3111: fits
+    m_oStream.Write(vBlock.data(), 10);   // 3111: fits
     EXPECT_EQ(m_oStream.Capacity(), 4124u);
     m_oStream.Write(vBlock.data(), 1000);   // 4111: fits
     m_oStream.Write(vBlock.data(), 100);    // 4211 > 4124: grows by 1024
@@ -108,9 +108,9 @@ TEST_F(MemStreamTest, SeekRules)
     const struct
     {
         const char* pszName;
-        int32_t     nOffset;
-        int         nOrigin;
-        uint32_t    nExpected;
+        int32_t nOffset;
+        int nOrigin;
+        uint32_t nExpected;
     } aCases[] = {
         {"from start", 3, CStream::FROM_START, 3},
         {"forward from current", 4, CStream::FROM_CURRENT, 7},
@@ -134,9 +134,9 @@ TEST_F(MemStreamTest, SeekBeyondTheEndRaisesAfterMovingAndNothingIsReadThere)
     const struct
     {
         const char* pszName;
-        int32_t     nOffset;
-        int         nOrigin;
-        uint32_t    nPosAfter;
+        int32_t nOffset;
+        int nOrigin;
+        uint32_t nPosAfter;
     } aCases[] = {
         {"one past the end", 11, CStream::FROM_START, 11},
         {"before the start", -1, CStream::FROM_START, 0xFFFFFFFF},

@@ -15,7 +15,7 @@ void Touch(const std::string& strPath)
 {
     std::ofstream(strPath) << "x";
 }
-}  // namespace
+}   // namespace
 
 TEST(PathTest, JoinAddsOneSeparator)
 {

@@ -105,4 +105,4 @@ TEST(StrArrayTest, BadIndexesAreChecks)
     EXPECT_TRUE(oCapture.Failed("pszText != nullptr"));
     EXPECT_EQ(Texts(vStrings), (Texts_t{"only"}));
 }
-}  // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 #include "sash/core/StrCvt.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/StrCvtException.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,18 @@ namespace
 struct IntCase
 {
     const char* pszText;
-    int         nExpected;
+    int nExpected;
 };
 
 const IntCase g_aIntCases[] = {
     {"0", 0},
-    {"", 0},                     // the empty text is 0, not an error
+    {"", 0},   // the empty text is 0, not an error
     {"12", 12},
-    {" 12", 12},                 // leading white space is skipped
+    {" 12", 12},   // leading white space is skipped
     {"\t\n-12", -12},
     {"+7", 7},
-    {"010", 8},                  // a leading 0 reads octal
-    {"0x1F", 31},                // a leading 0x reads hexadecimal
+    {"010", 8},     // a leading 0 reads octal
+    {"0x1F", 31},   // a leading 0x reads hexadecimal
     {"0X1f", 31},
     {"-0x10", -16},
     {"00", 0},
@@ -38,15 +38,15 @@ const IntCase g_aIntCases[] = {
 // Texts that must throw "Invalid format": something left over, nothing to
 // read at all, or a number that does not fit.
 const char* const g_apszBadInts[] = {
-    "12 ",          // a trailing space is left over
+    "12 ",   // a trailing space is left over
     "12a",
     "1.5",
     "abc",
-    " ",            // white space alone: nothing is read, so all is left over
-    "-",            // a sign alone
+    " ",   // white space alone: nothing is read, so all is left over
+    "-",   // a sign alone
     "+",
-    "0x",           // strtol reads the 0 and leaves the x
-    "08",           // octal: the 8 is left over
+    "0x",   // strtol reads the 0 and leaves the x
+    "08",   // octal: the 8 is left over
     "0x1G",
     "2147483648",   // beyond int
     "-2147483649",
@@ -124,18 +124,17 @@ TEST(StrCvtTest, UnknownExceptionCodeIsACheck)
 struct DoubleCase
 {
     const char* pszText;
-    double      dExpected;
+    double dExpected;
 };
 
 const DoubleCase g_aDoubleCases[] = {
-    {"", 0.0},      {"0", 0.0},         {"1.5", 1.5},      {" -2.25", -2.25}, {"+3", 3.0},
-    {".5", 0.5},    {"12.", 12.0},      {"1e3", 1000.0},   {"1.e+20", 1e20},  {"2.5E-3", 0.0025},
-    {"1e308", 1e308},
+    {"", 0.0},     {"0", 0.0},      {"1.5", 1.5},     {" -2.25", -2.25},  {"+3", 3.0},      {".5", 0.5},
+    {"12.", 12.0}, {"1e3", 1000.0}, {"1.e+20", 1e20}, {"2.5E-3", 0.0025}, {"1e308", 1e308},
 };
 
 const char* const g_apszBadDoubles[] = {
-    "1.5 ", "1,5", "abc", ".", "-", "1e", "1.5.2", " ",
-    "1e400",    // overflow: ERANGE
+    "1.5 ",   "1,5", "abc", ".", "-", "1e", "1.5.2", " ",
+    "1e400",   // overflow: ERANGE
     "-1e400",
     "1e-400",   // underflow: ERANGE too, refused rather than read as 0
 };
@@ -169,7 +168,7 @@ TEST(StrCvtTest, FormatIntAndLongAreDecimal)
 {
     const struct
     {
-        long        nValue;
+        long nValue;
         const char* pszText;
     } aCases[] = {{0, "0"}, {7, "7"}, {-5, "-5"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
     for (const auto& c : aCases)
@@ -184,18 +183,18 @@ TEST(StrCvtTest, FormatIntAndLongAreDecimal)
 
 struct FormatDoubleCase
 {
-    double      dValue;
+    double dValue;
     const char* pszText;
 };
 
 const FormatDoubleCase g_aFormatDoubleCases[] = {
     {0.0, "0"},
-    {12.0, "12"},                    // a whole number has no trailing point
+    {12.0, "12"},   // a whole number has no trailing point
     {-12.0, "-12"},
     {0.5, "0.5"},
     {-2.25, "-2.25"},
     {0.1, "0.1"},
-    {0.1 + 0.2, "0.3"},              // 15 digits hide the binary error
+    {0.1 + 0.2, "0.3"},   // 15 digits hide the binary error
     {1.0 / 3.0, "0.333333333333333"},
     {2.0 / 3.0, "0.666666666666667"},
     {0.05, "0.05"},
@@ -221,4 +220,4 @@ TEST(StrCvtTest, FormatDoubleGivesFifteenSignificantDigits)
     EXPECT_EQ(CStrCvt::ParseDouble(CStrCvt::FormatDouble(1234.5678)), 1234.5678);
     EXPECT_EQ(CStrCvt::FormatDouble(DBL_MAX), "1.79769313486232e+308");
 }
-}  // namespace
+}   // namespace

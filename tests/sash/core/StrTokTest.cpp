@@ -1,7 +1,7 @@
 #include "sash/core/StrTok.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/StrArray.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ struct TokCase
     const char* pszName;
     const char* pszText;
     const char* pszSeps;
-    uint32_t    nFlags;
-    Texts_t     vExpected;
+    uint32_t nFlags;
+    Texts_t vExpected;
 };
 
 const uint32_t MERGE = CStrTok::MERGE_SEPARATORS;
@@ -59,8 +59,7 @@ TEST(StrTokTest, SplitAppendsTokensAndReturnsTheSize)
         SCOPED_TRACE(c.pszName);
         CStrArray vTokens;
         vTokens.Add("before");
-        EXPECT_EQ(CStrTok::Split(c.pszText, c.pszSeps, vTokens, c.nFlags),
-                  static_cast<int>(c.vExpected.size()) + 1);
+        EXPECT_EQ(CStrTok::Split(c.pszText, c.pszSeps, vTokens, c.nFlags), static_cast<int>(c.vExpected.size()) + 1);
         ASSERT_EQ(vTokens.Size(), static_cast<int>(c.vExpected.size()) + 1);
         EXPECT_EQ(vTokens[0], "before");
         for (int i = 0; i < static_cast<int>(c.vExpected.size()); ++i)
@@ -92,4 +91,4 @@ TEST(StrTokTest, TokenAfterTheEndIsACheck)
     EXPECT_TRUE(oCapture.Failed("pszText != nullptr"));
     EXPECT_TRUE(oCapture.Failed("pszSeps != nullptr"));
 }
-}  // namespace
+}   // namespace

@@ -1,12 +1,12 @@
+#include "sash/core/Stream.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/Date.h"
 #include "sash/core/DateTime.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/MemStreamException.h"
-#include "support/ReportCapture.h"
-#include "sash/core/Stream.h"
 #include "sash/core/String.h"
 #include "sash/core/Time.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ public:
     CMemStream& Stream() { return m_oStream; }
 
 private:
-    CBuffer    m_oBuffer;   // the bytes read
+    CBuffer m_oBuffer;      // the bytes read
     CMemStream m_oStream;   // over m_oBuffer
 };
 
@@ -66,8 +66,8 @@ int ReadErrorCode(const std::function<void(CStream&)>& fnRead, CReader& oReader)
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-bool   g_bWatching = false;     // allocations are being watched
-size_t g_nLargest = 0;          // the largest one seen while watching
+bool g_bWatching = false;   // allocations are being watched
+size_t g_nLargest = 0;      // the largest one seen while watching
 
 void OnMalloc(const volatile void*, size_t nSize)
 {
@@ -75,7 +75,9 @@ void OnMalloc(const volatile void*, size_t nSize)
         g_nLargest = nSize;
 }
 
-void OnFree(const volatile void*) {}
+void OnFree(const volatile void*)
+{
+}
 #endif
 
 // The largest allocation made while fnAction runs, where the allocator lets
@@ -107,7 +109,7 @@ void ExpectEncoding(const char* pszName, T value, const Bytes& vExpected)
     EXPECT_TRUE(readBack == value);
     EXPECT_TRUE(oReader.Stream().IsEOF());
 }
-}  // namespace
+}   // namespace
 
 TEST(StreamTest, PrimitivesAreLittleEndianAndReadBack)
 {
@@ -123,8 +125,7 @@ TEST(StreamTest, PrimitivesAreLittleEndianAndReadBack)
     ExpectEncoding<CDate>("date", CDate(5, 1, 1970), {0x00, 0x46, 0x05, 0x00});
     ExpectEncoding<CDate>("date before 1970", CDate(31, 12, 1969), {0x80, 0xAE, 0xFE, 0xFF});
     ExpectEncoding<CTime>("time", CTime(1, 2, 3), {0x8B, 0x0E, 0x00, 0x00});
-    ExpectEncoding<CDateTime>("date and time", CDateTime(CDate(5, 1, 1970), CTime(1, 2, 3)),
-                              {0x8B, 0x54, 0x05, 0x00});
+    ExpectEncoding<CDateTime>("date and time", CDateTime(CDate(5, 1, 1970), CTime(1, 2, 3)), {0x8B, 0x54, 0x05, 0x00});
 }
 
 TEST(StreamTest, AnyNonZeroByteReadsAsTrue)
@@ -153,18 +154,20 @@ TEST(StreamTest, StringEncodings)
     strSixThenTwo = "gh";
     const struct
     {
-        const char*                      pszName;
-        std::function<void(CStream&)>    fnWrite;
-        Bytes                            vBytes;
-        const char*                      pszReadBack;
+        const char* pszName;
+        std::function<void(CStream&)> fnWrite;
+        Bytes vBytes;
+        const char* pszReadBack;
     } aCases[] = {
         {"empty CString", [](CStream& s) { s.Write(CString()); }, {0, 0, 0, 0}, ""},
         {"empty text", [](CStream& s) { s.Write(""); }, {1, 0, 0, 0, 0}, ""},
         {"text", [](CStream& s) { s.Write("abc"); }, {4, 0, 0, 0, 'a', 'b', 'c', 0}, "abc"},
         {"CString", [](CStream& s) { s.Write(CString("abc")); }, {4, 0, 0, 0, 'a', 'b', 'c', 0}, "abc"},
         // The count is the block's capacity; the rest after the NUL is zeros.
-        {"six chars then two", [&](CStream& s) { s.Write(strSixThenTwo); },
-         {7, 0, 0, 0, 'g', 'h', 0, 0, 0, 0, 0}, "gh"},
+        {"six chars then two",
+         [&](CStream& s) { s.Write(strSixThenTwo); },
+         {7, 0, 0, 0, 'g', 'h', 0, 0, 0, 0, 0},
+         "gh"},
     };
     for (const auto& c : aCases)
     {
@@ -207,11 +210,21 @@ TEST(StreamTest, CountBeyondTheDataRaisesReadErrorBeforeAllocating)
 {
     const struct
     {
-        const char*                   pszName;
+        const char* pszName;
         std::function<void(CStream&)> fnRead;
     } aCases[] = {
-        {"string", [](CStream& s) { CString str("keep"); s.Read(str); EXPECT_STREQ(str, "keep"); }},
-        {"buffer", [](CStream& s) { CBuffer o(2); s.Read(o); EXPECT_EQ(o.Size(), 2u); }},
+        {"string",
+         [](CStream& s) {
+             CString str("keep");
+             s.Read(str);
+             EXPECT_STREQ(str, "keep");
+         }},
+        {"buffer",
+         [](CStream& s) {
+             CBuffer o(2);
+             s.Read(o);
+             EXPECT_EQ(o.Size(), 2u);
+         }},
     };
     for (const auto& c : aCases)
     {
@@ -256,7 +269,10 @@ TEST(StreamTest, ReadLineTreatsCrLfLfAndLoneCrAsOneBreak)
 
 TEST(StreamTest, WriteLineEndsWithCrLfAndWritesNoCount)
 {
-    EXPECT_EQ(Written([](CStream& s) { s.WriteLine("ab"); s.WriteLine(""); }),
+    EXPECT_EQ(Written([](CStream& s) {
+                  s.WriteLine("ab");
+                  s.WriteLine("");
+              }),
               (Bytes{'a', 'b', '\r', '\n', '\r', '\n'}));
 }
 

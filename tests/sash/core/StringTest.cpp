@@ -1,7 +1,7 @@
 #include "sash/core/String.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/StringTable.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,41 +21,121 @@ const char* SharedEmpty()
 
 struct CapacityCase
 {
-    const char*                   pszName;
+    const char* pszName;
     std::function<void(CString&)> fnSteps;
-    const char*                   pszText;       // the text afterwards
-    uint32_t                      nCapacity;     // the capacity afterwards
+    const char* pszText;   // the text afterwards
+    uint32_t nCapacity;    // the capacity afterwards
 };
 
 const CapacityCase g_aCapacityCases[] = {
     {"default is empty", [](CString&) {}, "", 0},
     {"assigning an empty text", [](CString& s) { s = ""; }, "", 0},
     {"three characters take four bytes", [](CString& s) { s = "abc"; }, "abc", 4},
-    {"three then one keeps four", [](CString& s) { s = "abc"; s = "a"; }, "a", 4},
-    {"one then three grows exactly", [](CString& s) { s = "a"; s = "abc"; }, "abc", 4},
-    {"append grows to new length + 1", [](CString& s) { s = "ab"; s += "cde"; }, "abcde", 6},
+    {"three then one keeps four",
+     [](CString& s) {
+         s = "abc";
+         s = "a";
+     },
+     "a", 4},
+    {"one then three grows exactly",
+     [](CString& s) {
+         s = "a";
+         s = "abc";
+     },
+     "abc", 4},
+    {"append grows to new length + 1",
+     [](CString& s) {
+         s = "ab";
+         s += "cde";
+     },
+     "abcde", 6},
     {"append into spare room keeps the block",
-     [](CString& s) { s = "abcdef"; s = "ab"; s += "c"; }, "abc", 7},
-    {"append a character grows by one", [](CString& s) { s = "ab"; s += 'c'; }, "abc", 4},
-    {"append NUL does nothing", [](CString& s) { s = "ab"; s += '\0'; }, "ab", 3},
-    {"append an empty text does nothing", [](CString& s) { s = "ab"; s += ""; }, "ab", 3},
+     [](CString& s) {
+         s = "abcdef";
+         s = "ab";
+         s += "c";
+     },
+     "abc", 7},
+    {"append a character grows by one",
+     [](CString& s) {
+         s = "ab";
+         s += 'c';
+     },
+     "abc", 4},
+    {"append NUL does nothing",
+     [](CString& s) {
+         s = "ab";
+         s += '\0';
+     },
+     "ab", 3},
+    {"append an empty text does nothing",
+     [](CString& s) {
+         s = "ab";
+         s += "";
+     },
+     "ab", 3},
     {"append an empty text to an empty string", [](CString& s) { s += ""; }, "", 0},
     {"delete everything releases the block",
-     [](CString& s) { s = "abc"; s.Delete(0, s.Length()); }, "", 0},
-    {"delete some keeps the capacity", [](CString& s) { s = "abcdef"; s.Delete(1, 2); }, "adef", 7},
+     [](CString& s) {
+         s = "abc";
+         s.Delete(0, s.Length());
+     },
+     "", 0},
+    {"delete some keeps the capacity",
+     [](CString& s) {
+         s = "abcdef";
+         s.Delete(1, 2);
+     },
+     "adef", 7},
     {"buffer size larger empties the string",
-     [](CString& s) { s = "abc"; s.BufferSize(10); }, "", 10},
+     [](CString& s) {
+         s = "abc";
+         s.BufferSize(10);
+     },
+     "", 10},
     {"buffer size smaller changes nothing",
-     [](CString& s) { s = "abcdef"; s.BufferSize(3); }, "abcdef", 7},
+     [](CString& s) {
+         s = "abcdef";
+         s.BufferSize(3);
+     },
+     "abcdef", 7},
     {"copy of a string with spare room is exact",
-     [](CString& s) { CString t("abcdef"); t = "ab"; s = CString(t); }, "ab", 3},
+     [](CString& s) {
+         CString t("abcdef");
+         t = "ab";
+         s = CString(t);
+     },
+     "ab", 3},
     {"moved-from string is empty",
-     [](CString& s) { s = "abc"; CString t(std::move(s)); }, "", 0},
-    {"trim of spaces alone releases the block", [](CString& s) { s = "   "; s.Trim(); }, "", 0},
-    {"format with no output is empty", [](CString& s) { s = "abc"; s.Format("%s", ""); }, "", 0},
+     [](CString& s) {
+         s = "abc";
+         CString t(std::move(s));
+     },
+     "", 0},
+    {"trim of spaces alone releases the block",
+     [](CString& s) {
+         s = "   ";
+         s.Trim();
+     },
+     "", 0},
+    {"format with no output is empty",
+     [](CString& s) {
+         s = "abc";
+         s.Format("%s", "");
+     },
+     "", 0},
     {"replace leaving nothing releases the block",
-     [](CString& s) { s = "xx"; s.Replace('x', ""); }, "", 0},
-    {"insert grows to new length + 1", [](CString& s) { s = "ad"; s.Insert(1, "bc"); }, "abcd", 5},
+     [](CString& s) {
+         s = "xx";
+         s.Replace('x', "");
+     },
+     "", 0},
+    {"insert grows to new length + 1",
+     [](CString& s) {
+         s = "ad";
+         s.Insert(1, "bc");
+     },
+     "abcd", 5},
 };
 
 TEST(StringTest, CapacityFollowsTheBlockRules)
@@ -122,8 +202,8 @@ struct FindCase
     const char* pszName;
     const char* pszText;
     const char* pszWhat;   // a one-character text searches for the character too
-    int         nStart;
-    int         nExpected;
+    int nStart;
+    int nExpected;
 };
 
 const FindCase g_aFindCases[] = {
@@ -208,8 +288,8 @@ struct DeleteCase
 {
     const char* pszName;
     const char* pszText;
-    int         nFirst;
-    int         nCount;
+    int nFirst;
+    int nCount;
     const char* pszExpected;
 };
 
@@ -298,8 +378,8 @@ struct TrimCase
 {
     const char* pszName;
     const char* pszText;
-    bool        bLeft;
-    bool        bRight;
+    bool bLeft;
+    bool bRight;
     const char* pszExpected;
 };
 
@@ -330,14 +410,14 @@ struct CompareCase
 {
     const char* pszLeft;
     const char* pszRight;
-    bool        bIgnoreCase;
-    int         nSign;   // -1, 0 or 1
+    bool bIgnoreCase;
+    int nSign;   // -1, 0 or 1
 };
 
 const CompareCase g_aCompareCases[] = {
-    {"abc", "ABC", true, 0},   {"abc", "ABC", false, 1}, {"abc", "abd", false, -1},
-    {"abc", "abc", false, 0},  {"", "", false, 0},       {"a", "", false, 1},
-    {"", "a", true, -1},       {"ab", "abc", true, -1},  {"B", "a", true, 1},
+    {"abc", "ABC", true, 0},  {"abc", "ABC", false, 1}, {"abc", "abd", false, -1},
+    {"abc", "abc", false, 0}, {"", "", false, 0},       {"a", "", false, 1},
+    {"", "a", true, -1},      {"ab", "abc", true, -1},  {"B", "a", true, 1},
 };
 
 int Sign(int n)
@@ -396,9 +476,9 @@ TEST(StringTest, NullTextsAreChecks)
 // call) so that conversions the compiler would flag can be tried too.
 struct FormatCase
 {
-    const char*                            pszName;
-    std::function<int(CString&)>           fnFormat;
-    std::string                            strExpected;
+    const char* pszName;
+    std::function<int(CString&)> fnFormat;
+    std::string strExpected;
 };
 
 // Hides a format from the compiler's checks (it knows nothing of F and N).
@@ -410,7 +490,8 @@ const char* Unchecked(const char* pszFormat)
 const FormatCase g_aFormatCases[] = {
     {"ordinary text", [](CString& s) { return s.Format("no conversions"); }, "no conversions"},
     {"percent", [](CString& s) { return s.Format("100%%"); }, "100%"},
-    {"flags", [](CString& s) { return s.Format(Unchecked("%-4d|%+d|% d|%05d|%#o|%#x|%X|%u"), 7, 7, 7, 7, 8, 255, 255, 3u); },
+    {"flags",
+     [](CString& s) { return s.Format(Unchecked("%-4d|%+d|% d|%05d|%#o|%#x|%X|%u"), 7, 7, 7, 7, 8, 255, 255, 3u); },
      "7   |+7| 7|00007|010|0xff|FF|3"},
     {"width from the arguments", [](CString& s) { return s.Format("[%*d]", 6, 42); }, "[    42]"},
     {"negative width from the arguments", [](CString& s) { return s.Format("[%*d]", -4, 42); }, "[42  ]"},
@@ -423,10 +504,13 @@ const FormatCase g_aFormatCases[] = {
     {"floating forms", [](CString& s) { return s.Format("%e %g %G", 12345.0, 0.5, 0.00001); },
      "1.234500e+04 0.5 1E-05"},
     {"a text much longer than any estimate",
-     [](CString& s) { return s.Format("<%s>", std::string(5000, 'q').c_str()); },
-     "<" + std::string(5000, 'q') + ">"},
+     [](CString& s) { return s.Format("<%s>", std::string(5000, 'q').c_str()); }, "<" + std::string(5000, 'q') + ">"},
     {"its own text as an argument",
-     [](CString& s) { s = "abc"; return s.Format("%s-%s", s.c_str(), s.c_str()); }, "abc-abc"},
+     [](CString& s) {
+         s = "abc";
+         return s.Format("%s-%s", s.c_str(), s.c_str());
+     },
+     "abc-abc"},
 };
 
 TEST(StringTest, FormatProducesTheCText)
@@ -491,7 +575,7 @@ protected:
     }
     void TearDown() override { CStringTable::Install(m_pPrevious); }
 
-    CStringTable        m_oTable;
+    CStringTable m_oTable;
     const CStringTable* m_pPrevious = nullptr;
 };
 
@@ -531,4 +615,4 @@ TEST_F(StringLoadRscTest, NoTableIsACheck)
     EXPECT_TRUE(oCapture.Failed("pTable != nullptr"));
     EXPECT_EQ(str, "");
 }
-}  // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 #include "sash/core/Time.h"
 
-#include "support/ReportCapture.h"
 #include "sash/core/StrCvtException.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ TEST(TimeTest, SetStoresSecondsSinceMidnightAndGetSplitsThem)
 {
     struct Case
     {
-        int     iHours, iMins, iSecs;
+        int iHours, iMins, iSecs;
         int32_t nSecs;
     };
     const Case aCases[] = {
@@ -39,16 +39,13 @@ TEST(TimeTest, SetWithAFieldOutOfRangeIsReportedAndChangesNothing)
     SKIP_WITHOUT_CHECKS();
     struct Case
     {
-        int         iHours, iMins, iSecs;
+        int iHours, iMins, iSecs;
         const char* pszCheck;
     };
     const Case aCases[] = {
-        {24, 0, 0, "(iHours >= 0) && (iHours <= 23)"},
-        {-1, 0, 0, "(iHours >= 0) && (iHours <= 23)"},
-        {0, 60, 0, "(iMins >= 0) && (iMins <= 59)"},
-        {0, -1, 0, "(iMins >= 0) && (iMins <= 59)"},
-        {0, 0, 60, "(iSecs >= 0) && (iSecs <= 59)"},
-        {0, 0, -1, "(iSecs >= 0) && (iSecs <= 59)"},
+        {24, 0, 0, "(iHours >= 0) && (iHours <= 23)"}, {-1, 0, 0, "(iHours >= 0) && (iHours <= 23)"},
+        {0, 60, 0, "(iMins >= 0) && (iMins <= 59)"},   {0, -1, 0, "(iMins >= 0) && (iMins <= 59)"},
+        {0, 0, 60, "(iSecs >= 0) && (iSecs <= 59)"},   {0, 0, -1, "(iSecs >= 0) && (iSecs <= 59)"},
     };
     for (const Case& c : aCases)
     {
@@ -83,7 +80,7 @@ TEST(TimeTest, FormatConcatenatesThePartsAndDropsAFinalColon)
 {
     struct Case
     {
-        unsigned    nFlags;
+        unsigned nFlags;
         const char* pszExpected;
     };
     const Case aCases[] = {
@@ -109,7 +106,7 @@ TEST(TimeTest, ParseReadsHoursMinutesAndOptionalSeconds)
     struct Case
     {
         const char* pszText;
-        CTime       oExpected;
+        CTime oExpected;
     };
     const Case aCases[] = {
         {"12:30", CTime(12, 30, 0)},
@@ -165,4 +162,4 @@ TEST(TimeTest, EverySecondOfTheDayFormatsAndParsesBack)
         ASSERT_EQ(oParsed, oTime);
     }
 }
-}  // namespace
+}   // namespace

@@ -45,7 +45,7 @@ void Warn(const char* pszText)
     RaiseReport({ReportType::REPORT_WARN, nullptr, 0, nullptr, pszText});
 }
 
-int g_nSeen = 0;  // reports that reached the counting hook
+int g_nSeen = 0;   // reports that reached the counting hook
 
 bool CountingHook(const DebugReport&)
 {
@@ -70,10 +70,10 @@ protected:
     }
     std::string Log() const { return ReadAll(m_strLog); }
 
-    CTempDir          m_oTemp;                                  // holds the log
-    const std::string m_strLog = m_oTemp.File("TraceLog.txt");  // the log under test
+    CTempDir m_oTemp;                                            // holds the log
+    const std::string m_strLog = m_oTemp.File("TraceLog.txt");   // the log under test
 };
-}  // namespace
+}   // namespace
 
 TEST_F(TraceLogTest, EachEndedReportIsAStampedLine)
 {
@@ -139,8 +139,7 @@ TEST_F(TraceLogTest, AFailedCheckIsLoggedAndStillHandled)
     ASSERT(1 + 1 == 3);
     CTraceLog::Uninstall();
     EXPECT_TRUE(oCapture.Failed("1 + 1 == 3"));
-    ExpectLog(Log(), "@" + std::string(__FILE__) + "(" + std::to_string(nLine)
-                         + ") : Assertion failed: 1 + 1 == 3\n");
+    ExpectLog(Log(), "@" + std::string(__FILE__) + "(" + std::to_string(nLine) + ") : Assertion failed: 1 + 1 == 3\n");
 }
 
 TEST_F(TraceLogTest, AnUnopenableLogIsSilentAndChangesNothing)

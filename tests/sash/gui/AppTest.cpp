@@ -7,8 +7,8 @@
 #include "sash/gui/Toolkit.h"
 #include "sash/gui/UiScript.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,10 @@ public:
         return true;
     }
 
-    bool                     m_bOpenResult;      // what OnOpen answers
-    std::vector<std::string> m_vCalls;           // the hooks called, in order
-    std::string              m_strCmdLineSeen;   // the command line OnOpen saw
-    std::string              m_strTitleSeen;     // the title OnOpen saw
+    bool m_bOpenResult;                  // what OnOpen answers
+    std::vector<std::string> m_vCalls;   // the hooks called, in order
+    std::string m_strCmdLineSeen;        // the command line OnOpen saw
+    std::string m_strTitleSeen;          // the title OnOpen saw
 };
 
 int RunMain(std::vector<std::string> vArgs)
@@ -74,7 +74,7 @@ int RunMain(std::vector<std::string> vArgs)
     vArgv.push_back(nullptr);
     return SashMain(static_cast<int>(vArgs.size()), vArgv.data());
 }
-}  // namespace
+}   // namespace
 
 TEST_F(AppTest, OpenFailingStillClosesAndExitsWithZero)
 {
@@ -110,7 +110,7 @@ TEST_F(AppTest, ToolkitVersionCheck)
     struct Case
     {
         unsigned nMajor, nMinor, nNeedMajor, nNeedMinor;
-        bool     bAccepted;
+        bool bAccepted;
     };
     const Case aCases[] = {
         {4, 70, 4, 71, false}, {4, 71, 4, 71, true}, {4, 72, 4, 71, true}, {5, 80, 4, 71, true},
@@ -134,11 +134,11 @@ TEST_F(AppTest, MessageBoxesAreCaptionedFormattedAndAnsweredThroughTheScript)
     CPopupWnd oWnd;
     struct Case
     {
-        const char*        pszName;
+        const char* pszName;
         int (*pfnShow)(CApp&, const CWnd&);
         CUiScript::MsgKind eKind;
-        int                nAnswer;
-        const char*        pszText;
+        int nAnswer;
+        const char* pszText;
     };
     const Case aCases[] = {
         {"application alert", [](CApp& r, const CWnd&) { return r.AlertMsg("Bad %s", "input"); },
@@ -149,8 +149,14 @@ TEST_F(AppTest, MessageBoxesAreCaptionedFormattedAndAnsweredThroughTheScript)
          CUiScript::MsgKind::QUERY, IDNO, "Save changes to: a.tbk?"},
         {"application fatal", [](CApp& r, const CWnd&) { return r.FatalMsg("Failed %c", 'x'); },
          CUiScript::MsgKind::FATAL, IDOK, "Failed x"},
-        {"window query cancelled", [](CApp&, const CWnd& w) { return w.QueryMsg("Delete %s?", "\xA3" "5"); },
-         CUiScript::MsgKind::QUERY, IDCANCEL, "Delete \xA3" "5?"},
+        {"window query cancelled",
+         [](CApp&, const CWnd& w) {
+             return w.QueryMsg("Delete %s?", "\xA3"
+                                             "5");
+         },
+         CUiScript::MsgKind::QUERY, IDCANCEL,
+         "Delete \xA3"
+         "5?"},
         {"window alert", [](CApp&, const CWnd& w) { return w.AlertMsg("You must select a printer."); },
          CUiScript::MsgKind::ALERT, IDOK, "You must select a printer."},
     };
@@ -261,16 +267,18 @@ class CRecordingFilter : public CMsgFilter
 {
 public:
     CRecordingFilter(const char* pszName, std::vector<std::string>& rvLog, UINT nConsume)
-        : m_pszName(pszName), m_rvLog(rvLog), m_nConsume(nConsume) {}
+        : m_pszName(pszName), m_rvLog(rvLog), m_nConsume(nConsume)
+    {
+    }
     bool ProcessMsg(MSG& rMsg) override
     {
         m_rvLog.push_back(std::string(m_pszName) + ":" + std::to_string(static_cast<int>(rMsg.message - WM_USER)));
         return rMsg.message == m_nConsume;
     }
 
-    const char*               m_pszName;    // shown in the log
-    std::vector<std::string>& m_rvLog;      // what every party saw
-    UINT                      m_nConsume;   // the message it consumes
+    const char* m_pszName;               // shown in the log
+    std::vector<std::string>& m_rvLog;   // what every party saw
+    UINT m_nConsume;                     // the message it consumes
 };
 
 class CLoggingWnd : public CPopupWnd
@@ -291,11 +299,14 @@ class CLoggingThread : public CMsgThread
 {
 public:
     explicit CLoggingThread(std::vector<std::string>& rvLog) : m_rvLog(rvLog) {}
-    void OnThreadMsg(UINT nMsg, WPARAM, LPARAM) override { m_rvLog.push_back("thread:" + std::to_string(nMsg - WM_USER)); }
+    void OnThreadMsg(UINT nMsg, WPARAM, LPARAM) override
+    {
+        m_rvLog.push_back("thread:" + std::to_string(nMsg - WM_USER));
+    }
 
     std::vector<std::string>& m_rvLog;   // what every party saw
 };
-}  // namespace
+}   // namespace
 
 TEST_F(AppTest, FiltersAreAskedMostRecentFirstUntilOneConsumes)
 {

@@ -1,11 +1,11 @@
+#include "sash/core/StringTable.h"
 #include "sash/gui/CmdBmp.h"
 #include "sash/gui/CmdCtrl.h"
 #include "sash/gui/Colour.h"
 #include "sash/gui/DC.h"
-#include "sash/core/StringTable.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,18 @@ void InstallStrings()
 }
 
 // Pixels as the disabled images draw them.
-QRgb Face() { return CColour::ToQColor(CColour::Sys(COLOR_BTNFACE)).rgb(); }
-QRgb Highlight() { return CColour::ToQColor(CColour::Sys(COLOR_BTNHIGHLIGHT)).rgb(); }
-QRgb Shadow() { return CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW)).rgb(); }
+QRgb Face()
+{
+    return CColour::ToQColor(CColour::Sys(COLOR_BTNFACE)).rgb();
+}
+QRgb Highlight()
+{
+    return CColour::ToQColor(CColour::Sys(COLOR_BTNHIGHLIGHT)).rgb();
+}
+QRgb Shadow()
+{
+    return CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW)).rgb();
+}
 
 // Two 4 x 4 images: a dark pixel at (1, 1) and a white one at (2, 2) in the
 // first, a red pixel at (3, 3) in the second; light grey elsewhere.
@@ -70,7 +79,7 @@ QImage Strip()
     oStrip.setPixel(7, 3, qRgb(255, 0, 0));
     return oStrip;
 }
-}  // namespace
+}   // namespace
 
 TEST(CmdControlTest, ExecuteRunsTheFirstEntryHoldingTheNumber)
 {
@@ -82,8 +91,7 @@ TEST(CmdControlTest, ExecuteRunsTheFirstEntryHoldingTheNumber)
     oCmds.Execute(110);   // in no entry
     oCmds.Execute(0);
     oCmds.Execute(901);
-    EXPECT_EQ(oCmds.m_vLog,
-              (std::vector<std::string>{"new", "recent 106", "recent 107", "recent 109", "about"}));
+    EXPECT_EQ(oCmds.m_vLog, (std::vector<std::string>{"new", "recent 106", "recent 107", "recent 109", "about"}));
 }
 
 TEST(CmdControlTest, UpdateUICallsEveryStateFunctionInTableOrder)
@@ -109,7 +117,7 @@ TEST(CmdControlTest, HintAndToolTipAreTheStringSplitAtItsFirstLineFeed)
     struct Case
     {
         const char* pszName;
-        int         iCmdID;
+        int iCmdID;
         const char* pszHint;
         const char* pszTip;
     };
@@ -159,11 +167,11 @@ TEST(CmdBmpTest, DisabledImagesAreTheShapeEmbossedInHighlightAndShadow)
     CCmdBmp oBmp;
     oBmp.Create(Strip());
     const QImage& rImage = *oBmp.Disabled().Handle();
-    EXPECT_EQ(rImage.pixel(1, 1), Shadow());       // the shape itself
-    EXPECT_EQ(rImage.pixel(2, 2), Highlight());    // its shift right and down; white is no shape
+    EXPECT_EQ(rImage.pixel(1, 1), Shadow());      // the shape itself
+    EXPECT_EQ(rImage.pixel(2, 2), Highlight());   // its shift right and down; white is no shape
     EXPECT_EQ(rImage.pixel(0, 0), Face());
-    EXPECT_EQ(rImage.pixel(3, 3), Face());         // white casts no highlight
-    EXPECT_EQ(rImage.pixel(7, 3), Shadow());       // at the edge the shift falls off the strip
+    EXPECT_EQ(rImage.pixel(3, 3), Face());     // white casts no highlight
+    EXPECT_EQ(rImage.pixel(7, 3), Shadow());   // at the edge the shift falls off the strip
     EXPECT_EQ(rImage.pixel(6, 2), Face());
 }
 

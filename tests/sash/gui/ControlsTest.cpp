@@ -1,10 +1,10 @@
 #include "GuiTestApp.h"
 
+#include "sash/core/LocalCalendar.h"
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/DateTimePicker.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/DlgTemplates.h"
-#include "sash/core/LocalCalendar.h"
 #include "sash/gui/URLLabel.h"
 
 #include <QComboBox>
@@ -66,9 +66,9 @@ public:
 
     CDateTimePicker m_dtpDate;
     CDateTimePicker m_dtpTime;
-    CURLLabel       m_urlEmail;
-    CURLLabel       m_urlWeb;
-    CComboBox       m_cbClub;
+    CURLLabel m_urlEmail;
+    CURLLabel m_urlWeb;
+    CComboBox m_cbClub;
     int m_nDateChanges = 0;
 
 private:
@@ -92,9 +92,9 @@ protected:
     }
     void TearDown() override { CURLLabel::SetOpener(m_pfnOldOpener); }
 
-    CTestParent         m_oParent;
-    CControlsDlg        m_oDlg;
-    CURLLabel::Opener   m_pfnOldOpener = nullptr;
+    CTestParent m_oParent;
+    CControlsDlg m_oDlg;
+    CURLLabel::Opener m_pfnOldOpener = nullptr;
 };
 
 TEST_F(ControlsTest, PickerRangeAndValues)
@@ -198,4 +198,4 @@ TEST_F(ControlsTest, EditableComboBox)
     QTest::keyClicks(pCombo->lineEdit(), "United FC");
     EXPECT_EQ(rClub.Text(), "Unite");
 }
-}  // namespace
+}   // namespace

@@ -1,8 +1,8 @@
+#include "sash/gui/DC.h"
 #include "sash/gui/Bitmap.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/BusyCursor.h"
 #include "sash/gui/Cursor.h"
-#include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/ImageList.h"
 #include "sash/gui/LogFont.h"
@@ -12,8 +12,8 @@
 #include "sash/gui/ScreenDC.h"
 #include "sash/gui/TransparentBmp.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,16 @@ protected:
     // The four edge colours and the background.
     static std::map<QRgb, char> EdgeNames()
     {
-        return {{Sys(COLOR_3DLIGHT), 'L'}, {Sys(COLOR_BTNHIGHLIGHT), 'H'}, {Sys(COLOR_BTNSHADOW), 'S'},
-                {Sys(COLOR_3DDKSHADOW), 'D'}, {BACKGROUND, '.'}};
+        return {{Sys(COLOR_3DLIGHT), 'L'},
+                {Sys(COLOR_BTNHIGHLIGHT), 'H'},
+                {Sys(COLOR_BTNSHADOW), 'S'},
+                {Sys(COLOR_3DDKSHADOW), 'D'},
+                {BACKGROUND, '.'}};
     }
 
     CTestApp m_oApp;   // owns the edge pens
 };
-}  // namespace
+}   // namespace
 
 TEST_F(DCTest, EdgeColoursAreFourDistinctSystemColours)
 {
@@ -86,24 +89,32 @@ TEST_F(DCTest, ThreeDimensionalEdgesOfTenByTen)
 {
     struct Case
     {
-        const char*              pszName;
-        bool                     bRaised;
-        bool                     bDouble;
+        const char* pszName;
+        bool bRaised;
+        bool bDouble;
         std::vector<std::string> vExpected;
     };
     const Case aCases[] = {
-        {"raised single", true, false,
-         {"LLLLLLLLLS", "L........S", "L........S", "L........S", "L........S",
-          "L........S", "L........S", "L........S", "L........S", "LSSSSSSSSS"}},
-        {"sunken single", false, false,
-         {"DDDDDDDDDL", "D........L", "D........L", "D........L", "D........L",
-          "D........L", "D........L", "D........L", "D........L", "DLLLLLLLLL"}},
-        {"raised double", true, true,
-         {"HHHHHHHHHD", "HLLLLLLLSD", "HL......SD", "HL......SD", "HL......SD",
-          "HL......SD", "HL......SD", "HL......SD", "HLSSSSSSSD", "HDDDDDDDDD"}},
-        {"sunken double", false, true,
-         {"SSSSSSSSSH", "SDDDDDDDLH", "SD......LH", "SD......LH", "SD......LH",
-          "SD......LH", "SD......LH", "SD......LH", "SDLLLLLLLH", "SHHHHHHHHH"}},
+        {"raised single",
+         true,
+         false,
+         {"LLLLLLLLLS", "L........S", "L........S", "L........S", "L........S", "L........S", "L........S",
+          "L........S", "L........S", "LSSSSSSSSS"}},
+        {"sunken single",
+         false,
+         false,
+         {"DDDDDDDDDL", "D........L", "D........L", "D........L", "D........L", "D........L", "D........L",
+          "D........L", "D........L", "DLLLLLLLLL"}},
+        {"raised double",
+         true,
+         true,
+         {"HHHHHHHHHD", "HLLLLLLLSD", "HL......SD", "HL......SD", "HL......SD", "HL......SD", "HL......SD",
+          "HL......SD", "HLSSSSSSSD", "HDDDDDDDDD"}},
+        {"sunken double",
+         false,
+         true,
+         {"SSSSSSSSSH", "SDDDDDDDLH", "SD......LH", "SD......LH", "SD......LH", "SD......LH", "SD......LH",
+          "SD......LH", "SDLLLLLLLH", "SHHHHHHHHH"}},
     };
     for (const Case& c : aCases)
     {
@@ -142,9 +153,9 @@ TEST_F(DCTest, LinesLeaveOutTheirLastPixel)
 {
     struct Case
     {
-        const char*              pszName;
-        CPoint                   ptFrom;
-        CPoint                   ptTo;
+        const char* pszName;
+        CPoint ptFrom;
+        CPoint ptTo;
         std::vector<std::string> vExpected;
     };
     const Case aCases[] = {
@@ -238,7 +249,8 @@ TEST_F(DCTest, PaintHandlersPainterIsLeftAsItWasFound)
 TEST_F(DCTest, TransparentBitmapShowsEveryBackgroundThroughItsTransparentColour)
 {
     const QRgb M = qRgb(255, 0, 255);   // the transparent colour
-    const std::vector<QRgb> vPixels = {M, qRgb(255, 0, 0), qRgb(0, 255, 0), M, qRgb(0, 0, 255), M, qRgb(255, 255, 255), qRgb(0, 0, 0)};
+    const std::vector<QRgb> vPixels = {M, qRgb(255, 0, 0),     qRgb(0, 255, 0), M, qRgb(0, 0, 255),
+                                       M, qRgb(255, 255, 255), qRgb(0, 0, 0)};
     QImage oSource(4, 2, QImage::Format_RGB32);
     for (int i = 0; i < 8; ++i)
         oSource.setPixel(i % 4, i / 4, vPixels[static_cast<size_t>(i)]);
@@ -378,8 +390,11 @@ TEST_F(DCTest, TextIsMeasuredAndDrawnInItsBox)
             oDC.TextColour(RGB(255, 255, 255));
             oDC.BkColour(RGB(0, 0, 255));
             oDC.BkMode(iBkMode);
-            oDC.TextOut(5, 5, "\xA3" "Ly");
-            szText = oDC.TextExtent("\xA3" "Ly");
+            oDC.TextOut(5, 5,
+                        "\xA3"
+                        "Ly");
+            szText = oDC.TextExtent("\xA3"
+                                    "Ly");
         }
         int nText = 0, nBack = 0, nOutside = 0;
         for (int y = 0; y < 30; ++y)
@@ -516,10 +531,18 @@ TEST_F(DCTest, TextCrossesToTheToolkitInTheProgramsCodePage)
     const Case aCases[] = {
         {"empty", "", ""},
         {"ascii", "Members", "Members"},
-        {"pound", "\xC2\xA3" "5", "\xA3" "5"},
+        {"pound",
+         "\xC2\xA3"
+         "5",
+         "\xA3"
+         "5"},
         {"euro and dashes", "\xE2\x82\xAC \xE2\x80\x93", "\x80 \x96"},
         {"accents", "Jos\xC3\xA9 M\xC3\xBCller", "Jos\xE9 M\xFCller"},
-        {"beyond the code page", "A\xE4\xB8\xAD" "B\xF0\x9F\x98\x80" "C", "A?B?C"},
+        {"beyond the code page",
+         "A\xE4\xB8\xAD"
+         "B\xF0\x9F\x98\x80"
+         "C",
+         "A?B?C"},
         {"a byte the code page leaves undefined keeps its value", "\xC2\x81", "\x81"},
     };
     for (const Case& c : aCases)
@@ -559,21 +582,26 @@ Ink InkOf(const QImage& oImage)
             }
     return oInk;
 }
-}  // namespace
+}   // namespace
 
 TEST_F(DCTest, TextInARectangleIsAlignedCentredAndCutAtItsEdges)
 {
     const CRect rcBox(10, 4, 110, 36);
     const char* const pszLong = "Wolstenholme-Worthington, Maximilian";
-    enum class Side { LEFT, CENTRE, RIGHT };
+    enum class Side
+    {
+        LEFT,
+        CENTRE,
+        RIGHT
+    };
     struct Case
     {
         const char* pszName;
         const char* pszText;
         UINT nFormat;
-        Side eSide;        // where the ink keeps to across
-        bool bCentred;     // in the middle of the box's height, else at its top
-        bool bFull;        // runs from edge to edge
+        Side eSide;      // where the ink keeps to across
+        bool bCentred;   // in the middle of the box's height, else at its top
+        bool bFull;      // runs from edge to edge
     } aCases[] = {
         {"left", "Ly", DT_LEFT | DT_VCENTER, Side::LEFT, true, false},
         {"centre", "Ly", DT_CENTER | DT_VCENTER, Side::CENTRE, true, false},
@@ -602,8 +630,12 @@ TEST_F(DCTest, TextInARectangleIsAlignedCentredAndCutAtItsEdges)
         EXPECT_LT(oInk.nBottom, rcBox.bottom);
         switch (c.eSide)
         {
-        case Side::LEFT: EXPECT_LE(oInk.nLeft, rcBox.left + 2); break;
-        case Side::RIGHT: EXPECT_GE(oInk.nRight, rcBox.right - 3); break;
+        case Side::LEFT:
+            EXPECT_LE(oInk.nLeft, rcBox.left + 2);
+            break;
+        case Side::RIGHT:
+            EXPECT_GE(oInk.nRight, rcBox.right - 3);
+            break;
         case Side::CENTRE:
             EXPECT_NEAR((oInk.nLeft + oInk.nRight) / 2.0, (rcBox.left + rcBox.right) / 2.0, 2.0);
             break;

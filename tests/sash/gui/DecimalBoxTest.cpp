@@ -1,10 +1,10 @@
 #include "GuiTestApp.h"
 
+#include "sash/core/StrCvtException.h"
 #include "sash/gui/DecimalBox.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/DlgTemplates.h"
 #include "support/ReportCapture.h"
-#include "sash/core/StrCvtException.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,8 +40,8 @@ public:
     CDecimalBox m_dbAmount{false, 1, 2};
     CDecimalBox m_dbSigned{true, 3, 2, CDecimalBox::TRIM_ZEROS};
     CDecimalBox m_dbWhole{true, 4, 0};
-    CEditBox    m_ebName;
-    CEditBox    m_ebNotes;
+    CEditBox m_ebName;
+    CEditBox m_ebNotes;
 };
 
 class DecimalBoxTest : public testing::Test
@@ -81,7 +81,7 @@ TEST_F(DecimalBoxTest, TypedKeysFollowTheNumberRules)
     struct Case
     {
         const char* pszName;
-        int         iBox;     // 0 amount (1 + 2, unsigned), 1 signed (3 + 2), 2 whole signed (4 + 0)
+        int iBox;   // 0 amount (1 + 2, unsigned), 1 signed (3 + 2), 2 whole signed (4 + 0)
         const char* pszKeys;
         const char* pszShown;
     };
@@ -197,7 +197,8 @@ TEST_F(DecimalBoxTest, LimitCountsCharactersOfTheCodePage)
     CEditBox& rName = m_oDlg.m_ebName;
     rName.LimitText(4);
     Type(rName, "£€Ωab");
-    EXPECT_EQ(rName.Text(), "\xA3\x80" "ab");   // the omega has no Windows-1252 code
+    EXPECT_EQ(rName.Text(), "\xA3\x80"
+                            "ab");   // the omega has no Windows-1252 code
     QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
     rName.Select(1, 2);
     QTest::keySequence(rName.Handle(), QKeySequence::Paste);
@@ -218,4 +219,4 @@ TEST_F(DecimalBoxTest, NotesCountLineBreaksAsTwo)
     rNotes.Text("x\r\ny");
     EXPECT_EQ(rNotes.Text(), "x\r\ny");
 }
-}  // namespace
+}   // namespace

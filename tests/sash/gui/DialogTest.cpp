@@ -21,7 +21,7 @@
 namespace
 {
 constexpr int DLG_MEMBER = 9001;
-constexpr int DLG_FIXED  = 9002;
+constexpr int DLG_FIXED = 9002;
 constexpr int IDC_FIRST = 1005, IDC_DATE = 1014, IDC_REGISTERED = 1022, IDC_TEAM = 1024, IDC_NONE = 1049,
               IDC_FIXED = 1050, IDC_LIST = 1033;
 
@@ -50,14 +50,18 @@ class CMemberDlg : public CDialog
 public:
     explicit CMemberDlg(int iRscID = DLG_MEMBER, bool bGravity = true) : CDialog(iRscID)
     {
-        const CtrlEntry aCtrls[] = {{IDC_FIRST, &m_ebFirst},  {IDC_DATE, &m_dtpDate},
-                                           {IDC_REGISTERED, &m_ckRegistered}, {IDC_NONE, &m_rbNone},
-                                           {IDC_FIXED, &m_rbFixed}, {IDC_TEAM, &m_cbTeam},
-                                           {IDC_LIST, &m_lvList},   {0, nullptr}};
+        const CtrlEntry aCtrls[] = {{IDC_FIRST, &m_ebFirst},
+                                    {IDC_DATE, &m_dtpDate},
+                                    {IDC_REGISTERED, &m_ckRegistered},
+                                    {IDC_NONE, &m_rbNone},
+                                    {IDC_FIXED, &m_rbFixed},
+                                    {IDC_TEAM, &m_cbTeam},
+                                    {IDC_LIST, &m_lvList},
+                                    {0, nullptr}};
         const GravEntry aGrav[] = {{IDOK, nullptr, RIGHT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, {}},
-                                          {IDCANCEL, nullptr, RIGHT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, {}},
-                                          {IDC_LIST, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, BOTTOM_EDGE, {}},
-                                          {0, nullptr, 0, 0, 0, 0, {}}};
+                                   {IDCANCEL, nullptr, RIGHT_EDGE, TOP_EDGE, RIGHT_EDGE, TOP_EDGE, {}},
+                                   {IDC_LIST, nullptr, LEFT_EDGE, TOP_EDGE, RIGHT_EDGE, BOTTOM_EDGE, {}},
+                                   {0, nullptr, 0, 0, 0, 0, {}}};
         SetCtrlTable(aCtrls);
         if (bGravity)
             SetGravTable(aGrav);
@@ -93,14 +97,14 @@ public:
         return true;
     }
 
-    CEditBox        m_ebFirst;
+    CEditBox m_ebFirst;
     CDateTimePicker m_dtpDate;
-    CCheckBox       m_ckRegistered;
-    CRadioBtn       m_rbNone;
-    CRadioBtn       m_rbFixed;
-    CComboBox       m_cbTeam;
-    CListView       m_lvList;
-    CString         m_strFirst;
+    CCheckBox m_ckRegistered;
+    CRadioBtn m_rbNone;
+    CRadioBtn m_rbFixed;
+    CComboBox m_cbTeam;
+    CListView m_lvList;
+    CString m_strFirst;
     int m_nInits = 0, m_nOks = 0, m_nCancels = 0;
 };
 
@@ -136,8 +140,7 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThem)
 {
     CMemberDlg oDlg;
     const CDlgUnits oUnits;
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         for (const DlgItem& rItem : MEMBER_ITEMS)
         {
             if (rItem.iID <= 0)
@@ -161,8 +164,7 @@ TEST_F(DialogTest, ModalRunShowsTheValuesAndOkKeepsTheEdits)
 {
     CMemberDlg oDlg;
     oDlg.m_strFirst = "Ann";
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         EXPECT_TRUE(oDlg.IsModal());
         EXPECT_EQ(oDlg.m_ebFirst.Text(), "Ann");
         EXPECT_EQ(oDlg.m_cbTeam.ItemText(0), "First Team");   // sorted
@@ -184,8 +186,7 @@ TEST_F(DialogTest, ModalRunShowsTheValuesAndOkKeepsTheEdits)
 TEST_F(DialogTest, OkRefusedKeepsTheDialogOpen)
 {
     CMemberDlg oDlg;
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         Button(hDialog, IDOK)->click();
         EXPECT_EQ(oDlg.m_nOks, 1);
         EXPECT_TRUE(hDialog->isVisible());
@@ -213,9 +214,8 @@ TEST_F(DialogTest, EscapeCancelsAndTheDialogRunsAgain)
 TEST_F(DialogTest, GravityMovesAndStretchesEdges)
 {
     CMemberDlg oDlg;
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
-        QWidget* hOk   = CWnd(hDialog).CtrlHandle(IDOK);
+    CDialogScript::Queue([&](QWidget* hDialog) {
+        QWidget* hOk = CWnd(hDialog).CtrlHandle(IDOK);
         QWidget* hList = CWnd(hDialog).CtrlHandle(IDC_LIST);
         const QRect rcOk = hOk->geometry(), rcList = hList->geometry();
         const QSize sz0 = hDialog->size();
@@ -235,12 +235,11 @@ TEST_F(DialogTest, GravityMovesAndStretchesEdges)
 TEST_F(DialogTest, GripIsDrawnInTheCornerAndAnswersTheHitTest)
 {
     CMemberDlg oDlg;
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         hDialog->grab();   // paints
         const int w = hDialog->width(), h = hDialog->height();
         EXPECT_EQ(oDlg.GripRect(), CRect(w - 13, h - 13, w, h));
-        const QPoint ptIn  = hDialog->mapToGlobal(QPoint(w - 2, h - 2));
+        const QPoint ptIn = hDialog->mapToGlobal(QPoint(w - 2, h - 2));
         const QPoint ptOut = hDialog->mapToGlobal(QPoint(w - 20, h - 2));
         EXPECT_EQ(oDlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptIn.x(), ptIn.y())), HTBOTTOMRIGHT);
         EXPECT_NE(oDlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptOut.x(), ptOut.y())), HTBOTTOMRIGHT);
@@ -252,8 +251,7 @@ TEST_F(DialogTest, GripIsDrawnInTheCornerAndAnswersTheHitTest)
 TEST_F(DialogTest, WithoutGravityTableNoGripAndResizingLeavesControls)
 {
     CMemberDlg oDlg(DLG_FIXED, false);
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         QWidget* hOk = CWnd(hDialog).CtrlHandle(IDOK);
         const QRect rcOk = hOk->geometry();
         hDialog->setFixedSize(hDialog->width() + 50, hDialog->height());
@@ -286,7 +284,8 @@ TEST_F(DialogTest, TablesAreSetOnceAndAScriptMustEndItsDialog)
 // A modeless child dialog lives inside its parent until destroyed.
 TEST_F(DialogTest, ModelessChildDialog)
 {
-    static constexpr DlgItem aItems[] = {{DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 0, 0, 200, 100, LVS_REPORT, nullptr}};
+    static constexpr DlgItem aItems[] = {
+        {DlgItemKind::LIST_VIEW, IDC_LIST, nullptr, 0, 0, 200, 100, LVS_REPORT, nullptr}};
     static constexpr DlgTemplate oChild{9003, "", 200, 101, WS_CHILD, aItems};
     CDlgTemplates::Add(oChild);
     CDialog oDlg(9003);
@@ -304,8 +303,7 @@ TEST_F(DialogTest, Screenshot)
         GTEST_SKIP() << "PITCHLORE_SHOT_DIR not set";
     CMemberDlg oDlg;
     oDlg.m_strFirst = "Ann";
-    CDialogScript::Queue([&](QWidget* hDialog)
-    {
+    CDialogScript::Queue([&](QWidget* hDialog) {
         hDialog->activateWindow();
         QTest::qWait(200);
         EXPECT_TRUE(hDialog->grab().save(QDir(QString::fromLocal8Bit(strDir)).filePath("dialog.png")));
@@ -313,4 +311,4 @@ TEST_F(DialogTest, Screenshot)
     });
     EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDOK);
 }
-}  // namespace
+}   // namespace

@@ -68,7 +68,7 @@ void AnswerDialog(const QString& strName, QString* pstrTitle = nullptr)
         QMetaObject::invokeMethod(pDialog, "accept");
     });
 }
-}  // namespace
+}   // namespace
 
 TEST(FileDialogTest, RealDialogsReturnTheChosenPath)
 {

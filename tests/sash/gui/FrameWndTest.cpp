@@ -45,7 +45,7 @@ protected:
 
     CTempDir m_oDir;   // the files of one test
 };
-}  // namespace
+}   // namespace
 
 TEST_F(FrameWndTest, BarsRunAlongTheEdgesAndTheViewFillsTheRest)
 {

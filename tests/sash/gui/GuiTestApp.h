@@ -13,11 +13,10 @@
 
 inline QApplication& GuiTestApp()
 {
-    static int   s_argc    = 1;
-    static char  s_szName[] = "sash_gui_test";
-    static char* s_argv[]  = {s_szName, nullptr};
-    static QApplication* s_pApp = []
-    {
+    static int s_argc = 1;
+    static char s_szName[] = "sash_gui_test";
+    static char* s_argv[] = {s_szName, nullptr};
+    static QApplication* s_pApp = [] {
         auto* pApp = new QApplication(s_argc, s_argv);
         std::setlocale(LC_NUMERIC, "C");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -39,5 +38,5 @@ public:
 
 private:
     std::unique_ptr<QWidget> m_pWidget;   // the window
-    CWnd                     m_oWnd;      // its wrapper
+    CWnd m_oWnd;                          // its wrapper
 };

@@ -21,7 +21,8 @@ constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068;
 constexpr DlgItem ITEMS[] = {
     {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 5, 5, 190, 80, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::LIST_BOX, IDC_TYPES, nullptr, 5, 90, 90, 60, LBS_NOTIFY | LBS_SORT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_COLUMNS, nullptr, 100, 90, 95, 60, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_COLUMNS, nullptr, 100, 90, 95, 60, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER,
+     nullptr},
 };
 constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 155, 0, ITEMS};
 
@@ -32,7 +33,8 @@ class CListsDlg : public CDialog
 public:
     CListsDlg() : CDialog(TEMPLATE.iRscID)
     {
-        const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid}, {IDC_TYPES, &m_lbTypes}, {IDC_COLUMNS, &m_lvColumns}, {0, nullptr}};
+        const CtrlEntry aCtrls[] = {
+            {IDC_GRID, &m_lvGrid}, {IDC_TYPES, &m_lbTypes}, {IDC_COLUMNS, &m_lvColumns}, {0, nullptr}};
         SetCtrlTable(aCtrls);
         CtrlMsgTable(s_aMsgs);
     }
@@ -45,8 +47,8 @@ public:
     }
     void OnTypeChanged() { ++m_nTypeChanges; }
 
-    CListView      m_lvGrid;
-    CListBox       m_lbTypes;
+    CListView m_lvGrid;
+    CListBox m_lbTypes;
     CCheckListView m_lvColumns;
     std::vector<int> m_vSelected;
     int m_nTypeChanges = 0;
@@ -86,13 +88,16 @@ protected:
     }
 
     CTestParent m_oParent;
-    CListsDlg   m_oDlg;
+    CListsDlg m_oDlg;
 };
 
 TEST_F(ListViewTest, SelectClamps)
 {
     CListView& rGrid = m_oDlg.m_lvGrid;
-    struct Case { int iAsked, iSelected; } aCases[] = {{-1, 0}, {99, 4}, {2, 2}, {5, 4}};
+    struct Case
+    {
+        int iAsked, iSelected;
+    } aCases[] = {{-1, 0}, {99, 4}, {2, 2}, {5, 4}};
     for (const Case& c : aCases)
     {
         SCOPED_TRACE(c.iAsked);
@@ -188,4 +193,4 @@ TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
     rGrid.Redraw(true);
     EXPECT_TRUE(rGrid.Handle()->updatesEnabled());
 }
-}  // namespace
+}   // namespace

@@ -1,10 +1,10 @@
 #include "sash/gui/LongWork.h"
 
+#include "GuiTestApp.h"
 #include "sash/core/File.h"
 #include "sash/gui/App.h"
 #include "sash/gui/StatusBar.h"
 #include "support/TempDir.h"
-#include "GuiTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ protected:
     }
 
     CTestParent m_oParent;
-    CApp        m_oApp{m_oParent.Wnd()};
-    CStatusBar  m_oStatusBar{true};
+    CApp m_oApp{m_oParent.Wnd()};
+    CStatusBar m_oStatusBar{true};
 };
 }   // namespace
 
@@ -68,7 +68,7 @@ TEST_F(LongWorkTest, LongWorkShowsTheWaitCursorAndHowFarItHasGotThenPutsBackWhat
         EXPECT_EQ(m_oStatusBar.HintBar().Progress(), 25);
         oWork.Step(300, 200);   // never past the end
         EXPECT_EQ(m_oStatusBar.HintBar().Hint(), "Opening club.tbk... 100%");
-        oWork.Step(10, 0);      // an end nobody knows
+        oWork.Step(10, 0);   // an end nobody knows
         EXPECT_EQ(m_oStatusBar.HintBar().Hint(), "Opening club.tbk...");
         EXPECT_EQ(m_oStatusBar.HintBar().Progress(), -1);
         m_oStatusBar.Handle()->grab();   // the bar is drawn

@@ -1,6 +1,6 @@
-#include "sash/gui/FrameMenu.h"
-#include "sash/core/IniFile.h"
 #include "sash/gui/MRUList.h"
+#include "sash/core/IniFile.h"
+#include "sash/gui/FrameMenu.h"
 #include "sash/gui/Resources.h"
 
 #include "support/QtApp.h"
@@ -25,14 +25,9 @@ std::vector<std::string> Paths(const CMRUList& rList)
 
 using Item = CResources::MenuItem;
 const Item FILE_MENU[] = {
-    {Item::POPUP, 0, "&File", 0},
-    {Item::ITEM, 101, "&New", 0},
-    {Item::ITEM, 106, "&1.", 0},
-    {Item::ITEM, 107, "&2.", 0},
-    {Item::ITEM, 108, "&3.", 0},
-    {Item::ITEM, 109, "&4.", 0},
-    {Item::END, 0, nullptr, 0},
-    {Item::END, 0, nullptr, 0},
+    {Item::POPUP, 0, "&File", 0}, {Item::ITEM, 101, "&New", 0}, {Item::ITEM, 106, "&1.", 0},
+    {Item::ITEM, 107, "&2.", 0},  {Item::ITEM, 108, "&3.", 0},  {Item::ITEM, 109, "&4.", 0},
+    {Item::END, 0, nullptr, 0},   {Item::END, 0, nullptr, 0},
 };
 
 std::string ReadText(const std::string& strPath)
@@ -42,13 +37,13 @@ std::string ReadText(const std::string& strPath)
     oText << oFile.rdbuf();
     return oText.str();
 }
-}  // namespace
+}   // namespace
 
 TEST(MRUListTest, AddMovesToFrontIgnoringCaseAndKeepsFour)
 {
     struct Case
     {
-        const char*              pszName;
+        const char* pszName;
         std::vector<const char*> vAdds;
         std::vector<std::string> vExpected;
     };
@@ -57,7 +52,9 @@ TEST(MRUListTest, AddMovesToFrontIgnoringCaseAndKeepsFour)
         {"a path further down moves to the front", {"A", "B", "C", "D", "E", "C"}, {"C", "E", "D", "B"}},
         {"the first path again changes nothing", {"A", "B", "C", "D", "E", "E"}, {"E", "D", "C", "B"}},
         {"case alone does not make a new path", {"A", "B", "C", "D", "E", "e"}, {"E", "D", "C", "B"}},
-        {"a path found down the list moves up as last given", {"/x/a.tbk", "/x/b.tbk", "/X/A.TBK"}, {"/X/A.TBK", "/x/b.tbk"}},
+        {"a path found down the list moves up as last given",
+         {"/x/a.tbk", "/x/b.tbk", "/X/A.TBK"},
+         {"/X/A.TBK", "/x/b.tbk"}},
     };
     for (const Case& c : aCases)
     {
@@ -152,18 +149,20 @@ TEST(MRUListTest, RecentFilesRoundTripThroughTheSettings)
 {
     const struct
     {
-        const char*              pszName;
-        const char*              pszSection;   // the settings file as found
-        std::vector<std::string> vAdded;       // then opened, oldest first
-        std::vector<std::string> vList;        // the list, read and read back
-        const char*              pszWritten;   // the settings file after Save
+        const char* pszName;
+        const char* pszSection;            // the settings file as found
+        std::vector<std::string> vAdded;   // then opened, oldest first
+        std::vector<std::string> vList;    // the list, read and read back
+        const char* pszWritten;            // the settings file after Save
     } aCases[] = {
         {"an empty first entry before a path", "[MRU]\n1=\n2=/x.tbk\n", {}, {"/x.tbk"}, "[MRU]\n1=/x.tbk\n"},
-        {"one path twice, once in other case", "[MRU]\n1=/a.tbk\n2=/b.tbk\n3=/A.TBK\n", {},
-         {"/a.tbk", "/b.tbk"}, "[MRU]\n1=/a.tbk\n2=/b.tbk\n"},
+        {"one path twice, once in other case",
+         "[MRU]\n1=/a.tbk\n2=/b.tbk\n3=/A.TBK\n",
+         {},
+         {"/a.tbk", "/b.tbk"},
+         "[MRU]\n1=/a.tbk\n2=/b.tbk\n"},
         {"a path with a blank at its end", "", {"/b.tbk", "/clubs/club.tbk "}, {"/b.tbk"}, "[MRU]\n1=/b.tbk\n"},
-        {"a path with a blank at its start", "[MRU]\n1=/b.tbk\n", {" /lead.tbk"}, {"/b.tbk"},
-         "[MRU]\n1=/b.tbk\n"},
+        {"a path with a blank at its start", "[MRU]\n1=/b.tbk\n", {" /lead.tbk"}, {"/b.tbk"}, "[MRU]\n1=/b.tbk\n"},
     };
     for (const auto& oCase : aCases)
     {

@@ -5,8 +5,8 @@
 #include "sash/gui/VirtualKey.h"
 #include "sash/gui/Wnd.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +22,19 @@ namespace
 using Item = CResources::MenuItem;
 
 const Item MAIN_MENU[] = {
-    {Item::POPUP, 0, "&File", 0},
-    {Item::ITEM, 101, "&New...\tCtrl+N", 0},
-    {Item::SEPARATOR, 0, nullptr, 0},
-    {Item::POPUP, 0, "&Recent", 0},
-    {Item::ITEM, 106, "&1.", 0},
-    {Item::END, 0, nullptr, 0},
-    {Item::ITEM, 110, "E&xit", 0},
-    {Item::END, 0, nullptr, 0},
-    {Item::POPUP, 0, "&Members", 0},
-    {Item::ITEM, 401, "(none)", MF_GRAYED},
-    {Item::END, 0, nullptr, 0},
-    {Item::ITEM, 901, "&About", MF_CHECKED},
+    {Item::POPUP, 0, "&File", 0},     {Item::ITEM, 101, "&New...\tCtrl+N", 0},
+    {Item::SEPARATOR, 0, nullptr, 0}, {Item::POPUP, 0, "&Recent", 0},
+    {Item::ITEM, 106, "&1.", 0},      {Item::END, 0, nullptr, 0},
+    {Item::ITEM, 110, "E&xit", 0},    {Item::END, 0, nullptr, 0},
+    {Item::POPUP, 0, "&Members", 0},  {Item::ITEM, 401, "(none)", MF_GRAYED},
+    {Item::END, 0, nullptr, 0},       {Item::ITEM, 901, "&About", MF_CHECKED},
     {Item::END, 0, nullptr, 0},
 };
 
 const Item VIEW_POPUPS[] = {
-    {Item::POPUP, 0, "&Members", 0},
-    {Item::ITEM, 401, "&Add...\tIns", 0},
-    {Item::ITEM, 402, "&Edit...\tRet", 0},
-    {Item::SEPARATOR, 0, nullptr, 0},
-    {Item::ITEM, 405, "&Print...\tCtrl+P", 0},
-    {Item::END, 0, nullptr, 0},
-    {Item::POPUP, 0, "Fi&xtures", 0},
-    {Item::ITEM, 401, "&Add fixture", 0},
-    {Item::END, 0, nullptr, 0},
+    {Item::POPUP, 0, "&Members", 0},  {Item::ITEM, 401, "&Add...\tIns", 0},      {Item::ITEM, 402, "&Edit...\tRet", 0},
+    {Item::SEPARATOR, 0, nullptr, 0}, {Item::ITEM, 405, "&Print...\tCtrl+P", 0}, {Item::END, 0, nullptr, 0},
+    {Item::POPUP, 0, "Fi&xtures", 0}, {Item::ITEM, 401, "&Add fixture", 0},      {Item::END, 0, nullptr, 0},
     {Item::END, 0, nullptr, 0},
 };
 
@@ -70,7 +58,7 @@ protected:
     }
     void TearDown() override { ProcessEvents(); }
 };
-}  // namespace
+}   // namespace
 
 TEST_F(MenuTest, LoadedMenuHasTheTablesItemsTextsAndStates)
 {
@@ -193,9 +181,9 @@ TEST_F(MenuTest, AcceleratorsMatchKeyAndExactModifiers)
     struct Case
     {
         const char* pszName;
-        UINT        nKey;
-        UINT        nModifiers;
-        int         iCmdID;
+        UINT nKey;
+        UINT nModifiers;
+        int iCmdID;
     };
     const Case aCases[] = {
         {"Ctrl+N", 'N', FCONTROL, 101},

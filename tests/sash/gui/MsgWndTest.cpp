@@ -1,13 +1,13 @@
+#include "sash/gui/MsgWnd.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
-#include "sash/gui/MsgWnd.h"
 #include "sash/gui/PopupWnd.h"
 #include "sash/gui/ScreenDC.h"
 #include "sash/gui/VirtualKey.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +61,17 @@ public:
         return Create(oParams);
     }
 
-    void Log(const std::string& strEntry) { m_vLog.push_back(std::string(m_pszName) + "." + strEntry); if (m_pShared) m_pShared->push_back(m_vLog.back()); }
+    void Log(const std::string& strEntry)
+    {
+        m_vLog.push_back(std::string(m_pszName) + "." + strEntry);
+        if (m_pShared)
+            m_pShared->push_back(m_vLog.back());
+    }
 
-    void OnCreate(const CRect& rcClient) override { Log("create " + std::to_string(rcClient.Width()) + "x" + std::to_string(rcClient.Height())); }
+    void OnCreate(const CRect& rcClient) override
+    {
+        Log("create " + std::to_string(rcClient.Width()) + "x" + std::to_string(rcClient.Height()));
+    }
     void OnPaint(CDC& rDC) override
     {
         Log("paint");
@@ -90,20 +98,29 @@ public:
     {
         Log("ldown " + std::to_string(rPoint.x) + "," + std::to_string(rPoint.y) + ((nKeys & MK_LBUTTON) ? " L" : ""));
     }
-    void OnLeftButtonUp(const CPoint& rPoint, UINT) override { Log("lup " + std::to_string(rPoint.x) + "," + std::to_string(rPoint.y)); }
+    void OnLeftButtonUp(const CPoint& rPoint, UINT) override
+    {
+        Log("lup " + std::to_string(rPoint.x) + "," + std::to_string(rPoint.y));
+    }
     void OnLeftButtonDblClick(const CPoint&, UINT) override { Log("ldbl"); }
-    void OnRightButtonDown(const CPoint&, UINT nKeys) override { Log(std::string("rdown") + ((nKeys & MK_SHIFT) ? " shift" : "")); }
-    void OnMouseMove(const CPoint& rPoint, UINT) override { Log("move " + std::to_string(rPoint.x) + "," + std::to_string(rPoint.y)); }
+    void OnRightButtonDown(const CPoint&, UINT nKeys) override
+    {
+        Log(std::string("rdown") + ((nKeys & MK_SHIFT) ? " shift" : ""));
+    }
+    void OnMouseMove(const CPoint& rPoint, UINT) override
+    {
+        Log("move " + std::to_string(rPoint.x) + "," + std::to_string(rPoint.y));
+    }
     void OnKeyDown(UINT nVKey, UINT) override { Log("keydown " + std::to_string(nVKey)); }
     void OnKeyUp(UINT nVKey, UINT) override { Log("keyup " + std::to_string(nVKey)); }
     void OnChar(char cChar, UINT) override { Log(std::string("char ") + cChar); }
     void OnReflectedMsg(int iCode) override { Log("reflected " + std::to_string(iCode)); }
     void OnReflectedMsg(NMHDR& rNMHdr) override { Log("reflected notify " + std::to_string(rNMHdr.code)); }
 
-    const char* m_pszName;            // names the window in the log
-    std::vector<std::string> m_vLog;  // the handlers called, in order
-    std::vector<std::string>* m_pShared = nullptr;  // a log shared by several windows, or null
-    CSize m_szLast;                   // the size of the last OnResize
+    const char* m_pszName;                           // names the window in the log
+    std::vector<std::string> m_vLog;                 // the handlers called, in order
+    std::vector<std::string>* m_pShared = nullptr;   // a log shared by several windows, or null
+    CSize m_szLast;                                  // the size of the last OnResize
 };
 
 class MsgWndTest : public testing::Test
@@ -122,7 +139,7 @@ bool Contains(const std::vector<std::string>& vLog, const std::string& strEntry)
             return true;
     return false;
 }
-}  // namespace
+}   // namespace
 
 TEST_F(MsgWndTest, WindowPaintsThroughOnPaintAndReactsToResizeAndMouse)
 {
@@ -145,7 +162,8 @@ TEST_F(MsgWndTest, WindowPaintsThroughOnPaintAndReactsToResizeAndMouse)
     EXPECT_EQ(oWnd.WindowRect(), CRect(40, 30, 340, 180)) << "Move places the outer rectangle";
     const CSize szClient = oWnd.ClientRect().Size();
     EXPECT_EQ(oWnd.m_szLast, szClient);
-    EXPECT_TRUE(Contains(oWnd.m_vLog, "wnd.resize 0 " + std::to_string(szClient.cx) + "x" + std::to_string(szClient.cy)));
+    EXPECT_TRUE(
+        Contains(oWnd.m_vLog, "wnd.resize 0 " + std::to_string(szClient.cx) + "x" + std::to_string(szClient.cy)));
 
     QTest::mousePress(oWnd.Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 34));
     QTest::mouseRelease(oWnd.Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 34));
@@ -168,9 +186,14 @@ TEST_F(MsgWndTest, KeysBecomeKeyAndCharacterMessages)
     QTest::keyClick(oWnd.Handle(), Qt::Key_Delete);
     QTest::keyClick(oWnd.Handle(), Qt::Key_Backspace);
     const std::vector<std::string> vExpected = {
-        "wnd.keydown 65", "wnd.char a", "wnd.keyup 65",
-        "wnd.keydown " + std::to_string(VK_DELETE), "wnd.keyup " + std::to_string(VK_DELETE),
-        "wnd.keydown " + std::to_string(VK_BACK), "wnd.char \b", "wnd.keyup " + std::to_string(VK_BACK),
+        "wnd.keydown 65",
+        "wnd.char a",
+        "wnd.keyup 65",
+        "wnd.keydown " + std::to_string(VK_DELETE),
+        "wnd.keyup " + std::to_string(VK_DELETE),
+        "wnd.keydown " + std::to_string(VK_BACK),
+        "wnd.char \b",
+        "wnd.keyup " + std::to_string(VK_BACK),
     };
     const std::vector<std::string> vSeen(oWnd.m_vLog.begin() + 1, oWnd.m_vLog.end());
     EXPECT_EQ(vSeen, vExpected);
@@ -296,7 +319,9 @@ TEST_F(MsgWndTest, EraseBackgroundStartsHandledWithResultOne)
         QPainter oPainter(&oImage);
         CDC oDC(oPainter);
         bool bHandled = false;
-        EXPECT_EQ(CMsgWnd::WindowProc(oEmpty.Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(oDC.Handle()), 0, &bHandled), 1);
+        EXPECT_EQ(
+            CMsgWnd::WindowProc(oEmpty.Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(oDC.Handle()), 0, &bHandled),
+            1);
         EXPECT_TRUE(bHandled);
         EXPECT_EQ(oImage.pixel(5, 5), qRgb(0, 0, 0)) << "an empty handler erases nothing";
         EXPECT_EQ(oDefault.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(oDC.Handle())), 1);
@@ -323,12 +348,12 @@ TEST_F(MsgWndTest, RangeMessagesReachTheirHandlerAndThenDefaultProcessing)
     };
     struct Case
     {
-        UINT        nMsg;
+        UINT nMsg;
         const char* pszHandler;   // null when only default processing runs
     };
     const Case aCases[] = {
-        {0x03FF, nullptr},   {0x0400, "user"},       {0x7FFF, "user"},       {0x8000, "app"},
-        {0xBFFF, "app"},     {0xC000, "registered"}, {0xFFFE, "registered"}, {0xFFFF, nullptr},
+        {0x03FF, nullptr}, {0x0400, "user"},       {0x7FFF, "user"},       {0x8000, "app"},
+        {0xBFFF, "app"},   {0xC000, "registered"}, {0xFFFE, "registered"}, {0xFFFF, nullptr},
     };
     CRangeWnd oWnd;
     ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 20, 20)));
@@ -473,9 +498,11 @@ TEST_F(MsgWndTest, TitleCarriesTheProgramsCodePage)
 {
     CTestWnd oWnd;
     ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 30, 30)));
-    oWnd.Title("Subs \xA3" "5 \x80");
+    oWnd.Title("Subs \xA3"
+               "5 \x80");
     EXPECT_EQ(oWnd.Handle()->windowTitle(), QString::fromUtf8("Subs \u00A35 \u20AC"));
-    EXPECT_STREQ(oWnd.Title(), "Subs \xA3" "5 \x80");
+    EXPECT_STREQ(oWnd.Title(), "Subs \xA3"
+                               "5 \x80");
     oWnd.Destroy();
 }
 
@@ -488,8 +515,8 @@ TEST_F(MsgWndTest, OwnerDrawGoesToTheControlAndColourRequestsReturnItsBrush)
         CDrawnCtrl() : CTestWnd("ctrl"), m_oBrush(RGB(1, 2, 3)) {}
         void OnDrawItem(int iID, UINT nAction, UINT nState, CDC& rDC, int iItem, const CRect& rcItem) override
         {
-            Log("draw " + std::to_string(iID) + " " + std::to_string(nAction) + " " + std::to_string(nState) + " "
-                + std::to_string(iItem) + " " + std::to_string(rcItem.Width()));
+            Log("draw " + std::to_string(iID) + " " + std::to_string(nAction) + " " + std::to_string(nState) + " " +
+                std::to_string(iItem) + " " + std::to_string(rcItem.Width()));
             rDC.TextColour(RGB(9, 9, 9));
         }
         CBrush* OnReflectedCtlClr(UINT nMsg, HDC hDC) override
@@ -506,7 +533,8 @@ TEST_F(MsgWndTest, OwnerDrawGoesToTheControlAndColourRequestsReturnItsBrush)
     ASSERT_TRUE(oParent.CreateAt(CRect(0, 0, 100, 100)));
     ASSERT_TRUE(oCtrl.CreateAt(CRect(0, 0, 40, 20), &oParent, ID_CHILD));
     CScreenDC oDC;
-    DRAWITEMSTRUCT oItem{ODT_BUTTON, ID_CHILD, 0, ODA_DRAWENTIRE, ODS_SELECTED, oCtrl.Handle(), oDC.Handle(), CRect(0, 0, 40, 20), 0};
+    DRAWITEMSTRUCT oItem{ODT_BUTTON,          ID_CHILD, 0, ODA_DRAWENTIRE, ODS_SELECTED, oCtrl.Handle(), oDC.Handle(),
+                         CRect(0, 0, 40, 20), 0};
     oParent.SendMessage(WM_DRAWITEM, ID_CHILD, reinterpret_cast<LPARAM>(&oItem));
     EXPECT_EQ(oCtrl.m_vLog.back(), "ctrl.draw 1001 1 1 0 40");
     EXPECT_EQ(oDC.TextColour(), RGB(0, 0, 0)) << "the owner-draw context is restored";
@@ -519,7 +547,9 @@ TEST_F(MsgWndTest, OwnerDrawGoesToTheControlAndColourRequestsReturnItsBrush)
 
     {
         CReportCapture oCapture;
-        DRAWITEMSTRUCT oStray{ODT_BUTTON, 5, 0, ODA_DRAWENTIRE, 0, oParent.Handle() /* never bound as a control */, oDC.Handle(), CRect(), 0};
+        DRAWITEMSTRUCT oStray{ODT_BUTTON,     5,       0,
+                              ODA_DRAWENTIRE, 0,       oParent.Handle() /* never bound as a control */,
+                              oDC.Handle(),   CRect(), 0};
         QWidget oUnbound;
         oStray.hwndItem = &oUnbound;
         oParent.SendMessage(WM_DRAWITEM, 5, reinterpret_cast<LPARAM>(&oStray));

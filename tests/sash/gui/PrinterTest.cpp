@@ -1,13 +1,13 @@
+#include "sash/gui/Printer.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/PrintDoc.h"
 #include "sash/gui/PrintPreview.h"
-#include "sash/gui/Printer.h"
 #include "sash/gui/PrinterDC.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
-#include "support/ReportCapture.h"
 #include "support/QtApp.h"
+#include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ int Count(const std::string& strText, char cChar)
         n += c == cChar;
     return n;
 }
-}  // namespace
+}   // namespace
 
 TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
 {
@@ -84,7 +84,9 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Name");
     oDC.TextOut(rcPrintable.left, rcPrintable.top + nLine, "Smith, John");
-    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine, "Balance \xA3" "12.50");
+    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine,
+                "Balance \xA3"
+                "12.50");
     EXPECT_TRUE(oDC.EndPage());
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Jones, Ann");
@@ -94,7 +96,10 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
 
     const std::string strText = PdfText(strPdf);
     EXPECT_NE(strText.find("Smith, John"), std::string::npos) << strText;
-    EXPECT_NE(strText.find("Balance \xC2\xA3" "12.50"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Balance \xC2\xA3"
+                           "12.50"),
+              std::string::npos)
+        << strText;
     const size_t nPageBreak = strText.find('\f');
     ASSERT_NE(nPageBreak, std::string::npos);
     EXPECT_LT(strText.find("Name"), nPageBreak);
@@ -222,7 +227,7 @@ std::string PdfInfo(const std::string& strPdf)
     oContent << oFile.rdbuf();
     return oContent.str();
 }
-}  // namespace
+}   // namespace
 
 TEST_F(PrinterTest, DocumentPrintsEveryPageInOrderOnThePrintableRectangle)
 {
@@ -272,14 +277,12 @@ TEST_F(PrinterTest, PreviewShowsTheDocumentsPagesAndPrintsNothing)
     CPagesDoc oDoc(3, false);
     int nShown = -1;
     std::string strTitle;
-    CDialogScript::Queue(
-        [&](QWidget* hPreview)
-        {
-            strTitle = hPreview->windowTitle().toStdString();
-            if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
-                nShown = pPages->pageCount();
-            hPreview->close();
-        });
+    CDialogScript::Queue([&](QWidget* hPreview) {
+        strTitle = hPreview->windowTitle().toStdString();
+        if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+            nShown = pPages->pageCount();
+        hPreview->close();
+    });
     const CWnd oNoParent;
     CPrintPreview::Show(oNoParent, CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()), "Pitchlore - Members", oDoc);
     EXPECT_EQ(CDialogScript::Pending(), 0);

@@ -68,8 +68,8 @@ public:
 private:
     void Log(const char* pszWhat) { m_rLog += std::string(1, m_cName) + ":" + pszWhat + " "; }
 
-    char         m_cName;   // the page's letter in the log
-    std::string& m_rLog;    // shared by the pages of a sheet
+    char m_cName;          // the page's letter in the log
+    std::string& m_rLog;   // shared by the pages of a sheet
 };
 
 class PropertySheetTest : public testing::Test
@@ -88,7 +88,10 @@ protected:
     void TearDown() override { EXPECT_EQ(CDialogScript::Pending(), 0); }
 
     static QTabWidget* Tabs(QWidget* hSheet) { return hSheet->findChild<QTabWidget*>(); }
-    static void Press(QWidget* hSheet, int iID) { qobject_cast<QAbstractButton*>(CWnd(hSheet).CtrlHandle(iID))->click(); }
+    static void Press(QWidget* hSheet, int iID)
+    {
+        qobject_cast<QAbstractButton*>(CWnd(hSheet).CtrlHandle(iID))->click();
+    }
 
     int Run(CDialogScript::Action fnAction)
     {
@@ -96,18 +99,17 @@ protected:
         return m_oSheet.RunModal(m_oParent.Wnd());
     }
 
-    std::string    m_strLog;
-    CLogPage       m_oName{9101, 'A', m_strLog};
-    CLogPage       m_oStatus{9102, 'B', m_strLog};
-    CLogPage       m_oNotes{9103, 'C', m_strLog};
+    std::string m_strLog;
+    CLogPage m_oName{9101, 'A', m_strLog};
+    CLogPage m_oStatus{9102, 'B', m_strLog};
+    CLogPage m_oNotes{9103, 'C', m_strLog};
     CPropertySheet m_oSheet{"Edit Member"};
-    CTestParent    m_oParent;
+    CTestParent m_oParent;
 };
 
 TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShown)
 {
-    const int nResult = Run([&](QWidget* hSheet)
-    {
+    const int nResult = Run([&](QWidget* hSheet) {
         EXPECT_EQ(hSheet->windowTitle(), QStringLiteral("Edit Member"));
         EXPECT_EQ(Tabs(hSheet)->count(), 3);
         EXPECT_TRUE(m_oName.Exists());
@@ -128,8 +130,7 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShown)
 TEST_F(PropertySheetTest, RefusedValidationKeepsTheUserOnThePage)
 {
     m_oName.m_bValid = false;
-    Run([&](QWidget* hSheet)
-    {
+    Run([&](QWidget* hSheet) {
         Tabs(hSheet)->setCurrentIndex(1);
         EXPECT_EQ(Tabs(hSheet)->currentIndex(), 0);
         EXPECT_EQ(m_oSheet.CurPage(), 0);
@@ -144,8 +145,7 @@ TEST_F(PropertySheetTest, RefusedValidationKeepsTheUserOnThePage)
 
 TEST_F(PropertySheetTest, OkAppliesOnlyShownPagesInPageOrder)
 {
-    const int nResult = Run([&](QWidget* hSheet)
-    {
+    const int nResult = Run([&](QWidget* hSheet) {
         Tabs(hSheet)->setCurrentIndex(2);
         Tabs(hSheet)->setCurrentIndex(0);
         m_strLog.clear();
@@ -159,8 +159,7 @@ TEST_F(PropertySheetTest, OkAppliesOnlyShownPagesInPageOrder)
 TEST_F(PropertySheetTest, OkRefusedByAPageKeepsTheSheetOpenOnIt)
 {
     m_oNotes.m_bApply = false;
-    const int nResult = Run([&](QWidget* hSheet)
-    {
+    const int nResult = Run([&](QWidget* hSheet) {
         Tabs(hSheet)->setCurrentIndex(2);
         Tabs(hSheet)->setCurrentIndex(0);
         m_strLog.clear();
@@ -177,8 +176,7 @@ TEST_F(PropertySheetTest, OkRefusedByAPageKeepsTheSheetOpenOnIt)
 TEST_F(PropertySheetTest, OkRefusedByValidationAppliesNothing)
 {
     m_oName.m_bValid = false;
-    Run([&](QWidget* hSheet)
-    {
+    Run([&](QWidget* hSheet) {
         Press(hSheet, IDOK);
         EXPECT_TRUE(hSheet->isVisible());
         QTest::keyClick(hSheet, Qt::Key_Escape);
@@ -190,8 +188,7 @@ TEST_F(PropertySheetTest, PagesKeepTheirControlsAcrossTabChanges)
 {
     CEditBox ebName;
     CEditBox ebNotes;
-    const int nResult = Run([&](QWidget* hSheet)
-    {
+    const int nResult = Run([&](QWidget* hSheet) {
         QTest::keyClicks(CWnd(m_oName.Handle()).CtrlHandle(IDC_NAME), "Rovers");
         Tabs(hSheet)->setCurrentIndex(2);
         QWidget* hNotes = CWnd(m_oNotes.Handle()).CtrlHandle(IDC_NOTES);
@@ -212,8 +209,7 @@ TEST_F(PropertySheetTest, Screenshot)
     const QByteArray strDir = qgetenv("PITCHLORE_SHOT_DIR");
     if (strDir.isEmpty())
         GTEST_SKIP() << "PITCHLORE_SHOT_DIR not set";
-    Run([&](QWidget* hSheet)
-    {
+    Run([&](QWidget* hSheet) {
         hSheet->activateWindow();
         QTest::keyClicks(CWnd(m_oName.Handle()).CtrlHandle(IDC_NAME), "Rovers");
         QTest::qWait(200);
@@ -224,4 +220,4 @@ TEST_F(PropertySheetTest, Screenshot)
         Press(hSheet, IDOK);
     });
 }
-}  // namespace
+}   // namespace

@@ -1,7 +1,7 @@
+#include "sash/gui/QtClipboard.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/Clipboard.h"
 #include "sash/core/MemStreamException.h"
-#include "sash/gui/QtClipboard.h"
 
 #include "support/QtApp.h"
 
@@ -34,14 +34,15 @@ protected:
 
     CQtClipboard m_oService;   // the real clipboard
 };
-}  // namespace
+}   // namespace
 
 TEST_F(QtClipboardTest, WrittenTextIsTheToolkitsTextInTheCodePage)
 {
     {
         CClipboard oClipboard;
         oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT);
-        const char szText[] = "Subs \xA3" "5.00\r\nTotal";
+        const char szText[] = "Subs \xA3"
+                              "5.00\r\nTotal";
         oClipboard.Write(szText, sizeof(szText) - 1);
         oClipboard.Close();
     }
@@ -49,7 +50,9 @@ TEST_F(QtClipboardTest, WrittenTextIsTheToolkitsTextInTheCodePage)
 
     CClipboard oReader;
     oReader.Open(CStream::GENERIC_READ, CClipboard::CF_TEXT);
-    EXPECT_EQ(ReadAll(oReader), std::string("Subs \xA3" "5.00\r\nTotal") + '\0');
+    EXPECT_EQ(ReadAll(oReader), std::string("Subs \xA3"
+                                            "5.00\r\nTotal") +
+                                    '\0');
 }
 
 TEST_F(QtClipboardTest, TextTheCodePageCannotHoldArrivesAsQuestionMarks)

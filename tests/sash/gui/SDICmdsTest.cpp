@@ -54,7 +54,7 @@ protected:
 
     CTempDir m_oDir;   // the files of one test
 };
-}  // namespace
+}   // namespace
 
 TEST_F(SDICmdsTest, NewOpenSaveAndCloseWorkOnRealFiles)
 {
@@ -99,8 +99,7 @@ TEST_F(SDICmdsTest, NewOpenSaveAndCloseWorkOnRealFiles)
     oApp.TestDoc()->Edit("Kirkby Athletic Reserves");
     oApp.m_oCmds.Execute(CMD_SAVE);   // titled: saved in place, no dialog
     EXPECT_EQ(Bytes(strPath), DocBytes("Kirkby Athletic Reserves"));
-    EXPECT_EQ(oApp.m_oCmds.m_vHooks,
-              (std::vector<std::string>{"new", "saved", "closed", "opened", "saved"}));
+    EXPECT_EQ(oApp.m_oCmds.m_vHooks, (std::vector<std::string>{"new", "saved", "closed", "opened", "saved"}));
     EXPECT_TRUE(CUiScript::Messages().empty());
 }
 
@@ -111,8 +110,8 @@ TEST_F(SDICmdsTest, ClosingAModifiedDocumentAsksAndFollowsTheAnswer)
     struct Case
     {
         const char* pszName;
-        int         nAnswer;
-        bool        bClosed;
+        int nAnswer;
+        bool bClosed;
         const char* pszOnDisk;
     };
     const Case aCases[] = {
@@ -270,7 +269,8 @@ TEST_F(SDICmdsTest, OpeningAMissingOrBadFileReportsItAndLeavesNoDocument)
         std::string strMessage;
     };
     const Case aCases[] = {
-        {"missing", m_oDir.File("none.tst"), "Failed to open file:\n\n" + m_oDir.File("none.tst") + "\n\nThe file does not exist"},
+        {"missing", m_oDir.File("none.tst"),
+         "Failed to open file:\n\n" + m_oDir.File("none.tst") + "\n\nThe file does not exist"},
         {"not our format", strBad, "The file format is incorrect for:\n\n" + strBad},
     };
     for (const Case& c : aCases)
@@ -365,7 +365,7 @@ std::vector<std::string> Names(const std::string& strDir)
     std::sort(vNames.begin(), vNames.end());
     return vNames;
 }
-}  // namespace
+}   // namespace
 
 // A save killed part-way (as by the system out of memory, or a power cut)
 // keeps the old file and leaves nothing beside it.
@@ -415,10 +415,10 @@ TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
     ASSERT_EQ(::waitpid(nDead, nullptr, 0), nDead);
     const std::string strDead = std::to_string(nDead);
     const std::string strLiving = std::to_string(::getppid());
-    for (const std::string& strName : {"club.tst.save" + strDead + "-0", "club.tst.save" + strDead + "-17",
-                                       "club.tst.save" + strDead + "-1", "club.tst.save" + strLiving + "-0",
-                                       "club.tst.save" + strDead, "other.tst.save" + strDead + "-0",
-                                       "club.tst.save" + strDead + "-0.bak", std::string("club.tst.notes")})
+    for (const std::string& strName :
+         {"club.tst.save" + strDead + "-0", "club.tst.save" + strDead + "-17", "club.tst.save" + strDead + "-1",
+          "club.tst.save" + strLiving + "-0", "club.tst.save" + strDead, "other.tst.save" + strDead + "-0",
+          "club.tst.save" + strDead + "-0.bak", std::string("club.tst.notes")})
         std::ofstream(m_oDir.File(strName)) << "left";
     // Another machine's save, perhaps: its writer's number means nothing here.
     const int hWriting = ::open(m_oDir.File("club.tst.save" + strDead + "-1").c_str(), O_RDONLY);
@@ -432,9 +432,13 @@ TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
     EXPECT_TRUE(oApp.m_oCmds.FileSave());
     ::close(hWriting);
 
-    std::vector<std::string> vKept{"club.tst", "club.tst.notes", "club.tst.save" + strDead,
-                                   "club.tst.save" + strDead + "-0.bak", "club.tst.save" + strDead + "-1",
-                                   "club.tst.save" + strLiving + "-0", "other.tst.save" + strDead + "-0"};
+    std::vector<std::string> vKept{"club.tst",
+                                   "club.tst.notes",
+                                   "club.tst.save" + strDead,
+                                   "club.tst.save" + strDead + "-0.bak",
+                                   "club.tst.save" + strDead + "-1",
+                                   "club.tst.save" + strLiving + "-0",
+                                   "other.tst.save" + strDead + "-0"};
     std::sort(vKept.begin(), vKept.end());
     EXPECT_EQ(Names(m_oDir.Path()), vKept);
     EXPECT_EQ(Bytes(strPath), DocBytes("v2"));

@@ -4,11 +4,13 @@
 // table. One application object per test, made after the toolkit's.
 #pragma once
 
+#include "sash/core/FileException.h"
+#include "sash/core/Stream.h"
+#include "sash/core/StringTable.h"
 #include "sash/gui/Accel.h"
 #include "sash/gui/App.h"
 #include "sash/gui/CmdButton.h"
 #include "sash/gui/FileDialog.h"
-#include "sash/core/FileException.h"
 #include "sash/gui/FrameMenu.h"
 #include "sash/gui/MRUList.h"
 #include "sash/gui/Resources.h"
@@ -17,8 +19,6 @@
 #include "sash/gui/SDIDoc.h"
 #include "sash/gui/SDIFrame.h"
 #include "sash/gui/StatusBar.h"
-#include "sash/core/Stream.h"
-#include "sash/core/StringTable.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/View.h"
@@ -38,15 +38,15 @@ namespace sditest
 {
 enum
 {
-    MENU_ID   = 11,
-    ACCEL_ID  = 12,
-    CMD_NEW   = 101,
-    CMD_OPEN  = 102,
-    CMD_SAVE  = 103,
+    MENU_ID = 11,
+    ACCEL_ID = 12,
+    CMD_NEW = 101,
+    CMD_OPEN = 102,
+    CMD_SAVE = 103,
     CMD_SAVEAS = 104,
     CMD_CLOSE = 105,
-    CMD_MRU1  = 106,
-    CMD_MRU4  = 109,
+    CMD_MRU1 = 106,
+    CMD_MRU4 = 109,
     CMD_COUNT = 203,   // counts how often it ran
     CMD_OTHER = 204
 };
@@ -138,10 +138,10 @@ public:
         m_bModified = true;
     }
 
-    std::string m_strText;             // the document's content
-    bool        m_bModified = false;   // changed since loaded or saved
-    bool        m_bFailWrite = false;  // writing fails after the header
-    std::function<void()> m_fnMidWrite;   // run between the header and the text
+    std::string m_strText;                    // the document's content
+    bool m_bModified = false;                 // changed since loaded or saved
+    bool m_bFailWrite = false;                // writing fails after the header
+    std::function<void()> m_fnMidWrite;       // run between the header and the text
     static inline bool s_bNoMemory = false;   // reading runs out of memory after the header
 };
 
@@ -184,8 +184,8 @@ public:
     void OnFileSaved(CSDIDoc& /*rDoc*/) override { m_vHooks.push_back("saved"); }
     void OnFileClosed(CSDIDoc& /*rDoc*/) override { m_vHooks.push_back("closed"); }
 
-    int                      m_nCount = 0;   // runs of CMD_COUNT
-    std::vector<std::string> m_vHooks;       // the hooks called, in order
+    int m_nCount = 0;                    // runs of CMD_COUNT
+    std::vector<std::string> m_vHooks;   // the hooks called, in order
 };
 
 class CTestFrame : public CSDIFrame
@@ -214,13 +214,13 @@ public:
     }
     bool OnQueryClose() override;
 
-    CFrameMenu  m_oMenu;          // the menu bar
-    CAccel      m_oAccel;         // the accelerators
-    CToolBar    m_oToolBar;       // New and Save
-    CCmdButton  m_btnNew;         // command 101
-    CCmdButton  m_btnSave;        // command 103
+    CFrameMenu m_oMenu;                    // the menu bar
+    CAccel m_oAccel;                       // the accelerators
+    CToolBar m_oToolBar;                   // New and Save
+    CCmdButton m_btnNew;                   // command 101
+    CCmdButton m_btnSave;                  // command 103
     CToolBar::ButtonEntry m_aButtons[4];   // New, a separator, Save
-    CStatusBar  m_oStatusBar;     // the hints
+    CStatusBar m_oStatusBar;               // the hints
 };
 
 class CTestSDIApp : public CSDIApp
@@ -262,7 +262,7 @@ public:
     }
 
     CSDIDoc* CreateDoc() override { return new CTestDoc(); }
-    CView*   CreateView(CSDIDoc& /*rDoc*/) override { return new CTestView(); }
+    CView* CreateView(CSDIDoc& /*rDoc*/) override { return new CTestView(); }
     const char* FileExts() const override { return FILE_EXTS; }
     const char* DefFileExt() const override { return "tst"; }
 
@@ -270,7 +270,7 @@ public:
 
     // The base holds both by reference only, before they are made.
     CTestFrame m_oFrame;   // the main window
-    CTestCmds  m_oCmds;    // the commands
+    CTestCmds m_oCmds;     // the commands
 };
 
 inline CTestSDIApp& TheApp()
@@ -299,4 +299,4 @@ inline bool CTestFrame::OnQueryClose()
 {
     return TheApp().m_oCmds.FileClose();
 }
-}  // namespace sditest
+}   // namespace sditest

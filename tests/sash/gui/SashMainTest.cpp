@@ -1,10 +1,10 @@
 // The entry point when no toolkit application exists yet: it makes one,
 // and the toolkit's own options never reach the program's command line.
-#include "sash/gui/App.h"
-#include "sash/core/ClipboardService.h"
-#include "sash/gui/PopupWnd.h"
 #include "sash/gui/SashMain.h"
+#include "sash/core/ClipboardService.h"
 #include "sash/core/TraceLog.h"
+#include "sash/gui/App.h"
+#include "sash/gui/PopupWnd.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
@@ -36,12 +36,12 @@ public:
         return s_oNone;
     }
 
-    std::string m_strCmdLine2;       // the command line OnOpen saw
-    bool        m_bToolkit = false;  // a toolkit application existed in OnOpen
-    int         m_nCmdShow = -1;     // the show command OnOpen saw
-    bool        m_bClipboard = false;  // a clipboard service was installed in OnOpen
+    std::string m_strCmdLine2;   // the command line OnOpen saw
+    bool m_bToolkit = false;     // a toolkit application existed in OnOpen
+    int m_nCmdShow = -1;         // the show command OnOpen saw
+    bool m_bClipboard = false;   // a clipboard service was installed in OnOpen
 };
-}  // namespace
+}   // namespace
 
 // Runs first: no toolkit application exists in this program yet.
 TEST(SashMainTest, OpenWithoutToolkitFailsWithTheFatalMessage)
@@ -101,8 +101,8 @@ TEST(SashMainTest, WindowsStillOpenAtTheEndGoBeforeTheToolkit)
             }
             bool m_bEnded = false;   // WM_NCDESTROY arrived
         };
-        CMainWnd m_oWnd;            // the main window, a member as in a real program
-        bool     m_bCreated = false;
+        CMainWnd m_oWnd;   // the main window, a member as in a real program
+        bool m_bCreated = false;
     };
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     CWindowApp oApp;

@@ -48,9 +48,9 @@ public:
 
     struct Drawn
     {
-        int   iCmdID;
+        int iCmdID;
         CRect rcDst;
-        bool  bEnabled;
+        bool bEnabled;
     };
     std::vector<Drawn> m_vDrawn;
 };
@@ -75,14 +75,14 @@ protected:
         m_oToolBar.StatusBar(&m_oStatusBar);
     }
 
-    CTestParent  m_oParent;
-    CApp         m_oApp{m_oParent.Wnd()};
-    CFakeCmds    m_oCmds;
-    CCmdButton   m_aCmdButtons[3];
+    CTestParent m_oParent;
+    CApp m_oApp{m_oParent.Wnd()};
+    CFakeCmds m_oCmds;
+    CCmdButton m_aCmdButtons[3];
     const CToolBar::ButtonEntry m_aButtons[5] = {
         {&m_aCmdButtons[0], 101}, {&m_aCmdButtons[1], 102}, {nullptr, -1}, {&m_aCmdButtons[2], 103}, {nullptr, 0}};
     CTestToolBar m_oToolBar;
-    CStatusBar   m_oStatusBar{true};
+    CStatusBar m_oStatusBar{true};
 };
 
 TEST_F(ToolBarTest, ButtonsAreLaidOutFromTheLeft)
@@ -164,4 +164,4 @@ TEST_F(ToolBarTest, SplitWindowPanes)
     EXPECT_EQ(oSplit.ChildRect(oLeft), CRect(0, 0, 98, 100));
     oSplit.Handle()->grab();   // paints the empty pane and the view's edge
 }
-}  // namespace
+}   // namespace
