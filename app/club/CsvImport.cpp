@@ -268,22 +268,9 @@ std::string Quoted(const std::string& str)
     return "\"" + str + "\"";
 }
 
-// The code point of the first character of a UTF-8 text, as "U+0141".
-std::string CodePointName(const std::string& strUtf8)
+// A character by its code point, as "U+0141".
+std::string CodePointName(char32_t cp)
 {
-    if (strUtf8 == "NUL")
-        return "U+0000";
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(strUtf8.data());
-    char32_t cp = 0;
-    const size_t n = strUtf8.size();
-    if (n >= 4)
-        cp = ((p[0] & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
-    else if (n == 3)
-        cp = ((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-    else if (n == 2)
-        cp = ((p[0] & 0x1F) << 6) | (p[1] & 0x3F);
-    else if (n == 1)
-        cp = p[0];
     char sz[16];
     std::snprintf(sz, sizeof(sz), "U+%04X", static_cast<unsigned>(cp));
     return sz;
@@ -352,7 +339,7 @@ bool CCsvImport::Prepare(std::string_view svBytes)
     for (size_t n = 1; n < oRead.vRecords.size(); ++n)
     {
         const CCsvReader::Record& rRecord = oRead.vRecords[n];
-        PrepareRecord(rRecord.nLine, rRecord.vFields, rRecord.strBadChar);
+        PrepareRecord(rRecord.nLine, rRecord.vFields, rRecord.oBadChar);
     }
     return true;
 }
@@ -499,11 +486,11 @@ void CCsvImport::Refuse(int nLine, const std::string& strReason)
     m_vRefusals.push_back({nLine, "Line " + std::to_string(nLine) + ": " + strReason});
 }
 
-void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vFields, const std::string& strBadChar)
+void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vFields, std::optional<char32_t> oBadChar)
 {
-    if (!strBadChar.empty())
+    if (oBadChar)
     {
-        Refuse(nLine, "a character the program cannot store (" + CodePointName(strBadChar) + ").");
+        Refuse(nLine, "a character the program cannot store (" + CodePointName(*oBadChar) + ").");
         return;
     }
     std::unique_ptr<CRow> pRow = m_rTable.CreateRow();

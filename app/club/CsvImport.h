@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,7 +88,7 @@ private:
     };
 
     void MatchHeader(const std::vector<std::string>& vHeader);
-    void PrepareRecord(int nLine, const std::vector<std::string>& vFields, const std::string& strBadChar);
+    void PrepareRecord(int nLine, const std::vector<std::string>& vFields, std::optional<char32_t> oBadChar);
     bool Store(const Field& rField, const std::string& strValue, CRow& rRow, std::string& rstrReason) const;
     std::string Key(const CRow& rRow) const;
     bool KeyInClub(const CRow& rRow) const;

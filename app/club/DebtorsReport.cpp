@@ -40,7 +40,7 @@ CString CDebtorsReport::ItemsText(const CDebtors::Debtor& rDebtor)
                            .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_SHORT_YEAR)
                            .c_str(),
                        CMoney::Format(rItem.nPaid).c_str(), CMoney::Format(rItem.nFee).c_str());
-        if (strText.Length() + strItem.Length() > 500)   // the report's text column holds 512
+        if (strText.Length() + strItem.Length() + 5 > TEXT_LENGTH)   // room for "; ..."
         {
             strText += "; ...";
             break;

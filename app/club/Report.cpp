@@ -7,11 +7,6 @@
 
 #include <cstdint>
 
-namespace
-{
-constexpr int TEXT_LENGTH = 512;   // room for a debtor's unpaid items
-}   // namespace
-
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
 }

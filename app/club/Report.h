@@ -18,6 +18,9 @@ class CQRDB;
 class CReport
 {
 public:
+    // The most characters a text cell holds: room for a debtor's unpaid items.
+    static constexpr int TEXT_LENGTH = 512;
+
     virtual ~CReport();
 
     const CString& Title() const { return m_strTitle; }

@@ -117,7 +117,7 @@ std::string CCodePage::ToUtf8(std::string_view svText)
     return strOut;
 }
 
-std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, std::string* pstrFirstBad)
+std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* pcpFirstBad)
 {
     std::string strOut;
     strOut.reserve(svUtf8.size());
@@ -134,8 +134,8 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, std::string
         const int nByte = FromCodePoint(cp);
         if (nByte < 0)
         {
-            if (nBad++ == 0 && pstrFirstBad != nullptr)
-                *pstrFirstBad = std::string(svUtf8.substr(n, nLength));
+            if (nBad++ == 0 && pcpFirstBad != nullptr)
+                *pcpFirstBad = cp;
             strOut += '?';
         }
         else

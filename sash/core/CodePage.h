@@ -23,9 +23,9 @@ public:
 
     // UTF-8 as Windows-1252. A character the code page cannot hold is
     // replaced by '?' and, when pnBad is given, counted there; the first one
-    // is copied to pstrFirstBad (as UTF-8) when that is given. A byte that
-    // starts no well-formed character is taken as a Windows-1252 byte.
-    static std::string FromUtf8(std::string_view svUtf8, int* pnBad = nullptr, std::string* pstrFirstBad = nullptr);
+    // is put in pcpFirstBad when that is given. A byte that starts no
+    // well-formed character is taken as a Windows-1252 byte.
+    static std::string FromUtf8(std::string_view svUtf8, int* pnBad = nullptr, char32_t* pcpFirstBad = nullptr);
 
     // The code point of a Windows-1252 byte.
     static char32_t ToCodePoint(unsigned char cByte);

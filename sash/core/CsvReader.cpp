@@ -142,13 +142,13 @@ void Decode(CCsvReader::Record& rRecord, bool bUtf8)
         if (bUtf8)
         {
             int nBad = 0;
-            std::string strBad;
-            strField = CCodePage::FromUtf8(strField, &nBad, &strBad);
-            if (nBad > 0 && rRecord.strBadChar.empty())
-                rRecord.strBadChar = strBad;
+            char32_t cpBad = 0;
+            strField = CCodePage::FromUtf8(strField, &nBad, &cpBad);
+            if (nBad > 0 && !rRecord.oBadChar)
+                rRecord.oBadChar = cpBad;
         }
-        if (strField.find('\0') != std::string::npos && rRecord.strBadChar.empty())
-            rRecord.strBadChar = "NUL";
+        if (strField.find('\0') != std::string::npos && !rRecord.oBadChar)
+            rRecord.oBadChar = U'\0';
     }
 }
 }   // namespace

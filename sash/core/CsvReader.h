@@ -8,6 +8,7 @@
 // once Read returns; the records belong to the caller.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     {
         int nLine = 0;                      // the line the record starts on, from 1
         std::vector<std::string> vFields;   // Windows-1252
-        std::string strBadChar;             // the first character the code page cannot hold (UTF-8), or empty
+        std::optional<char32_t> oBadChar;   // the first character the program cannot hold (a NUL among them), if any
     };
 
     enum class Encoding

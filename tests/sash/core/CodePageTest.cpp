@@ -52,15 +52,15 @@ TEST(CodePageTest, EveryByteRoundTripsThroughUtf8)
 TEST(CodePageTest, CharactersOutsideTheCodePageAreCountedAndNamed)
 {
     int nBad = 0;
-    std::string strFirst;
+    char32_t cpFirst = 0;
     // "Łódź" and a snowman: Ł and ź are not in Windows-1252, ó is.
     const std::string strText = CCodePage::FromUtf8("\xC5\x81\xC3\xB3"
                                                     "d\xC5\xBA \xE2\x98\x83",
-                                                    &nBad, &strFirst);
+                                                    &nBad, &cpFirst);
     EXPECT_EQ(strText, "?\xF3"
                        "d? ?");
     EXPECT_EQ(nBad, 3);
-    EXPECT_EQ(strFirst, "\xC5\x81");
+    EXPECT_EQ(cpFirst, U'\u0141');   // Ł
 }
 
 TEST(CodePageTest, MalformedUtf8IsRecognised)

@@ -98,12 +98,12 @@ TEST(CsvReaderTest, ACharacterTheCodePageCannotHoldIsNamedInItsRecord)
                                                   "ty\nAnn\nA\xE2\x98\x83\n");
     ASSERT_TRUE(r.bOk);
     ASSERT_EQ(r.vRecords.size(), 4u);
-    EXPECT_EQ(r.vRecords[1].strBadChar, "\xC5\x82");
-    EXPECT_TRUE(r.vRecords[2].strBadChar.empty());
-    EXPECT_EQ(r.vRecords[3].strBadChar, "\xE2\x98\x83");
+    EXPECT_EQ(r.vRecords[1].oBadChar, U'\u0142');
+    EXPECT_FALSE(r.vRecords[2].oBadChar.has_value());
+    EXPECT_EQ(r.vRecords[3].oBadChar, U'\u2603');
     const CCsvReader::Result rNul = CCsvReader::Read(std::string("Name\nA\0B\n", 9));
     ASSERT_EQ(rNul.vRecords.size(), 2u);
-    EXPECT_EQ(rNul.vRecords[1].strBadChar, "NUL");
+    EXPECT_EQ(rNul.vRecords[1].oBadChar, U'\0');
 }
 
 TEST(CsvReaderTest, AQuoteLeftOpenIsRefusedWithItsLine)
