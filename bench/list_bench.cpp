@@ -139,7 +139,7 @@ void BM_ViewSwitch(benchmark::State& state)
 
 void Settings(benchmark::internal::Benchmark* pBench)
 {
-    pBench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    pBench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
 // One scale after the other, so that each program is built once.
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QtApp();
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     CMedianReporter oReporter;
     benchmark::RunSpecifiedBenchmarks(&oReporter);
     Program().reset();

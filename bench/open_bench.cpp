@@ -247,7 +247,7 @@ void BM_WriteBytes(benchmark::State& state)
 
 void Settings(benchmark::internal::Benchmark* pBench)
 {
-    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_Open)->Apply(Settings);
@@ -269,7 +269,7 @@ void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    InitializeInterleaved(&argc, argv);
     CMedianReporter oReporter;
     benchmark::RunSpecifiedBenchmarks(&oReporter);
     std::printf("\nRatios of the medians (lower is better for the first name):\n");

@@ -18,8 +18,10 @@
 CRow::CRow(CTable& oTable, bool bNull) : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
 {
     const CRowLayout& rLayout = oTable.RowLayout();
-    // Value-initialised, so every slot starts as the zero value of its type.
-    m_pFields.reset(new std::byte[sizeof(CField) * m_nColumns + rLayout.DataSize()]());
+    // Zero-filled, so every slot starts as the zero value of its type.
+    const size_t nBlock = sizeof(CField) * m_nColumns + rLayout.DataSize();
+    m_pFields.reset(static_cast<std::byte*>(CBlockPool::Allocate(nBlock)));
+    std::memset(m_pFields.get(), 0, nBlock);
 
     std::byte* pData = DataBlock();
     for (int n = 0; n < m_nColumns; ++n)

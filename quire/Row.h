@@ -3,7 +3,12 @@
 // column order, of the column's allocation size), and through its fields the
 // texts of its variable-length columns. It belongs to whoever created it
 // until a table takes it with InsertRow; from then on the table owns it.
+// Rows made with new, and every row's block, come from the block pools, so
+// that the hundreds of thousands of rows of a big club cost no heap header
+// each and the rows of one table lie side by side.
 #pragma once
+
+#include "sash/core/BlockPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +35,8 @@ public:
     CRow(const CRow&) = delete;
     CRow& operator=(const CRow&) = delete;
     ~CRow();
+    static void* operator new(size_t nSize) { return CBlockPool::Allocate(nSize); }
+    static void operator delete(void* pRow) { CBlockPool::Free(pRow); }
 
     CTable& Table() const { return m_oTable; }
     bool InTable() const { return m_nStatus != 0; }
@@ -74,8 +81,13 @@ private:
     // Raises the format error unless the data block image is one a row can hold.
     void CheckDataImage(CStream& oStream, const std::byte* pData) const;
 
-    CTable& m_oTable;                         // the table the row was created for
-    std::unique_ptr<std::byte[]> m_pFields;   // field objects, then the data block
-    int m_nColumns;                           // fields in the block
-    int m_nStatus;                            // change state; 0 while free
+    struct CBlockFree
+    {
+        void operator()(std::byte* pBlock) const { CBlockPool::Free(pBlock); }
+    };
+
+    CTable& m_oTable;                                   // the table the row was created for
+    std::unique_ptr<std::byte, CBlockFree> m_pFields;   // field objects, then the data block
+    int m_nColumns;                                     // fields in the block
+    int m_nStatus;                                      // change state; 0 while free
 };

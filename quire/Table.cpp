@@ -537,8 +537,8 @@ void CTable::MarkRowsInserted()
 
 // ---- The stream images -----------------------------------------------------
 
-// Reads every row into scratch rows first and takes them only when the whole
-// image has been read, so a failure leaves the table empty, never partly read.
+// A failure leaves the table empty, never partly read: the rows read so far
+// are deleted before the error goes on.
 void CTable::Read(CStream& oStream)
 {
     TruncateIndexes();
@@ -556,37 +556,44 @@ void CTable::Read(CStream& oStream)
     if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > oStream.Remaining())
         oStream.Throw(CRow::FORMAT_ERROR);
 
-    std::vector<std::unique_ptr<CRow>> vRead;
-    vRead.reserve(static_cast<size_t>(nRows));
-    for (int32_t i = 0; i < nRows; ++i)
-    {
-        auto pRow = std::make_unique<CRow>(*this);
-        pRow->Read(oStream);
-        vRead.push_back(std::move(pRow));
-    }
     int32_t nIdentValue = 0;
-    oStream.Read(nIdentValue);
-    // A counter that cannot issue another identity would overflow on the
-    // next insert.
-    if (m_nIdentCol != -1)
+    try
     {
-        int nHighest = nIdentValue;
-        for (const std::unique_ptr<CRow>& pRow : vRead)
-            nHighest = std::max(nHighest, (*pRow)[m_nIdentCol].GetInt());
-        if (nHighest == std::numeric_limits<int>::max())
+        ReadRows(oStream, nRows);
+        oStream.Read(nIdentValue);
+        // A counter that cannot issue another identity would overflow on the
+        // next insert.
+        if (m_nIdentCol != -1 && std::max(nIdentValue, HighestIdentity()) == std::numeric_limits<int>::max())
             oStream.Throw(CRow::FORMAT_ERROR);
+    }
+    catch (...)
+    {
+        m_vRows.DeleteAll();
+        throw;
     }
 
     ReserveIndexes(nRows);
-    for (std::unique_ptr<CRow>& pRow : vRead)
+    for (CRow* pRow : m_vRows)
     {
         CheckRow(*pRow, false);
         IndexRow(*pRow, true);
-        AppendRow(*pRow.release());
     }
     CheckIndexes();
     m_nIdentValue = std::max(nIdentValue, HighestIdentity());
     ClearChanges();
+}
+
+// The rows go straight into the table's array, taken in as they are read;
+// they are checked and indexed once all of them are in.
+void CTable::ReadRows(CStream& oStream, int nRows)
+{
+    m_vRows.Reserve(nRows);
+    for (int i = 0; i < nRows; ++i)
+    {
+        auto pRow = std::make_unique<CRow>(*this);
+        pRow->Read(oStream);
+        m_vRows.Add(pRow.release());
+    }
 }
 
 int CTable::HighestIdentity() const

@@ -208,6 +208,7 @@ private:
     // Rebuilds the indexes with room to spare once the rows outgrow them.
     void GrowIndexes(int nRows);
     void AppendRow(CRow& oRow);
+    void ReadRows(CStream& oStream, int nRows);
     // The largest identity among the rows (0 without an identity column).
     int HighestIdentity() const;
     // InsertRow's steps; bIssueIdentity false keeps the identity the row
