@@ -72,12 +72,6 @@ CField::CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, boo
 
 char CField::s_szNoText[1] = {'\0'};
 
-CField::~CField()
-{
-    if (HasOwnText())
-        FreeText();
-}
-
 void CField::FreeText()
 {
     if (m_pValue != s_szNoText)

@@ -22,7 +22,11 @@ class CField
 {
 public:
     CField(const CField&) = delete;
-    ~CField();
+    ~CField()
+    {
+        if (HasOwnText())
+            FreeText();
+    }
 
     CRow& Row() const { return m_oRow; }
     const CColumn& Column() const { return m_oColumn; }

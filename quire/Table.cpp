@@ -572,10 +572,14 @@ void CTable::Read(CStream& oStream)
         throw;
     }
 
+    // A loaded row's check can only report a fault or show the values to the
+    // validation hook, so a load skips it where neither can happen.
+    const bool bCheck = CHECKS_REPORT || RowLayout().Validates();
     ReserveIndexes(nRows);
     for (CRow* pRow : m_vRows)
     {
-        CheckRow(*pRow, false);
+        if (bCheck)
+            CheckRow(*pRow, false);
         IndexRow(*pRow, true);
     }
     CheckIndexes();

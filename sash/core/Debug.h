@@ -39,6 +39,14 @@ void CheckFailed(const char* pszExpr, const char* pszFile, int nLine);
 // Formats like printf and raises a warning-type report with no file and line.
 void Trace(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
+// Whether a failed check is reported: work done only so that a check can
+// report may be left out where it is not.
+#ifndef NDEBUG
+inline constexpr bool CHECKS_REPORT = true;
+#else
+inline constexpr bool CHECKS_REPORT = false;
+#endif
+
 #ifndef NDEBUG
 #define ASSERT(expr) ((expr) ? (void)0 : ::CheckFailed(#expr, __FILE__, __LINE__))
 #define TRACE(...) ::Trace(__VA_ARGS__)
