@@ -557,13 +557,15 @@ void CTable::Read(CStream& oStream)
         oStream.Throw(CRow::FORMAT_ERROR);
 
     int32_t nIdentValue = 0;
+    int nHighest = 0;
     try
     {
         ReadRows(oStream, nRows);
         oStream.Read(nIdentValue);
+        nHighest = std::max(nIdentValue, HighestIdentity());
         // A counter that cannot issue another identity would overflow on the
         // next insert.
-        if (m_nIdentCol != -1 && std::max(nIdentValue, HighestIdentity()) == std::numeric_limits<int>::max())
+        if (m_nIdentCol != -1 && nHighest == std::numeric_limits<int>::max())
             oStream.Throw(CRow::FORMAT_ERROR);
     }
     catch (...)
@@ -583,7 +585,7 @@ void CTable::Read(CStream& oStream)
         IndexRow(*pRow, true);
     }
     CheckIndexes();
-    m_nIdentValue = std::max(nIdentValue, HighestIdentity());
+    m_nIdentValue = nHighest;
     ClearChanges();
 }
 
