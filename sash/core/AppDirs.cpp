@@ -36,6 +36,31 @@ bool IsOwnFolder(const CPath& strDir)
         oDir = oDir.parent_path();   // a trailing separator
     return oDir.filename() != "bin";
 }
+
+// $XDG_..._HOME/Pitchlore, or the home's own folder for it.
+CPath UserDir(const CString& strBase, const CString& strHome, const char* pszInHome)
+{
+    CPath oBase;
+    if (IsAbsolute(strBase))
+        oBase = strBase;
+    else if (IsAbsolute(strHome))
+        oBase = CPath(strHome, pszInHome);
+    else
+        return CPath();
+    return oBase.Join(APP_DIR_NAME);
+}
+
+// The executable's own folder, or else the user's folder, created.
+CPath OwnOrUserDir(const CAppDirs::Environment& oEnv, const CPath& strUserDir)
+{
+    if (IsOwnFolder(oEnv.strExeDir))
+        return oEnv.strExeDir;
+    if (strUserDir.Empty())
+        return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+    std::error_code oError;
+    std::filesystem::create_directories(strUserDir.c_str(), oError);
+    return strUserDir;
+}
 }   // namespace
 
 CAppDirs::Environment CAppDirs::SystemEnvironment()
@@ -45,7 +70,9 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 #ifdef _WIN32
     oEnv.strConfigHome = EnvText("APPDATA");
     oEnv.strHome = EnvText("USERPROFILE");
+    oEnv.strStateHome = EnvText("LOCALAPPDATA");
 #else
+    oEnv.strStateHome = EnvText("XDG_STATE_HOME");
     oEnv.strConfigHome = EnvText("XDG_CONFIG_HOME");
     oEnv.strHome = EnvText("HOME");
     if (oEnv.strHome.Empty())
@@ -59,26 +86,26 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 
 CPath CAppDirs::UserConfigDir(const Environment& oEnv)
 {
-    CPath oBase;
-    if (IsAbsolute(oEnv.strConfigHome))
-        oBase = oEnv.strConfigHome;
-    else if (IsAbsolute(oEnv.strHome))
-        oBase = CPath(oEnv.strHome, ".config");
-    else
-        return CPath();
-    return oBase.Join(APP_DIR_NAME);
+    return UserDir(oEnv.strConfigHome, oEnv.strHome, ".config");
+}
+
+CPath CAppDirs::UserStateDir(const Environment& oEnv)
+{
+#ifdef _WIN32
+    return UserDir(oEnv.strStateHome, oEnv.strHome, "AppData\\Local");
+#else
+    return UserDir(oEnv.strStateHome, oEnv.strHome, ".local/state");
+#endif
 }
 
 CPath CAppDirs::SettingsDir(const Environment& oEnv)
 {
-    if (IsOwnFolder(oEnv.strExeDir))
-        return oEnv.strExeDir;
-    CPath oDir = UserConfigDir(oEnv);
-    if (oDir.Empty())
-        return oEnv.strExeDir;   // nowhere better: the writers will fail silently
-    std::error_code oError;
-    std::filesystem::create_directories(oDir.c_str(), oError);
-    return oDir;
+    return OwnOrUserDir(oEnv, UserConfigDir(oEnv));
+}
+
+CPath CAppDirs::TraceLogDir(const Environment& oEnv)
+{
+    return OwnOrUserDir(oEnv, UserStateDir(oEnv));
 }
 
 CPath CAppDirs::SettingsFile(const Environment& oEnv)
@@ -88,5 +115,5 @@ CPath CAppDirs::SettingsFile(const Environment& oEnv)
 
 CPath CAppDirs::TraceLogFile(const Environment& oEnv)
 {
-    return SettingsDir(oEnv).Join(TRACE_LOG_FILE);
+    return TraceLogDir(oEnv).Join(TRACE_LOG_FILE);
 }

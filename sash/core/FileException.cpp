@@ -45,6 +45,6 @@ CString CFileException::Message(int nErrCode, const char* pszPath)
     const char* pszFormat = FormatOf(nErrCode);
     CString strText;
     if (CHECKED(pszFormat != nullptr))
-        strText.Format(pszFormat, pszPath);
+        strText.Format(pszFormat, CPath::DisplayText(pszPath).c_str());
     return strText;
 }

@@ -26,8 +26,9 @@ public:
         NO_MEMORY = 12
     };
 
-    // The message of nErrCode with the file's recorded path; an unknown code
-    // is a reported check and gets an empty message.
+    // The message of nErrCode with the file's recorded path as the program
+    // shows a path; an unknown code is a reported check and gets an empty
+    // message.
     CFileException(int nErrCode, const CFile& oFile);
     ~CFileException() override;
 

@@ -19,18 +19,19 @@ bool IsDirectory(const std::string& strPath)
 // An executable directory that cannot be written: nothing exists there.
 CAppDirs::Environment UnwritableExe(const CTempDir& oTemp, const char* pszConfig, const char* pszHome)
 {
-    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
+    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome, ""};
 }
 }   // namespace
 
 TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
 {
     CTempDir oTemp;
-    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody"};
+    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody", "/elsewhere/state"};
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.Path());
     EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), oTemp.File("Pitchlore.ini"));
     EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oTemp.File("TraceLog.txt"));
     EXPECT_FALSE(IsDirectory("/elsewhere/Pitchlore"));
+    EXPECT_FALSE(IsDirectory("/elsewhere/state/Pitchlore"));
 }
 
 // An installed program shares its "bin" folder with others; run by root,
@@ -43,14 +44,14 @@ TEST(AppDirsTest, AnInstalledProgramsWritableBinFolderIsNotItsOwn)
     for (const std::string& strBin : {oTemp.File("bin"), oTemp.File("bin") + "/"})
     {
         SCOPED_TRACE(strBin);
-        const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str()};
+        const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str(), ""};
         EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), strHome + "/.config/Pitchlore");
-        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.config/Pitchlore/TraceLog.txt");
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.local/state/Pitchlore/TraceLog.txt");
     }
     // A writable folder of the program's own, even one holding "bin" higher up, stays.
     const std::string strOwn = oTemp.File("bin") + "/pitchlore";
     ASSERT_EQ(mkdir(strOwn.c_str(), 0755), 0);
-    const CAppDirs::Environment oOwn{CPath(strOwn.c_str()), "", strHome.c_str()};
+    const CAppDirs::Environment oOwn{CPath(strOwn.c_str()), "", strHome.c_str(), ""};
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oOwn)), strOwn);
 }
 
@@ -81,24 +82,69 @@ TEST(AppDirsTest, OtherwiseTheUserConfigDirectoryIsUsedAndCreated)
     }
 }
 
+// The trace log is state, not configuration: an installed program keeps it
+// in the user's state directory, on the same terms as the settings.
+TEST(AppDirsTest, AnInstalledProgramsTraceLogGoesToTheUserStateDirectory)
+{
+    CTempDir oTemp;
+    const std::string strState = oTemp.File("state");
+    const std::string strHome = oTemp.File("home");
+    const std::string strConfig = oTemp.File("config");
+    struct Case
+    {
+        const char* pszName;
+        std::string strStateHome;
+        std::string strExpected;
+    };
+    const Case aCases[] = {
+        {"state home set", strState, strState + "/Pitchlore"},
+        {"state home with trailing separator", strState + "/", strState + "/Pitchlore"},
+        {"state home unset", "", strHome + "/.local/state/Pitchlore"},
+        {"relative state home ignored", "relative/state", strHome + "/.local/state/Pitchlore"},
+    };
+    for (const Case& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CAppDirs::Environment oEnv = UnwritableExe(oTemp, strConfig.c_str(), strHome.c_str());
+        oEnv.strStateHome = oCase.strStateHome.c_str();
+        EXPECT_EQ(std::string(CAppDirs::TraceLogDir(oEnv)), oCase.strExpected);
+        EXPECT_TRUE(IsDirectory(oCase.strExpected));
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oCase.strExpected + "/TraceLog.txt");
+        EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), strConfig + "/Pitchlore/Pitchlore.ini");
+    }
+}
+
 TEST(AppDirsTest, WithoutAnyHomeTheExecutableDirectoryStays)
 {
     CTempDir oTemp;
     const CAppDirs::Environment oEnv = UnwritableExe(oTemp, "", "");
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.File("no-such-dir"));
+    EXPECT_EQ(std::string(CAppDirs::TraceLogDir(oEnv)), oTemp.File("no-such-dir"));
 }
 
 TEST(AppDirsTest, SystemEnvironmentReadsTheProcess)
 {
-    const char* pszOld = std::getenv("XDG_CONFIG_HOME");
-    const std::string strOld = pszOld != nullptr ? pszOld : "";
+    const char* const apszNames[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+    std::string astrOld[2];
+    bool abSet[2];
+    for (int n = 0; n < 2; ++n)
+    {
+        const char* pszOld = std::getenv(apszNames[n]);
+        abSet[n] = pszOld != nullptr;
+        astrOld[n] = abSet[n] ? pszOld : "";
+    }
     setenv("XDG_CONFIG_HOME", "/cfg/here", 1);
+    setenv("XDG_STATE_HOME", "/state/here", 1);
     const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
     EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
+    EXPECT_STREQ(oEnv.strStateHome, "/state/here");
     EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
     EXPECT_FALSE(oEnv.strHome.Empty());
-    if (pszOld != nullptr)
-        setenv("XDG_CONFIG_HOME", strOld.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    for (int n = 0; n < 2; ++n)
+    {
+        if (abSet[n])
+            setenv(apszNames[n], astrOld[n].c_str(), 1);
+        else
+            unsetenv(apszNames[n]);
+    }
 }
