@@ -116,8 +116,8 @@ bool CSDICmds::FileSaveAs()
     CPath strPath;
     if (!AskPath(SAVE_MODE, strPath))
         return false;
-    if (strPath.Exists() &&
-        CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (strPath.Exists() && CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?",
+                                                            strPath.DisplayText().c_str()) != IDYES)
         return false;
     const CPath strOldPath = pDoc->Path();
     pDoc->Path(strPath);
@@ -139,7 +139,7 @@ bool CSDICmds::FileClose()
         return true;
     if (pDoc->Modified())
     {
-        const int nAnswer = CApp::This().MainWnd().QueryMsg("Save changes to: %s?", pDoc->Path().c_str());
+        const int nAnswer = CApp::This().MainWnd().QueryMsg("Save changes to: %s?", pDoc->Path().DisplayText().c_str());
         if (nAnswer == IDCANCEL || (nAnswer == IDYES && !FileSave()))
             return false;
     }

@@ -11,6 +11,7 @@
 #include "sash/core/SafeSave.h"
 #include "sash/core/TraceLog.h"
 
+#include "support/FolderNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,6 @@
 
 namespace
 {
-struct Folder
-{
-    const char* pszName;      // in UTF-8, as the file system holds it
-    const char* pszDisplay;   // as the program's Windows-1252 text shows it
-};
-
-const Folder s_aFolders[] = {
-    {"Zo\xC3\xAB", "Zo\xEB"},             // Zoë
-    {"\xC3\x86r\xC3\xB8", "\xC6r\xF8"},   // Ærø
-    {"\xC5\x81\xC3\xB3"
-     "d\xC5\xBA",
-     "?\xF3"
-     "d?"},                               // Łódź: Ł and ź are not in the code page
-    {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},   // 日本
-};
-
 std::string ReadAll(const std::string& strPath)
 {
     std::ifstream oFile(strPath, std::ios::binary);
@@ -46,13 +31,7 @@ std::string ReadAll(const std::string& strPath)
     return oText.str();
 }
 
-std::string FolderTestName(const testing::TestParamInfo<Folder>& rInfo)
-{
-    static const char* const s_apszNames[] = {"Zoe", "Aero", "Lodz", "Nihon"};
-    return s_apszNames[rInfo.index];
-}
-
-class FileNamesTest : public testing::TestWithParam<Folder>
+class FileNamesTest : public testing::TestWithParam<FolderName>
 {
 protected:
     void SetUp() override { ASSERT_EQ(mkdir(m_strDir.c_str(), 0755), 0); }
@@ -144,4 +123,5 @@ TEST_P(FileNamesTest, TheTraceLogIsKeptThere)
     EXPECT_NE(ReadAll(strLog.c_str()).find("a report\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(s_aFolders), FolderTestName);
+INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(FOLDER_NAMES),
+                         FolderTestName<testing::TestParamInfo<FolderName>>);
