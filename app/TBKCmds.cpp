@@ -313,7 +313,8 @@ void CTBKCmds::OnDumpToFileCmd()
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
     if (!CFileDialog::Select(rWnd, CFileDialog::SAVE, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
         return;
-    if (strPath.Exists() && rWnd.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (strPath.Exists() &&
+        rWnd.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.DisplayText().c_str()) != IDYES)
         return;
     try
     {

@@ -12,15 +12,18 @@
 #include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/Path.h"
 #include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
 #include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,7 +36,7 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "\n"
                          "Commands:\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
-                         "                       exactly as the program's \"Dump To File\" writes it\n"
+                         "                       as the program's \"Dump To File\" writes it\n"
                          "  check FILE           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
                          "                       fault found and exits 1\n"
@@ -56,6 +59,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "DEST and SRC are the path of an SQLite database file (created by export when\n"
                          "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
                          "password is best left to ~/.pgpass or PGPASSWORD.\n"
+                         "\n"
+                         "Text is written in the terminal's encoding (the locale's; UTF-8 under the C\n"
+                         "locale); FILE, CSV, CLUB, DEST and SRC are names of files as the system has them.\n"
                          "\n"
                          "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
                          "2 the arguments were not understood, 3 the database is missing or refused the\n"
@@ -86,7 +92,7 @@ int CCli::Run(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "--version") == 0)
     {
-        std::fprintf(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
+        Print(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
         return EXIT_OK;
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
@@ -122,15 +128,36 @@ int CCli::Run(int argc, const char* const* argv)
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
+void CCli::Write(FILE* pTo, std::string_view svText) const
+{
+    const std::string strBytes = m_oTerminal.Out(svText);
+    std::fwrite(strBytes.data(), 1, strBytes.size(), pTo);
+}
+
+void CCli::Print(FILE* pTo, const char* pszFormat, ...) const
+{
+    CString strText;
+    va_list args;
+    va_start(args, pszFormat);
+    strText.FormatV(pszFormat, args);
+    va_end(args);
+    Write(pTo, std::string_view(strText.c_str(), static_cast<size_t>(strText.Length())));
+}
+
+CString CCli::Shown(const char* pszPath)
+{
+    return CPath::DisplayText(pszPath);
+}
+
 int CCli::Usage(const char* pszProblem)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
+    Print(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
     return EXIT_USAGE;
 }
 
 void CCli::Help()
 {
-    std::fputs(HELP, m_pOut);
+    Write(m_pOut, HELP);
 }
 
 std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
@@ -154,7 +181,7 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return nullptr;
     }
 }
@@ -170,7 +197,7 @@ int CCli::Dump(const char* pszPath)
     oStream.Create();
     pDB->Dump(oStream);
     oStream.Close();
-    std::fwrite(oBuffer.Buffer(), 1, oBuffer.Size(), m_pOut);
+    Write(m_pOut, std::string_view(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
     return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -183,12 +210,12 @@ int CCli::Check(const char* pszPath)
     CClubCheck oCheck(*pDB);
     const CStrArray vFaults = oCheck.Faults();
     for (const CString* pFault : vFaults)
-        std::fprintf(m_pOut, "%s\n", static_cast<const char*>(*pFault));
+        Print(m_pOut, "%s\n", pFault->c_str());
     if (nExtraBytes != 0)
-        std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
+        Print(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
     if (vFaults.Size() != 0 || nExtraBytes != 0)
         return EXIT_FAILED;
-    std::fprintf(m_pOut, "ok: %s\n", static_cast<const char*>(oCheck.Summary()));
+    Print(m_pOut, "ok: %s\n", oCheck.Summary().c_str());
     return EXIT_OK;
 }
 
@@ -196,14 +223,14 @@ int CCli::Demo(const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     CTBKDB oDB;
     CDemoClub(oDB).Build();
     const CStrArray vFaults = CClubCheck(oDB).Faults();
     for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: demo club: %s\n", static_cast<const char*>(*pFault));
+        Print(m_pErr, "pitchlore-cli: demo club: %s\n", pFault->c_str());
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
     try
@@ -212,7 +239,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
     return EXIT_OK;
@@ -232,7 +259,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
             return Usage("unexpected argument");
     }
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
-    if (vArgs.empty() || !CCsvImport::ParseKind(vArgs[0], eKind))
+    if (vArgs.empty() || !CCsvImport::ParseKind(m_oTerminal.In(vArgs[0]), eKind))
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
@@ -245,19 +272,19 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     {
         if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
         {
-            std::fprintf(m_pErr, "pitchlore-cli: %s: %s\n", vArgs[1], oImport.Error().c_str());
+            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
             return EXIT_FAILED;
         }
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fputs(oImport.Report(10).c_str(), m_pOut);
+    Write(m_pOut, oImport.Report(10));
     if (!bApply)
     {
-        std::fputs("Nothing was changed (a dry run); add --apply to import.\n", m_pOut);
+        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
         return EXIT_OK;
     }
     const int nAdded = oImport.Apply();
@@ -267,16 +294,16 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), vArgs[2]);
+    Print(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
     return EXIT_OK;
 }
 
 int CCli::SQLFailure(const CSQLException& e)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(e.ErrorText()));
+    Print(m_pErr, "pitchlore-cli: %s\n", e.ErrorText().c_str());
     switch (e.ErrorCode())
     {
     case CSQLException::CONNECT_ERROR:
@@ -303,7 +330,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    Print(m_pOut, "exported: %s\n", CClubCheck(*pDB).Summary().c_str());
     return EXIT_OK;
 }
 
@@ -311,12 +338,12 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     if (!CClubSQL::IsServer(pszTarget) && !Exists(pszTarget))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
+        Print(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", Shown(pszTarget).c_str());
         return EXIT_NO_DATABASE;
     }
     std::unique_ptr<CTBKDB> pDB;
@@ -331,10 +358,10 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     }
     const CStrArray vFaults = CClubCheck(*pDB).Faults();
     for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(*pFault));
+        Print(m_pErr, "pitchlore-cli: %s\n", pFault->c_str());
     if (vFaults.Size() != 0)
     {
-        std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     try
@@ -343,9 +370,9 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    Print(m_pOut, "imported: %s\n", CClubCheck(*pDB).Summary().c_str());
     return EXIT_OK;
 }

@@ -1,0 +1,134 @@
+// The program with its clubs and its settings in folders whose names hold
+// letters beyond ASCII, through its keys, menus and command line: every path
+// reaches the file system as its own bytes, and is shown decoded.
+#include "DemoClubFile.h"
+#include "RunningApp.h"
+#include "support/EventLoop.h"
+#include "support/FolderNames.h"
+
+#include "app/AppRsc.h"
+#include "club/ClubTestData.h"
+#include "sash/gui/MRUList.h"
+#include "sash/gui/MenuLink.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+namespace
+{
+class FileNamesTest : public testing::TestWithParam<FolderName>
+{
+protected:
+    void SetUp() override { ASSERT_EQ(mkdir(m_strFolder.c_str(), 0755), 0); }
+
+    // The settings file lives in the folder too.
+    std::string Settings() const { return m_strFolder + "/Pitchlore.ini"; }
+    // A path in the folder, and the same as the program shows it.
+    std::string InFolder(const std::string& strName) const { return m_strFolder + "/" + strName; }
+    std::string Shown(const std::string& strName) const
+    {
+        return m_oDir.Path() + "/" + GetParam().pszDisplay + "/" + strName;
+    }
+
+    static std::unique_ptr<CTBKDB> ReadClub(const std::string& strPath)
+    {
+        CFile oFile;
+        oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
+        return CClubFile::Read(oFile);
+    }
+    // The menu item of a command, clicked.
+    static void Click(CRunningApp& rRun, int iCmdID)
+    {
+        QAction* pItem = CMenuLink::FindCmd(rRun.Menu().Popup(MENU_POS_FILE).Handle(), iCmdID);
+        ASSERT_NE(pItem, nullptr);
+        pItem->trigger();
+        ProcessEvents();
+    }
+
+    CTempDir m_oDir;                                                   // the test's files
+    const std::string m_strFolder = m_oDir.File(GetParam().pszName);   // the folder of any name
+};
+}   // namespace
+
+TEST_P(FileNamesTest, OpenSaveSaveAsAndRecentFilesThroughKeysAndMenus)
+{
+    const std::string strClub = InFolder("Club.tbk");
+    const std::string strCopy = InFolder(std::string(GetParam().pszName) + " copy.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        CRunningApp::AnswerFile(strClub);
+        InLoop([&oRun] {
+            QWidget* pFrame = oRun.Wnd().Handle();
+            pFrame->activateWindow();
+            PressKey(pFrame, Qt::Key_O, Qt::ControlModifier);
+            ASSERT_NE(oRun.Doc(), nullptr);
+            oRun.AddMember("Whitlock");
+            oRun.Cmds().UpdateUI();
+            PressKey(oRun.Wnd().Handle(), Qt::Key_S, Qt::ControlModifier);
+        });
+        ASSERT_NE(oRun.Doc(), nullptr);
+        EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+        EXPECT_FALSE(oRun.Doc()->Modified());
+        EXPECT_EQ(oRun.Title(), "Pitchlore - [" + Shown("Club.tbk") + "]");
+        std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+        EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+        ExpectSound(*pSaved);
+
+        CRunningApp::AnswerFile(strCopy);
+        Click(oRun, ID_FILE_SAVEAS);
+        EXPECT_STREQ(oRun.Doc()->Path(), strCopy.c_str());
+        EXPECT_EQ(oRun.Title(), "Pitchlore - [" + Shown(std::string(GetParam().pszDisplay) + " copy.tbk") + "]");
+        pSaved = ReadClub(strCopy);
+        EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+        ExpectSound(*pSaved);
+        EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(7)), "&2 " + Shown("Club.tbk"));
+        EXPECT_TRUE(CUiScript::Messages().empty());
+        oRun.Stop();
+    }
+
+    // The next start reads the recent files back from the settings in the
+    // folder, and the second one reopens the club from its menu item.
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    const CMRUList& rRecent = oRun.Cmds().MRUList();
+    ASSERT_EQ(rRecent.Count(), 2);
+    EXPECT_STREQ(rRecent.Path(0), strCopy.c_str());
+    EXPECT_STREQ(rRecent.Path(1), strClub.c_str());
+    Click(oRun, ID_FILE_MRU_FIRST + 1);
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    EXPECT_EQ(oRun.Doc()->DB().m_oMembers.RowCount(), nMembers + 1);
+    EXPECT_STREQ(rRecent.Path(0), strClub.c_str());
+}
+
+TEST_P(FileNamesTest, TheCommandLineOpensAClubThere)
+{
+    const std::string strClub = InFolder("My Club.tbk");
+    WriteDemoClub(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, ("\"" + strClub + "\"").c_str()));
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    EXPECT_EQ(oRun.Title(), "Pitchlore - [" + Shown("My Club.tbk") + "]");
+    EXPECT_STREQ(oRun.Cmds().MRUList().Path(0), strClub.c_str());
+}
+
+TEST_P(FileNamesTest, AClubThatIsNotThereIsNamedAsItIsShown)
+{
+    CRunningApp oRun(Settings());
+    CUiScript::QueueMsgAnswer(IDOK);
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, InFolder("missing.tbk").c_str()));
+    EXPECT_EQ(oRun.Doc(), nullptr);
+    EXPECT_EQ(CRunningApp::LastMessage(),
+              "Failed to open file:\n\n" + Shown("missing.tbk") + "\n\nThe file does not exist");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(FOLDER_NAMES),
+                         FolderTestName<testing::TestParamInfo<FolderName>>);
