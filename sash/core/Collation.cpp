@@ -237,8 +237,13 @@ int CCollation::Fold(char32_t cp, char32_t (&acpOut)[2])
 
 int CCollation::Compare(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
 {
-    const int nFolded = CompareLevel<CFoldReader>(sv1, sv2, eEncoding);
+    const int nFolded = CompareFolded(sv1, sv2, eEncoding);
     return nFolded != 0 ? nFolded : CompareLevel<CCharReader>(sv1, sv2, eEncoding);
+}
+
+int CCollation::CompareFolded(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
+{
+    return CompareLevel<CFoldReader>(sv1, sv2, eEncoding);
 }
 
 int CCollation::Compare(const char* psz1, const char* psz2, EEncoding eEncoding)

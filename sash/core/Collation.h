@@ -35,6 +35,9 @@ public:
     static int Compare(std::string_view sv1, std::string_view sv2, EEncoding eEncoding = PROGRAM_TEXT);
     // The same for NUL-terminated texts; null counts as empty.
     static int Compare(const char* psz1, const char* psz2, EEncoding eEncoding = PROGRAM_TEXT);
+    // The first level alone: 0 for texts that differ only in case and
+    // accents. For an order that breaks its ties its own way.
+    static int CompareFolded(std::string_view sv1, std::string_view sv2, EEncoding eEncoding = PROGRAM_TEXT);
 
     // The first level's form of one character: its base letters in lower
     // case, one or two, put in acpOut; returns how many. A character the
