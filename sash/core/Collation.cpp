@@ -145,60 +145,100 @@ char32_t FoldOther(char32_t cp)
     return cp;
 }
 
-// The characters of one text, one after the other, as the encoding reads
-// them; 0 at the end (a NUL never stands inside a text).
+// The characters of one text from a byte on, one after the other, as the
+// encoding reads them; 0 at the end (a NUL never stands inside a text).
+template <CCollation::EEncoding eEncoding>
 class CCharReader
 {
 public:
-    CCharReader(std::string_view svText, CCollation::EEncoding eEncoding) : m_svText(svText), m_eEncoding(eEncoding) {}
+    CCharReader(std::string_view svText, size_t nStart) : m_svText(svText), m_nPos(nStart) {}
+
+    // The next byte when it is an ASCII character, which stands for itself
+    // in both encodings, else -1 (and nothing is read).
+    int NextAscii()
+    {
+        if (m_nPos >= m_svText.size())
+            return 0;
+        const auto c = static_cast<unsigned char>(m_svText[m_nPos]);
+        if (c >= 0x80)
+            return -1;
+        ++m_nPos;
+        return c;
+    }
 
     char32_t Next()
     {
         if (m_nPos >= m_svText.size())
             return 0;
-        if (m_eEncoding == CCollation::EEncoding::UTF8)
+        if constexpr (eEncoding == CCollation::EEncoding::UTF8)
             return CCodePage::NextUtf8(m_svText, m_nPos);
-        return CCodePage::ToCodePoint(static_cast<unsigned char>(m_svText[m_nPos++]));
+        else
+            return CCodePage::ToCodePoint(static_cast<unsigned char>(m_svText[m_nPos++]));
     }
 
 private:
     std::string_view m_svText;
-    CCollation::EEncoding m_eEncoding;
-    size_t m_nPos = 0;   // the next byte to read
+    size_t m_nPos;   // the next byte to read
 };
 
 // The folded characters of one text, with the second letter of a pair
 // handed out on the next call.
+template <CCollation::EEncoding eEncoding>
 class CFoldReader
 {
 public:
-    CFoldReader(std::string_view svText, CCollation::EEncoding eEncoding) : m_oChars(svText, eEncoding) {}
+    CFoldReader(std::string_view svText, size_t nStart) : m_oChars(svText, nStart) {}
 
     char32_t Next()
     {
         if (m_nPending > 0)
-            return m_acpFold[--m_nPending];
-        char32_t acpFold[2];
-        const int nFold = CCollation::Fold(m_oChars.Next(), acpFold);
-        if (nFold == 2)
         {
-            m_acpFold[0] = acpFold[1];
+            m_nPending = 0;
+            return m_cpPending;
+        }
+        if (const int c = m_oChars.NextAscii(); c >= 0)   // most names are ASCII
+            return static_cast<char32_t>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c);
+        char32_t acpFold[2];
+        if (CCollation::Fold(m_oChars.Next(), acpFold) == 2)
+        {
+            m_cpPending = acpFold[1];
             m_nPending = 1;
         }
         return acpFold[0];
     }
 
 private:
-    CCharReader m_oChars;
-    char32_t m_acpFold[1] = {0};   // the second letter of a pair, not yet handed out
+    CCharReader<eEncoding> m_oChars;
+    char32_t m_cpPending = 0;   // the second letter of a pair, not yet handed out
     int m_nPending = 0;
 };
 
-template <typename Reader>
-int CompareLevel(std::string_view sv1, std::string_view sv2, CCollation::EEncoding eEncoding)
+// Where the texts start to differ, at the start of a character: the bytes
+// before are the same, and so is everything both levels make of them.
+size_t CommonStart(std::string_view sv1, std::string_view sv2, CCollation::EEncoding eEncoding)
 {
-    Reader oReader1(sv1, eEncoding);
-    Reader oReader2(sv2, eEncoding);
+    const size_t nEnd = std::min(sv1.size(), sv2.size());
+    size_t n = 0;
+    while (n < nEnd && sv1[n] == sv2[n])
+        ++n;
+    // In UTF-8 a byte of the form 10xxxxxx may continue the character
+    // before, in either text: the character starts at a byte that is not one.
+    if (eEncoding == CCollation::EEncoding::UTF8)
+    {
+        const auto Continues = [](std::string_view sv, size_t nPos) {
+            return nPos < sv.size() && (static_cast<unsigned char>(sv[nPos]) & 0xC0) == 0x80;
+        };
+        while (n > 0 && (Continues(sv1, n) || Continues(sv2, n)))
+            --n;
+    }
+    return n;
+}
+
+template <typename Reader>
+int CompareLevel(std::string_view sv1, std::string_view sv2, size_t nStart)
+{
+    Reader oReader1(sv1, nStart);
+    Reader oReader2(sv2, nStart);
     for (;;)
     {
         const char32_t cp1 = oReader1.Next();
@@ -208,6 +248,23 @@ int CompareLevel(std::string_view sv1, std::string_view sv2, CCollation::EEncodi
         if (cp1 == 0)
             return 0;
     }
+}
+
+template <CCollation::EEncoding eEncoding>
+int CompareIn(std::string_view sv1, std::string_view sv2, bool bExactToo)
+{
+    const size_t nStart = CommonStart(sv1, sv2, eEncoding);
+    const int nFolded = CompareLevel<CFoldReader<eEncoding>>(sv1, sv2, nStart);
+    if (nFolded != 0 || !bExactToo)
+        return nFolded;
+    return CompareLevel<CCharReader<eEncoding>>(sv1, sv2, nStart);
+}
+
+int CompareBoth(std::string_view sv1, std::string_view sv2, CCollation::EEncoding eEncoding, bool bExactToo)
+{
+    return eEncoding == CCollation::EEncoding::UTF8
+               ? CompareIn<CCollation::EEncoding::UTF8>(sv1, sv2, bExactToo)
+               : CompareIn<CCollation::EEncoding::WINDOWS_1252>(sv1, sv2, bExactToo);
 }
 }   // namespace
 
@@ -237,13 +294,12 @@ int CCollation::Fold(char32_t cp, char32_t (&acpOut)[2])
 
 int CCollation::Compare(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
 {
-    const int nFolded = CompareFolded(sv1, sv2, eEncoding);
-    return nFolded != 0 ? nFolded : CompareLevel<CCharReader>(sv1, sv2, eEncoding);
+    return CompareBoth(sv1, sv2, eEncoding, true);
 }
 
 int CCollation::CompareFolded(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
 {
-    return CompareLevel<CFoldReader>(sv1, sv2, eEncoding);
+    return CompareBoth(sv1, sv2, eEncoding, false);
 }
 
 int CCollation::Compare(const char* psz1, const char* psz2, EEncoding eEncoding)

@@ -138,6 +138,63 @@ TEST(CollationTest, AByteThatIsNotUtf8CountsAsWindows1252)
     EXPECT_GT(CCollation::Compare("Zo\xEB", "Zoa", EEncoding::UTF8), 0);
 }
 
+namespace
+{
+// The order worked out the long way: both texts decoded and folded whole,
+// the folds compared, then the characters.
+int ReferenceCompare(const std::string& str1, const std::string& str2, EEncoding eEncoding)
+{
+    const auto Decode = [eEncoding](const std::string& str) {
+        std::u32string strChars;
+        for (size_t n = 0; n < str.size();)
+            strChars += eEncoding == EEncoding::UTF8 ? CCodePage::NextUtf8(str, n)
+                                                     : CCodePage::ToCodePoint(static_cast<unsigned char>(str[n++]));
+        return strChars;
+    };
+    const std::u32string strChars1 = Decode(str1);
+    const std::u32string strChars2 = Decode(str2);
+    std::u32string strFold1;
+    std::u32string strFold2;
+    for (const char32_t cp : strChars1)
+        strFold1 += Folded(cp);
+    for (const char32_t cp : strChars2)
+        strFold2 += Folded(cp);
+    if (strFold1 != strFold2)
+        return strFold1 < strFold2 ? -1 : 1;
+    return strChars1 == strChars2 ? 0 : (strChars1 < strChars2 ? -1 : 1);
+}
+}   // namespace
+
+// Texts that share a beginning, and texts cut inside a character: the
+// comparison that skips what they share agrees with the long way round.
+TEST(CollationTest, ACommonBeginningChangesNothing)
+{
+    const std::vector<std::string> vPieces = {
+        "",         "a",    "A",    "e",        "Zo",   "\xC3\xA9", "\xC3\xAB",
+        "\xC3\x89", "\xC3", "\xAB", "\xC3\x86", "ae",   "\xC5\x81", "\xE6\x97\xA5",
+        "\xE6\x97", " ",    "ss",   "\xC3\x9F", "\xE9", "\xEB",     "\x80"};
+    unsigned nSeed = 12345;
+    const auto Random = [&nSeed](size_t nBelow) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return (nSeed >> 16) % nBelow;
+    };
+    for (int nCase = 0; nCase < 20000; ++nCase)
+    {
+        std::string strShared;
+        for (size_t n = Random(4); n > 0; --n)
+            strShared += vPieces[Random(vPieces.size())];
+        std::string str1 = strShared;
+        std::string str2 = strShared;
+        for (size_t n = Random(3); n > 0; --n)
+            str1 += vPieces[Random(vPieces.size())];
+        for (size_t n = Random(3); n > 0; --n)
+            str2 += vPieces[Random(vPieces.size())];
+        for (const EEncoding eEncoding : {EEncoding::UTF8, EEncoding::WINDOWS_1252})
+            ASSERT_EQ(Sign(CCollation::Compare(str1, str2, eEncoding)), ReferenceCompare(str1, str2, eEncoding))
+                << '"' << str1 << "\" \"" << str2 << '"';
+    }
+}
+
 TEST(CollationTest, FoldGivesTheBaseLetterInLowerCase)
 {
     const struct
