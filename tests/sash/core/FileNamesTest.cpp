@@ -12,25 +12,17 @@
 #include "sash/core/TraceLog.h"
 
 #include "support/FolderNames.h"
+#include "support/ReadBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 namespace
 {
-std::string ReadAll(const std::string& strPath)
-{
-    std::ifstream oFile(strPath, std::ios::binary);
-    std::ostringstream oText;
-    oText << oFile.rdbuf();
-    return oText.str();
-}
-
 class FileNamesTest : public testing::TestWithParam<FolderName>
 {
 protected:
@@ -64,7 +56,7 @@ TEST_P(FileNamesTest, AFileIsWrittenAndReadBack)
     oIn.Read(nMagic);
     oIn.Close();
     EXPECT_EQ(nMagic, 0x46424B54u);
-    EXPECT_EQ(ReadAll(strPath.c_str()), "TKBF");
+    EXPECT_EQ(ReadBytes(strPath.c_str()), "TKBF");
 }
 
 TEST_P(FileNamesTest, ASafeSaveReplacesTheFileThere)
@@ -72,7 +64,7 @@ TEST_P(FileNamesTest, ASafeSaveReplacesTheFileThere)
     const std::string strPath = m_strDir + "/club.tbk";
     std::ofstream(strPath) << "old";
     CSafeSave::Write(strPath.c_str(), [](CStream& rStream) { rStream.Write("new", 3); });
-    EXPECT_EQ(ReadAll(strPath), "new");
+    EXPECT_EQ(ReadBytes(strPath), "new");
     EXPECT_EQ(CFileBytes::Read(strPath.c_str()), "new");
 }
 
@@ -120,7 +112,7 @@ TEST_P(FileNamesTest, TheTraceLogIsKeptThere)
     RaiseReport({ReportType::REPORT_WARN, nullptr, 0, nullptr, "a report\n"});
     CTraceLog::Uninstall();
     CTraceLog::Reset();
-    EXPECT_NE(ReadAll(strLog.c_str()).find("a report\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(strLog.c_str()).find("a report\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(FOLDER_NAMES),
