@@ -130,5 +130,23 @@ TEST_P(FileNamesTest, AClubThatIsNotThereIsNamedAsItIsShown)
               "Failed to open file:\n\n" + Shown("missing.tbk") + "\n\nThe file does not exist");
 }
 
+TEST_P(FileNamesTest, TheDumpIsWrittenThereAndAsksBeforeReplacing)
+{
+    const std::string strClub = InFolder("Club.tbk");
+    const std::string strDump = InFolder(std::string(GetParam().pszName) + ".txt");
+    WriteDemoClub(strClub);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    CRunningApp::AnswerFile(strDump);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    EXPECT_NE(CRunningApp::Bytes(strDump).find("Riverside Rovers"), std::string::npos);
+    CRunningApp::AnswerFile(strDump);
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_DEBUG_DUMP_FILE);
+    EXPECT_EQ(CRunningApp::LastMessage(),
+              "The file already exists:\n\n" + Shown(std::string(GetParam().pszDisplay) + ".txt") + "\n\nOverwrite?");
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(FOLDER_NAMES),
                          FolderTestName<testing::TestParamInfo<FolderName>>);
