@@ -83,14 +83,16 @@ void CPostgresCursor::GetRow(CRow& oRow)
         CSQLValue oValue;
         if (!PQgetisnull(m_pResult.get(), m_nRow, n))
         {
+            const unsigned nType = m_vTypes[static_cast<size_t>(n)];
             const std::string_view svBytes(PQgetvalue(m_pResult.get(), m_nRow, n),
                                            static_cast<size_t>(PQgetlength(m_pResult.get(), m_nRow, n)));
-            if (!PostgresTypes::Decode(svBytes, m_vTypes[static_cast<size_t>(n)], oValue))
+            if (PostgresTypes::IsText(nType))
+                oValue = CSQLValue::Text(oField, svBytes);   // measured in the result before it is copied
+            else if (!PostgresTypes::Decode(svBytes, nType, oValue))
             {
                 CString strText;
                 strText.Format("Table \"%s\", column \"%s\": the server's column type %u cannot be read",
-                               oField.Column().Table().Name(), oField.Column().Name(),
-                               m_vTypes[static_cast<size_t>(n)]);
+                               oField.Column().Table().Name(), oField.Column().Name(), nType);
                 throw CSQLException(CSQLException::VALUE_ERROR, strText);
             }
         }

@@ -140,6 +140,11 @@ bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string&
     }
 }
 
+bool PostgresTypes::IsText(unsigned nType)
+{
+    return nType == TEXT || nType == VARCHAR || nType == BPCHAR;
+}
+
 bool PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue)
 {
     using EKind = CSQLValue::EKind;
@@ -176,12 +181,6 @@ bool PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& 
             return false;
         oValue.m_eKind = EKind::BOOL;
         oValue.m_nInt = svBytes[0] != 0 ? 1 : 0;
-        return true;
-    case TEXT:
-    case VARCHAR:
-    case BPCHAR:
-        oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText.assign(svBytes);
         return true;
     case TIMESTAMPTZ:
         if (!Sized(8))

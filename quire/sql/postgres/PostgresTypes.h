@@ -30,6 +30,10 @@ enum : unsigned
 // The value in the binary format of the type; false when the value's kind
 // does not go into that type.
 bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
-// The value of the binary bytes of a type; false for a type not exchanged.
+// Whether values of the type are texts (TEXT, VARCHAR, BPCHAR), which are
+// not decoded but read by CSQLValue::Text, which measures them first.
+bool IsText(unsigned nType);
+// The value of the binary bytes of a type that is not a text; false for a
+// type not exchanged.
 bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
 }   // namespace PostgresTypes
