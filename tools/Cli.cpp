@@ -8,6 +8,7 @@
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/File.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
@@ -67,6 +68,13 @@ bool Exists(const char* pszPath)
     return stat(pszPath, &oStat) == 0;
 }
 
+// The program's text (Windows-1252) as a terminal shows it, one line each.
+void PutLines(FILE* pFile, const char* pszPrefix, const CStrArray& vLines)
+{
+    for (const CString* pLine : vLines)
+        std::fprintf(pFile, "%s%s\n", pszPrefix, CCodePage::ToUtf8(pLine->c_str()).c_str());
+}
+
 // A failure leaves the old file as it was (and nothing beside it).
 void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 {
@@ -74,7 +82,28 @@ void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 }
 }   // namespace
 
+// The memory can run out in any command; what it held is freed on the way
+// here, so the message can still be written.
 int CCli::Run(int argc, const char* const* argv)
+{
+    try
+    {
+        return Dispatch(argc, argv);
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::fprintf(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, m_strWorkOn.c_str());
+        return EXIT_FAILED;
+    }
+}
+
+void CCli::StartWork(const char* pszWork, const std::string& strOn)
+{
+    m_strWorkOn = strOn;
+    m_pszWork = pszWork;   // once what it is done to is named
+}
+
+int CCli::Dispatch(int argc, const char* const* argv)
 {
     if (argc < 2)
         return Usage("no command given");
@@ -161,10 +190,12 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
 
 int CCli::Dump(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("dump", pszPath);
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
@@ -176,14 +207,15 @@ int CCli::Dump(const char* pszPath)
 
 int CCli::Check(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("check", pszPath);
     CClubCheck oCheck(*pDB);
     const CStrArray vFaults = oCheck.Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pOut, "%s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pOut, "", vFaults);
     if (nExtraBytes != 0)
         std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
     if (vFaults.Size() != 0 || nExtraBytes != 0)
@@ -199,11 +231,11 @@ int CCli::Demo(const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
     CTBKDB oDB;
     CDemoClub(oDB).Build();
     const CStrArray vFaults = CClubCheck(oDB).Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: demo club: %s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pErr, "pitchlore-cli: demo club: ", vFaults);
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
     try
@@ -236,10 +268,12 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
+    StartWork("open", vArgs[2]);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("import", vArgs[1]);
     CCsvImport oImport(*pDB, eKind);
     try
     {
@@ -290,10 +324,13 @@ int CCli::SQLFailure(const CSQLException& e)
 
 int CCli::Export(const char* pszPath, const char* pszTarget)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("export", CClubSQL::Shown(pszTarget));
+    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the database holds the club
     try
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
@@ -303,7 +340,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(strSummary));
     return EXIT_OK;
 }
 
@@ -319,6 +356,7 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
         return EXIT_NO_DATABASE;
     }
+    StartWork("import", CClubSQL::Shown(pszTarget));
     std::unique_ptr<CTBKDB> pDB;
     try
     {
@@ -329,14 +367,16 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     {
         return SQLFailure(e);
     }
+    StartWork("check", CClubSQL::Shown(pszTarget));
     const CStrArray vFaults = CClubCheck(*pDB).Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pErr, "pitchlore-cli: ", vFaults);
     if (vFaults.Size() != 0)
     {
         std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
+    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the file is written
     try
     {
         SaveReplacing(*pDB, pszPath);
@@ -346,6 +386,6 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(strSummary));
     return EXIT_OK;
 }

@@ -11,23 +11,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
 struct CRun
 {
-    int nExit;            // the program's exit code
+    int nExit;            // the program's exit code, -1 when a signal ended it
     std::string strOut;   // what it wrote to standard output
     std::string strErr;   // what it wrote to standard error
+    long nPeakKiB;        // the most memory it held at once (its peak resident set)
 };
 
 std::string ReadAll(const std::string& strPath)
@@ -56,15 +62,24 @@ protected:
 
     std::string Quoted(const std::string& strText) const { return "'" + strText + "'"; }
 
-    // The program with strArgs, after strLimit (shell commands that limit it).
+    // The program with strArgs, after strLimit (shell commands that limit
+    // it), in a shell that becomes the program, so that what the child used
+    // is the program's own.
     CRun Run(const std::string& strArgs, const std::string& strLimit = "") const
     {
         const std::string strOut = m_oDir.File("stdout.txt");
         const std::string strErr = m_oDir.File("stderr.txt");
-        const std::string strCommand = strLimit + "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" +
-                                       Quoted(strOut) + " 2>" + Quoted(strErr);
-        const int nStatus = std::system(strCommand.c_str());
-        return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr)};
+        const std::string strCommand = strLimit + "export TZ=UTC; exec " + Quoted(PITCHLORE_CLI) + " " + strArgs +
+                                       " >" + Quoted(strOut) + " 2>" + Quoted(strErr);
+        const char* const apszArgv[] = {"sh", "-c", strCommand.c_str(), nullptr};
+        pid_t nPid = 0;
+        if (posix_spawn(&nPid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(apszArgv), environ) != 0)
+            return {-2, "", "the shell did not start", 0};
+        int nStatus = 0;
+        struct rusage oUsage = {};
+        while (wait4(nPid, &nStatus, 0, &oUsage) < 0 && errno == EINTR)
+            ;
+        return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr), oUsage.ru_maxrss};
     }
 
     // A new club with a fixed season, so that its file does not depend on today.
@@ -318,8 +333,10 @@ TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
 }
 
 // A club file whose AcctTrans table holds nRows rows and says so: 5 bytes
-// each on the file, many times that in memory.
-std::string HugeClub(int32_t nRows)
+// each on the file, many times that in memory. Row n (from 1) has the ID
+// fnID(n): n itself unless the caller says otherwise.
+std::string HugeClub(
+    int32_t nRows, const std::function<int32_t(int32_t)>& fnID = [](int32_t n) { return n; })
 {
     CTBKDB oDB;
     oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
@@ -342,8 +359,9 @@ std::string HugeClub(int32_t nRows)
     std::string strHuge = strEmpty.substr(0, nCount);
     strHuge.append(reinterpret_cast<const char*>(&nRows), 4);
     strHuge.reserve(strHuge.size() + static_cast<size_t>(nRows) * nRowSize + strEmpty.size());
-    for (int32_t nID = 1; nID <= nRows; ++nID)
+    for (int32_t n = 1; n <= nRows; ++n)
     {
+        const int32_t nID = fnID(n);
         std::memcpy(strRow.data() + nRowSize - 4, &nID, 4);
         strHuge += strRow;
     }
@@ -372,4 +390,71 @@ TEST_F(CCliTest, ClubTooBigForTheMemoryIsRefusedWithItsMessage)
     EXPECT_EQ(oRun.strErr, "There is not enough memory to open: " + strPath + "\n");
 #endif
 }
+// What check prints of a club whose AcctTrans rows n and n + 1 share the ID
+// (n + 1) / 2: the index keeps the first row of each ID and leads nowhere
+// from the second, so half the rows are faults of one kind.
+std::string DuplicatesReport(int32_t nRows)
+{
+    std::string strReport = "AcctTrans: the index of \"ID\" holds " + std::to_string(nRows / 2) + " rows, the table " +
+                            std::to_string(nRows) + "\n";
+    for (int n = 1; n <= 20; ++n)
+        strReport += "AcctTrans row " + std::to_string(2 * n) + ": the index of \"ID\" does not lead to the row (" +
+                     std::to_string(n) + ")\n";
+    return strReport + "\xE2\x80\xA6 and " + std::to_string(nRows / 2 - 20) + " more like this\n";
+}
+
+size_t LineCount(const std::string& strText)
+{
+    return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
+}
+
+int32_t Paired(int32_t n)
+{
+    return (n + 1) / 2;
+}
+
+// A check's report and memory do not grow with the number of faulty rows: a
+// club of half a million rows, half of them faults, is reported in a few
+// lines, with no more memory than the same club without a fault takes.
+TEST_F(CCliTest, CheckListsABoundedNumberOfEachFault)
+{
+    constexpr int32_t ROWS = 500'000;
+    const std::string strSound = m_oDir.File("sound.tbk");
+    const std::string strFaulty = m_oDir.File("faulty.tbk");
+    WriteAll(strSound, HugeClub(ROWS));
+    WriteAll(strFaulty, HugeClub(ROWS, Paired));
+    // Memory freed stays freed for the measure; the club reader's own
+    // reports of the duplicate keys (a Debug build's) are not the check's.
+    const std::string strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
+    const CRun oSound = Run("check " + Quoted(strSound), strMeasured);
+    ASSERT_EQ(oSound.nExit, 0) << oSound.strErr;
+    const CRun oFaulty = Run("check " + Quoted(strFaulty) + " 2>/dev/null", strMeasured);
+    EXPECT_EQ(oFaulty.nExit, 1);
+    ASSERT_EQ(LineCount(oFaulty.strOut), 22u);
+    EXPECT_EQ(oFaulty.strOut, DuplicatesReport(ROWS));
+    // 250 000 lines of at least 40 bytes each would take 10 MB.
+    constexpr long MARGIN_KIB = 4 * 1024;
+    EXPECT_LT(oFaulty.nPeakKiB, oSound.nPeakKiB + MARGIN_KIB)
+        << "the faulty club took " << oFaulty.nPeakKiB << " KiB, the sound one " << oSound.nPeakKiB << " KiB";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#else
+    // The least address space, to 4 MiB, in which the sound club is checked:
+    // the faulty one is reported in the same and a little more.
+    long nLow = 16 * 1024, nHigh = 4 * 1024 * 1024;   // KiB: too little, and surely enough
+    while (nHigh - nLow > 4 * 1024)
+    {
+        const long nMid = (nLow + nHigh) / 2;
+        const CRun oRun = Run("check " + Quoted(strSound), "ulimit -v " + std::to_string(nMid) + ";");
+        ASSERT_NE(oRun.nExit, -1) << "ended by a signal under " << nMid << " KiB: " << oRun.strErr;
+        (oRun.nExit == 0 ? nHigh : nLow) = nMid;
+    }
+    const CRun oLimited = Run("check " + Quoted(strFaulty), "ulimit -v " + std::to_string(nHigh + MARGIN_KIB) + ";");
+    EXPECT_EQ(oLimited.nExit, 1) << oLimited.strErr;
+    ASSERT_EQ(LineCount(oLimited.strOut), 22u);
+    EXPECT_EQ(oLimited.strOut, DuplicatesReport(ROWS));
+    EXPECT_EQ(oLimited.strErr, "");
+#endif
+}
+
 }   // namespace
