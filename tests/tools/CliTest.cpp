@@ -298,6 +298,10 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
     const std::string strClub = NewClubFile("club.tbk");
     const std::string strCsv = m_oDir.File("bad.csv");
     WriteAll(strCsv, "Name\n\"Ann\n");
+    const std::string strHuge = m_oDir.File("huge.csv");
+    WriteAll(strHuge, "Surname\n");
+    ASSERT_EQ(::truncate(strHuge.c_str(), (64 << 20) + 1), 0);   // sparse: no disk is used
+    const std::string strTooLarge = "The file is larger than the 64 MB the program reads: " + strHuge;
     struct Case
     {
         std::string strArgs;
@@ -309,6 +313,7 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
         {"import-csv members " + Quoted(strCsv), 2, "needs KIND, a CSV file and a club file"},
         {"import-csv members " + Quoted(strCsv) + " " + Quoted(strClub), 1, "a quoted field is not closed"},
         {"import-csv members " + Quoted(m_oDir.File("none.csv")) + " " + Quoted(strClub), 1, "does not exist"},
+        {"import-csv members " + Quoted(strHuge) + " " + Quoted(strClub), 1, strTooLarge.c_str()},
     };
     for (const Case& c : aCases)
     {
