@@ -36,8 +36,8 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
                          "                       exactly as the program's \"Dump To File\" writes it\n"
                          "  check FILE           open the club as the program does and check that it is\n"
-                         "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
-                         "                       fault found and exits 1\n"
+                         "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
+                         "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
                          "                       an existing FILE is replaced only with --force\n"
                          "  import-csv KIND CSV CLUB [--apply]\n"
@@ -58,9 +58,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
                          "password is best left to ~/.pgpass or PGPASSWORD.\n"
                          "\n"
-                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
-                         "2 the arguments were not understood, 3 the database is missing or refused the\n"
-                         "connection, 4 the database does not hold a club.\n";
+                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
+                         "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
+                         "missing or refused the connection, 4 the database does not hold a club.\n";
 
 bool Exists(const char* pszPath)
 {

@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -455,7 +457,8 @@ public:
     {
         ID,
         NAME,
-        RATE
+        RATE,
+        STAMP
     };
 
     explicit CEntries(CQRDB& oDB) : CTable(oDB, "Entries")
@@ -463,6 +466,7 @@ public:
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 20, 0);
         AddColumn("Rate", QRCT_DOUBLE, 0, CColumn::NULLABLE);
+        AddColumn("Stamp", QRCT_TIMESTAMP, 0, CColumn::NULLABLE);
     }
 };
 
@@ -475,7 +479,8 @@ std::string Repeated(const char* pszPiece, int nTimes)
 }
 
 // A text is measured in characters, as the column counts them; a number
-// must be finite. The reason names the table, the column and what is wrong.
+// must be finite, and a timestamp within the years a field holds. The
+// reason names the table, the column and what is wrong.
 TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
 {
     SKIP_WITHOUT(m_oDatabase);
@@ -483,9 +488,10 @@ TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
     const struct
     {
         const char* pszWhat;
-        std::string strName, strRate;   // SQL literals
-        const char* pszReason;          // after "Table "Entries", column ", or null when it reads
-        std::string strRead;            // the name read, when it reads
+        std::string strName, strRate;    // SQL literals
+        const char* pszReason;           // after "Table "Entries", column ", or null when it reads
+        std::string strRead;             // the name read, when it reads
+        std::string strStamp = "NULL";   // an SQL literal
     } aCases[] = {
         {"200 letters", "'" + Repeated("x", 200) + "'", "1",
          "\"Name\": the text is 200 characters long; the column holds at most 20", ""},
@@ -499,14 +505,20 @@ TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
         {"20 euro signs in 60 bytes", "'" + Repeated("\xE2\x82\xAC", 20) + "'", "0.5", nullptr,
          std::string(20, '\x80')},
     };
-    for (const auto& c : aCases)
+    std::vector<std::decay_t<decltype(aCases[0])>> vCases(std::begin(aCases), std::end(aCases));
+    if (bServer)
+        for (const char* pszStamp : {"'infinity'", "'-infinity'", "'40000-01-01 00:00:00'"})
+            vCases.push_back({pszStamp, "'ok'", "1", "\"Stamp\": the timestamp lies outside the years -32768 to 32767",
+                              "", pszStamp});
+    for (const auto& c : vCases)
     {
         SCOPED_TRACE(c.pszWhat);
         std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
         pSource->ExecDirect("DROP TABLE IF EXISTS \"Entries\"");
+        pSource->ExecDirect("CREATE TABLE \"Entries\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(500), "
+                            "\"Rate\" FLOAT8, \"Stamp\" TIMESTAMP)");
         pSource->ExecDirect(
-            "CREATE TABLE \"Entries\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(500), \"Rate\" FLOAT8)");
-        pSource->ExecDirect(("INSERT INTO \"Entries\" VALUES (1, " + c.strName + ", " + c.strRate + ")").c_str());
+            ("INSERT INTO \"Entries\" VALUES (1, " + c.strName + ", " + c.strRate + ", " + c.strStamp + ")").c_str());
         CQRDB oDB;
         CEntries oEntries(oDB);
         try

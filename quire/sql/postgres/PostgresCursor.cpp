@@ -35,6 +35,27 @@ QRColType ColTypeOf(unsigned nType)
         return QRCT_VARSTR;
     }
 }
+// The value of the server's bytes for the field; a value no field can
+// hold is refused (CSQLException VALUE_ERROR) naming the table and column.
+void Decode(const CField& rField, std::string_view svBytes, unsigned nType, CSQLValue& rValue)
+{
+    CString strProblem;
+    switch (PostgresTypes::Decode(svBytes, nType, rValue))
+    {
+    case PostgresTypes::EDecoded::VALUE:
+        return;
+    case PostgresTypes::EDecoded::UNKNOWN:
+        strProblem.Format("the server's column type %u cannot be read", nType);
+        break;
+    case PostgresTypes::EDecoded::OUT_OF_RANGE:
+        strProblem = "the timestamp lies outside the years -32768 to 32767";
+        break;
+    }
+    CString strText;
+    strText.Format("Table \"%s\", column \"%s\": %s", rField.Column().Table().Name(), rField.Column().Name(),
+                   strProblem.c_str());
+    throw CSQLException(CSQLException::VALUE_ERROR, strText);
+}
 }   // namespace
 
 CPostgresCursor::CPostgresCursor(PostgresResult pResult) : m_pResult(std::move(pResult)), m_nRow(-1)
@@ -88,13 +109,8 @@ void CPostgresCursor::GetRow(CRow& oRow)
                                            static_cast<size_t>(PQgetlength(m_pResult.get(), m_nRow, n)));
             if (PostgresTypes::IsText(nType))
                 oValue = CSQLValue::Text(oField, svBytes);   // measured in the result before it is copied
-            else if (!PostgresTypes::Decode(svBytes, nType, oValue))
-            {
-                CString strText;
-                strText.Format("Table \"%s\", column \"%s\": the server's column type %u cannot be read",
-                               oField.Column().Table().Name(), oField.Column().Name(), nType);
-                throw CSQLException(CSQLException::VALUE_ERROR, strText);
-            }
+            else
+                Decode(oField, svBytes, nType, oValue);
         }
         oValue.StoreIn(oField);
     }
