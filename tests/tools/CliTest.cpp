@@ -1,12 +1,14 @@
 #include "app/Version.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
+#include "quire/SQLSource.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/TempDir.h"
+#include "tools/ClubSQL.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,9 @@ protected:
         const std::string strErr = m_oDir.File("stderr.txt");
         const std::string strCommand = strLimit + "export TZ=UTC; exec " + Quoted(PITCHLORE_CLI) + " " + strArgs +
                                        " >" + Quoted(strOut) + " 2>" + Quoted(strErr);
+        // A spawned child starts from its parent's high-water mark: brought
+        // down to this process's present size, the child's peak is its own.
+        std::ofstream("/proc/self/clear_refs") << "5";
         const char* const apszArgv[] = {"sh", "-c", strCommand.c_str(), nullptr};
         pid_t nPid = 0;
         if (posix_spawn(&nPid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(apszArgv), environ) != 0)
@@ -462,4 +467,68 @@ TEST_F(CCliTest, CheckListsABoundedNumberOfEachFault)
 #endif
 }
 
+// A club saved by an older program with a statistic that is not a number
+// still opens and dumps as it did; check names the value.
+TEST_F(CCliTest, AnOldClubWithAnInfiniteStatisticOpensAndIsReported)
+{
+    CTBKDB oDB;
+    oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
+    auto pType = oDB.m_oMemStatTypes.CreateRow();
+    (*pType)[CStatTypes::NAME] = "Goals";
+    oDB.m_oMemStatTypes.InsertRow(std::move(pType), true);
+    auto pStat = oDB.m_oMemStats.CreateRow();
+    (*pStat)[CStats::OWNER_ID] = 1;
+    (*pStat)[CStats::DATE] = static_cast<time_t>(1700000000);
+    (*pStat)[CStats::TYPE_ID] = oDB.m_oMemStatTypes.Row(0)[CStatTypes::ID].GetInt();
+    (*pStat)[CStats::VALUE] = std::numeric_limits<double>::infinity();
+    oDB.m_oMemStats.InsertRow(std::move(pStat), true);
+    const std::string strPath = Saved(oDB, "old.tbk");
+    const std::string strBefore = ReadAll(strPath);
+
+    const CRun oDump = Run("dump " + Quoted(strPath));
+    EXPECT_EQ(oDump.nExit, 0) << oDump.strErr;
+    EXPECT_NE(oDump.strOut.find("inf"), std::string::npos);
+    const CRun oCheck = Run("check " + Quoted(strPath));
+    EXPECT_EQ(oCheck.nExit, 1);
+    EXPECT_EQ(oCheck.strOut, "MemStats row 1: \"Value\" is not a finite number (inf)\n");
+    EXPECT_EQ(ReadAll(strPath), strBefore) << "the file is only read";
+}
+
+// A text far longer than its column in an SQLite database is refused from
+// its length where SQLite holds it: the import takes no more memory than
+// SQLite itself needs to hand the text over, not copies of it.
+TEST_F(CCliTest, ATextFarTooLongForItsColumnIsRefusedBeforeItIsCopied)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strTarget = m_oDir.File("back.tbk");
+    constexpr long LENGTH = 100'000'000;
+    const auto fnDatabase = [&](const char* pszName, long nLength) {
+        const std::string strDatabase = m_oDir.File(pszName);
+        EXPECT_EQ(Run("export " + Quoted(strClub) + " " + Quoted(strDatabase)).nExit, 0);
+        // hex() of n zero bytes is 2n zeros; each becomes an x.
+        CClubSQL::Open(strDatabase.c_str(), false)
+            ->ExecDirect(("INSERT INTO \"Referees\" VALUES (1, replace(hex(zeroblob(" + std::to_string(nLength / 2) +
+                          ")), '0', 'x'), 'Ian', '', '', '', '', '')")
+                             .c_str());
+        return strDatabase;
+    };
+    const std::string strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
+    const CRun oShort = Run("import " + Quoted(fnDatabase("short.db", 200)) + " " + Quoted(strTarget), strMeasured);
+    EXPECT_EQ(oShort.nExit, 1);
+    EXPECT_EQ(oShort.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
+                             "long; the column holds at most 25\n");
+    const CRun oLong = Run("import " + Quoted(fnDatabase("long.db", LENGTH)) + " " + Quoted(strTarget), strMeasured);
+    EXPECT_EQ(oLong.nExit, 1);
+    EXPECT_EQ(oLong.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is " +
+                                std::to_string(LENGTH) + " characters long; the column holds at most 25\n");
+    EXPECT_FALSE(std::filesystem::exists(strTarget));
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's realloc copies where the C library's moves pages, so SQLite's own "
+                    "text counts twice there";
+#else
+    // SQLite's own copy of the text is one LENGTH; a copy of ours would be a second.
+    const long nExtraKiB = oLong.nPeakKiB - oShort.nPeakKiB;
+    EXPECT_LT(nExtraKiB, LENGTH * 3 / 2 / 1024) << "the long text took " << nExtraKiB << " KiB more";
+#endif
+}
 }   // namespace
