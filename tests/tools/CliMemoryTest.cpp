@@ -3,15 +3,13 @@
 // of its own, and every run ends with the message of the work it was doing,
 // frees what it held and leaves no file behind. The program's operator new
 // fails the n-th allocation of a run (support/FailingNew.h).
-#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SQLSource.h"
-#include "sash/core/File.h"
 #include "support/FailingNew.h"
 #include "support/TempDir.h"
-#include "tools/Cli.h"
+#include "tools/CliRun.h"
 #include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
@@ -28,33 +26,16 @@
 
 namespace
 {
-struct CResult
-{
-    int nExit;
-    std::string strOut, strErr;
-};
-
-std::string Contents(FILE* pFile)
-{
-    std::string strText;
-    std::rewind(pFile);
-    for (int c; (c = std::fgetc(pFile)) != EOF;)
-        strText += static_cast<char>(c);
-    std::fclose(pFile);
-    return strText;
-}
-
 // The command with allocation nFailAt failing (negative: none); rnMade
 // gets how many the run made.
-CResult RunCli(std::vector<const char*> vArgs, long nFailAt, long& rnMade)
+CCliRun RunCli(const std::vector<const char*>& vArgs, long nFailAt, long& rnMade)
 {
-    vArgs.insert(vArgs.begin(), "pitchlore-cli");
-    FILE* pOut = std::tmpfile();
-    FILE* pErr = std::tmpfile();
-    FailingNew::Arm(nFailAt);
-    const int nExit = CCli(pOut, pErr).Run(static_cast<int>(vArgs.size()), vArgs.data());
-    rnMade = FailingNew::Disarm();
-    return {nExit, Contents(pOut), Contents(pErr)};
+    return RunCliHere(vArgs, [&](bool bStarting) {
+        if (bStarting)
+            FailingNew::Arm(nFailAt);
+        else
+            rnMade = FailingNew::Disarm();
+    });
 }
 
 // The message while the arguments are still being read, before any work.
@@ -81,10 +62,7 @@ protected:
         CField& rBalance = oDB.m_oMembers.Row(0)[CMembers::BALANCE];
         rBalance = rBalance.GetInt() + 1;
         const std::string strPath = m_oDir.File("faulty.tbk");
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteClub(oDB, strPath);
         return strPath;
     }
 
@@ -96,7 +74,7 @@ TEST_F(CCliMemoryTest, ACheckThatRunsOutOfMemoryEndsWithItsMessage)
     const std::string strPath = FaultyDemo();
     long nMade = 0;
     RunCli({"check", strPath.c_str()}, -1, nMade);   // once, so that what starts once has started
-    const CResult oWhole = RunCli({"check", strPath.c_str()}, -1, nMade);
+    const CCliRun oWhole = RunCli({"check", strPath.c_str()}, -1, nMade);
     ASSERT_EQ(oWhole.nExit, CCli::EXIT_FAILED);
     ASSERT_EQ(oWhole.strErr, "");
     ASSERT_NE(oWhole.strOut.find("Balance"), std::string::npos) << oWhole.strOut;
@@ -109,7 +87,7 @@ TEST_F(CCliMemoryTest, ACheckThatRunsOutOfMemoryEndsWithItsMessage)
     {
         SCOPED_TRACE("allocation " + std::to_string(nFailAt) + " of " + std::to_string(nMade));
         long nRunMade = 0;
-        const CResult oRun = RunCli({"check", strPath.c_str()}, nFailAt, nRunMade);
+        const CCliRun oRun = RunCli({"check", strPath.c_str()}, nFailAt, nRunMade);
         EXPECT_EQ(oRun.nExit, CCli::EXIT_FAILED);
         EXPECT_EQ(setMessages.count(oRun.strErr), 1u) << oRun.strErr;
         setSeen.insert(oRun.strErr);
@@ -130,7 +108,7 @@ TEST_F(CCliMemoryTest, AnImportThatRunsOutOfMemoryEndsWithItsMessageAndWritesNot
     ASSERT_EQ(RunCli({"import", strDatabase.c_str(), strTarget.c_str()}, -1, nMade).nExit, CCli::EXIT_OK);
     std::filesystem::remove(strTarget);
     const std::vector<std::string> vBefore = FilesIn(m_oDir.Path());
-    const CResult oWhole = RunCli({"import", strDatabase.c_str(), strTarget.c_str()}, -1, nMade);
+    const CCliRun oWhole = RunCli({"import", strDatabase.c_str(), strTarget.c_str()}, -1, nMade);
     ASSERT_EQ(oWhole.nExit, CCli::EXIT_OK) << oWhole.strErr;
     ASSERT_GT(nMade, 1000);
     std::filesystem::remove(strTarget);
@@ -143,7 +121,7 @@ TEST_F(CCliMemoryTest, AnImportThatRunsOutOfMemoryEndsWithItsMessageAndWritesNot
     {
         SCOPED_TRACE("allocation " + std::to_string(nFailAt) + " of " + std::to_string(nMade));
         long nRunMade = 0;
-        const CResult oRun = RunCli({"import", strDatabase.c_str(), strTarget.c_str()}, nFailAt, nRunMade);
+        const CCliRun oRun = RunCli({"import", strDatabase.c_str(), strTarget.c_str()}, nFailAt, nRunMade);
         EXPECT_EQ(oRun.nExit, CCli::EXIT_FAILED);
         EXPECT_EQ(setMessages.count(oRun.strErr), 1u) << oRun.strErr;
         EXPECT_EQ(FilesIn(m_oDir.Path()), vBefore) << "a file was left behind";

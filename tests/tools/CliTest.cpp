@@ -1,13 +1,14 @@
 #include "app/Version.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
-#include "quire/SQLSource.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/TempDir.h"
+#include "tools/CliRun.h"
 #include "tools/ClubSQL.h"
 
 #include <gtest/gtest.h>
@@ -95,13 +96,10 @@ protected:
         return Saved(oDB, pszName);
     }
 
-    std::string Saved(CTBKDB& oDB, const char* pszName) const
+    std::string Saved(CTBKDB& rDB, const char* pszName) const
     {
         const std::string strPath = m_oDir.File(pszName);
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteClub(rDB, strPath);
         return strPath;
     }
 

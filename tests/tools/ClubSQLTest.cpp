@@ -19,6 +19,7 @@
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
+#include "tools/CliRun.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -401,30 +402,9 @@ std::string ReadAll(const std::string& strPath)
 class CSQLCliTest : public testing::Test
 {
 protected:
-    struct CResult
-    {
-        int nExit;
-        std::string strOut, strErr;
-    };
+    using CResult = CCliRun;
 
-    CResult Run(std::vector<const char*> vArgs)
-    {
-        vArgs.insert(vArgs.begin(), "pitchlore-cli");
-        FILE* pOut = std::tmpfile();
-        FILE* pErr = std::tmpfile();
-        const int nExit = CCli(pOut, pErr).Run(static_cast<int>(vArgs.size()), vArgs.data());
-        return {nExit, Contents(pOut), Contents(pErr)};
-    }
-
-    static std::string Contents(FILE* pFile)
-    {
-        std::string strText;
-        std::rewind(pFile);
-        for (int c; (c = std::fgetc(pFile)) != EOF;)
-            strText += static_cast<char>(c);
-        std::fclose(pFile);
-        return strText;
-    }
+    CResult Run(const std::vector<const char*>& vArgs) { return RunCliHere(vArgs); }
 
     std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
 
