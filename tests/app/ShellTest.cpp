@@ -19,6 +19,7 @@
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
+#include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -906,47 +907,69 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst)
     EXPECT_STREQ(oRun.Doc()->Path(), strFirst.c_str());
     EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
 }
+
+// The child's part of the save past the file-size limit: the program
+// started on the club (arguments: the settings, the club), a member added,
+// and the save under a limit that the club outgrows. Its result is a set of
+// faults as the test below reads them.
+const CChildEntry s_oSaveUnderTheLimit("SaveUnderTheFileSizeLimit", [](const std::vector<std::string>& rArgs) {
+    const std::string& strClub = rArgs.at(1);
+    const std::string strBefore = CRunningApp::Bytes(strClub);
+    CFile::FailWritesPastSizeLimit();
+    CRunningApp oRun(rArgs.at(0));
+    if (!oRun.Start() || !oRun.Cmds().OpenFile(strClub.c_str()))
+        return 32;
+    oRun.AddMember("Smith");
+    const struct rlimit oLimit = {4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &oLimit) != 0)
+        return 16;
+    CUiScript::QueueMsgAnswer(IDOK);
+    oRun.Run(ID_FILE_SAVE);
+    int nFaults = 0;
+    if (CUiScript::Messages().size() != 1 || CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
+        nFaults |= 1;
+    if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
+        return nFaults | 2;
+    if (CRunningApp::Bytes(strClub) != strBefore)
+        nFaults |= 4;
+    if (CClubCheck(oRun.Doc()->DB()).Faults().Size() != 0)
+        nFaults |= 8;
+    return nFaults;
+});
 }   // namespace
 
 // A club bigger than the process may write: the write fails as on a full
 // disk, with its message, instead of the system ending the program and the
-// changes with it. The save runs in a child process started as the program
-// starts, under the limit.
+// changes with it. The program runs in a child process of its own, under
+// the limit.
 TEST_F(ShellTest, SavePastTheFileSizeLimitFailsWithItsMessageAndKeepsTheClub)
 {
     const std::string strClub = m_oDir.File("club.tbk");
     WriteDemoClub(strClub);
     const std::string strBefore = CRunningApp::Bytes(strClub);
     ASSERT_GT(strBefore.size(), 8192u);
-    CRunningApp oRun(Settings());
-    ASSERT_TRUE(oRun.Start());
-    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
-    oRun.AddMember("Smith");
 
-    const int nResult = CChildProcess::Run([&] {
-        CFile::FailWritesPastSizeLimit();
-        const struct rlimit oLimit = {4096, 4096};
-        if (setrlimit(RLIMIT_FSIZE, &oLimit) != 0)
-            return 16;
-        CUiScript::QueueMsgAnswer(IDOK);
-        oRun.Run(ID_FILE_SAVE);
-        int nFaults = 0;
-        if (CUiScript::Messages().size() != 1 ||
-            CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
-            nFaults |= 1;
-        if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
-            return nFaults | 2;
-        if (CRunningApp::Bytes(strClub) != strBefore)
-            nFaults |= 4;
-        if (CClubCheck(oRun.Doc()->DB()).Faults().Size() != 0)
-            nFaults |= 8;
-        return nFaults;
-    });
+    const int nResult = CChildProcess::RunEntry("SaveUnderTheFileSizeLimit", {Settings(), strClub});
     EXPECT_EQ(nResult, 0) << "1: not the write error, 2: the club closed or saved, 4: the file changed, "
-                             "8: the club unsound, 16: no limit; "
+                             "8: the club unsound, 16: no limit, 32: not opened; "
                           << -SIGXFSZ << ": ended by the limit";
     EXPECT_EQ(CRunningApp::Bytes(strClub), strBefore);
 }
+
+namespace
+{
+// The program started on the settings file at the path (the argument) and
+// closed: 1 not started, 2 recent files from nowhere, 3 not closed.
+const CChildEntry s_oStartOnSettings("StartOnTheSettings", [](const std::vector<std::string>& rArgs) {
+    CRunningApp oRun(rArgs.at(0));
+    if (!oRun.Start() || !oRun.Wnd().Exists())
+        return 1;
+    if (oRun.Cmds().MRUList().Count() != 0)
+        return 2;
+    oRun.Stop();
+    return oRun.Wnd().Exists() ? 3 : 0;
+});
+}   // namespace
 
 // With a FIFO as the settings file the program used to wait for a writer
 // before its window appeared; with a directory it could keep nothing. Both
@@ -971,17 +994,7 @@ TEST_F(ShellTest, SettingsPathThatIsNotAFileGivesTheDefaultsAndNeverHangs)
         CTempDir oDir;
         const std::string strSettings = oDir.File("Pitchlore.ini");
         ASSERT_EQ(oCase.fnMake(strSettings.c_str()), 0);
-        const int nResult = CChildProcess::Run(
-            [&] {
-                CRunningApp oRun(strSettings);
-                if (!oRun.Start() || !oRun.Wnd().Exists())
-                    return 1;
-                if (oRun.Cmds().MRUList().Count() != 0)
-                    return 2;
-                oRun.Stop();
-                return oRun.Wnd().Exists() ? 3 : 0;
-            },
-            120);
+        const int nResult = CChildProcess::RunEntry("StartOnTheSettings", {strSettings}, 120);
         EXPECT_EQ(nResult, 0) << "1: not started, 2: recent files from nowhere, 3: not closed; "
                               << CChildProcess::TIMED_OUT << ": waited on the settings";
         struct stat oInfo;
