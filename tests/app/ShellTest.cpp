@@ -15,7 +15,6 @@
 #include "sash/gui/MRUList.h"
 #include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
-#include "sash/gui/ScreenDC.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
@@ -30,6 +29,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +61,36 @@ protected:
     }
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
+
+    // The first and last rows of rcArea in which some pixel is not the
+    // background colour, or -1 and -1.
+    static std::pair<int, int> InkRows(const QImage& rImage, const QRect& rcArea, const QColor& clrBack)
+    {
+        std::pair<int, int> oRows{-1, -1};
+        for (int y = rcArea.top(); y <= rcArea.bottom() && y < rImage.height(); ++y)
+            for (int x = rcArea.left(); x <= rcArea.right() && x < rImage.width(); ++x)
+                if (rImage.pixelColor(x, y) != clrBack)
+                {
+                    oRows = {oRows.first < 0 ? y : oRows.first, y};
+                    break;
+                }
+        return oRows;
+    }
+    // The height of the ink of a name drawn alone in the font, white on the shadow colour.
+    static int NameInkHeight(const char* pszName, const QFont& rFont)
+    {
+        const QColor clrShadow = CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW));
+        QImage oImage(400, 100, QImage::Format_RGB32);
+        oImage.fill(clrShadow);
+        {
+            QPainter oPainter(&oImage);
+            oPainter.setFont(rFont);
+            oPainter.setPen(CColour::ToQColor(CColour::Sys(COLOR_HIGHLIGHTTEXT)));
+            oPainter.drawText(QPoint(10, 60), QString::fromLatin1(pszName));
+        }
+        const std::pair<int, int> oInk = InkRows(oImage, oImage.rect(), clrShadow);
+        return oInk.first < 0 ? 0 : oInk.second - oInk.first + 1;
+    }
 
     CTempDir m_oDir;   // the settings and club files of one test
 };
@@ -362,20 +392,34 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
 
-    CScreenDC oDC;
-    oDC.Select(CApp::This().DefaultFont());
-    const int nHeight = CViewBar::ICON_SIZE + oDC.TextExtent("Ly").cy + CViewBar::EXTRA_HEIGHT;
-    EXPECT_EQ(rBar.ItemHeight(), nHeight);
-    for (int n = 0; n < NUM_DATAVIEWS; ++n)
-    {
-        EXPECT_EQ(pList->visualItemRect(pList->item(n)).height(), nHeight) << n;
-        EXPECT_STREQ(rBar.ItemText(n), CViewBar::ViewName(n)) << n;
-    }
-
     const QImage oShot = pList->viewport()->grab().toImage();
     const QColor clrFace = CColour::ToQColor(CColour::Sys(COLOR_BTNFACE));
     const QColor clrShadow = CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW));
     ASSERT_NE(clrFace, clrShadow);
+    // The items stand one under the other, all as tall, each with its name
+    // whole under its icon: the name's ink as tall as the name drawn on its
+    // own in the bar's font, and a clear row below it before the next item.
+    const QFont& rFont = *CApp::This().DefaultFont().Handle();
+    for (int n = 0; n < NUM_DATAVIEWS; ++n)
+    {
+        SCOPED_TRACE(CViewBar::ViewName(n));
+        EXPECT_STREQ(rBar.ItemText(n), CViewBar::ViewName(n));
+        const QRect rcItem = pList->visualItemRect(pList->item(n));
+        EXPECT_EQ(rcItem.height(), rBar.ItemHeight());
+        if (n + 1 < NUM_DATAVIEWS)
+        {
+            EXPECT_EQ(pList->visualItemRect(pList->item(n + 1)).top(), rcItem.bottom() + 1);
+        }
+        if (n == MEMBERS_VIEW)
+            continue;   // the selected item's edge is drawn over its bottom rows
+        const QRect rcName(rcItem.left(), rcItem.top() + CViewBar::ICON_TOP + CViewBar::ICON_SIZE, rcItem.width(),
+                           rcItem.bottom() - (rcItem.top() + CViewBar::ICON_TOP + CViewBar::ICON_SIZE) + 1);
+        const std::pair<int, int> oInk = InkRows(oShot, rcName, clrShadow);
+        ASSERT_GE(oInk.first, 0) << "no name under the icon";
+        EXPECT_EQ(oInk.second - oInk.first + 1, NameInkHeight(CViewBar::ViewName(n), rFont));
+        EXPECT_LT(oInk.second, rcItem.bottom()) << "the name touches the next item";
+    }
+
     const QRect rcSelected = pList->visualItemRect(pList->item(MEMBERS_VIEW));
     const QRect rcOther = pList->visualItemRect(pList->item(FIXTURES_VIEW));
     const int yIcon = CViewBar::ICON_TOP + CViewBar::ICON_SIZE / 2;
