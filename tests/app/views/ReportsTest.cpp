@@ -4,6 +4,7 @@
 #include "DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
+#include "app/club/CsvImport.h"
 #include "app/club/DebtorsReport.h"
 #include "app/club/Display.h"
 #include "app/club/MailTo.h"
@@ -11,6 +12,7 @@
 #include "app/views/PrintRsc.h"
 #include "app/views/ReportDlg.h"
 #include "app/views/ReportRsc.h"
+#include "club/ClubTestData.h"
 #include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
 #include "sash/gui/Printer.h"
@@ -292,6 +294,47 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
     const std::string strBytes = CFileBytes::Read(m_oDir.File("list0.csv").c_str());
     EXPECT_NE(strBytes.find("\"O'Neil, \"\"Jr\"\", \xC2\xA3uke\""), std::string::npos);
     EXPECT_EQ(strBytes.rfind("\xEF\xBB\xBF", 0), 0u);
+}
+
+// The members list that "Export as CSV" writes imports into a new club as
+// the same records: the names, phones, the Yes/No flags and the reason a
+// member is unavailable; balances come from the balance sheet, not the file.
+TEST_F(ReportsTest, AnExportOfTheDemoMembersImportsAsTheSameRecords)
+{
+    OpenDemoClub();
+    Show(MEMBERS_VIEW);
+    const std::string strPath = m_oDir.File("members.csv");
+    CRunningApp::AnswerFile(strPath);
+    m_oApp.Run(ID_VIEWCMD_CSV_EXPORT);
+
+    const CMembers& rDemo = DB().m_oMembers;
+    CTBKDB oDB;
+    CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
+    ASSERT_TRUE(oImport.Prepare(CFileBytes::Read(strPath.c_str()))) << oImport.Error();
+    EXPECT_TRUE(oImport.Refusals().empty());
+    EXPECT_EQ(oImport.Columns().back().strNote, "not imported: balances come from the balance sheet");
+    ASSERT_EQ(oImport.Apply(), rDemo.RowCount());
+    for (int n = 0; n < rDemo.RowCount(); ++n)
+    {
+        const CRow& rMember = rDemo.Row(n);
+        const std::string strSurname = rMember[CMembers::SURNAME].GetString();
+        const std::string strForename = rMember[CMembers::FORENAME].GetString();
+        SCOPED_TRACE(strForename + " " + strSurname);
+        const CRow* pNew = nullptr;
+        for (int nNew = 0; nNew < oDB.m_oMembers.RowCount(); ++nNew)
+        {
+            const CRow& rNew = oDB.m_oMembers.Row(nNew);
+            if (strSurname == rNew[CMembers::SURNAME].GetString() &&
+                strForename == rNew[CMembers::FORENAME].GetString())
+                pNew = &rNew;
+        }
+        ASSERT_NE(pNew, nullptr);
+        for (int nColumn : {CMembers::STD_PHONE, CMembers::ALT_PHONE, CMembers::IS_REGISTERED, CMembers::IS_SENIOR,
+                            CMembers::IS_AVAILABLE, CMembers::UNAVAIL_REASON})
+            EXPECT_EQ((*pNew)[nColumn].Compare(rMember[nColumn]), 0) << rDemo.Column(nColumn).Name();
+        EXPECT_EQ((*pNew)[CMembers::BALANCE].GetInt(), 0);
+    }
+    ExpectSound(oDB);
 }
 
 // E-mail with no member selected writes to every member with an address, in
