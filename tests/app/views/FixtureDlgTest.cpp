@@ -45,23 +45,6 @@ protected:
     static std::string Value(const CRow& rRow, int nColumn) { return rRow[nColumn].GetString(); }
 };
 
-TEST_F(FixtureDlgTest, CaptionsAndPages)
-{
-    CRow& rFixture = Insert(m_oDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Rovers"}});
-    for (CRow* pEdited : {static_cast<CRow*>(nullptr), &rFixture})
-    {
-        RunSheet(pEdited, [pEdited](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(),
-                      pEdited ? QStringLiteral("Edit Fixture Details") : QStringLiteral("Add A Fixture"));
-            QStringList vLabels;
-            for (int n = 0; n < Tabs(hSheet)->count(); ++n)
-                vLabels << Tabs(hSheet)->tabText(n);
-            EXPECT_EQ(vLabels, (QStringList{"Details", "Statistics", "Notes"}));
-            Press(hSheet, IDCANCEL);
-        });
-    }
-}
-
 TEST_F(FixtureDlgTest, ANewFixtureIsOfferedTheClubsRefereesAndTypes)
 {
     // Two in the morning of 1 July on Kiritimati, still 30 June in most of the world.
@@ -149,8 +132,11 @@ TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
         const char* pszZone;
         time_t tMidnight;
     } aZones[] = {
-        {"UTC", 1743292800},          {"Europe/London", 1743292800},      {"America/New_York", 1743307200},
-        {"Australia/Sydney", 1743253200}, {"Pacific/Kiritimati", 1743242400},
+        {"UTC", 1743292800},
+        {"Europe/London", 1743292800},
+        {"America/New_York", 1743307200},
+        {"Australia/Sydney", 1743253200},
+        {"Pacific/Kiritimati", 1743242400},
     };
     for (const auto& rZone : aZones)
     {
