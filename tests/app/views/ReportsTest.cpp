@@ -4,7 +4,6 @@
 #include "DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
-#include "app/club/CsvImport.h"
 #include "app/club/DebtorsReport.h"
 #include "app/club/Display.h"
 #include "app/club/MailTo.h"
@@ -12,7 +11,6 @@
 #include "app/views/PrintRsc.h"
 #include "app/views/ReportDlg.h"
 #include "app/views/ReportRsc.h"
-#include "club/ClubTestData.h"
 #include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
 #include "sash/gui/Printer.h"
@@ -296,47 +294,6 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
     EXPECT_EQ(strBytes.rfind("\xEF\xBB\xBF", 0), 0u);
 }
 
-// The members list that "Export as CSV" writes imports into a new club as
-// the same records: the names, phones, the Yes/No flags and the reason a
-// member is unavailable; balances come from the balance sheet, not the file.
-TEST_F(ReportsTest, AnExportOfTheDemoMembersImportsAsTheSameRecords)
-{
-    OpenDemoClub();
-    Show(MEMBERS_VIEW);
-    const std::string strPath = m_oDir.File("members.csv");
-    CRunningApp::AnswerFile(strPath);
-    m_oApp.Run(ID_VIEWCMD_CSV_EXPORT);
-
-    const CMembers& rDemo = DB().m_oMembers;
-    CTBKDB oDB;
-    CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
-    ASSERT_TRUE(oImport.Prepare(CFileBytes::Read(strPath.c_str()))) << oImport.Error();
-    EXPECT_TRUE(oImport.Refusals().empty());
-    EXPECT_EQ(oImport.Columns().back().strNote, "not imported: balances come from the balance sheet");
-    ASSERT_EQ(oImport.Apply(), rDemo.RowCount());
-    for (int n = 0; n < rDemo.RowCount(); ++n)
-    {
-        const CRow& rMember = rDemo.Row(n);
-        const std::string strSurname = rMember[CMembers::SURNAME].GetString();
-        const std::string strForename = rMember[CMembers::FORENAME].GetString();
-        SCOPED_TRACE(strForename + " " + strSurname);
-        const CRow* pNew = nullptr;
-        for (int nNew = 0; nNew < oDB.m_oMembers.RowCount(); ++nNew)
-        {
-            const CRow& rNew = oDB.m_oMembers.Row(nNew);
-            if (strSurname == rNew[CMembers::SURNAME].GetString() &&
-                strForename == rNew[CMembers::FORENAME].GetString())
-                pNew = &rNew;
-        }
-        ASSERT_NE(pNew, nullptr);
-        for (int nColumn : {CMembers::STD_PHONE, CMembers::ALT_PHONE, CMembers::IS_REGISTERED, CMembers::IS_SENIOR,
-                            CMembers::IS_AVAILABLE, CMembers::UNAVAIL_REASON})
-            EXPECT_EQ((*pNew)[nColumn].Compare(rMember[nColumn]), 0) << rDemo.Column(nColumn).Name();
-        EXPECT_EQ((*pNew)[CMembers::BALANCE].GetInt(), 0);
-    }
-    ExpectSound(oDB);
-}
-
 // E-mail with no member selected writes to every member with an address, in
 // Bcc, and nothing else; those without are named in a notice.
 TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
@@ -536,8 +493,9 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
 }
 
 // What the members list exports imports back: the demo club's members, into
-// a new club, show the same cells but their balances (which come from
-// subscription lines).
+// a new club, show the same cells (names, phones, the Yes/No flags, the
+// reason a member is unavailable) but their balances, which come from
+// subscription lines and which the preview says it leaves out.
 TEST_F(ReportsTest, AnExportedMembersListImportsBack)
 {
     OpenDemoClub();
@@ -552,13 +510,18 @@ TEST_F(ReportsTest, AnExportedMembersListImportsBack)
     Show(MEMBERS_VIEW);
     ASSERT_EQ(View(MEMBERS_VIEW).Grid().ItemCount(), 0);
     int nRefused = -1;
+    std::vector<Texts> vColumns;
     CRunningApp::AnswerFile(strPath);
     CDialogScript::Queue([&](QWidget* hDlg) {
         nRefused = List(hDlg, IDC_CSV_REFUSED)->topLevelItemCount();
+        vColumns = Rows(List(hDlg, IDC_CSV_COLUMNS));
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
     EXPECT_EQ(nRefused, 0);
+    ASSERT_EQ(vColumns.size(), 7u);
+    EXPECT_EQ(vColumns.back(),
+              (Texts{"\xC2\xA3 Balance", "Balance (not imported: balances come from the balance sheet)"}));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(MEMBERS_VIEW, i), vBefore[i]) << "column " << i;
     for (const std::string& strBalance : Column(MEMBERS_VIEW, 6))
