@@ -421,43 +421,62 @@ int32_t Paired(int32_t n)
     return (n + 1) / 2;
 }
 
-// A check's report and memory do not grow with the number of faulty rows: a
-// club of half a million rows, half of them faults, is reported in a few
-// lines, with no more memory than the same club without a fault takes.
-TEST_F(CCliTest, CheckListsABoundedNumberOfEachFault)
+// Two clubs of half a million AcctTrans rows, a sound one and one whose
+// rows are half of them faults (Paired keys), written once for the tests of
+// a check's report and memory.
+class CCliManyFaultsTest : public CCliTest
 {
-    constexpr int32_t ROWS = 500'000;
-    const std::string strSound = m_oDir.File("sound.tbk");
-    const std::string strFaulty = m_oDir.File("faulty.tbk");
-    WriteAll(strSound, HugeClub(ROWS));
-    WriteAll(strFaulty, HugeClub(ROWS, Paired));
+protected:
+    static constexpr int32_t ROWS = 500'000;
+    // 250 000 lines of at least 40 bytes each would take 10 MB.
+    static constexpr long MARGIN_KIB = 4 * 1024;
+
+    void SetUp() override
+    {
+        CCliTest::SetUp();
+        WriteAll(m_strSound, HugeClub(ROWS));
+        WriteAll(m_strFaulty, HugeClub(ROWS, Paired));
+    }
+
+    const std::string m_strSound = m_oDir.File("sound.tbk");
+    const std::string m_strFaulty = m_oDir.File("faulty.tbk");
+};
+
+// A check's report and memory do not grow with the number of faulty rows:
+// the faulty club is reported in a few lines, with no more memory than the
+// sound one takes.
+TEST_F(CCliManyFaultsTest, CheckListsABoundedNumberOfEachFault)
+{
     // Memory freed stays freed for the measure; the club reader's own
     // reports of the duplicate keys (a Debug build's) are not the check's.
     const std::string strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
-    const CRun oSound = Run("check " + Quoted(strSound), strMeasured);
+    const CRun oSound = Run("check " + Quoted(m_strSound), strMeasured);
     ASSERT_EQ(oSound.nExit, 0) << oSound.strErr;
-    const CRun oFaulty = Run("check " + Quoted(strFaulty) + " 2>/dev/null", strMeasured);
+    const CRun oFaulty = Run("check " + Quoted(m_strFaulty) + " 2>/dev/null", strMeasured);
     EXPECT_EQ(oFaulty.nExit, 1);
     ASSERT_EQ(LineCount(oFaulty.strOut), 22u);
     EXPECT_EQ(oFaulty.strOut, DuplicatesReport(ROWS));
-    // 250 000 lines of at least 40 bytes each would take 10 MB.
-    constexpr long MARGIN_KIB = 4 * 1024;
     EXPECT_LT(oFaulty.nPeakKiB, oSound.nPeakKiB + MARGIN_KIB)
         << "the faulty club took " << oFaulty.nPeakKiB << " KiB, the sound one " << oSound.nPeakKiB << " KiB";
+}
+
+// The least address space, to 4 MiB, in which the sound club is checked:
+// the faulty one is reported in the same and a little more, where a report
+// of every fault ran out of memory and ended the program.
+TEST_F(CCliManyFaultsTest, CheckOfManyFaultsFitsInTheMemoryOfTheSoundClub)
+{
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
 #else
-    // The least address space, to 4 MiB, in which the sound club is checked:
-    // the faulty one is reported in the same and a little more.
     long nLow = 16 * 1024, nHigh = 4 * 1024 * 1024;   // KiB: too little, and surely enough
     while (nHigh - nLow > 4 * 1024)
     {
         const long nMid = (nLow + nHigh) / 2;
-        const CRun oRun = Run("check " + Quoted(strSound), "ulimit -v " + std::to_string(nMid) + ";");
+        const CRun oRun = Run("check " + Quoted(m_strSound), "ulimit -v " + std::to_string(nMid) + ";");
         ASSERT_NE(oRun.nExit, -1) << "ended by a signal under " << nMid << " KiB: " << oRun.strErr;
         (oRun.nExit == 0 ? nHigh : nLow) = nMid;
     }
-    const CRun oLimited = Run("check " + Quoted(strFaulty), "ulimit -v " + std::to_string(nHigh + MARGIN_KIB) + ";");
+    const CRun oLimited = Run("check " + Quoted(m_strFaulty), "ulimit -v " + std::to_string(nHigh + MARGIN_KIB) + ";");
     EXPECT_EQ(oLimited.nExit, 1) << oLimited.strErr;
     ASSERT_EQ(LineCount(oLimited.strOut), 22u);
     EXPECT_EQ(oLimited.strOut, DuplicatesReport(ROWS));
@@ -492,38 +511,62 @@ TEST_F(CCliTest, AnOldClubWithAnInfiniteStatisticOpensAndIsReported)
     EXPECT_EQ(ReadAll(strPath), strBefore) << "the file is only read";
 }
 
-// A text far longer than its column in an SQLite database is refused from
-// its length where SQLite holds it: the import takes no more memory than
-// SQLite itself needs to hand the text over, not copies of it.
-TEST_F(CCliTest, ATextFarTooLongForItsColumnIsRefusedBeforeItIsCopied)
+// An SQLite club database whose one referee's surname is a text of nLength
+// letters, where the column holds 25.
+class CCliLongTextTest : public CCliTest
 {
-    const std::string strClub = NewClubFile("club.tbk");
-    const std::string strTarget = m_oDir.File("back.tbk");
-    constexpr long LENGTH = 100'000'000;
-    const auto fnDatabase = [&](const char* pszName, long nLength) {
+protected:
+    static constexpr long LENGTH = 100'000'000;
+
+    std::string Database(const char* pszName, long nLength)
+    {
         const std::string strDatabase = m_oDir.File(pszName);
-        EXPECT_EQ(Run("export " + Quoted(strClub) + " " + Quoted(strDatabase)).nExit, 0);
+        EXPECT_EQ(Run("export " + Quoted(m_strClub) + " " + Quoted(strDatabase)).nExit, 0);
         // hex() of n zero bytes is 2n zeros; each becomes an x.
         CClubSQL::Open(strDatabase.c_str(), false)
             ->ExecDirect(("INSERT INTO \"Referees\" VALUES (1, replace(hex(zeroblob(" + std::to_string(nLength / 2) +
                           ")), '0', 'x'), 'Ian', '', '', '', '', '')")
                              .c_str());
         return strDatabase;
-    };
-    const std::string strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
-    const CRun oShort = Run("import " + Quoted(fnDatabase("short.db", 200)) + " " + Quoted(strTarget), strMeasured);
-    EXPECT_EQ(oShort.nExit, 1);
-    EXPECT_EQ(oShort.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
-                             "long; the column holds at most 25\n");
-    const CRun oLong = Run("import " + Quoted(fnDatabase("long.db", LENGTH)) + " " + Quoted(strTarget), strMeasured);
-    EXPECT_EQ(oLong.nExit, 1);
-    EXPECT_EQ(oLong.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is " +
-                                std::to_string(LENGTH) + " characters long; the column holds at most 25\n");
-    EXPECT_FALSE(std::filesystem::exists(strTarget));
+    }
+
+    static std::string Refusal(long nLength)
+    {
+        return "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is " + std::to_string(nLength) +
+               " characters long; the column holds at most 25\n";
+    }
+
+    const std::string m_strClub = NewClubFile("club.tbk");
+    const std::string m_strTarget = m_oDir.File("back.tbk");
+    // Memory freed stays freed for the measure.
+    const std::string m_strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
+};
+
+TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsRefusedWithItsLength)
+{
+    for (const long nLength : {200L, LENGTH})
+    {
+        SCOPED_TRACE(nLength);
+        const CRun oRun = Run("import " + Quoted(Database("long.db", nLength)) + " " + Quoted(m_strTarget));
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_EQ(oRun.strErr, Refusal(nLength));
+        EXPECT_FALSE(std::filesystem::exists(m_strTarget));
+        std::filesystem::remove(m_oDir.File("long.db"));
+    }
+}
+
+// The text is refused from its length where SQLite holds it: the import
+// takes no more memory than SQLite itself needs to hand the text over.
+TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsNotCopied)
+{
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's realloc copies where the C library's moves pages, so SQLite's own "
                     "text counts twice there";
 #else
+    const CRun oShort = Run("import " + Quoted(Database("short.db", 200)) + " " + Quoted(m_strTarget), m_strMeasured);
+    ASSERT_EQ(oShort.strErr, Refusal(200));
+    const CRun oLong = Run("import " + Quoted(Database("long.db", LENGTH)) + " " + Quoted(m_strTarget), m_strMeasured);
+    ASSERT_EQ(oLong.strErr, Refusal(LENGTH));
     // SQLite's own copy of the text is one LENGTH; a copy of ours would be a second.
     const long nExtraKiB = oLong.nPeakKiB - oShort.nPeakKiB;
     EXPECT_LT(nExtraKiB, LENGTH * 3 / 2 / 1024) << "the long text took " << nExtraKiB << " KiB more";
