@@ -38,8 +38,8 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
                          "                       as the program's \"Dump To File\" writes it\n"
                          "  check FILE           open the club as the program does and check that it is\n"
-                         "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
-                         "                       fault found and exits 1\n"
+                         "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
+                         "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
                          "                       an existing FILE is replaced only with --force\n"
                          "  import-csv KIND CSV CLUB [--apply]\n"
@@ -63,9 +63,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "Text is written in the terminal's encoding (the locale's; UTF-8 under the C\n"
                          "locale); FILE, CSV, CLUB, DEST and SRC are names of files as the system has them.\n"
                          "\n"
-                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
-                         "2 the arguments were not understood, 3 the database is missing or refused the\n"
-                         "connection, 4 the database does not hold a club.\n";
+                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
+                         "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
+                         "missing or refused the connection, 4 the database does not hold a club.\n";
 
 bool Exists(const char* pszPath)
 {
@@ -80,7 +80,28 @@ void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 }
 }   // namespace
 
+// The memory can run out in any command; what it held is freed on the way
+// here, so the message can still be written.
 int CCli::Run(int argc, const char* const* argv)
+{
+    try
+    {
+        return Dispatch(argc, argv);
+    }
+    catch (const std::bad_alloc&)
+    {
+        Print(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, Shown(m_strWorkOn.c_str()).c_str());
+        return EXIT_FAILED;
+    }
+}
+
+void CCli::StartWork(const char* pszWork, const std::string& strOn)
+{
+    m_strWorkOn = strOn;
+    m_pszWork = pszWork;   // once what it is done to is named
+}
+
+int CCli::Dispatch(int argc, const char* const* argv)
 {
     if (argc < 2)
         return Usage("no command given");
@@ -128,20 +149,45 @@ int CCli::Run(int argc, const char* const* argv)
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
+void CCli::Put(FILE* pTo, const std::string& strBytes)
+{
+    std::fwrite(strBytes.data(), 1, strBytes.size(), pTo);
+}
+
 void CCli::Write(FILE* pTo, std::string_view svText) const
 {
-    const std::string strBytes = m_oTerminal.Out(svText);
-    std::fwrite(strBytes.data(), 1, strBytes.size(), pTo);
+    Put(pTo, m_oTerminal.Out(svText));
+}
+
+std::string CCli::TextV(const char* pszFormat, va_list args) const
+{
+    CString strText;
+    strText.FormatV(pszFormat, args);
+    return m_oTerminal.Out(std::string_view(strText.c_str(), static_cast<size_t>(strText.Length())));
+}
+
+std::string CCli::Text(const char* pszFormat, ...) const
+{
+    va_list args;
+    va_start(args, pszFormat);
+    std::string strBytes = TextV(pszFormat, args);
+    va_end(args);
+    return strBytes;
 }
 
 void CCli::Print(FILE* pTo, const char* pszFormat, ...) const
 {
-    CString strText;
     va_list args;
     va_start(args, pszFormat);
-    strText.FormatV(pszFormat, args);
+    const std::string strBytes = TextV(pszFormat, args);
     va_end(args);
-    Write(pTo, std::string_view(strText.c_str(), static_cast<size_t>(strText.Length())));
+    Put(pTo, strBytes);
+}
+
+void CCli::PutLines(FILE* pTo, const char* pszPrefix, const CStrArray& vLines) const
+{
+    for (const CString* pLine : vLines)
+        Print(pTo, "%s%s\n", pszPrefix, pLine->c_str());
 }
 
 CString CCli::Shown(const char* pszPath)
@@ -188,10 +234,12 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
 
 int CCli::Dump(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("dump", pszPath);
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
@@ -203,14 +251,15 @@ int CCli::Dump(const char* pszPath)
 
 int CCli::Check(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("check", pszPath);
     CClubCheck oCheck(*pDB);
     const CStrArray vFaults = oCheck.Faults();
-    for (const CString* pFault : vFaults)
-        Print(m_pOut, "%s\n", pFault->c_str());
+    PutLines(m_pOut, "", vFaults);
     if (nExtraBytes != 0)
         Print(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
     if (vFaults.Size() != 0 || nExtraBytes != 0)
@@ -226,11 +275,11 @@ int CCli::Demo(const char* pszPath, bool bForce)
         Print(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
     CTBKDB oDB;
     CDemoClub(oDB).Build();
     const CStrArray vFaults = CClubCheck(oDB).Faults();
-    for (const CString* pFault : vFaults)
-        Print(m_pErr, "pitchlore-cli: demo club: %s\n", pFault->c_str());
+    PutLines(m_pErr, "pitchlore-cli: demo club: ", vFaults);
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
     try
@@ -263,10 +312,12 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
+    StartWork("open", vArgs[2]);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("import", vArgs[1]);
     CCsvImport oImport(*pDB, eKind);
     try
     {
@@ -288,6 +339,9 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return EXIT_OK;
     }
     const int nAdded = oImport.Apply();
+    // Nothing may fail once the file is written.
+    const std::string strDone =
+        Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
     try
     {
         SaveReplacing(*pDB, vArgs[2]);
@@ -297,7 +351,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    Print(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
@@ -317,10 +371,14 @@ int CCli::SQLFailure(const CSQLException& e)
 
 int CCli::Export(const char* pszPath, const char* pszTarget)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("export", CClubSQL::Shown(pszTarget));
+    // Nothing may fail once the database holds the club.
+    const std::string strDone = Text("exported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
@@ -330,7 +388,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    Print(m_pOut, "exported: %s\n", CClubCheck(*pDB).Summary().c_str());
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
@@ -346,6 +404,7 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         Print(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", Shown(pszTarget).c_str());
         return EXIT_NO_DATABASE;
     }
+    StartWork("import", CClubSQL::Shown(pszTarget));
     std::unique_ptr<CTBKDB> pDB;
     try
     {
@@ -356,14 +415,17 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     {
         return SQLFailure(e);
     }
+    StartWork("check", CClubSQL::Shown(pszTarget));
     const CStrArray vFaults = CClubCheck(*pDB).Faults();
-    for (const CString* pFault : vFaults)
-        Print(m_pErr, "pitchlore-cli: %s\n", pFault->c_str());
+    PutLines(m_pErr, "pitchlore-cli: ", vFaults);
     if (vFaults.Size() != 0)
     {
         Print(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("imported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         SaveReplacing(*pDB, pszPath);
@@ -373,6 +435,6 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    Print(m_pOut, "imported: %s\n", CClubCheck(*pDB).Summary().c_str());
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }

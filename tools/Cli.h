@@ -6,11 +6,14 @@
 // reads or builds for one command, and the terminal's converters.
 #pragma once
 
+#include "sash/core/StrArray.h"
 #include "sash/core/TerminalText.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class CSQLException;
 class CTBKDB;
@@ -34,10 +37,16 @@ public:
     {
     }
 
-    // Runs the command the arguments name and returns the exit code.
+    // Runs the command the arguments name and returns the exit code. Memory
+    // that runs out ends the command with "There is not enough memory to
+    // check: PATH" (the work and what it was done to) and EXIT_FAILED.
     int Run(int argc, const char* const* argv);
 
 private:
+    int Dispatch(int argc, const char* const* argv);
+    // Names the work a command starts ("check") and what it is done to, for
+    // the message when the memory runs out.
+    void StartWork(const char* pszWork, const std::string& strOn);
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
@@ -56,10 +65,19 @@ private:
     // path goes in through Shown.
     void Print(FILE* pTo, const char* pszFormat, ...) const __attribute__((format(printf, 3, 4)));
     void Write(FILE* pTo, std::string_view svText) const;
+    // The same text as the terminal's bytes, made ahead for a message that
+    // must not fail (Put takes no memory).
+    std::string Text(const char* pszFormat, ...) const __attribute__((format(printf, 2, 3)));
+    std::string TextV(const char* pszFormat, va_list args) const __attribute__((format(printf, 2, 0)));
+    static void Put(FILE* pTo, const std::string& strBytes);
+    // The program's text, one line each after the prefix.
+    void PutLines(FILE* pTo, const char* pszPrefix, const CStrArray& vLines) const;
     // A path as the program's text shows it.
     static CString Shown(const char* pszPath);
 
-    FILE* m_pOut;                // standard output or a test's file; not owned
-    FILE* m_pErr;                // standard error or a test's file; not owned
-    CTerminalText m_oTerminal;   // the encoding of both
+    FILE* m_pOut;                                // standard output or a test's file; not owned
+    FILE* m_pErr;                                // standard error or a test's file; not owned
+    const char* m_pszWork = "start";             // the work under way: a literal
+    std::string m_strWorkOn = "pitchlore-cli";   // what it is done to
+    CTerminalText m_oTerminal;                   // the encoding of both outputs
 };

@@ -50,16 +50,22 @@ CPath UserDir(const CString& strBase, const CString& strHome, const char* pszInH
     return oBase.Join(APP_DIR_NAME);
 }
 
-// The executable's own folder, or else the user's folder, created.
-CPath OwnOrUserDir(const CAppDirs::Environment& oEnv, const CPath& strUserDir)
+// The run's folder, else the executable's own folder, else the user's
+// folder; the run's or the user's is created.
+CPath RunOwnOrUserDir(const CAppDirs::Environment& oEnv, const CPath& strUserDir)
 {
-    if (IsOwnFolder(oEnv.strExeDir))
-        return oEnv.strExeDir;
-    if (strUserDir.Empty())
-        return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+    CPath oDir = oEnv.strRunDir;
+    if (oDir.Empty())
+    {
+        if (IsOwnFolder(oEnv.strExeDir))
+            return oEnv.strExeDir;
+        oDir = strUserDir;
+        if (oDir.Empty())
+            return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+    }
     std::error_code oError;
-    std::filesystem::create_directories(strUserDir.c_str(), oError);
-    return strUserDir;
+    std::filesystem::create_directories(oDir.c_str(), oError);
+    return oDir;
 }
 }   // namespace
 
@@ -67,6 +73,11 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 {
     Environment oEnv;
     oEnv.strExeDir = CPath::ApplicationDir();
+    if (const CString strRunDir = EnvText(SETTINGS_DIR_VARIABLE); !strRunDir.Empty())
+    {
+        std::error_code oError;
+        oEnv.strRunDir = std::filesystem::absolute(strRunDir.c_str(), oError).string().c_str();
+    }
 #ifdef _WIN32
     oEnv.strConfigHome = EnvText("APPDATA");
     oEnv.strHome = EnvText("USERPROFILE");
@@ -100,12 +111,12 @@ CPath CAppDirs::UserStateDir(const Environment& oEnv)
 
 CPath CAppDirs::SettingsDir(const Environment& oEnv)
 {
-    return OwnOrUserDir(oEnv, UserConfigDir(oEnv));
+    return RunOwnOrUserDir(oEnv, UserConfigDir(oEnv));
 }
 
 CPath CAppDirs::TraceLogDir(const Environment& oEnv)
 {
-    return OwnOrUserDir(oEnv, UserStateDir(oEnv));
+    return RunOwnOrUserDir(oEnv, UserStateDir(oEnv));
 }
 
 CPath CAppDirs::SettingsFile(const Environment& oEnv)

@@ -1,10 +1,11 @@
 #include "sash/core/AppDirs.h"
 
+#include "support/EnvScope.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
@@ -19,14 +20,14 @@ bool IsDirectory(const std::string& strPath)
 // An executable directory that cannot be written: nothing exists there.
 CAppDirs::Environment UnwritableExe(const CTempDir& oTemp, const char* pszConfig, const char* pszHome)
 {
-    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome, ""};
+    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
 }
 }   // namespace
 
 TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
 {
     CTempDir oTemp;
-    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody", "/elsewhere/state"};
+    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody", {}, "/elsewhere/state"};
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.Path());
     EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), oTemp.File("Pitchlore.ini"));
     EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oTemp.File("TraceLog.txt"));
@@ -44,14 +45,14 @@ TEST(AppDirsTest, AnInstalledProgramsWritableBinFolderIsNotItsOwn)
     for (const std::string& strBin : {oTemp.File("bin"), oTemp.File("bin") + "/"})
     {
         SCOPED_TRACE(strBin);
-        const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str(), ""};
+        const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str()};
         EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), strHome + "/.config/Pitchlore");
         EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.local/state/Pitchlore/TraceLog.txt");
     }
     // A writable folder of the program's own, even one holding "bin" higher up, stays.
     const std::string strOwn = oTemp.File("bin") + "/pitchlore";
     ASSERT_EQ(mkdir(strOwn.c_str(), 0755), 0);
-    const CAppDirs::Environment oOwn{CPath(strOwn.c_str()), "", strHome.c_str(), ""};
+    const CAppDirs::Environment oOwn{CPath(strOwn.c_str()), "", strHome.c_str()};
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oOwn)), strOwn);
 }
 
@@ -122,29 +123,50 @@ TEST(AppDirsTest, WithoutAnyHomeTheExecutableDirectoryStays)
     EXPECT_EQ(std::string(CAppDirs::TraceLogDir(oEnv)), oTemp.File("no-such-dir"));
 }
 
+// A run that names a folder for its settings (a test, a second set of
+// settings) keeps them there, whatever else the environment offers.
+TEST(AppDirsTest, TheRunsOwnFolderComesBeforeEveryOther)
+{
+    CTempDir oTemp;
+    const std::string strRun = oTemp.File("run/settings");
+    for (const CAppDirs::Environment& rEnv :
+         {CAppDirs::Environment{CPath(oTemp.Path().c_str()), "", "", CPath(strRun.c_str())},
+          CAppDirs::Environment{CPath(oTemp.File("no-such-dir").c_str()), oTemp.File("config").c_str(),
+                                oTemp.File("home").c_str(), CPath(strRun.c_str())}})
+    {
+        SCOPED_TRACE(rEnv.strExeDir.c_str());
+        EXPECT_EQ(std::string(CAppDirs::SettingsFile(rEnv)), strRun + "/Pitchlore.ini");
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(rEnv)), strRun + "/TraceLog.txt");
+        EXPECT_TRUE(IsDirectory(strRun));
+    }
+    EXPECT_FALSE(IsDirectory(oTemp.File("config")));
+    EXPECT_FALSE(IsDirectory(oTemp.File("home")));
+}
+
 TEST(AppDirsTest, SystemEnvironmentReadsTheProcess)
 {
-    const char* const apszNames[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME"};
-    std::string astrOld[2];
-    bool abSet[2];
-    for (int n = 0; n < 2; ++n)
+    const std::string strCurrent = std::filesystem::current_path().string();
+    const struct
     {
-        const char* pszOld = std::getenv(apszNames[n]);
-        abSet[n] = pszOld != nullptr;
-        astrOld[n] = abSet[n] ? pszOld : "";
-    }
-    setenv("XDG_CONFIG_HOME", "/cfg/here", 1);
-    setenv("XDG_STATE_HOME", "/state/here", 1);
-    const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
-    EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
-    EXPECT_STREQ(oEnv.strStateHome, "/state/here");
-    EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
-    EXPECT_FALSE(oEnv.strHome.Empty());
-    for (int n = 0; n < 2; ++n)
+        const char* pszRunDir;   // PITCHLORE_SETTINGS_DIR, or null for unset
+        std::string strExpected;
+    } aCases[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"/runs/one", "/runs/one"},
+        {"relative/run", strCurrent + "/relative/run"},   // the folder it names at the start
+    };
+    const CEnvScope oConfig("XDG_CONFIG_HOME", "/cfg/here");
+    const CEnvScope oState("XDG_STATE_HOME", "/state/here");
+    for (const auto& rCase : aCases)
     {
-        if (abSet[n])
-            setenv(apszNames[n], astrOld[n].c_str(), 1);
-        else
-            unsetenv(apszNames[n]);
+        SCOPED_TRACE(rCase.pszRunDir != nullptr ? rCase.pszRunDir : "unset");
+        const CEnvScope oRunDir(CAppDirs::SETTINGS_DIR_VARIABLE, rCase.pszRunDir);
+        const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
+        EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
+        EXPECT_STREQ(oEnv.strStateHome, "/state/here");
+        EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
+        EXPECT_FALSE(oEnv.strHome.Empty());
+        EXPECT_EQ(std::string(oEnv.strRunDir), rCase.strExpected);
     }
 }

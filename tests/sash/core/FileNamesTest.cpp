@@ -90,7 +90,7 @@ TEST_P(FileNamesTest, AMissingFileIsNamedAsTheProgramShowsIt)
 // file) byte for byte.
 TEST_P(FileNamesTest, TheSettingsFileThereKeepsAPathThere)
 {
-    CAppDirs::Environment oEnv{CPath(m_oTemp.File("no-such-dir").c_str()), m_strDir.c_str(), "", ""};
+    CAppDirs::Environment oEnv{CPath(m_oTemp.File("no-such-dir").c_str()), m_strDir.c_str(), ""};
     const CPath strSettings = CAppDirs::SettingsFile(oEnv);
     EXPECT_EQ(std::string(strSettings), m_strDir + "/Pitchlore/Pitchlore.ini");
     const std::string strRecent = m_strDir + "/" + GetParam().pszName + ".tbk";
@@ -103,7 +103,7 @@ TEST_P(FileNamesTest, TheSettingsFileThereKeepsAPathThere)
 
 TEST_P(FileNamesTest, TheTraceLogIsKeptThere)
 {
-    CAppDirs::Environment oEnv{CPath(m_oTemp.File("no-such-dir").c_str()), "", "", m_strDir.c_str()};
+    CAppDirs::Environment oEnv{CPath(m_oTemp.File("no-such-dir").c_str()), "", "", {}, m_strDir.c_str()};
     const CPath strLog = CAppDirs::TraceLogFile(oEnv);
     EXPECT_EQ(std::string(strLog), m_strDir + "/Pitchlore/TraceLog.txt");
     CTraceLog::Reset();
