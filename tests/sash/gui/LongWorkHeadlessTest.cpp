@@ -27,7 +27,7 @@ void RunLongWork()
 }
 }   // namespace
 
-// Runs first: no toolkit application exists in this program yet.
+// No test here leaves a toolkit application behind.
 TEST(LongWorkHeadlessTest, WithoutAToolkitApplicationNothingIsShown)
 {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
@@ -38,11 +38,10 @@ TEST(LongWorkHeadlessTest, WithoutAToolkitApplicationNothingIsShown)
 
 TEST(LongWorkHeadlessTest, WithAnApplicationWithoutAScreenNothingIsShown)
 {
-    static int s_argc = 1;
-    static char s_szName[] = "pitchlore-tool";
-    static char* s_argv[] = {s_szName, nullptr};
-    static QCoreApplication* s_pApp = new QCoreApplication(s_argc, s_argv);   // kept to the end
-    ASSERT_EQ(QCoreApplication::instance(), s_pApp);
+    int argc = 1;
+    char szName[] = "pitchlore-tool";
+    char* argv[] = {szName, nullptr};
+    const QCoreApplication oApp(argc, argv);
     RunLongWork();
     {
         CBusyCursor oOuter;
