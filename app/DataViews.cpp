@@ -1,13 +1,13 @@
 #include "app/DataViews.h"
 
 #include "app/AppRsc.h"
-#include "app/views/AccountsView.h"
-#include "app/views/BalSheetView.h"
-#include "app/views/FixturesView.h"
-#include "app/views/MembersView.h"
-#include "app/views/OpponentsView.h"
-#include "app/views/RefereesView.h"
-#include "app/views/TeamSelsView.h"
+#include "app/views/lists/AccountsView.h"
+#include "app/views/lists/BalSheetView.h"
+#include "app/views/lists/FixturesView.h"
+#include "app/views/lists/MembersView.h"
+#include "app/views/lists/OpponentsView.h"
+#include "app/views/lists/RefereesView.h"
+#include "app/views/lists/TeamSelsView.h"
 #include "sash/core/Debug.h"
 
 namespace

@@ -3,7 +3,7 @@
 // the byte that picks the list), a settings file, a few numbers and dates.
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
-#include "app/views/ListFile.h"
+#include "app/views/transfer/ListFile.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
 #include "tools/DemoClub.h"

@@ -9,7 +9,7 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
-#include "app/views/GridViewDlg.h"
+#include "app/views/lists/GridViewDlg.h"
 #include "sash/core/File.h"
 #include "sash/core/LocalCalendar.h"
 

@@ -1,0 +1,31 @@
+#include "app/views/transfer/CsvExport.h"
+
+#include "sash/core/CsvWriter.h"
+#include "sash/core/SafeSave.h"
+#include "sash/core/Stream.h"
+#include "sash/core/StreamException.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/Wnd.h"
+
+bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& oCsv)
+{
+    CPath strPath;
+    if (!CFileDialog::Select(rParent, CFileDialog::SAVE, FILTER, DEF_EXT, nullptr, strPath))
+        return false;
+    if (strPath.Exists() &&
+        (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
+        return false;
+    try
+    {
+        const std::string& strText = oCsv.Text();
+        CSafeSave::Write(strPath.c_str(), [&strText](CStream& rStream) {
+            rStream.Write(strText.data(), static_cast<uint32_t>(strText.size()));
+        });
+    }
+    catch (const CStreamException& e)
+    {
+        rParent.AlertMsg("%s", e.ErrorText().c_str());
+        return false;
+    }
+    return true;
+}
