@@ -1,5 +1,6 @@
 #include "app/TBKCmds.h"
 
+#include "app/AboutDlg.h"
 #include "app/AppRsc.h"
 #include "app/AppView.h"
 #include "app/TBKApp.h"
@@ -8,11 +9,10 @@
 #include "app/club/Display.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
-#include "app/AboutDlg.h"
+#include "app/views/ViewDlg.h"
+#include "app/views/print/ReportDlg.h"
 #include "app/views/sheets/ClubDetailsDlg.h"
 #include "app/views/transfer/MailOut.h"
-#include "app/views/print/ReportDlg.h"
-#include "app/views/ViewDlg.h"
 #include "sash/core/Clipboard.h"
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
@@ -90,10 +90,7 @@ CAppView* CTBKCmds::View()
 CViewDlg* CTBKCmds::VisibleView()
 {
     CAppView* pView = View();
-    if (pView == nullptr)
-        return nullptr;
-    const int nView = pView->SplitWnd().CurrentView();
-    return nView != NO_VIEW ? &pView->SplitWnd().View(nView) : nullptr;
+    return (pView != nullptr) ? pView->SplitWnd().VisibleView() : nullptr;
 }
 
 CMenu* CTBKCmds::MainMenu()
@@ -164,6 +161,7 @@ void CTBKCmds::SetView(int n)
         pMenu->CheckItem(ID_VIEW_FIRST + n, true);
     }
     rSplit.SetView(n);
+    OnUIDataViewMenu();
 }
 
 void CTBKCmds::FocusView()
@@ -238,7 +236,7 @@ void ShowStatsReport(CTBKDoc* pDoc, CStatsReport::Kind eKind)
     if (pDoc == nullptr)
         return;
     CStatsReport oReport(pDoc->DB(), eKind);
-    CReportDlg oDlg(oReport);
+    CReportDlg oDlg(CTBKApp::This(), oReport);
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
@@ -280,7 +278,7 @@ void CTBKCmds::OnWhoOwesCmd()
         return;
     CDebtorsReport oReport(pDoc->DB());
     const CDebtors& rDebtors = oReport.Debtors();
-    CReportDlg oDlg(oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
+    CReportDlg oDlg(CTBKApp::This(), oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 

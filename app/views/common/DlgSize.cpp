@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-void CDlgSize::Restore(CDialog& rDlg, int nWidth, int nHeight)
+void CDlgSize::Restore(CDialog& rDlg, const CViewHost& rHost, CViewHost::SizedDlg eDlg)
 {
-    if (nWidth <= 0 || nHeight <= 0)
+    const CSize szOuter = rHost.DlgSize(eDlg);
+    if (szOuter.cx <= 0 || szOuter.cy <= 0)
         return;
     QWidget* hWnd = rDlg.Handle();
     // Until the window manager has framed the dialog its frame is taken to
@@ -16,6 +17,11 @@ void CDlgSize::Restore(CDialog& rDlg, int nWidth, int nHeight)
         pFramed = rDlg.ParentWnd()->Handle()->window();
     const int nFrameWidth = pFramed->frameGeometry().width() - pFramed->width();
     const int nFrameHeight = pFramed->frameGeometry().height() - pFramed->height();
-    hWnd->resize(nWidth - nFrameWidth, nHeight - nFrameHeight);
+    hWnd->resize(szOuter.cx - nFrameWidth, szOuter.cy - nFrameHeight);
     rDlg.Centre();
+}
+
+void CDlgSize::Remember(const CDialog& rDlg, CViewHost& rHost, CViewHost::SizedDlg eDlg)
+{
+    rHost.DlgSize(eDlg, rDlg.WindowRect().Size());
 }

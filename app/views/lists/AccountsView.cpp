@@ -24,8 +24,8 @@ constexpr GridColumn s_aColumns[] = {
 };
 }   // namespace
 
-CAccountsView::CAccountsView(CTBKDB& rDB)
-    : CTotalRowView(rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+CAccountsView::CAccountsView(CViewHost& rHost, CTBKDB& rDB)
+    : CTotalRowView(rHost, rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
 }
 

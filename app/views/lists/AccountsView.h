@@ -9,7 +9,7 @@
 class CAccountsView : public CTotalRowView
 {
 public:
-    explicit CAccountsView(CTBKDB& rDB);
+    CAccountsView(CViewHost& rHost, CTBKDB& rDB);
 
     void OnAdd() override;
     void OnEdit() override;

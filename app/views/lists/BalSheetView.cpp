@@ -1,14 +1,13 @@
 #include "app/views/lists/BalSheetView.h"
 
-#include "app/AppRsc.h"
-#include "app/AppView.h"
-#include "app/TBKApp.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
+#include "app/views/ViewCmds.h"
+#include "app/views/ViewHost.h"
+#include "app/views/lists/MembersView.h"
 #include "app/views/money/BalShtItemDlg.h"
 #include "app/views/money/ExpenseTypesDlg.h"
-#include "app/views/lists/MembersView.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 
@@ -43,8 +42,8 @@ CString AmountOf(const CRow& rRow, int nTypeField, int nField)
 }
 }   // namespace
 
-CBalSheetView::CBalSheetView(CTBKDB& rDB)
-    : CTotalRowView(rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+CBalSheetView::CBalSheetView(CViewHost& rHost, CTBKDB& rDB)
+    : CTotalRowView(rHost, rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
 }
 
@@ -111,9 +110,8 @@ void CBalSheetView::ItemSaved(CBalShtItemDlg& rDlg)
 void CBalSheetView::ShowSums(const CResultSet& rChangedMembers)
 {
     UpdateTotalItem();
-    if (CAppView* pView = CTBKApp::This().AppView())
-        if (auto* pMembers = dynamic_cast<CMembersView*>(&pView->SplitWnd().View(MEMBERS_VIEW)))
-            pMembers->UpdateRows(rChangedMembers);
+    if (auto* pMembers = dynamic_cast<CMembersView*>(Host().DataView(MEMBERS_VIEW)))
+        pMembers->UpdateRows(rChangedMembers);
 }
 
 void CBalSheetView::OnTypes()

@@ -16,7 +16,7 @@ class CResultSet;
 class CBalSheetView : public CTotalRowView
 {
 public:
-    explicit CBalSheetView(CTBKDB& rDB);
+    CBalSheetView(CViewHost& rHost, CTBKDB& rDB);
 
     void OnAdd() override;
     void OnEdit() override;

@@ -43,8 +43,8 @@ const RecordKind s_oKind = {
 };
 }   // namespace
 
-CFixturesView::CFixturesView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+CFixturesView::CFixturesView(CViewHost& rHost, CTBKDB& rDB)
+    : TRecordView(rHost, rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 

@@ -5,13 +5,13 @@
 // Fixtures table belongs to the club.
 #pragma once
 
-#include "app/views/sheets/FixtureDlg.h"
 #include "app/views/lists/RecordView.h"
+#include "app/views/sheets/FixtureDlg.h"
 
 class CFixturesView : public TRecordView<CFixtureDlg, CFixtures>
 {
 public:
-    explicit CFixturesView(CTBKDB& rDB);
+    CFixturesView(CViewHost& rHost, CTBKDB& rDB);
 
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;

@@ -1,31 +1,21 @@
 #include "app/views/lists/GridViewDlg.h"
 
-#include "app/AppView.h"
-#include "app/TBKApp.h"
-#include "app/club/StatTypes.h"
-#include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
-#include "app/views/transfer/CsvExport.h"
-#include "app/views/transfer/CsvPreviewDlg.h"
-#include "app/views/transfer/ListFile.h"
-#include "app/views/print/PrintJob.h"
-#include "app/views/sheets/StatTypesDlg.h"
+#include "app/views/ViewCmds.h"
+#include "app/views/ViewHost.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/print/PrintJob.h"
+#include "app/views/transfer/CsvExport.h"
+#include "app/views/transfer/CsvTransfer.h"
+#include "app/views/transfer/ListFile.h"
+#include "app/views/transfer/ListFileTransfer.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
-#include "sash/core/CsvWriter.h"
 #include "sash/core/Debug.h"
-#include "sash/core/File.h"
-#include "sash/core/FileBytes.h"
-#include "sash/core/LocalCalendar.h"
-#include "sash/core/StreamException.h"
-#include "sash/gui/App.h"
 #include "sash/gui/DlgTemplates.h"
-#include "sash/gui/FileDialog.h"
 #include "sash/gui/LongWork.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace
@@ -37,13 +27,6 @@ constexpr DlgItem s_aGridItems[] = {
      nullptr},
 };
 constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CHILD, s_aGridItems};
-
-constexpr const char* DATA_FILES = "Data Files (*.dat)\0*.dat\0";
-constexpr const char* DATA_EXT = "dat";
-
-// The view commands in slot order.
-constexpr int FIRST_CMD = 401;
-constexpr int LAST_CMD = 413;
 
 // A column fitted to its texts grows no wider than this, in pixels.
 constexpr int MAX_FITTED_WIDTH = 320;
@@ -60,9 +43,10 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CGridViewDlg::CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns)
-    : CViewDlg(iRscID), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns), m_nList(NO_VIEW),
-      m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
+CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns,
+                           const GridColumn* pColumns)
+    : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
+      m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
 {
     ASSERT(nColumns > 0);
     ASSERT(pColumns != nullptr);
@@ -97,9 +81,7 @@ void CGridViewDlg::ListIdentity(int nList, const char* pszNoun)
 
 ListLayout* CGridViewDlg::Layout() const
 {
-    if ((m_nList <= NO_VIEW) || (m_nList >= NUM_DATAVIEWS) || !CApp::Exists())
-        return nullptr;
-    return &CTBKApp::This().ListLayouts().Layout(m_nList);
+    return (m_nList == NO_VIEW) ? nullptr : Host().Layout(m_nList);
 }
 
 // ---- The list ---------------------------------------------------------------
@@ -120,7 +102,6 @@ void CGridViewDlg::OnInitDialog()
     m_lvGrid.StretchLastColumn(true);
     m_bSizing = false;
     m_lvGrid.Select(0);
-    UpdateUI();
 }
 
 void CGridViewDlg::ApplyWidths()
@@ -344,8 +325,8 @@ CString CGridViewDlg::CountText() const
 
 void CGridViewDlg::ShowCount()
 {
-    if (IsVisibleView())
-        CTBKApp::This().AppWnd().AppStatusBar().IdleText(CountText());
+    if (Host().IsVisibleView(*this))
+        Host().IdleText(CountText());
 }
 
 CRow& CGridViewDlg::Row(int n) const
@@ -376,7 +357,7 @@ LRESULT CGridViewDlg::OnGridDblClk(NMHDR& /*rNMHdr*/)
 void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
-    static constexpr Slot s_apfnSlots[LAST_CMD - FIRST_CMD + 1] = {
+    static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
         &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,
         &CGridViewDlg::OnDelete,    &CGridViewDlg::OnDeleteAll,
         &CGridViewDlg::OnPrint,     &CGridViewDlg::OnImport,
@@ -385,60 +366,20 @@ void CGridViewDlg::OnCommand(int iCmdID)
         &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
         &CGridViewDlg::OnEmail,
     };
-    // 410 is no command of the view's own: it goes to the find box.
+    // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
+    // box.
     if (iCmdID == ID_VIEWCMD_FIND)
     {
         m_ebFind.Focus();
         return;
     }
-    GUARD((iCmdID >= FIRST_CMD) && (iCmdID <= LAST_CMD));
-    (this->*s_apfnSlots[iCmdID - FIRST_CMD])();
+    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_EMAIL));
+    (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
 }
 
 void CGridViewDlg::NoCommand()
 {
     ASSERT(!"a command the view does not offer");
-}
-
-void CGridViewDlg::OnAdd()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnEdit()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnDelete()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnDeleteAll()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnPrint()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnImport()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnExport()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnTypes()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnMisc()
-{
-    NoCommand();
-}
-void CGridViewDlg::OnEmail()
-{
-    NoCommand();
 }
 
 bool CGridViewDlg::CmdEnabled(int iCmdID) const
@@ -458,34 +399,17 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     }
 }
 
-bool CGridViewDlg::IsVisibleView() const
-{
-    const CAppView* pView = CTBKApp::This().AppView();
-    if (pView == nullptr)
-        return false;
-    CViewSplitWnd& rSplit = const_cast<CAppView*>(pView)->SplitWnd();
-    const int nView = rSplit.CurrentView();
-    return (nView != NO_VIEW) && (&rSplit.View(nView) == this);
-}
-
+// A command the view's pop-up lacks and the buttons the tool bar lacks are
+// simply not affected.
 void CGridViewDlg::UpdateUI()
 {
-    if (!IsVisibleView())
-        return;
-    CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    // Menu 30 holds 401 to 412 but 409; a command the view's popup lacks
-    // and the buttons the tool bar lacks are simply not affected.
     for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_EMAIL; ++iCmdID)
-    {
-        const bool bEnable = CmdEnabled(iCmdID);
-        rWnd.AppMenu().EnableItem(iCmdID, bEnable);
-        rWnd.AppToolBar().EnableCmd(iCmdID, bEnable);
-    }
+        Host().EnableCmd(iCmdID, CmdEnabled(iCmdID));
 }
 
 void CGridViewDlg::RefreshCmds()
 {
-    CTBKApp::This().AppCmds().UpdateUI();
+    Host().RefreshCmds();
 }
 
 // ---- The record protocols ---------------------------------------------------
@@ -551,17 +475,16 @@ void CGridViewDlg::DeleteAllRows()
     m_pTable->SetModified(true);
 }
 
-void CGridViewDlg::EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats)
-{
-    std::set<int> setUsed;
-    for (const CValue& oValue : rStats.Select().Distinct(CStats::TYPE_ID))
-        if (!oValue.m_bNull)
-            setUsed.insert(oValue.m_iValue);
-    CStatTypesDlg oDlg(pszNoun, rTypes, setUsed);
-    oDlg.RunModal(*this);
-}
+// ---- Printing, list files and CSV ------------------------------------------
 
-// ---- Printing ---------------------------------------------------------------
+std::vector<const CRow*> CGridViewDlg::ShownRows() const
+{
+    std::vector<const CRow*> vRows;
+    for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
+        if (!m_lvGrid.ItemHidden(nItem))
+            vRows.push_back(&Row(nItem));
+    return vRows;
+}
 
 void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* pColumnsX)
 {
@@ -570,33 +493,19 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
     std::vector<PrintColumn> vColumns;
     for (int i = 0; i < nColumnsX; ++i)
         vColumns.push_back({pColumnsX[i], i});
-    CPrintJob::Run(*this, pszTitle, vColumns, m_lvGrid.ItemCount(), [this](int nItem, int nListColumn, int nField) {
-        return GetCellText(nListColumn, Row(nItem), nField);
-    });
+    const std::vector<const CRow*> vRows = ShownRows();
+    const CString strCount = CountText();
+    CPrintJob::Run(
+        *this, Host().Printer(), pszTitle, vColumns, static_cast<int>(vRows.size()),
+        [this, &vRows](int nItem, int nListColumn, int nField) {
+            return GetCellText(nListColumn, *vRows[static_cast<size_t>(nItem)], nField);
+        },
+        strCount.Empty() ? CString() : "Printing " + strCount);
 }
-
-// ---- List files -------------------------------------------------------------
 
 bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
 {
-    CPath strPath;
-    if (!CFileDialog::Select(*this, CFileDialog::SAVE, DATA_FILES, DATA_EXT, nullptr, strPath))
-        return false;
-    if (strPath.Exists() && (QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
-        return false;
-    try
-    {
-        CFile oFile;
-        oFile.Create(strPath);
-        CListFile::Write(*m_pTable, pszMagic, nVersion, oFile);
-        oFile.Close();
-    }
-    catch (const CStreamException& e)
-    {
-        AlertMsg("%s", e.ErrorText().c_str());
-        return false;
-    }
-    return true;
+    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion);
 }
 
 std::unique_ptr<CTable> CGridViewDlg::NewScratchTable() const
@@ -611,124 +520,39 @@ void CGridViewDlg::Imported()
 
 bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
 {
-    CPath strPath;
-    if (!CFileDialog::Select(*this, CFileDialog::OPEN, DATA_FILES, DATA_EXT, nullptr, strPath))
-        return false;
     std::unique_ptr<CTable> pRead = NewScratchTable();
-    if (pRead == nullptr)
+    if ((pRead == nullptr) || !CListFileTransfer::Read(*this, *m_pTable, *pRead, m_pszNoun, pszMagic, nVersion))
         return false;
-    // The whole file goes into the scratch table first: a file that fails
-    // anywhere leaves the table and the list as they were.
-    try
-    {
-        CFile oFile;
-        oFile.Open(strPath, CStream::GENERIC_READ);
-        CListFile::Read(oFile, pszMagic, nVersion, *pRead);
-        oFile.Close();
-    }
-    catch (const CStreamException& e)
-    {
-        AlertMsg("%s", e.ErrorText().c_str());
-        return false;
-    }
-    // Nothing of the list is lost without the user's word.
-    if ((m_pTable->RowCount() > 0) &&
-        (QueryMsg("Replace the %d %s in the list with the %d in %s?", m_pTable->RowCount(), m_pszNoun,
-                  pRead->RowCount(), strPath.FileName().c_str()) != IDYES))
-        return false;
+    // The items refer to the rows the file's replace.
     m_lvGrid.DeleteAll();
     CListFile::Replace(*m_pTable, *pRead);
     Imported();
-    Fill();
-    m_lvGrid.Select(0);
-    RefreshCmds();
+    Refill();
     return true;
 }
 
-// ---- CSV files --------------------------------------------------------------
-
-CCsvWriter CGridViewDlg::Csv()
+void CGridViewDlg::Refill()
 {
-    CCsvWriter oCsv;
-    std::vector<std::string> vFields;
-    for (int i = 0; i < m_nColumns; ++i)
-        vFields.emplace_back(m_pColumns[i].pszTitle);
-    oCsv.AddRecord(vFields);
-    for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
-    {
-        if (m_lvGrid.ItemHidden(nItem))
-            continue;
-        vFields.clear();
-        for (int i = 0; i < m_nColumns; ++i)
-            vFields.emplace_back(CsvCellText(i, Row(nItem), m_pColumns[i].nField).c_str());
-        oCsv.AddRecord(vFields);
-    }
-    return oCsv;
-}
-
-CString CGridViewDlg::CsvCellText(int nColumn, const CRow& rRow, int nField)
-{
-    CString strText = GetCellText(nColumn, rRow, nField);
-    const QRColType eType = m_pTable->Column(nField).ColType();
-    if (strText.Empty() || rRow[nField].IsNull() || ((eType != QRCT_DATE) && (eType != QRCT_DATETIME)))
-        return strText;
-    int iDay = 0, iMonth = 0, iYear = 0;
-    CLocalCalendar::ToDate(static_cast<int32_t>(rRow[nField].GetTimeT())).Get(iDay, iMonth, iYear);
-    strText.Format("%04d-%02d-%02d", iYear, iMonth, iDay);
-    return strText;
+    Fill();
+    m_lvGrid.Select(0);
+    RefreshCmds();
 }
 
 void CGridViewDlg::OnCsvExport()
 {
-    CCsvExport::Save(*this, Csv());
-}
-
-bool CGridViewDlg::CsvImportKind(CCsvImport::Kind& reKind) const
-{
-    const std::pair<const CTable*, CCsvImport::Kind> aKinds[] = {
-        {&m_pDB->m_oMembers, CCsvImport::Kind::MEMBERS},
-        {&m_pDB->m_oOpponents, CCsvImport::Kind::OPPONENTS},
-        {&m_pDB->m_oReferees, CCsvImport::Kind::REFEREES},
-        {&m_pDB->m_oFixtures, CCsvImport::Kind::FIXTURES},
-    };
-    for (const auto& [pTable, eKind] : aKinds)
-        if (pTable == m_pTable)
-        {
-            reKind = eKind;
-            return true;
-        }
-    return false;
+    CCsvExport::Save(*this, CCsvTransfer::Write(m_pColumns, m_nColumns, ShownRows(),
+                                                [this](int nColumn, const CRow& rRow, int nField) {
+                                                    return GetCellText(nColumn, rRow, nField);
+                                                }));
 }
 
 void CGridViewDlg::OnCsvImport()
 {
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
-    if (!CsvImportKind(eKind))
+    if (!CCsvTransfer::KindOf(*m_pDB, *m_pTable, eKind))
         return NoCommand();
-    CPath strPath;
-    if (!CFileDialog::Select(*this, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, nullptr, strPath))
-        return;
-    CCsvImport oImport(*m_pDB, eKind);
-    try
-    {
-        if (!oImport.Prepare(CFileBytes::Read(strPath)))
-        {
-            AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.c_str(), oImport.Error().c_str());
-            return;
-        }
-    }
-    catch (const CStreamException& e)
-    {
-        AlertMsg("%s", e.ErrorText().c_str());
-        return;
-    }
-    CCsvPreviewDlg oPreview(oImport, strPath.FileName().c_str());
-    if (oPreview.RunModal(*this) != IDOK)
-        return;
-    oImport.Apply();
-    Fill();
-    m_lvGrid.Select(0);
-    RefreshCmds();
+    if (CCsvTransfer::Import(*this, *m_pDB, eKind))
+        Refill();
 }
 
 // ---- Cell helpers -----------------------------------------------------------

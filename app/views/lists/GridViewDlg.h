@@ -1,21 +1,22 @@
 // CGridViewDlg: a record list: one table of the club shown in a report list
-// (dialog 5001: a find box above the list, which fills the rest of the
-// view), one item per row, with the whole add / edit / delete / delete-all /
-// import / export protocol. A derived view says which table and columns it
-// shows, how a cell's text is made, how two rows are ordered (in the list's
-// own order and by each column), which dialog edits a record and what its
-// questions say. A click on a column header sorts by that column, a second
-// one the other way; the find box hides the items none of whose texts hold
-// what it says. The sort and the column widths live in the application's
-// list layouts, so that they outlast the club and the run. The list never owns rows: each item's data word is a row
-// of the table, which owns it; the club database, the table and the column
-// table belong to others and outlive the view.
+// (dialog IDD_GRID_VIEW: a find box above the list, which fills the rest of
+// the view), one item per row, with the whole add / edit / delete /
+// delete-all protocol; printing, list files and CSV go through the classes
+// of app/views/print and app/views/transfer, over the rows the list shows.
+// A derived view says which table and columns it shows, how a cell's text
+// is made, how two rows are ordered (in the list's own order and by each
+// column), which dialog edits a record and what its questions say. A click
+// on a column header sorts by that column, a second one the other way; the
+// find box hides the items none of whose texts hold what it says. The sort
+// and the column widths live in the host's list layouts, so that they
+// outlast the club and the run. The list never owns rows: each item's data
+// word is a row of the table, which owns it; the club database, the table,
+// the column table and the host belong to others and outlive the view.
 #pragma once
 
-#include "app/ListLayouts.h"
-#include "app/club/CsvImport.h"
-#include "app/views/lists/GridColumn.h"
 #include "app/views/ViewDlg.h"
+#include "app/views/lists/GridColumn.h"
+#include "app/views/lists/ListLayout.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
 #include "sash/gui/FindBox.h"
@@ -23,21 +24,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-class CCsvWriter;
-class CStatTypes;
-class CStats;
 class CTBKDB;
 
 class CGridViewDlg : public CViewDlg
 {
 public:
     // REQUIRES: rTable is a table of rDB; nColumns > 0; pColumns != nullptr
-    CGridViewDlg(int iRscID, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
+    CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
     ~CGridViewDlg() override;
 
-    // Which list this is in the application's list layouts (its view
-    // number) and what its rows are called in the count of the status bar
+    // Which list this is in the host's list layouts (its view number) and what its rows are called in the count of the
+    // status bar
     // ("members"). A view that is never told keeps its layout to itself.
     // REQUIRES: before the view's window is made; pszNoun != nullptr
     void ListIdentity(int nList, const char* pszNoun);
@@ -47,31 +46,31 @@ public:
     // recomputes), keeping the selected row selected. A list nothing in the
     // club has changed since its last fill is shown as it stands.
     void OnShow() override;
-    // 401 to 413 go to OnAdd ... OnEmail, 410 to the find box.
-    // REQUIRES: 401 <= iCmdID <= 413
+    // ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL go to OnAdd ... OnEmail, but
+    // ID_VIEWCMD_FIND to the find box.
+    // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_EMAIL
     void OnCommand(int iCmdID) override;
-    // Enables the view's menu commands and tool-bar buttons as CmdEnabled
-    // says; only the visible view touches them.
+    // Enables the list's commands, as CmdEnabled says, through the host.
     void UpdateUI() override;
 
     // The view commands. A view has only the commands its menu offers, so
     // these report a programming error unless the view overrides them.
-    virtual void OnAdd();
-    virtual void OnEdit();
-    virtual void OnDelete();
-    virtual void OnDeleteAll();
-    virtual void OnPrint();
-    virtual void OnImport();
-    virtual void OnExport();
-    virtual void OnTypes();
-    virtual void OnMisc();
+    virtual void OnAdd() { NoCommand(); }
+    virtual void OnEdit() { NoCommand(); }
+    virtual void OnDelete() { NoCommand(); }
+    virtual void OnDeleteAll() { NoCommand(); }
+    virtual void OnPrint() { NoCommand(); }
+    virtual void OnImport() { NoCommand(); }
+    virtual void OnExport() { NoCommand(); }
+    virtual void OnTypes() { NoCommand(); }
+    virtual void OnMisc() { NoCommand(); }
     // The list as shown, out to a spreadsheet's CSV file (every list has it).
     virtual void OnCsvExport();
     // Records added from a spreadsheet's CSV file, after a preview (the
     // members, fixtures, opponents and referees lists).
     virtual void OnCsvImport();
     // A message to the people of the list (members, fixtures).
-    virtual void OnEmail();
+    virtual void OnEmail() { NoCommand(); }
     // The text of list column nColumn for the row: by default the value of
     // field nField as text.
     virtual CString GetCellText(int nColumn, const CRow& rRow, int nField);
@@ -105,6 +104,9 @@ public:
     // REQUIRES: (n >= 0) && (n < m_lvGrid.ItemCount())
     CRow& Row(int nItem) const;
 
+    // The rows of the items the find box leaves shown, in the list's order.
+    std::vector<const CRow*> ShownRows() const;
+
     // Export to and import from a list file chosen by the user; false when
     // cancelled or failed (a failure is shown with its own text). An import
     // that fails, or whose question about replacing the rows listed gets
@@ -112,19 +114,14 @@ public:
     bool Export(const char* pszMagic, int32_t nVersion);
     bool Import(const char* pszMagic, int32_t nVersion);
 
-    // Prints the list, in its current order, with the columns the user
-    // ticks and orders in the print dialog (pszTitle: "Members" ...) on the
-    // current printer, which the dialog can change. Print column i stands
-    // for list column i; the set itself is left as it is.
+    // Prints the rows the list shows, in its current order, with the
+    // columns the user ticks and orders in the print dialog (pszTitle:
+    // "Members" ...) on the host's printer, which the dialog can change; a
+    // list the find box narrows says so in the dialog ("Printing 6 of 25
+    // members"). Print column i stands for list column i; the set itself is
+    // left as it is.
     // REQUIRES: nColumnsX > 0; pColumnsX != nullptr
     void Print(const char* pszTitle, int nColumnsX, const GridColumn* pColumnsX);
-    // The shown rows as a CSV file: the column titles, then every item in
-    // the list's order that the find box leaves shown, each cell as
-    // CsvCellText gives it.
-    CCsvWriter Csv();
-    // What a cell holds in a CSV file: its text as shown, but a date as
-    // yyyy-mm-dd, so that a spreadsheet reads it whatever its locale.
-    virtual CString CsvCellText(int nColumn, const CRow& rRow, int nField);
 
     CTBKDB& DB() const { return *m_pDB; }
     CTable& Table() const { return *m_pTable; }
@@ -148,21 +145,21 @@ public:
     void OnFindChange();
 
 protected:
-    // Whether view command iCmdID (401 to 408) is enabled: by default Add
-    // and Import always, Edit, Delete, Delete All, Print and Export when the
-    // table has rows.
+    // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL) is
+    // enabled: by default Edit, Delete, Delete All, Print, Export, the CSV
+    // export and E-mail when the table has rows, the others always.
     virtual bool CmdEnabled(int iCmdID) const;
 
     // The Add protocol: a new row, the record's dialog in add mode on it,
     // and on OK the row inserted, the dialog told (a sheet stores what
     // needs the new row's ID then), its item added and selected. The dialog
-    // is TDlg(CTBKDB&, CRow&, bool bEdit) with bool Run(CWnd&) (true on OK)
-    // and Inserted(CRow&).
-    template <class TDlg>
-    void AddRecord();
+    // is TDlg(CTBKDB&, CRow&, bool bEdit, rArgs...) with bool Run(CWnd&)
+    // (true on OK) and Inserted(CRow&).
+    template <class TDlg, class... TArgs>
+    void AddRecord(TArgs&... rArgs);
     // The Edit protocol on the selected item, re-sorting it after OK.
-    template <class TDlg>
-    void EditRecord();
+    template <class TDlg, class... TArgs>
+    void EditRecord(TArgs&... rArgs);
     // After an Add: the item for the row, sorted and selected; the command
     // states refreshed.
     void Added(CRow& rRow);
@@ -187,11 +184,6 @@ protected:
     // After an import has put the file's rows in the table, before they are
     // listed: what the view derives from other tables is made right again.
     virtual void Imported();
-    // Which records of the club the list shows, for an import from CSV;
-    // false for a list that has none.
-    bool CsvImportKind(CCsvImport::Kind& reKind) const;
-    // The statistic types dialog of a kind, with the types its statistics use.
-    void EditStatTypes(const char* pszNoun, CStatTypes& rTypes, const CStats& rStats);
 
     // Rows that stay at the end of the list whatever column it is sorted
     // by and stay shown whatever the find box says (a TOTAL row); none by
@@ -201,7 +193,7 @@ protected:
     // The selected item, or -1; an item the find box hides is never it.
     int Selection() const { return m_lvGrid.Selection(); }
     // Every menu item and tool-bar button states again, this view's too.
-    static void RefreshCmds();
+    void RefreshCmds();
     // The "Yes"/"No" of a bool field.
     static const char* YesNo(const CRow& rRow, int nField);
     // Texts of the rows' fields compared without regard to case; on a tie
@@ -236,8 +228,8 @@ private:
     // The count in the status bar, when this is the view shown.
     void ShowCount();
     int PinnedCount() const;
-    // True when the application shows this view now.
-    bool IsVisibleView() const;
+    // After an import: the list filled again, its first item selected.
+    void Refill();
     static void NoCommand();
 
     int m_nList;                // the view number in the list layouts, or NO_VIEW
@@ -251,11 +243,11 @@ private:
     static const CtrlMsg s_aCtrlMsgs[];   // the list's notifications, the find box's changes
 };
 
-template <class TDlg>
-void CGridViewDlg::AddRecord()
+template <class TDlg, class... TArgs>
+void CGridViewDlg::AddRecord(TArgs&... rArgs)
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
-    TDlg oDlg(*m_pDB, *pRow, false);
+    TDlg oDlg(*m_pDB, *pRow, false, rArgs...);
     // Cancel leaves the free row to go with pRow.
     if (!oDlg.Run(*this))
         return;
@@ -266,13 +258,13 @@ void CGridViewDlg::AddRecord()
     Added(*pInserted);
 }
 
-template <class TDlg>
-void CGridViewDlg::EditRecord()
+template <class TDlg, class... TArgs>
+void CGridViewDlg::EditRecord(TArgs&... rArgs)
 {
     const int nItem = Selection();
     if (nItem < 0)
         return;
-    TDlg oDlg(*m_pDB, Row(nItem), true);
+    TDlg oDlg(*m_pDB, Row(nItem), true, rArgs...);
     if (oDlg.Run(*this))
         Edited(nItem);
 }

@@ -1,10 +1,10 @@
 #include "app/views/lists/MembersView.h"
 
-#include "app/AppRsc.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/Display.h"
 #include "app/club/MemberCodes.h"
 #include "app/club/TBKDB.h"
+#include "app/views/ViewCmds.h"
 #include "app/views/transfer/MailOut.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
@@ -62,8 +62,8 @@ const RecordKind s_oKind = {
 };
 }   // namespace
 
-CMembersView::CMembersView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+CMembersView::CMembersView(CViewHost& rHost, CTBKDB& rDB)
+    : TRecordView(rHost, rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 

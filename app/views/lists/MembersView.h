@@ -6,15 +6,15 @@
 // types. The Members table belongs to the club.
 #pragma once
 
-#include "app/views/sheets/MemberDlg.h"
 #include "app/views/lists/RecordView.h"
+#include "app/views/sheets/MemberDlg.h"
 
 class CResultSet;
 
 class CMembersView : public TRecordView<CMemberDlg, CMembers>
 {
 public:
-    explicit CMembersView(CTBKDB& rDB);
+    CMembersView(CViewHost& rHost, CTBKDB& rDB);
 
     // Only into an empty list: subscription lines, team places and
     // statistics refer to members by ID.

@@ -49,8 +49,8 @@ const RecordKind s_oKind = {
 };
 }   // namespace
 
-COpponentsView::COpponentsView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+COpponentsView::COpponentsView(CViewHost& rHost, CTBKDB& rDB)
+    : TRecordView(rHost, rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 

@@ -5,13 +5,13 @@
 // types. The Opponents table belongs to the club.
 #pragma once
 
-#include "app/views/sheets/OpponentDlg.h"
 #include "app/views/lists/RecordView.h"
+#include "app/views/sheets/OpponentDlg.h"
 
 class COpponentsView : public TRecordView<COpponentDlg, COpponents>
 {
 public:
-    explicit COpponentsView(CTBKDB& rDB);
+    COpponentsView(CViewHost& rHost, CTBKDB& rDB);
 
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;

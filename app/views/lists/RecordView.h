@@ -10,16 +10,18 @@
 #include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
 #include "app/views/lists/GridViewDlg.h"
-#include "app/views/transfer/ListFile.h"
 #include "app/views/lists/RecordKind.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/sheets/StatTypesDlg.h"
+#include "app/views/transfer/ListFile.h"
 
 template <class TDlg, class TTable>
 class TRecordView : public CGridViewDlg
 {
 public:
-    TRecordView(CTBKDB& rDB, TTable& rTable, int nColumns, const GridColumn* pColumns, const RecordKind& rKind)
-        : CGridViewDlg(IDD_GRID_VIEW, rDB, rTable, nColumns, pColumns), m_rKind(rKind)
+    TRecordView(CViewHost& rHost, CTBKDB& rDB, TTable& rTable, int nColumns, const GridColumn* pColumns,
+                const RecordKind& rKind)
+        : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, nColumns, pColumns), m_rKind(rKind)
     {
     }
 
@@ -37,7 +39,10 @@ public:
             m_rKind.pfnStats(*m_pDB).DeleteOrphans(*m_pTable);
     }
     void OnExport() override { Export(m_rKind.pszMagic, CListFile::VERSION); }
-    void OnTypes() override { EditStatTypes(m_rKind.pszNoun, m_rKind.pfnTypes(*m_pDB), m_rKind.pfnStats(*m_pDB)); }
+    void OnTypes() override
+    {
+        CStatTypesDlg::Run(*this, m_rKind.pszNoun, m_rKind.pfnTypes(*m_pDB), m_rKind.pfnStats(*m_pDB));
+    }
 
 protected:
     std::unique_ptr<CTable> NewScratchTable() const override { return std::make_unique<TTable>(*m_pDB); }

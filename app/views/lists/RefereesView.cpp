@@ -42,8 +42,8 @@ const RecordKind s_oKind = {
 };
 }   // namespace
 
-CRefereesView::CRefereesView(CTBKDB& rDB)
-    : TRecordView(rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+CRefereesView::CRefereesView(CViewHost& rHost, CTBKDB& rDB)
+    : TRecordView(rHost, rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
 }
 

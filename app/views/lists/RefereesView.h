@@ -11,7 +11,7 @@
 class CRefereesView : public TRecordView<CRefereeDlg, CReferees>
 {
 public:
-    explicit CRefereesView(CTBKDB& rDB);
+    CRefereesView(CViewHost& rHost, CTBKDB& rDB);
 
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;

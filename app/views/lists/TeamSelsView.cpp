@@ -1,12 +1,12 @@
 #include "app/views/lists/TeamSelsView.h"
 
-#include "app/AppRsc.h"
-#include "app/TBKApp.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
+#include "app/views/ViewCmds.h"
+#include "app/views/ViewHost.h"
+#include "app/views/lists/ViewRsc.h"
 #include "app/views/team/TeamSelDlg.h"
 #include "app/views/team/TeamSheetPrint.h"
-#include "app/views/lists/ViewRsc.h"
 #include "quire/Field.h"
 #include "sash/gui/BusyCursor.h"
 #include "sash/gui/Printer.h"
@@ -39,8 +39,8 @@ int Filled(const CRow& rRow, int nFirst, int nEnd)
 }
 }   // namespace
 
-CTeamSelsView::CTeamSelsView(CTBKDB& rDB)
-    : CGridViewDlg(IDD_GRID_VIEW, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+CTeamSelsView::CTeamSelsView(CViewHost& rHost, CTBKDB& rDB)
+    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
 }
 
@@ -73,12 +73,12 @@ bool CTeamSelsView::CmdEnabled(int iCmdID) const
 
 void CTeamSelsView::OnAdd()
 {
-    AddRecord<CTeamSelDlg>();
+    AddRecord<CTeamSelDlg>(Host());
 }
 
 void CTeamSelsView::OnEdit()
 {
-    EditRecord<CTeamSelDlg>();
+    EditRecord<CTeamSelDlg>(Host());
 }
 
 void CTeamSelsView::OnDelete()
@@ -104,7 +104,7 @@ void CTeamSelsView::OnPrint()
     if (nItem < 0)
         return;
     // The printer chosen stays the program's printer, as for the lists.
-    CPrinter& rPrinter = CTBKApp::This().Printer();
+    CPrinter& rPrinter = Host().Printer();
     if (!rPrinter.Select(*this))
         return;
     bool bPrinted = false;

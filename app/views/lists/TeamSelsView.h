@@ -9,7 +9,7 @@
 class CTeamSelsView : public CGridViewDlg
 {
 public:
-    explicit CTeamSelsView(CTBKDB& rDB);
+    CTeamSelsView(CViewHost& rHost, CTBKDB& rDB);
 
     void OnAdd() override;
     void OnEdit() override;

@@ -1,11 +1,11 @@
 #include "app/views/lists/TotalRowView.h"
 
-#include "app/AppRsc.h"
+#include "app/views/ViewCmds.h"
 #include "app/views/lists/ViewRsc.h"
 #include "quire/Field.h"
 
-CTotalRowView::CTotalRowView(CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns)
-    : CGridViewDlg(IDD_GRID_VIEW, rDB, rTable, nColumns, pColumns)
+CTotalRowView::CTotalRowView(CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns)
+    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, nColumns, pColumns)
 {
 }
 

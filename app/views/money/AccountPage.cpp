@@ -1,8 +1,8 @@
 #include "app/views/money/AccountPage.h"
 
 #include "app/club/Accounts.h"
-#include "app/views/money/MoneyRsc.h"
 #include "app/views/common/TextFields.h"
+#include "app/views/money/MoneyRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Debug.h"

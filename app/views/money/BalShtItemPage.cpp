@@ -2,8 +2,8 @@
 
 #include "app/club/BalSheet.h"
 #include "app/club/BalanceSheetItemTypes.h"
-#include "app/views/money/MoneyRsc.h"
 #include "app/views/common/TextFields.h"
+#include "app/views/money/MoneyRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/DlgTemplates.h"

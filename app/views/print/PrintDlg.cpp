@@ -25,8 +25,9 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDOK, "OK", 245, 15, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 245, 32, 50, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_PREVIEW, "Pre&view...", 245, 56, 50, 14, 0, nullptr},
+    {DlgItemKind::LABEL, IDC_PRINT_RANGE, nullptr, 10, 181, 225, 8, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_PRINT, "Print", 307, 186, DS_MODALFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_PRINT, "Print", 307, 196, DS_MODALFRAME, s_aItems};
 }   // namespace
 
 const CMsgWnd::CtrlMsg CPrintDlg::s_aCtrlMsgs[] = {
@@ -43,10 +44,9 @@ CPrintDlg::CPrintDlg(const char* pszTitle, CPrinter& rPrinter, CListPrinter& rPa
     ASSERT(pszTitle != nullptr);
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
-        {IDC_PRINTER_NAME, &m_lblName},    {IDC_PRINTER_PORT, &m_lblPort},
-        {IDC_PRINT_COLUMNS, &m_lvColumns}, {IDC_SELECT_PRINTER, &m_btnSelect},
-        {IDC_MOVE_UP, &m_btnMoveUp},       {IDC_MOVE_DOWN, &m_btnMoveDown},
-        {IDC_PREVIEW, &m_btnPreview},      {0, nullptr},
+        {IDC_PRINTER_NAME, &m_lblName},    {IDC_PRINTER_PORT, &m_lblPort},     {IDC_PRINT_RANGE, &m_lblRange},
+        {IDC_PRINT_COLUMNS, &m_lvColumns}, {IDC_SELECT_PRINTER, &m_btnSelect}, {IDC_MOVE_UP, &m_btnMoveUp},
+        {IDC_MOVE_DOWN, &m_btnMoveDown},   {IDC_PREVIEW, &m_btnPreview},       {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     CtrlMsgTable(s_aCtrlMsgs);
@@ -65,6 +65,7 @@ void CPrintDlg::OnInitDialog()
     strCaption.Format("Print %s", m_strTitle.c_str());
     Title(strCaption);
     ShowPrinter();
+    m_lblRange.Text(m_strRange);
     m_lvColumns.InsertColumn(0, "Column Name", 100);
     for (const PrintColumn& rColumn : m_vColumns)
     {

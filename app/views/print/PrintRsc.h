@@ -15,5 +15,6 @@ enum
     IDC_PRINTER_NAME = 1047,   // the printer's name and port
     IDC_PRINTER_PORT = 1048,
     IDC_PRINT_COLUMNS = 1068,   // the columns, each with its tick
-    IDC_PREVIEW = 1069          // the pages as they will print
+    IDC_PREVIEW = 1069,         // the pages as they will print
+    IDC_PRINT_RANGE = 1070      // which rows print, when not every row of the list
 };

@@ -1,11 +1,11 @@
 #include "app/views/print/ReportDlg.h"
 
-#include "app/TBKApp.h"
 #include "app/club/Report.h"
-#include "app/views/transfer/CsvExport.h"
+#include "app/views/ViewHost.h"
 #include "app/views/common/DlgSize.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
+#include "app/views/transfer/CsvExport.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/CsvWriter.h"
@@ -53,8 +53,8 @@ const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CReportDlg::CReportDlg(CReport& rReport, MailAction fnMail)
-    : CDialog(IDD_REPORT), m_rReport(rReport), m_fnMail(std::move(fnMail)), m_oGrid(this)
+CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail)
+    : CDialog(IDD_REPORT), m_rHost(rHost), m_rReport(rReport), m_fnMail(std::move(fnMail)), m_oGrid(this)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
@@ -85,7 +85,7 @@ void CReportDlg::OnInitDialog()
     m_lblTitle.Text(m_rReport.Title());
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
-    RestoreSize();
+    CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
     if (!m_fnMail)
         m_btnMail.Show(SW_HIDE);
     m_oGrid.Fill(m_rReport.Table(), true, 0);
@@ -108,20 +108,8 @@ void CReportDlg::FitColumns()
 
 bool CReportDlg::OnCancel()
 {
-    RememberSize();
+    CDlgSize::Remember(*this, m_rHost, CViewHost::SizedDlg::REPORT);
     return CDialog::OnCancel();
-}
-
-void CReportDlg::RestoreSize()
-{
-    const CTBKApp& rApp = CTBKApp::This();
-    CDlgSize::Restore(*this, rApp.ReportDlgWidth(), rApp.ReportDlgHeight());
-}
-
-void CReportDlg::RememberSize()
-{
-    const CSize szOuter = WindowRect().Size();
-    CTBKApp::This().ReportDlgSize(szOuter.cx, szOuter.cy);
 }
 
 // ---- Order -------------------------------------------------------------------
@@ -169,8 +157,9 @@ void CReportDlg::OnPrint()
         vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
     }
     CPrintJob::Run(
-        *this, m_rReport.Title(), vColumns, m_oGrid.RowCount(),
-        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); });
+        *this, m_rHost.Printer(), m_rReport.Title(), vColumns, m_oGrid.RowCount(),
+        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); },
+        CString());
 }
 
 void CReportDlg::OnExportCsv()

@@ -2,9 +2,10 @@
 // table grid and the buttons "&Print...", "Export &CSV..." and "Close" (and
 // "E-&mail Them..." when the caller has people to write to). A click on a
 // column header sorts by that column, again the other way (the grid's own
-// sorting: numbers by value); the Total row stays last. Modal and resizable; its size is
-// remembered in the settings. Refers to the report, which the caller owns
-// and which outlives the dialog.
+// sorting: numbers by value); the Total row stays last. Modal and
+// resizable; its size is kept by the host, and it prints on the host's
+// printer. Refers to the report and the host, which the caller owns and
+// which outlive the dialog.
 #pragma once
 
 #include "app/views/common/GridCallbacks.h"
@@ -19,6 +20,7 @@
 
 class CCsvWriter;
 class CReport;
+class CViewHost;
 
 class CReportDlg : public CDialog, private CGridCallbacks
 {
@@ -26,7 +28,7 @@ public:
     // What "E-mail Them..." does; none: the button is hidden.
     using MailAction = std::function<void(const CWnd& rParent)>;
 
-    explicit CReportDlg(CReport& rReport, MailAction fnMail = MailAction());
+    CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail = MailAction());
     ~CReportDlg() override;
 
     CTableGrid& Grid() { return m_oGrid; }
@@ -48,9 +50,8 @@ private:
     void OnExportCsv();
     void OnMail();
     void FitColumns();
-    void RestoreSize();
-    void RememberSize();
 
+    CViewHost& m_rHost;   // the shell's services; not owned
     CReport& m_rReport;
     MailAction m_fnMail;
     std::vector<TableGridColumn> m_vColumns;           // the grid's column table

@@ -1,8 +1,8 @@
 #include "app/views/sheets/ClubDetailsDlg.h"
 
 #include "app/club/ClubDetails.h"
-#include "app/views/sheets/SheetRsc.h"
 #include "app/views/common/TextFields.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "sash/gui/DlgTemplates.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "app/views/sheets/FixturePage.h"
 
 #include "app/club/TBKDB.h"
-#include "app/views/sheets/SheetRsc.h"
 #include "app/views/common/TextFields.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/DlgTemplates.h"

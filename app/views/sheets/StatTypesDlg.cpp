@@ -1,10 +1,14 @@
 #include "app/views/sheets/StatTypesDlg.h"
 
 #include "app/club/StatTypes.h"
-#include "app/views/sheets/StatTypeDlg.h"
+#include "app/club/Stats.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/sheets/StatTypeDlg.h"
+#include "quire/ResultSet.h"
 #include "sash/core/Debug.h"
 #include "sash/gui/DlgTemplates.h"
+
+#include <set>
 
 namespace
 {
@@ -16,6 +20,16 @@ CStatTypesDlg::CStatTypesDlg(const char* pszNoun, CStatTypes& rTypes, const std:
 {
     ASSERT(pszNoun != nullptr);
     CDlgTemplates::Add(s_oTemplate);
+}
+
+void CStatTypesDlg::Run(CWnd& rParent, const char* pszNoun, CStatTypes& rTypes, const CStats& rStats)
+{
+    std::set<int> setUsed;
+    for (const CValue& oValue : rStats.Select().Distinct(CStats::TYPE_ID))
+        if (!oValue.m_bNull)
+            setUsed.insert(oValue.m_iValue);
+    CStatTypesDlg oDlg(pszNoun, rTypes, setUsed);
+    oDlg.RunModal(rParent);
 }
 
 void CStatTypesDlg::OnInitDialog()

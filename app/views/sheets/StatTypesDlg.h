@@ -7,6 +7,8 @@
 #include "app/views/common/TypeListDlg.h"
 
 class CStatTypes;
+class CStats;
+class CWnd;
 
 class CStatTypesDlg : public CTypeListDlg
 {
@@ -15,6 +17,10 @@ public:
     // types its statistics use.
     // REQUIRES: pszNoun != nullptr
     CStatTypesDlg(const char* pszNoun, CStatTypes& rTypes, const std::set<int>& setUsed);
+
+    // The dialog over rParent for a kind's types, with the types its
+    // statistics use.
+    static void Run(CWnd& rParent, const char* pszNoun, CStatTypes& rTypes, const CStats& rStats);
 
     void OnInitDialog() override;
 

@@ -2,8 +2,8 @@
 
 #include "app/club/StatTypes.h"
 #include "app/club/Stats.h"
-#include "app/views/sheets/StatDlg.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/sheets/StatDlg.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"

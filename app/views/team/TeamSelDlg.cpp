@@ -1,11 +1,10 @@
 #include "app/views/team/TeamSelDlg.h"
 
-#include "app/TBKApp.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/common/DlgSize.h"
-#include "app/views/sheets/SheetRsc.h"
 #include "app/views/common/TextFields.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/DlgTemplates.h"
@@ -88,9 +87,9 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
-    : CDialog(IDD_TEAMSEL_DLG), m_rDB(rDB), m_rRow(rRow), m_bEdit(bEdit), m_nTeamFilter(0), m_nPosFilter(0),
-      m_nFormation(0), m_oPitch(rDB.m_oMembers)
+CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
+    : CDialog(IDD_TEAMSEL_DLG), m_rDB(rDB), m_rRow(rRow), m_rHost(rHost), m_bEdit(bEdit), m_nTeamFilter(0),
+      m_nPosFilter(0), m_nFormation(0), m_oPitch(rDB.m_oMembers)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
@@ -119,7 +118,7 @@ void CTeamSelDlg::OnInitDialog()
     Title(m_bEdit ? "Edit Team Selection" : "Add A Team Selection");
     // The template's size is the smallest the names are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
-    RestoreSize();
+    CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::TEAM_SHEET);
     FillLists();
     m_dtpDate.Format("ddd' 'dd'/'MM'/'yyyy");
     m_dtpDate.DateValue(static_cast<int32_t>(m_rRow[CTeamSels::DATE].GetTimeT()));
@@ -194,16 +193,9 @@ void CTeamSelDlg::StorePlaces()
     }
 }
 
-void CTeamSelDlg::RestoreSize()
-{
-    const CTBKApp& rApp = CTBKApp::This();
-    CDlgSize::Restore(*this, rApp.TeamDlgWidth(), rApp.TeamDlgHeight());
-}
-
 void CTeamSelDlg::RememberSize()
 {
-    const CSize szOuter = WindowRect().Size();
-    CTBKApp::This().TeamDlgSize(szOuter.cx, szOuter.cy);
+    CDlgSize::Remember(*this, m_rHost, CViewHost::SizedDlg::TEAM_SHEET);
 }
 
 bool CTeamSelDlg::OnOk()

@@ -3,7 +3,7 @@
 // pitch with the sixteen places of the chosen formation, and the notes. The
 // row's Player1-Player11 and Subs1-Subs5 are put on places 0 to 15 when it
 // opens and written back on OK; Cancel changes nothing. Its outer size is
-// kept in the settings from one use to the next. The row and the club
+// kept by the host from one use to the next. The row, the club and the host
 // belong to the caller; the dialog owns its controls and its notes dialog.
 #pragma once
 
@@ -16,6 +16,7 @@
 
 class CRow;
 class CTBKDB;
+class CViewHost;
 
 class CTeamSelDlg : public CDialog
 {
@@ -25,7 +26,7 @@ public:
     static constexpr int ALL_POSITIONS = 0;
 
     // REQUIRES: rRow is a row of rDB's TeamSels (a free one when adding)
-    CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
+    CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost);
 
     // Runs the dialog modally; true on OK.
     bool Run(CWnd& rParent);
@@ -45,7 +46,6 @@ private:
     bool PassesFilters(const CRow& rMember) const;
     void LoadPlaces();
     void StorePlaces();
-    void RestoreSize();
     void RememberSize();
 
     void OnFilterChanged();
@@ -56,6 +56,7 @@ private:
 
     CTBKDB& m_rDB;          // the club; not owned
     CRow& m_rRow;           // the team sheet; not owned
+    CViewHost& m_rHost;     // keeps the dialog's size; not owned
     bool m_bEdit;           // editing a stored sheet, not adding one
     CNotesDlg m_dlgNotes;   // holds the sheet's notes while the dialog runs
     int m_nTeamFilter;      // the usual-team filter's entry (a UsualTeam code)

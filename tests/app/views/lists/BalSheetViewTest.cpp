@@ -6,8 +6,8 @@
 #include "../ViewTestKit.h"
 
 #include "app/club/ClubFile.h"
-#include "app/views/money/MoneyRsc.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/money/MoneyRsc.h"
 
 #include <QComboBox>
 #include <QListWidget>

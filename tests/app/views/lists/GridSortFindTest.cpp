@@ -4,8 +4,8 @@
 // sheets opening with the focus in their first field.
 #include "../ViewTestKit.h"
 
-#include "app/views/sheets/SheetRsc.h"
 #include "app/views/lists/ViewRsc.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "sash/core/IniFile.h"
 #include "tools/DemoClub.h"
 

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 
 #include <algorithm>
@@ -138,6 +139,51 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
                          }));
     // The printer chosen stays the program's printer.
     EXPECT_STREQ(m_oApp.App().Printer().Port(), Pdf().c_str());
+}
+
+// A list the find box narrows prints the rows it shows, and the dialog says
+// how many of how many; a pinned row (the TOTAL) prints whatever the find
+// box says and is not counted. Cleared, the box lets the whole list print
+// again, and the dialog says nothing of it.
+TEST_F(PrintListTest, ANarrowedListPrintsTheRowsItShowsAndSaysSo)
+{
+    struct Case
+    {
+        int nView;
+        const char* pszFind;
+        const char* pszRange;
+        Lines vRows;   // the rows printed below the header line
+    };
+    const Case aCases[] = {
+        {MEMBERS_VIEW, "smi", "Printing 1 of 3 members", {"Smith, Ann 01632 960001 Yes No Yes 0.00"}},
+        {REFEREES_VIEW, "adams", "Printing 2 of 3 referees", {"Adams, eve", "Adams, Rob"}},
+        {ACCOUNTS_VIEW, "no such account", "Printing 0 of 0 accounts", {"TOTAL 0.00"}},
+    };
+    Open();
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszFind);
+        Show(c.nView);
+        auto* pFind = qobject_cast<QLineEdit*>(View(c.nView).FindBox().Handle());
+        ASSERT_NE(pFind, nullptr);
+        QTest::keyClicks(pFind, c.pszFind);
+        ProcessEvents();
+        std::string strRange;
+        Print(c.nView, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
+        EXPECT_EQ(strRange, c.pszRange);
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        ASSERT_EQ(vPages.size(), 1u);
+        ASSERT_FALSE(vPages[0].empty());
+        EXPECT_EQ(Lines(vPages[0].begin() + 1, vPages[0].end()), c.vRows);
+        pFind->clear();
+        ProcessEvents();
+    }
+    std::string strRange = "(not run)";
+    Print(MEMBERS_VIEW, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
+    EXPECT_EQ(strRange, "");
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_EQ(vPages.size(), 1u);
+    EXPECT_EQ(vPages[0].size(), 4u) << "the header and every member";
 }
 
 TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)

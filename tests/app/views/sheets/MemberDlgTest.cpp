@@ -8,9 +8,9 @@
 
 #include "app/club/ClubDates.h"
 #include "app/club/MemberCodes.h"
+#include "app/views/lists/ViewRsc.h"
 #include "app/views/sheets/MemberDlg.h"
 #include "app/views/sheets/SheetRsc.h"
-#include "app/views/lists/ViewRsc.h"
 #include "sash/core/Date.h"
 
 #include <QTreeWidget>

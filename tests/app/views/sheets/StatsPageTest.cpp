@@ -4,9 +4,9 @@
 // dialog with its rules (a type in use stays; a new name shows at once).
 #include "../ViewTestKit.h"
 
+#include "app/views/lists/ViewRsc.h"
 #include "app/views/sheets/SheetRsc.h"
 #include "app/views/sheets/StatsPage.h"
-#include "app/views/lists/ViewRsc.h"
 
 #include <QListWidget>
 

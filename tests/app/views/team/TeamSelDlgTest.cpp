@@ -6,8 +6,8 @@
 #include "../ViewTestKit.h"
 
 #include "app/club/Display.h"
-#include "app/views/team/PitchCtrl.h"
 #include "app/views/sheets/SheetRsc.h"
+#include "app/views/team/PitchCtrl.h"
 #include "app/views/team/TeamSelDlg.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/MsgWnd.h"
