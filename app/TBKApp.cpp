@@ -93,12 +93,12 @@ CTBKApp& CTBKApp::This()
 
 CTBKDoc* CTBKApp::ClubDoc() const
 {
-    return static_cast<CTBKDoc*>(m_pDoc);
+    return static_cast<CTBKDoc*>(Doc());
 }
 
 CAppView* CTBKApp::AppView() const
 {
-    return static_cast<CAppView*>(m_pView);
+    return static_cast<CAppView*>(View());
 }
 
 bool CTBKApp::OnOpen()
@@ -206,14 +206,14 @@ void CTBKApp::ReportDlgSize(int nWidth, int nHeight)
     m_nReportDlgHeight = nHeight;
 }
 
-CSDIDoc* CTBKApp::CreateDoc()
+std::unique_ptr<CSDIDoc> CTBKApp::CreateDoc()
 {
-    return new CTBKDoc;
+    return std::make_unique<CTBKDoc>();
 }
 
-CView* CTBKApp::CreateView(CSDIDoc& rDoc)
+std::unique_ptr<CView> CTBKApp::CreateView(CSDIDoc& rDoc)
 {
-    return new CAppView(static_cast<CTBKDoc&>(rDoc), *this);
+    return std::make_unique<CAppView>(static_cast<CTBKDoc&>(rDoc), *this);
 }
 
 // ---- The views' host --------------------------------------------------------

@@ -39,8 +39,8 @@ public:
 
     bool OnOpen() override;
     bool OnClose() override;
-    CSDIDoc* CreateDoc() override;
-    CView* CreateView(CSDIDoc& rDoc) override;
+    std::unique_ptr<CSDIDoc> CreateDoc() override;
+    std::unique_ptr<CView> CreateView(CSDIDoc& rDoc) override;
     const char* FileExts() const override;
     const char* DefFileExt() const override;
 
