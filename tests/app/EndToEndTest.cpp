@@ -7,7 +7,10 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "sash/core/File.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
@@ -20,9 +23,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
+using Texts = std::vector<std::string>;
+
 // Long enough for a sanitizer build on a busy machine.
 constexpr int RUN_LIMIT_MS = 120000;
 
@@ -159,6 +165,38 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
     const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers - 1);
+    ExpectSound(*pSaved);
+}
+
+// The life of one command as the user lives it: Insert in the members list
+// opens the member sheet, a name typed and OK add the member, Ctrl+S saves
+// and Exit ends with status 0; the file holds the new member and is sound.
+TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strScript = "expect-members " + std::to_string(nMembers) + "\n" + "dialog ok " +
+                                  std::to_string(IDC_LAST_NAME) + "=Newcome " + std::to_string(IDC_FIRST_NAME) +
+                                  "=Nina\n"
+                                  "key Insert\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers + 1) +
+                                  "\n"
+                                  "expect-modified 1\n"
+                                  "key Ctrl+S\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+    Texts vNewcomes;
+    for (int n = 0; n < pSaved->m_oMembers.RowCount(); ++n)
+        if (std::string(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString()) == "Newcome")
+            vNewcomes.push_back(pSaved->m_oMembers.Row(n)[CMembers::FORENAME].GetString());
+    EXPECT_EQ(vNewcomes, Texts{"Nina"});
     ExpectSound(*pSaved);
 }
 
