@@ -74,7 +74,11 @@ enum
     MENU_POS_HELP = 6
 };
 
+// The hint number of the data views' pop-up itself, just below their
+// commands (ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST).
+constexpr int VIEWCMD_POPUP = 400;
+
 // The string numbers of the data views' command hints: the base of view n,
-// plus the command number less 400 (0 for the view's popup).
+// plus the command number less VIEWCMD_POPUP (0 for the view's popup).
 constexpr int VIEW_HINT_BASE = 10000;
 constexpr int VIEW_HINT_STEP = 100;

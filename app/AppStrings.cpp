@@ -56,7 +56,7 @@ constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands 401 to 413 (n
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
 // The hints of each data view's popup and commands, by view number and by
-// command number less 400; null where the view has no such command.
+// command number less VIEWCMD_POPUP; null where the view has no such command.
 constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
     {
         "Members options",

@@ -64,9 +64,6 @@ constexpr int s_aiViewButtons[] = {
 constexpr char DUMP_FILE_EXTS[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
 constexpr const char* DUMP_DEF_EXT = "txt";
 
-// The hint number of the popup of the commands 400 to 490.
-constexpr int VIEWCMD_POPUP = 400;
-
 CAppToolBar& ToolBar()
 {
     return CTBKApp::This().AppWnd().AppToolBar();

@@ -115,13 +115,13 @@ void CQRDB::Read(CStream& oStream)
 void CQRDB::Write(CSQLSource& rSource, int nFlags)
 {
     GUARD(rSource.IsOpen());
-    for (const int nPass : {1, 2})
+    for (const int nPass : {CTable::WRITE_INSERTS, CTable::WRITE_UPDATES})
         if (nFlags & nPass)
             for (CTable* pTable : m_vTables)
                 pTable->Write(rSource, nPass);
-    if (nFlags & 4)
+    if (nFlags & CTable::WRITE_DELETES)
         for (int n = m_vTables.Size() - 1; n >= 0; --n)
-            m_vTables.At(n)->Write(rSource, 4);
+            m_vTables.At(n)->Write(rSource, CTable::WRITE_DELETES);
 }
 
 void CQRDB::Write(CStream& oStream)

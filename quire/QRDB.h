@@ -63,9 +63,10 @@ public:
     // failure raises the stream's exception; the tables before the failing
     // one have been replaced, the failing one is left empty.
     virtual void Read(CStream& oStream);   // 11
-    // Sends the changes to an SQL source: with 1 the inserted rows of every
-    // table, parents first; with 2 the updated rows; with 4 the deleted rows,
-    // children first. Nothing is reset; the caller resets after success.
+    // Sends the changes to an SQL source: with CTable::WRITE_INSERTS the
+    // inserted rows of every table, parents first; with WRITE_UPDATES the
+    // updated rows; with WRITE_DELETES the deleted rows, children first.
+    // Nothing is reset; the caller resets after success.
     // REQUIRES: rSource.IsOpen()
     virtual void Write(CSQLSource& rSource, int nFlags);   // 12
     // Writes the database image; afterwards no table is modified.

@@ -725,11 +725,11 @@ void CTable::Write(CSQLSource& rSource, int nFlags)
         return;
     GUARD(m_vColumns.Count() > 0);
     GUARD(rSource.IsOpen());
-    if ((nFlags & 1) && m_nInserts > 0)
+    if ((nFlags & WRITE_INSERTS) && m_nInserts > 0)
         WriteInserts(rSource);
-    if ((nFlags & 2) && m_nUpdates > 0)
+    if ((nFlags & WRITE_UPDATES) && m_nUpdates > 0)
         WriteUpdates(rSource);
-    if ((nFlags & 4) && m_nDeletes > 0)
+    if ((nFlags & WRITE_DELETES) && m_nDeletes > 0)
         WriteDeletes(rSource);
 }
 

@@ -40,6 +40,12 @@ public:
         READ_ONLY = 0x02    // never modified; columns read-only
     };
 
+    // The passes of a write to an SQL source, bits of Write's nFlags.
+    static constexpr int WRITE_INSERTS = 0x01;   // the inserted rows
+    static constexpr int WRITE_UPDATES = 0x02;   // the updated rows
+    static constexpr int WRITE_DELETES = 0x04;   // the deleted rows
+    static constexpr int WRITE_ALL = WRITE_INSERTS | WRITE_UPDATES | WRITE_DELETES;
+
     // REQUIRES: pszName != NULL
     CTable(CQRDB& oDB, const char* pszName, int nFlags = 0);
     CTable(const CTable&) = delete;

@@ -119,13 +119,13 @@ void CClubSQL::Export(CTBKDB& oDB, CSQLSource& rSource)
         CSQLSchema(oDB).Create(rSource);
         for (int n = 0; n < oDB.TableCount(); ++n)
             oDB.Table(n).MarkRowsInserted();
-        oDB.Write(rSource, 1);
+        oDB.Write(rSource, CTable::WRITE_INSERTS);
         CIdentityCounters oCounters(oDB);
         oCounters.Take(oDB);
         if (rSource.TableExists(IDENTITY_TABLE))
             rSource.ExecDirect("DROP TABLE " + CSQLSource::QuoteName(IDENTITY_TABLE));
         rSource.ExecDirect(CSQLSchema::CreateStatement(oCounters, rSource));
-        oCounters.Write(rSource, 1);
+        oCounters.Write(rSource, CTable::WRITE_INSERTS);
     });
     oDB.ResetModified();
 }

@@ -269,7 +269,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";   // ID 1
     m_oTeams.Row(1)[CTeams::SCRATCH] = 7;           // transient: not a change
     m_oTeams.DeleteRow(2);                          // ID 3
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
 
     ASSERT_EQ(m_oSource.m_vStatements.size(), 3u);
     const auto& vSent = m_oSource.m_vStatements;
@@ -291,7 +291,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.ResetModified();
     EXPECT_EQ(m_oTeams.DeletedKeyCount(), 0);
     m_oSource.m_vStatements.clear();
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
     EXPECT_TRUE(m_oSource.m_vStatements.empty());
 }
 
@@ -299,12 +299,12 @@ TEST_F(CSQLTableTest, EachFlagWritesOnlyItsKind)
 {
     m_oTeams.Add("Rovers");
     m_oTeams.Add("Celtic");
-    for (const int nFlags : {1, 2, 4})
+    for (const int nFlags : {CTable::WRITE_INSERTS, CTable::WRITE_UPDATES, CTable::WRITE_DELETES})
     {
         SCOPED_TRACE(nFlags);
         m_oSource.m_vStatements.clear();
         m_oTeams.Write(m_oSource, nFlags);
-        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == 1 ? 1u : 0u);
+        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == CTable::WRITE_INSERTS ? 1u : 0u);
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(CSQLTableTest, ATableWithoutKeyIsRewrittenWhenRowsChangeOrGo)
     }
     oLines.Row(0)[0] = 15;
     oLines.DeleteRow(2);
-    oLines.Write(m_oSource, 2);
+    oLines.Write(m_oSource, CTable::WRITE_UPDATES);
     EXPECT_EQ(m_oSource.m_vDirect, std::vector<std::string>{"DELETE FROM \"Lines\""});
     ASSERT_EQ(m_oSource.m_vStatements.size(), 1u);
     EXPECT_EQ(m_oSource.m_vStatements[0].strText, "INSERT INTO \"Lines\" (\"Fee\") VALUES (?)");
@@ -377,7 +377,7 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
     }
     std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
     pSource->ExecDirect(CSQLSchema::CreateStatement(oKinds, *pSource));
-    oKinds.Write(*pSource, 1);
+    oKinds.Write(*pSource, CTable::WRITE_INSERTS);
 
     CQRDB oOtherDB;
     CKinds oBack(oOtherDB);

@@ -217,7 +217,7 @@ TEST_P(CClubSQLTest, ChangesWrittenBackMakeTheDatabaseTheClub)
     ExpectSound(oDB);
 
     pSource->Begin();
-    oDB.Write(*pSource, 1 | 2 | 4);
+    oDB.Write(*pSource, CTable::WRITE_ALL);
     pSource->Commit();
     oDB.ResetModified();
     EXPECT_EQ(oDB.m_oFixtures.DeletedKeyCount(), 0);
