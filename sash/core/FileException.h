@@ -28,7 +28,7 @@ public:
 
     // The message of nErrCode with the file's recorded path; an unknown code
     // is a reported check and gets an empty message.
-    CFileException(int nErrCode, const CFile& oFile);
+    CFileException(int nErrCode, const CFile& rFile);
     ~CFileException() override;
 
 private:
