@@ -96,9 +96,9 @@ CString CFileDialog::QtFilter(const char* pszFilter)
     return FromQString(DialogFilter(pszFilter));
 }
 
-void CFileDialog::QueueAnswer(const Answer& oAnswer)
+void CFileDialog::QueueAnswer(const Answer& rAnswer)
 {
-    Answers().push_back(oAnswer);
+    Answers().push_back(rAnswer);
 }
 
 int CFileDialog::PendingAnswers()

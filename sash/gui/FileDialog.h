@@ -41,7 +41,7 @@ public:
     // each description with its patterns in brackets, ";;" between them.
     static CString QtFilter(const char* pszFilter);
 
-    static void QueueAnswer(const Answer& oAnswer);
+    static void QueueAnswer(const Answer& rAnswer);
     static int PendingAnswers();
     static void ResetAnswers();
 
