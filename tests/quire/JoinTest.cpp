@@ -150,7 +150,7 @@ TEST_F(JoinTest, BrokenDefinitionsAreReported)
         const char* pszCheck;
     };
     const Case aCases[] = {
-        {"one entry", {MEMBERS, -1, 0, 0}, "oQuery.Count() > 1"},
+        {"one entry", {MEMBERS, -1, 0, 0}, "rQuery.Count() > 1"},
         {"no such table", {MEMBERS, -1, 0, 0, 7, 0, 0, 1}, "(oEntry.iTable >= 0) && (oEntry.iTable < nTables)"},
         {"no such column",
          {MEMBERS, -1, 0, 0, SUBS, 0, 0, 9},

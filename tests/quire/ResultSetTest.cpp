@@ -229,7 +229,7 @@ TEST_F(ResultSetTest, ConstructorsAndMisuse)
 
     CReportCapture oCapture;
     oSet = *&oSet;
-    EXPECT_TRUE(oCapture.Failed("this != &oRHS"));
+    EXPECT_TRUE(oCapture.Failed("this != &rRHS"));
     EXPECT_EQ(oSet.Count(), 1);
     EXPECT_TRUE(m_oMembers.IsNullRow(oSet[1]));
     EXPECT_TRUE(oCapture.Failed("(n >= 0) && (n < Count())"));

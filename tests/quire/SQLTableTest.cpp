@@ -231,8 +231,8 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
         {"a longer text",
          {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
-        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == oCursor.ColumnCount()"},
-        {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == rCursor.ColumnCount()"},
+        {"a column missing", {{"ID", 0}}, "nMatched < rCursor.ColumnCount()"},
     };
     for (const CCase& oCase : aCases)
     {

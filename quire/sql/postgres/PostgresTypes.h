@@ -29,7 +29,7 @@ enum : unsigned
 
 // The value in the binary format of the type; false when the value's kind
 // does not go into that type.
-bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
+bool Encode(const CSQLValue& rValue, unsigned nType, std::string& strBytes);
 // The value of the binary bytes of a type; false for a type not exchanged.
-bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
+bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& rValue);
 }   // namespace PostgresTypes
