@@ -49,8 +49,8 @@ CStrArray CClubCheck::Faults() const
 
 CString CClubCheck::Summary() const
 {
-    const auto Items = [](const CTable& oTable, const CRow* pTotal) {
-        return oTable.RowCount() - (pTotal != nullptr ? 1 : 0);
+    const auto Items = [](const CTable& rTable, const CRow* pTotal) {
+        return rTable.RowCount() - (pTotal != nullptr ? 1 : 0);
     };
     CString strSummary;
     strSummary.Format("%d members, %d fixtures, %d balance-sheet items, %d accounts, "
@@ -66,62 +66,62 @@ CString CClubCheck::Summary() const
     return strSummary;
 }
 
-void CClubCheck::CheckTable(const CTable& oTable, CStrArray& vFaults) const
+void CClubCheck::CheckTable(const CTable& rTable, CStrArray& vFaults) const
 {
-    CheckIndexes(oTable, vFaults);
-    if (oTable.IdentityColumn() != -1 && oTable.IdentityValue() == std::numeric_limits<int>::max())
-        AddFault(vFaults, "%s: the last identity issued, %d, leaves none to issue", oTable.Name(),
-                 oTable.IdentityValue());
-    for (int n = 0; n < oTable.RowCount(); ++n)
-        CheckRow(oTable, n, vFaults);
+    CheckIndexes(rTable, vFaults);
+    if (rTable.IdentityColumn() != -1 && rTable.IdentityValue() == std::numeric_limits<int>::max())
+        AddFault(vFaults, "%s: the last identity issued, %d, leaves none to issue", rTable.Name(),
+                 rTable.IdentityValue());
+    for (int n = 0; n < rTable.RowCount(); ++n)
+        CheckRow(rTable, n, vFaults);
 }
 
-void CClubCheck::CheckIndexes(const CTable& oTable, CStrArray& vFaults) const
+void CClubCheck::CheckIndexes(const CTable& rTable, CStrArray& vFaults) const
 {
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oTable.Column(k);
+        const CColumn& oColumn = rTable.Column(k);
         if (!oColumn.Unique())
             continue;
         const auto* pIndex = dynamic_cast<const CUniqueIndex*>(oColumn.Index());
         if (pIndex == nullptr)
         {
-            AddFault(vFaults, "%s: the unique column \"%s\" has no index", oTable.Name(), oColumn.Name());
+            AddFault(vFaults, "%s: the unique column \"%s\" has no index", rTable.Name(), oColumn.Name());
             continue;
         }
-        if (pIndex->RowCount() != oTable.RowCount())
-            AddFault(vFaults, "%s: the index of \"%s\" holds %d rows, the table %d", oTable.Name(), oColumn.Name(),
-                     pIndex->RowCount(), oTable.RowCount());
-        for (int n = 0; n < oTable.RowCount(); ++n)
+        if (pIndex->RowCount() != rTable.RowCount())
+            AddFault(vFaults, "%s: the index of \"%s\" holds %d rows, the table %d", rTable.Name(), oColumn.Name(),
+                     pIndex->RowCount(), rTable.RowCount());
+        for (int n = 0; n < rTable.RowCount(); ++n)
         {
-            const CField& oField = oTable.Row(n)[k];
-            if (!oField.IsNull() && pIndex->FindRow(oField.GetValue()) != &oTable.Row(n))
-                AddFault(vFaults, "%s row %d: the index of \"%s\" does not lead to the row (%s)", oTable.Name(), n + 1,
+            const CField& oField = rTable.Row(n)[k];
+            if (!oField.IsNull() && pIndex->FindRow(oField.GetValue()) != &rTable.Row(n))
+                AddFault(vFaults, "%s row %d: the index of \"%s\" does not lead to the row (%s)", rTable.Name(), n + 1,
                          oColumn.Name(), static_cast<const char*>(oField.DebugText()));
         }
     }
 }
 
-void CClubCheck::CheckRow(const CTable& oTable, int nRow, CStrArray& vFaults) const
+void CClubCheck::CheckRow(const CTable& rTable, int nRow, CStrArray& vFaults) const
 {
-    const CRow& oRow = oTable.Row(nRow);
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    const CRow& oRow = rTable.Row(nRow);
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oTable.Column(k);
+        const CColumn& oColumn = rTable.Column(k);
         const CField& oField = oRow[k];
         if (oField.IsNull())
         {
             if (!oColumn.Nullable())
-                AddFault(vFaults, "%s row %d: \"%s\" is empty", oTable.Name(), nRow + 1, oColumn.Name());
+                AddFault(vFaults, "%s row %d: \"%s\" is empty", rTable.Name(), nRow + 1, oColumn.Name());
             continue;
         }
         if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
             oColumn.FKTable()->SelectRow(oColumn.FKColumn(), oField.GetValue()) == nullptr)
-            AddFault(vFaults, "%s row %d: \"%s\" %d refers to no row of %s", oTable.Name(), nRow + 1, oColumn.Name(),
+            AddFault(vFaults, "%s row %d: \"%s\" %d refers to no row of %s", rTable.Name(), nRow + 1, oColumn.Name(),
                      oField.GetInt(), oColumn.FKTable()->Name());
-        if (k == oTable.IdentityColumn() && oField.GetInt() > oTable.IdentityValue())
-            AddFault(vFaults, "%s row %d: \"%s\" %d is above the last identity issued, %d", oTable.Name(), nRow + 1,
-                     oColumn.Name(), oField.GetInt(), oTable.IdentityValue());
+        if (k == rTable.IdentityColumn() && oField.GetInt() > rTable.IdentityValue())
+            AddFault(vFaults, "%s row %d: \"%s\" %d is above the last identity issued, %d", rTable.Name(), nRow + 1,
+                     oColumn.Name(), oField.GetInt(), rTable.IdentityValue());
     }
 }
 
@@ -142,36 +142,36 @@ void CClubCheck::CheckBalanceSheet(CStrArray& vFaults) const
     CheckBalanceSheetTotal(vFaults);
 }
 
-void CClubCheck::CheckItem(const CRow& oItem, const CSums& mapIncome, const CSums& mapExpenses,
+void CClubCheck::CheckItem(const CRow& rItem, const CSums& mapIncome, const CSums& mapExpenses,
                            CStrArray& vFaults) const
 {
     const auto SumOf = [](const CSums& mapSums, int iItemID) {
         const auto it = mapSums.find(iItemID);
         return (it != mapSums.end()) ? it->second : 0;
     };
-    const int iItemID = oItem[CBalSheet::ID].GetInt();
-    const int nCredit = oItem[CBalSheet::CREDIT_TOTAL].GetInt();
-    const int nDebit = oItem[CBalSheet::DEBIT_TOTAL].GetInt();
-    const int nBalance = oItem[CBalSheet::BALANCE].GetInt();
+    const int iItemID = rItem[CBalSheet::ID].GetInt();
+    const int nCredit = rItem[CBalSheet::CREDIT_TOTAL].GetInt();
+    const int nDebit = rItem[CBalSheet::DEBIT_TOTAL].GetInt();
+    const int nBalance = rItem[CBalSheet::BALANCE].GetInt();
     if (static_cast<int64_t>(nCredit) - nDebit != nBalance)
         AddFault(vFaults, "BalanceSheet item %d \"%s\": Balance %s is not CreditTotal %s - DebitTotal %s", iItemID,
-                 oItem[CBalSheet::NAME].GetString(), static_cast<const char*>(Money(nBalance)),
+                 rItem[CBalSheet::NAME].GetString(), static_cast<const char*>(Money(nBalance)),
                  static_cast<const char*>(Money(nCredit)), static_cast<const char*>(Money(nDebit)));
-    if (CBalSheet::IsTotalRow(oItem))
+    if (CBalSheet::IsTotalRow(rItem))
         return;   // its amounts are sums, checked with the TOTAL row
-    CheckItemAmount(oItem, "Credit", CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, SumOf(mapIncome, iItemID),
+    CheckItemAmount(rItem, "Credit", CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, SumOf(mapIncome, iItemID),
                     vFaults);
-    CheckItemAmount(oItem, "Debit", CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, SumOf(mapExpenses, iItemID),
+    CheckItemAmount(rItem, "Debit", CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, SumOf(mapExpenses, iItemID),
                     vFaults);
 }
 
-void CClubCheck::CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn, int nTotalColumn,
+void CClubCheck::CheckItemAmount(const CRow& rItem, const char* pszWhat, int nTypeColumn, int nTotalColumn,
                                  int64_t nLinesSum, CStrArray& vFaults) const
 {
-    const int nType = oItem[nTypeColumn].GetInt();
-    const int nTotal = oItem[nTotalColumn].GetInt();
-    const int iItemID = oItem[CBalSheet::ID].GetInt();
-    const char* pszName = oItem[CBalSheet::NAME].GetString();
+    const int nType = rItem[nTypeColumn].GetInt();
+    const int nTotal = rItem[nTotalColumn].GetInt();
+    const int iItemID = rItem[CBalSheet::ID].GetInt();
+    const char* pszName = rItem[CBalSheet::NAME].GetString();
     if (nType < CBalSheet::NO_AMOUNT || nType > CBalSheet::FROM_LINES)
         AddFault(vFaults, "BalanceSheet item %d \"%s\": %sType %d is not 0, 1 or 2", iItemID, pszName, pszWhat, nType);
     else if (nType == CBalSheet::NO_AMOUNT && nTotal != 0)

@@ -18,7 +18,7 @@ class CTBKDB;
 class CClubCheck
 {
 public:
-    explicit CClubCheck(const CTBKDB& oDB) : m_oDB(oDB) {}
+    explicit CClubCheck(const CTBKDB& rDB) : m_oDB(rDB) {}
 
     // One line for each fault found, in table order; empty when the club is
     // sound.
@@ -28,15 +28,15 @@ public:
     CString Summary() const;
 
 private:
-    void CheckTable(const CTable& oTable, CStrArray& vFaults) const;
-    void CheckIndexes(const CTable& oTable, CStrArray& vFaults) const;
-    void CheckRow(const CTable& oTable, int nRow, CStrArray& vFaults) const;
+    void CheckTable(const CTable& rTable, CStrArray& vFaults) const;
+    void CheckIndexes(const CTable& rTable, CStrArray& vFaults) const;
+    void CheckRow(const CTable& rTable, int nRow, CStrArray& vFaults) const;
     void CheckClubDetails(CStrArray& vFaults) const;
     void CheckBalanceSheet(CStrArray& vFaults) const;
     using CSums = std::unordered_map<int, int64_t>;   // item ID -> sum of Paid over its lines
 
-    void CheckItem(const CRow& oItem, const CSums& mapIncome, const CSums& mapExpenses, CStrArray& vFaults) const;
-    void CheckItemAmount(const CRow& oItem, const char* pszWhat, int nTypeColumn, int nTotalColumn, int64_t nLinesSum,
+    void CheckItem(const CRow& rItem, const CSums& mapIncome, const CSums& mapExpenses, CStrArray& vFaults) const;
+    void CheckItemAmount(const CRow& rItem, const char* pszWhat, int nTypeColumn, int nTotalColumn, int64_t nLinesSum,
                          CStrArray& vFaults) const;
     void CheckBalanceSheetTotal(CStrArray& vFaults) const;
     void CheckAccounts(CStrArray& vFaults) const;
