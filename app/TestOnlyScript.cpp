@@ -63,10 +63,10 @@ QWidget* KeyTarget()
 // widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
 // own, as the window system's have: the message pump tells a new key from
 // one passed on to a parent by it.
-void PressKey(const QKeySequence& oKeys)
+void PressKey(const QKeySequence& rKeys)
 {
     static quint64 s_nTime = 1000;
-    const QKeyCombination oKey = oKeys[0];
+    const QKeyCombination oKey = rKeys[0];
     QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
     oPress.setTimestamp(s_nTime += 10);
     QCoreApplication::sendEvent(KeyTarget(), &oPress);
