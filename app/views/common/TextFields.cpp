@@ -8,20 +8,20 @@
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/EditBox.h"
 
-int CTextFields::Length(const CRow& oRow, int nColumn)
+int CTextFields::Length(const CRow& rRow, int nColumn)
 {
-    return oRow.Table().Column(nColumn).Length();
+    return rRow.Table().Column(nColumn).Length();
 }
 
-void CTextFields::Show(CEditBox& rEdit, const CRow& oRow, int nColumn)
+void CTextFields::Show(CEditBox& rEdit, const CRow& rRow, int nColumn)
 {
-    rEdit.LimitText(Length(oRow, nColumn));
-    rEdit.Text(oRow[nColumn].GetString());
+    rEdit.LimitText(Length(rRow, nColumn));
+    rEdit.Text(rRow[nColumn].GetString());
 }
 
-void CTextFields::Select(CComboBox& rList, const CRow& oRow, int nColumn)
+void CTextFields::Select(CComboBox& rList, const CRow& rRow, int nColumn)
 {
-    const char* pszText = oRow[nColumn].GetString();
+    const char* pszText = rRow[nColumn].GetString();
     int nItem = -1;
     for (int n = 0; n < rList.Count() && nItem < 0; ++n)
         if (rList.ItemText(n) == pszText)
@@ -31,8 +31,8 @@ void CTextFields::Select(CComboBox& rList, const CRow& oRow, int nColumn)
     rList.CurSel(nItem);
 }
 
-void CTextFields::Store(CRow& oRow, int nColumn, const CString& strText)
+void CTextFields::Store(CRow& rRow, int nColumn, const CString& strText)
 {
-    const int nLength = Length(oRow, nColumn);
-    oRow[nColumn] = (strText.Length() > nLength) ? strText.Left(nLength).c_str() : strText.c_str();
+    const int nLength = Length(rRow, nColumn);
+    rRow[nColumn] = (strText.Length() > nLength) ? strText.Left(nLength).c_str() : strText.c_str();
 }

@@ -14,11 +14,11 @@ public:
     CTextFields() = delete;
 
     // The characters the text column holds.
-    // REQUIRES: nColumn is a column of oRow's table
-    static int Length(const CRow& oRow, int nColumn);
+    // REQUIRES: nColumn is a column of rRow's table
+    static int Length(const CRow& rRow, int nColumn);
 
     // Limits the box to the column's length and shows the column's text.
-    static void Show(CEditBox& rEdit, const CRow& oRow, int nColumn);
+    static void Show(CEditBox& rEdit, const CRow& rRow, int nColumn);
     // Writes a text into the column (an unchanged text is not a change),
     // cut to the column's length: a list's entry can be longer than the
     // column its choice is stored in (a referee's two names and the space).
@@ -26,6 +26,6 @@ public:
     // list's own search ignores case, and a record keeps the spelling it
     // was stored with), adding it first when there is none, so that a
     // renamed or deleted name still shows.
-    static void Select(CComboBox& rList, const CRow& oRow, int nColumn);
-    static void Store(CRow& oRow, int nColumn, const CString& strText);
+    static void Select(CComboBox& rList, const CRow& rRow, int nColumn);
+    static void Store(CRow& rRow, int nColumn, const CString& strText);
 };

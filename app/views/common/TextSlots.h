@@ -23,11 +23,11 @@ public:
     using CInts = std::array<int, N>;
     using CCtrlTable = std::array<CDialog::CtrlEntry, N + 1>;
 
-    // REQUIRES: every column is a text column of oRow
-    TTextSlots(CRow& oRow, const CInts& aColumns) : m_oRow(oRow), m_aColumns(aColumns)
+    // REQUIRES: every column is a text column of rRow
+    TTextSlots(CRow& rRow, const CInts& aColumns) : m_oRow(rRow), m_aColumns(aColumns)
     {
         for (std::size_t n = 0; n < N; ++n)
-            m_astrTexts[n] = oRow[m_aColumns[n]].GetString();
+            m_astrTexts[n] = rRow[m_aColumns[n]].GetString();
     }
 
     CRow& Row() const { return m_oRow; }

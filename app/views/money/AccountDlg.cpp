@@ -5,11 +5,11 @@
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
 
-CAccountDlg::CAccountDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CPropertySheet(bEdit ? "Edit Account" : "Add An Account"), m_oAccountPage(oRow),
-      m_oNotesPage(oRow, CAccounts::NOTES, CTextFields::Length(oRow, CAccounts::NOTES))
+CAccountDlg::CAccountDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CPropertySheet(bEdit ? "Edit Account" : "Add An Account"), m_oAccountPage(rRow),
+      m_oNotesPage(rRow, CAccounts::NOTES, CTextFields::Length(rRow, CAccounts::NOTES))
 {
-    ASSERT(&oRow.Table() == &oDB.m_oAccounts);
+    ASSERT(&rRow.Table() == &rDB.m_oAccounts);
     const PageEntry aPages[] = {
         {&m_oAccountPage, "Name && Transactions"},
         {&m_oNotesPage, "Notes"},

@@ -14,8 +14,8 @@ class CWnd;
 class CAccountDlg : public CPropertySheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Accounts (a free one when adding)
-    CAccountDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's Accounts (a free one when adding)
+    CAccountDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
     // Runs the sheet modally; true when OK was pressed and the pages wrote
     // into the row, false when cancelled (the row unchanged).

@@ -32,9 +32,9 @@ const CMsgWnd::CtrlMsg CAccountPage::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CAccountPage::CAccountPage(CRow& oRow)
-    : CPropertyPage(IDD_ACCOUNT_PAGE), m_oRow(oRow), m_strName(oRow[CAccounts::NAME].GetString()),
-      m_nType(oRow[CAccounts::TYPE].GetInt()), m_nBalance(oRow[CAccounts::BALANCE].GetInt()), m_abBalance(true, 6)
+CAccountPage::CAccountPage(CRow& rRow)
+    : CPropertyPage(IDD_ACCOUNT_PAGE), m_oRow(rRow), m_strName(rRow[CAccounts::NAME].GetString()),
+      m_nType(rRow[CAccounts::TYPE].GetInt()), m_nBalance(rRow[CAccounts::BALANCE].GetInt()), m_abBalance(true, 6)
 {
     CDlgTemplates::Add(ACCOUNT_PAGE);
     const CtrlEntry aCtrls[] = {

@@ -20,8 +20,8 @@ class CRow;
 class CAccountPage : public CPropertyPage
 {
 public:
-    // REQUIRES: oRow is a row of Accounts
-    explicit CAccountPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Accounts
+    explicit CAccountPage(CRow& rRow);
 
     void OnInitDialog() override;
     // A name is required ("You must provide at least a name for the

@@ -6,14 +6,14 @@
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
 
-CBalShtItemDlg::CBalShtItemDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CPropertySheet(bEdit ? "Edit Balance Sheet Item" : "Add A Balance Sheet Item"), m_oDB(oDB), m_oRow(oRow),
-      m_bEdit(bEdit), m_nItemID(oRow[CBalSheet::ID].GetInt()), m_oSubs(oDB, oDB.m_oMembers, true),
-      m_oExps(oDB, oDB.m_oExpenseTypes), m_oItemPage(oRow, oDB.m_oBalanceSheetItemTypes),
-      m_oIncomePage(oRow, m_oSubs, oDB.m_oMembers), m_oExpensesPage(oRow, m_oExps, oDB.m_oExpenseTypes),
-      m_oNotesPage(oRow, CBalSheet::NOTES, CTextFields::Length(oRow, CBalSheet::NOTES))
+CBalShtItemDlg::CBalShtItemDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CPropertySheet(bEdit ? "Edit Balance Sheet Item" : "Add A Balance Sheet Item"), m_oDB(rDB), m_oRow(rRow),
+      m_bEdit(bEdit), m_nItemID(rRow[CBalSheet::ID].GetInt()), m_oSubs(rDB, rDB.m_oMembers, true),
+      m_oExps(rDB, rDB.m_oExpenseTypes), m_oItemPage(rRow, rDB.m_oBalanceSheetItemTypes),
+      m_oIncomePage(rRow, m_oSubs, rDB.m_oMembers), m_oExpensesPage(rRow, m_oExps, rDB.m_oExpenseTypes),
+      m_oNotesPage(rRow, CBalSheet::NOTES, CTextFields::Length(rRow, CBalSheet::NOTES))
 {
-    ASSERT(&oRow.Table() == &oDB.m_oBalanceSheet);
+    ASSERT(&rRow.Table() == &rDB.m_oBalanceSheet);
     const PageEntry aPages[] = {
         {&m_oItemPage, "Item Details"}, {&m_oIncomePage, "Income"}, {&m_oExpensesPage, "Expenses"},
         {&m_oNotesPage, "Notes"},       {nullptr, nullptr},

@@ -23,8 +23,8 @@ class CWnd;
 class CBalShtItemDlg : public CPropertySheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's BalanceSheet (a free one when adding)
-    CBalShtItemDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's BalanceSheet (a free one when adding)
+    CBalShtItemDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
     // Runs the sheet modally; true when OK was pressed and the pages wrote
     // into the row, false when cancelled (the row unchanged).

@@ -23,9 +23,9 @@ constexpr DlgItem ITEM_ITEMS[] = {
 constexpr DlgTemplate ITEM_PAGE{IDD_BALSHT_ITEM_PAGE, "", 191, 66, WS_CHILD, ITEM_ITEMS};
 }   // namespace
 
-CBalShtItemPage::CBalShtItemPage(CRow& oRow, const CBalanceSheetItemTypes& oTypes)
-    : CPropertyPage(IDD_BALSHT_ITEM_PAGE), m_oRow(oRow), m_oTypes(oTypes), m_strName(oRow[CBalSheet::NAME].GetString()),
-      m_tDate(oRow[CBalSheet::DATE].GetTimeT()), m_iTypeID(oRow[CBalSheet::TYPE_ID].GetInt())
+CBalShtItemPage::CBalShtItemPage(CRow& rRow, const CBalanceSheetItemTypes& rTypes)
+    : CPropertyPage(IDD_BALSHT_ITEM_PAGE), m_oRow(rRow), m_oTypes(rTypes), m_strName(rRow[CBalSheet::NAME].GetString()),
+      m_tDate(rRow[CBalSheet::DATE].GetTimeT()), m_iTypeID(rRow[CBalSheet::TYPE_ID].GetInt())
 {
     CDlgTemplates::Add(ITEM_PAGE);
     const CtrlEntry aCtrls[] = {

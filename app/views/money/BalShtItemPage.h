@@ -18,8 +18,8 @@ class CRow;
 class CBalShtItemPage : public CPropertyPage
 {
 public:
-    // REQUIRES: oRow is a row of the balance sheet whose item types are oTypes
-    CBalShtItemPage(CRow& oRow, const CBalanceSheetItemTypes& oTypes);
+    // REQUIRES: rRow is a row of the balance sheet whose item types are rTypes
+    CBalShtItemPage(CRow& rRow, const CBalanceSheetItemTypes& rTypes);
 
     void OnInitDialog() override;
     // A name is required ("You must provide at least a name for the item").

@@ -27,10 +27,10 @@ constexpr ListColumn EXPENSES_COLUMNS[] = {
 };
 }   // namespace
 
-CExpensesPage::CExpensesPage(CRow& oItem, CTmpExps& oLines, const CExpenseTypes& oTypes)
-    : CItemAmountPage(IDD_EXPENSES_PAGE, EXPENSES_IDS, oItem, CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, oLines,
+CExpensesPage::CExpensesPage(CRow& rItem, CTmpExps& rLines, const CExpenseTypes& rTypes)
+    : CItemAmountPage(IDD_EXPENSES_PAGE, EXPENSES_IDS, rItem, CBalSheet::DEBIT_TYPE, CBalSheet::DEBIT_TOTAL, rLines,
                       EXPENSES_COLUMNS),
-      m_oLines(oLines), m_oTypes(oTypes)
+      m_oLines(rLines), m_oTypes(rTypes)
 {
     CDlgTemplates::Add(EXPENSES_PAGE);
 }

@@ -13,8 +13,8 @@ class CTmpExps;
 class CExpensesPage : public CItemAmountPage
 {
 public:
-    // REQUIRES: oItem is a balance-sheet row; oLines its working lines over oTypes
-    CExpensesPage(CRow& oItem, CTmpExps& oLines, const CExpenseTypes& oTypes);
+    // REQUIRES: rItem is a balance-sheet row; rLines its working lines over rTypes
+    CExpensesPage(CRow& rItem, CTmpExps& rLines, const CExpenseTypes& rTypes);
 
 protected:
     // The expense type's name; Paid.

@@ -30,10 +30,10 @@ constexpr ListColumn INCOME_COLUMNS[] = {
 };
 }   // namespace
 
-CIncomePage::CIncomePage(CRow& oItem, CTmpSubs& oLines, const CMembers& oMembers)
-    : CItemAmountPage(IDD_INCOME_PAGE, INCOME_IDS, oItem, CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, oLines,
+CIncomePage::CIncomePage(CRow& rItem, CTmpSubs& rLines, const CMembers& rMembers)
+    : CItemAmountPage(IDD_INCOME_PAGE, INCOME_IDS, rItem, CBalSheet::CREDIT_TYPE, CBalSheet::CREDIT_TOTAL, rLines,
                       INCOME_COLUMNS),
-      m_oLines(oLines), m_oMembers(oMembers)
+      m_oLines(rLines), m_oMembers(rMembers)
 {
     CDlgTemplates::Add(INCOME_PAGE);
 }

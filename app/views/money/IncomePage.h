@@ -14,8 +14,8 @@ class CTmpSubs;
 class CIncomePage : public CItemAmountPage
 {
 public:
-    // REQUIRES: oItem is a balance-sheet row; oLines its working lines over oMembers
-    CIncomePage(CRow& oItem, CTmpSubs& oLines, const CMembers& oMembers);
+    // REQUIRES: rItem is a balance-sheet row; rLines its working lines over rMembers
+    CIncomePage(CRow& rItem, CTmpSubs& rLines, const CMembers& rMembers);
 
 protected:
     // The member's name, surname first; Fee; Paid.

@@ -33,8 +33,8 @@ constexpr DlgItem ADDRESS_ITEMS[] = {
 constexpr DlgTemplate ADDRESS_PAGE{IDD_ADDRESS_PAGE, "", 256, 136, WS_CHILD, ADDRESS_ITEMS};
 }   // namespace
 
-CAddressPage::CAddressPage(CRow& oRow, const CColumns& aColumns)
-    : CPropertyPage(IDD_ADDRESS_PAGE), m_oSlots(oRow, aColumns)
+CAddressPage::CAddressPage(CRow& rRow, const CColumns& aColumns)
+    : CPropertyPage(IDD_ADDRESS_PAGE), m_oSlots(rRow, aColumns)
 {
     CDlgTemplates::Add(ADDRESS_PAGE);
     SetCtrlTable(m_oSlots.CtrlTable(SLOT_IDS).data());

@@ -26,8 +26,8 @@ public:
     // The row's text column of each slot.
     using CColumns = TTextSlots<NUM_SLOTS>::CInts;
 
-    // REQUIRES: every column is a text column of oRow
-    CAddressPage(CRow& oRow, const CColumns& aColumns);
+    // REQUIRES: every column is a text column of rRow
+    CAddressPage(CRow& rRow, const CColumns& aColumns);
 
     void OnInitDialog() override;
     // Takes the boxes' texts into the slots; always agrees.

@@ -20,7 +20,7 @@ constexpr DlgItem CLUB_ITEMS[] = {
 constexpr DlgTemplate CLUB_DLG{IDD_CLUB_DETAILS, "Club Details", 237, 76, DS_MODALFRAME, CLUB_ITEMS};
 }   // namespace
 
-CClubDetailsDlg::CClubDetailsDlg(CRow& oRow) : CDialog(IDD_CLUB_DETAILS), m_oRow(oRow)
+CClubDetailsDlg::CClubDetailsDlg(CRow& rRow) : CDialog(IDD_CLUB_DETAILS), m_oRow(rRow)
 {
     CDlgTemplates::Add(CLUB_DLG);
     const CtrlEntry aCtrls[] = {

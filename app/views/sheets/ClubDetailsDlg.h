@@ -11,8 +11,8 @@ class CRow;
 class CClubDetailsDlg : public CDialog
 {
 public:
-    // REQUIRES: oRow is a row of ClubDetails
-    explicit CClubDetailsDlg(CRow& oRow);
+    // REQUIRES: rRow is a row of ClubDetails
+    explicit CClubDetailsDlg(CRow& rRow);
 
     void OnInitDialog() override;
     bool OnOk() override;

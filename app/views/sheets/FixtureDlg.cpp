@@ -2,10 +2,10 @@
 
 #include "app/club/TBKDB.h"
 
-CFixtureDlg::CFixtureDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Fixture Details" : "Add A Fixture", oDB, oRow, oDB.m_oFixStatTypes, oDB.m_oFixStats,
+CFixtureDlg::CFixtureDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CRecordSheet(bEdit ? "Edit Fixture Details" : "Add A Fixture", rDB, rRow, rDB.m_oFixStatTypes, rDB.m_oFixStats,
                    CFixtures::NOTES),
-      m_oDetailsPage(oDB, oRow)
+      m_oDetailsPage(rDB, rRow)
 {
     SetPages({{&m_oDetailsPage, "Details"}});
     // A statistic of the match is dated the day the match is.

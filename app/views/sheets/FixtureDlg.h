@@ -9,8 +9,8 @@
 class CFixtureDlg : public CRecordSheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Fixtures (a free one when adding)
-    CFixtureDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's Fixtures (a free one when adding)
+    CFixtureDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
 private:
     CFixturePage m_oDetailsPage;   // "Details"

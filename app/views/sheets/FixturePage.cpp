@@ -35,7 +35,7 @@ constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 126, WS_CHILD, FIX
 constexpr const char* FIXTURE_TYPES[] = {"League", "Cup", "Friendly"};
 }   // namespace
 
-CFixturePage::CFixturePage(CTBKDB& oDB, CRow& oRow) : CPropertyPage(IDD_FIXTURE_PAGE), m_oDB(oDB), m_oRow(oRow)
+CFixturePage::CFixturePage(CTBKDB& rDB, CRow& rRow) : CPropertyPage(IDD_FIXTURE_PAGE), m_oDB(rDB), m_oRow(rRow)
 {
     CDlgTemplates::Add(FIXTURE_PAGE);
     const CtrlEntry aCtrls[] = {{IDC_FIX_DATE, &m_dtpDate},

@@ -17,8 +17,8 @@ class CTBKDB;
 class CFixturePage : public CPropertyPage
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Fixtures
-    CFixturePage(CTBKDB& oDB, CRow& oRow);
+    // REQUIRES: rRow is a row of rDB's Fixtures
+    CFixturePage(CTBKDB& rDB, CRow& rRow);
 
     void OnInitDialog() override;
     bool OnOk() override;

@@ -2,8 +2,8 @@
 
 #include "app/club/Members.h"
 
-CMemberDetailsPage::CMemberDetailsPage(CRow& oRow)
-    : CAddressPage(oRow, {CMembers::SURNAME, CMembers::FORENAME, CMembers::STD_PHONE, CMembers::ALT_PHONE,
+CMemberDetailsPage::CMemberDetailsPage(CRow& rRow)
+    : CAddressPage(rRow, {CMembers::SURNAME, CMembers::FORENAME, CMembers::STD_PHONE, CMembers::ALT_PHONE,
                           CMembers::EMAIL_ADDR, CMembers::POSTAL_ADDR})
 {
 }

@@ -8,8 +8,8 @@
 class CMemberDetailsPage : public CAddressPage
 {
 public:
-    // REQUIRES: oRow is a row of Members
-    explicit CMemberDetailsPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Members
+    explicit CMemberDetailsPage(CRow& rRow);
 
     bool OnValidate() override;
 };

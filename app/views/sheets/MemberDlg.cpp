@@ -4,10 +4,10 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 
-CMemberDlg::CMemberDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Member Details" : "Add A Member", oDB, oRow, oDB.m_oMemStatTypes, oDB.m_oMemStats,
+CMemberDlg::CMemberDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CRecordSheet(bEdit ? "Edit Member Details" : "Add A Member", rDB, rRow, rDB.m_oMemStatTypes, rDB.m_oMemStats,
                    CMembers::NOTES),
-      m_oDetailsPage(oRow), m_oStatusPage(oRow), m_oPaymentsPage(oDB, oRow[CMembers::ID].GetInt())
+      m_oDetailsPage(rRow), m_oStatusPage(rRow), m_oPaymentsPage(rDB, rRow[CMembers::ID].GetInt())
 {
     SetPages({{&m_oDetailsPage, "Name && Address"}, {&m_oStatusPage, "Status"}, {&m_oPaymentsPage, "Payments"}});
 }

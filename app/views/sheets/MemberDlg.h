@@ -11,8 +11,8 @@
 class CMemberDlg : public CRecordSheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Members (a free one when adding)
-    CMemberDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's Members (a free one when adding)
+    CMemberDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
 private:
     CMemberDetailsPage m_oDetailsPage;   // "Name && Address"

@@ -26,11 +26,11 @@ constexpr DlgItem STATUS_ITEMS[] = {
 constexpr DlgTemplate STATUS_PAGE{IDD_STATUS_PAGE, "", 256, 91, WS_CHILD, STATUS_ITEMS};
 }   // namespace
 
-CMemberStatusPage::CMemberStatusPage(CRow& oRow)
-    : CPropertyPage(IDD_STATUS_PAGE), m_oRow(oRow), m_bRegistered(oRow[CMembers::IS_REGISTERED].GetBool()),
-      m_bSenior(oRow[CMembers::IS_SENIOR].GetBool()), m_nUsualTeam(oRow[CMembers::USUAL_TEAM].GetInt()),
-      m_nUsualPosition(oRow[CMembers::USUAL_POSITION].GetInt()), m_bAvailable(oRow[CMembers::IS_AVAILABLE].GetBool()),
-      m_nUnavailReason(oRow[CMembers::UNAVAIL_REASON].GetInt())
+CMemberStatusPage::CMemberStatusPage(CRow& rRow)
+    : CPropertyPage(IDD_STATUS_PAGE), m_oRow(rRow), m_bRegistered(rRow[CMembers::IS_REGISTERED].GetBool()),
+      m_bSenior(rRow[CMembers::IS_SENIOR].GetBool()), m_nUsualTeam(rRow[CMembers::USUAL_TEAM].GetInt()),
+      m_nUsualPosition(rRow[CMembers::USUAL_POSITION].GetInt()), m_bAvailable(rRow[CMembers::IS_AVAILABLE].GetBool()),
+      m_nUnavailReason(rRow[CMembers::UNAVAIL_REASON].GetInt())
 {
     CDlgTemplates::Add(STATUS_PAGE);
     const CtrlEntry aCtrls[] = {{IDC_REGISTERED, &m_ckRegistered},

@@ -16,8 +16,8 @@ class CRow;
 class CMemberStatusPage : public CPropertyPage
 {
 public:
-    // REQUIRES: oRow is a row of Members
-    explicit CMemberStatusPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Members
+    explicit CMemberStatusPage(CRow& rRow);
 
     void OnInitDialog() override;
     bool OnValidate() override;

@@ -25,9 +25,9 @@ const CDialog::GravEntry NOTES_GRAVITY[] = {
 };
 }   // namespace
 
-CNotesPage::CNotesPage(CRow& oRow, int nColumn, int nMaxLen)
-    : CPropertyPage(IDD_NOTES_PAGE), m_oRow(oRow), m_nColumn(nColumn), m_nMaxLen(nMaxLen),
-      m_strNotes(oRow[nColumn].GetString())
+CNotesPage::CNotesPage(CRow& rRow, int nColumn, int nMaxLen)
+    : CPropertyPage(IDD_NOTES_PAGE), m_oRow(rRow), m_nColumn(nColumn), m_nMaxLen(nMaxLen),
+      m_strNotes(rRow[nColumn].GetString())
 {
     CDlgTemplates::Add(NOTES_PAGE);
     const CtrlEntry aCtrls[] = {{IDC_NOTES, &m_ebNotes}, {0, nullptr}};

@@ -14,8 +14,8 @@ class CRow;
 class CNotesPage : public CPropertyPage
 {
 public:
-    // REQUIRES: nColumn is a text column of oRow; nMaxLen > 0
-    CNotesPage(CRow& oRow, int nColumn, int nMaxLen);
+    // REQUIRES: nColumn is a text column of rRow; nMaxLen > 0
+    CNotesPage(CRow& rRow, int nColumn, int nMaxLen);
 
     void OnInitDialog() override;
     void OnActivate(bool bActivating) override;

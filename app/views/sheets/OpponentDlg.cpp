@@ -5,14 +5,14 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 
-COpponentDlg::COpponentDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Opponent Details" : "Add An Opponent", oDB, oRow, oDB.m_oOppStatTypes, oDB.m_oOppStats,
+COpponentDlg::COpponentDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CRecordSheet(bEdit ? "Edit Opponent Details" : "Add An Opponent", rDB, rRow, rDB.m_oOppStatTypes, rDB.m_oOppStats,
                    COpponents::NOTES),
-      m_oClubPage(oRow), m_oSecretaryPage(oRow)
+      m_oClubPage(rRow), m_oSecretaryPage(rRow)
 {
     SetPages({{&m_oClubPage, "Club Details"}, {&m_oSecretaryPage, "Secretary Details"}});
     // A statistic of a club is most often of the last match against it.
-    StatsPage().NewStatDate([&oDB, &oRow] {
-        return oDB.m_oFixtures.LastDateWithSide(oRow[COpponents::NAME].GetString(), CClubDates::Now());
+    StatsPage().NewStatDate([&rDB, &rRow] {
+        return rDB.m_oFixtures.LastDateWithSide(rRow[COpponents::NAME].GetString(), CClubDates::Now());
     });
 }

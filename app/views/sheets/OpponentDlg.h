@@ -10,8 +10,8 @@
 class COpponentDlg : public CRecordSheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Opponents (a free one when adding)
-    COpponentDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's Opponents (a free one when adding)
+    COpponentDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
 private:
     COpponentPage m_oClubPage;         // "Club Details"

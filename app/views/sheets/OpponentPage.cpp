@@ -30,7 +30,7 @@ constexpr DlgItem OPPONENT_ITEMS[] = {
 constexpr DlgTemplate OPPONENT_PAGE{IDD_OPPONENT_PAGE, "", 166, 86, WS_CHILD, OPPONENT_ITEMS};
 }   // namespace
 
-COpponentPage::COpponentPage(CRow& oRow) : CPropertyPage(IDD_OPPONENT_PAGE), m_oTexts(oRow, COLUMNS)
+COpponentPage::COpponentPage(CRow& rRow) : CPropertyPage(IDD_OPPONENT_PAGE), m_oTexts(rRow, COLUMNS)
 {
     CDlgTemplates::Add(OPPONENT_PAGE);
     SetCtrlTable(m_oTexts.CtrlTable(TEXT_IDS).data());

@@ -11,8 +11,8 @@
 class COpponentPage : public CPropertyPage
 {
 public:
-    // REQUIRES: oRow is a row of Opponents
-    explicit COpponentPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Opponents
+    explicit COpponentPage(CRow& rRow);
 
     void OnInitDialog() override;
     bool OnValidate() override;

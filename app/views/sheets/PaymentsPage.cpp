@@ -32,20 +32,20 @@ const TableGridColumn PAYMENTS_COLUMNS[] = {
 };
 }   // namespace
 
-CPaymentsPage::CPaymentsPage(CTBKDB& oDB, int iMemberID)
-    : CPropertyPage(IDD_PAYMENTS_PAGE), m_oLines(oDB, oDB.m_oMembers, false), m_oGrid(this)
+CPaymentsPage::CPaymentsPage(CTBKDB& rDB, int iMemberID)
+    : CPropertyPage(IDD_PAYMENTS_PAGE), m_oLines(rDB, rDB.m_oMembers, false), m_oGrid(this)
 {
     CDlgTemplates::Add(PAYMENTS_PAGE);
     const CtrlEntry aCtrls[] = {{IDC_PAYMENTS, &m_oGrid}, {0, nullptr}};
     SetCtrlTable(aCtrls);
     SetGravTable(PAYMENTS_GRAVITY);
     m_oGrid.SetColumns(static_cast<int>(std::size(PAYMENTS_COLUMNS)), PAYMENTS_COLUMNS);
-    LoadLines(oDB, iMemberID);
+    LoadLines(rDB, iMemberID);
 }
 
-void CPaymentsPage::LoadLines(CTBKDB& oDB, int iMemberID)
+void CPaymentsPage::LoadLines(CTBKDB& rDB, int iMemberID)
 {
-    const CResultSet oSubs = oDB.m_oSubs.Select(CWhereCmp(CSubs::MEMBER_ID, CWhereCmp::EQUALS, CValue(iMemberID)));
+    const CResultSet oSubs = rDB.m_oSubs.Select(CWhereCmp(CSubs::MEMBER_ID, CWhereCmp::EQUALS, CValue(iMemberID)));
     for (int n = 0; n < oSubs.Count(); ++n)
     {
         const CRow& oSub = oSubs[n];
@@ -56,7 +56,7 @@ void CPaymentsPage::LoadLines(CTBKDB& oDB, int iMemberID)
         oLine[CTmpSubs::FEE] = oSub[CSubs::FEE];
         oLine[CTmpSubs::PAID] = oSub[CSubs::PAID];
         // Every line belongs to an item; a line without one keeps no date or name.
-        const CRow* pItem = oDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, oSub[CSubs::ITEM_ID]);
+        const CRow* pItem = rDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, oSub[CSubs::ITEM_ID]);
         if (CHECKED(pItem != nullptr))
         {
             oLine[CTmpSubs::ITEM_DATE] = (*pItem)[CBalSheet::DATE].GetTimeT();
@@ -71,15 +71,15 @@ void CPaymentsPage::OnInitDialog()
     m_oGrid.Fill(m_oLines, true, -1);
 }
 
-int CPaymentsPage::Compare(const CRow& oRow1, const CRow& oRow2)
+int CPaymentsPage::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return oRow1[CTmpSubs::ITEM_DATE].Compare(oRow2[CTmpSubs::ITEM_DATE]);
+    return rRow1[CTmpSubs::ITEM_DATE].Compare(rRow2[CTmpSubs::ITEM_DATE]);
 }
 
-void CPaymentsPage::GetCellText(CString& rText, const CRow& oRow, int nField)
+void CPaymentsPage::GetCellText(CString& rText, const CRow& rRow, int nField)
 {
     if (nField == CTmpSubs::FEE || nField == CTmpSubs::PAID)
-        rText = FormatMoney(oRow, nField);
+        rText = FormatMoney(rRow, nField);
     else
-        rText = oRow[nField].Format();
+        rText = rRow[nField].Format();
 }

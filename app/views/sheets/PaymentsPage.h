@@ -16,15 +16,15 @@ class CPaymentsPage : public CPropertyPage, private CGridCallbacks
 {
 public:
     // iMemberID 0 (a member being added) has no lines.
-    CPaymentsPage(CTBKDB& oDB, int iMemberID);
+    CPaymentsPage(CTBKDB& rDB, int iMemberID);
 
     void OnInitDialog() override;
 
 private:
-    void LoadLines(CTBKDB& oDB, int iMemberID);
+    void LoadLines(CTBKDB& rDB, int iMemberID);
 
-    int Compare(const CRow& oRow1, const CRow& oRow2) override;
-    void GetCellText(CString& rText, const CRow& oRow, int nField) override;
+    int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    void GetCellText(CString& rText, const CRow& rRow, int nField) override;
 
     CTmpSubs m_oLines;    // "#TmpSubs": the member's lines; owns them
     CTableGrid m_oGrid;   // the list over m_oLines

@@ -9,11 +9,11 @@
 
 #include <vector>
 
-CRecordSheet::CRecordSheet(const char* pszCaption, CTBKDB& oDB, CRow& oRow, CTable& oTypes, CTable& oStats,
+CRecordSheet::CRecordSheet(const char* pszCaption, CTBKDB& rDB, CRow& rRow, CTable& rTypes, CTable& rStats,
                            int nNotesColumn)
-    : CPropertySheet(pszCaption), m_oRow(oRow),
-      m_oStatsPage(oDB, oTypes, oStats, oRow[oRow.Table().IdentityColumn()].GetInt()),
-      m_oNotesPage(oRow, nNotesColumn, CTextFields::Length(oRow, nNotesColumn))
+    : CPropertySheet(pszCaption), m_oRow(rRow),
+      m_oStatsPage(rDB, rTypes, rStats, rRow[rRow.Table().IdentityColumn()].GetInt()),
+      m_oNotesPage(rRow, nNotesColumn, CTextFields::Length(rRow, nNotesColumn))
 {
 }
 
@@ -31,9 +31,9 @@ bool CRecordSheet::Run(CWnd& rParent)
     return RunModal(rParent) == IDOK;
 }
 
-void CRecordSheet::Inserted(CRow& oRow)
+void CRecordSheet::Inserted(CRow& rRow)
 {
-    ASSERT(&oRow == &m_oRow);
+    ASSERT(&rRow == &m_oRow);
     m_oStatsPage.OwnerID(m_oRow[m_oRow.Table().IdentityColumn()].GetInt());
     m_oStatsPage.Store();
 }

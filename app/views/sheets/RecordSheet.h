@@ -27,13 +27,13 @@ public:
 
     // After OK on a new record, once the view has inserted the row: the
     // statistics entered are stored under the record's new ID.
-    // REQUIRES: &oRow == the row the sheet edited, now in its table
-    void Inserted(CRow& oRow);
+    // REQUIRES: &rRow == the row the sheet edited, now in its table
+    void Inserted(CRow& rRow);
 
 protected:
-    // REQUIRES: oTypes and oStats are the record's statistic tables;
+    // REQUIRES: rTypes and rStats are the record's statistic tables;
     // nNotesColumn is its notes column
-    CRecordSheet(const char* pszCaption, CTBKDB& oDB, CRow& oRow, CTable& oTypes, CTable& oStats, int nNotesColumn);
+    CRecordSheet(const char* pszCaption, CTBKDB& rDB, CRow& rRow, CTable& rTypes, CTable& rStats, int nNotesColumn);
 
     // Sets the sheet's pages: vPages, then Statistics and Notes.
     void SetPages(std::initializer_list<PageEntry> vPages);

@@ -2,8 +2,8 @@
 
 #include "app/club/Referees.h"
 
-CRefereeDetailsPage::CRefereeDetailsPage(CRow& oRow)
-    : CAddressPage(oRow, {CReferees::SURNAME, CReferees::FORENAME, CReferees::STD_PHONE, CReferees::ALT_PHONE,
+CRefereeDetailsPage::CRefereeDetailsPage(CRow& rRow)
+    : CAddressPage(rRow, {CReferees::SURNAME, CReferees::FORENAME, CReferees::STD_PHONE, CReferees::ALT_PHONE,
                           CReferees::EMAIL_ADDR, CReferees::POSTAL_ADDR})
 {
 }

@@ -8,8 +8,8 @@
 class CRefereeDetailsPage : public CAddressPage
 {
 public:
-    // REQUIRES: oRow is a row of Referees
-    explicit CRefereeDetailsPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Referees
+    explicit CRefereeDetailsPage(CRow& rRow);
 
     bool OnValidate() override;
 };

@@ -5,16 +5,16 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 
-CRefereeDlg::CRefereeDlg(CTBKDB& oDB, CRow& oRow, bool bEdit)
-    : CRecordSheet(bEdit ? "Edit Referee Details" : "Add A Referee", oDB, oRow, oDB.m_oRefStatTypes, oDB.m_oRefStats,
+CRefereeDlg::CRefereeDlg(CTBKDB& rDB, CRow& rRow, bool bEdit)
+    : CRecordSheet(bEdit ? "Edit Referee Details" : "Add A Referee", rDB, rRow, rDB.m_oRefStatTypes, rDB.m_oRefStats,
                    CReferees::NOTES),
-      m_oDetailsPage(oRow)
+      m_oDetailsPage(rRow)
 {
     SetPages({{&m_oDetailsPage, "Name && Address"}});
     // A statistic of a referee is most often of the last match he refereed.
-    StatsPage().NewStatDate([&oDB, &oRow] {
+    StatsPage().NewStatDate([&rDB, &rRow] {
         const CString strName =
-            CString(oRow[CReferees::FORENAME].GetString()) + " " + oRow[CReferees::SURNAME].GetString();
-        return oDB.m_oFixtures.LastDateWithReferee(strName, CClubDates::Now());
+            CString(rRow[CReferees::FORENAME].GetString()) + " " + rRow[CReferees::SURNAME].GetString();
+        return rDB.m_oFixtures.LastDateWithReferee(strName, CClubDates::Now());
     });
 }

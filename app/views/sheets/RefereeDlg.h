@@ -9,8 +9,8 @@
 class CRefereeDlg : public CRecordSheet
 {
 public:
-    // REQUIRES: oRow is a row of oDB's Referees (a free one when adding)
-    CRefereeDlg(CTBKDB& oDB, CRow& oRow, bool bEdit);
+    // REQUIRES: rRow is a row of rDB's Referees (a free one when adding)
+    CRefereeDlg(CTBKDB& rDB, CRow& rRow, bool bEdit);
 
 private:
     CRefereeDetailsPage m_oDetailsPage;   // "Name && Address"

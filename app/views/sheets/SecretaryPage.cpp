@@ -2,8 +2,8 @@
 
 #include "app/club/Opponents.h"
 
-CSecretaryPage::CSecretaryPage(CRow& oRow)
-    : CAddressPage(oRow, {COpponents::SURNAME, COpponents::FORENAME, COpponents::STD_PHONE, COpponents::ALT_PHONE,
+CSecretaryPage::CSecretaryPage(CRow& rRow)
+    : CAddressPage(rRow, {COpponents::SURNAME, COpponents::FORENAME, COpponents::STD_PHONE, COpponents::ALT_PHONE,
                           COpponents::EMAIL_ADDR, COpponents::POSTAL_ADDR})
 {
 }

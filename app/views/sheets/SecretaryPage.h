@@ -8,6 +8,6 @@
 class CSecretaryPage : public CAddressPage
 {
 public:
-    // REQUIRES: oRow is a row of Opponents
-    explicit CSecretaryPage(CRow& oRow);
+    // REQUIRES: rRow is a row of Opponents
+    explicit CSecretaryPage(CRow& rRow);
 };

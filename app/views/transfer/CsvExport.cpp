@@ -7,7 +7,7 @@
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/Wnd.h"
 
-bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& oCsv)
+bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& rCsv)
 {
     CPath strPath;
     if (!CFileDialog::Select(rParent, CFileDialog::SAVE, FILTER, DEF_EXT, nullptr, strPath))
@@ -17,7 +17,7 @@ bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& oCsv)
         return false;
     try
     {
-        const std::string& strText = oCsv.Text();
+        const std::string& strText = rCsv.Text();
         CSafeSave::Write(strPath.c_str(), [&strText](CStream& rStream) {
             rStream.Write(strText.data(), static_cast<uint32_t>(strText.size()));
         });

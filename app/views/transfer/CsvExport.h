@@ -15,5 +15,5 @@ public:
 
     // False when the user cancelled or the file could not be written (that
     // is shown with its own text over rParent).
-    static bool Save(const CWnd& rParent, const CCsvWriter& oCsv);
+    static bool Save(const CWnd& rParent, const CCsvWriter& rCsv);
 };
