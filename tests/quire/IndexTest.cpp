@@ -32,10 +32,10 @@ protected:
         return oRow;
     }
 
-    void AddToBoth(CRow& oRow)
+    void AddToBoth(CRow& rRow)
     {
-        m_oIntIndex.AddRow(oRow);
-        m_oStrIndex.AddRow(oRow);
+        m_oIntIndex.AddRow(rRow);
+        m_oStrIndex.AddRow(rRow);
     }
 
     CQRDB m_oDB;

@@ -24,11 +24,11 @@ protected:
     CMembers m_oMembers{m_oDB};
 };
 
-std::vector<int> Identities(const CTable& oTable)
+std::vector<int> Identities(const CTable& rTable)
 {
     std::vector<int> vIDs;
-    for (int i = 0; i < oTable.RowCount(); ++i)
-        vIDs.push_back(oTable.Row(i)[0].GetInt());
+    for (int i = 0; i < rTable.RowCount(); ++i)
+        vIDs.push_back(rTable.Row(i)[0].GetInt());
     return vIDs;
 }
 
@@ -465,28 +465,28 @@ TEST_F(TableTest, RowOutOfRangeIsReportedAndGivesTheNullRow)
 class CHookedTable : public CTable
 {
 public:
-    explicit CHookedTable(CQRDB& oDB) : CTable(oDB, "Hooked")
+    explicit CHookedTable(CQRDB& rDB) : CTable(rDB, "Hooked")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 10, 0);
     }
-    void OnBeforeInsert(CRow& oRow) override { Log("before insert", oRow); }
-    void OnAfterInsert(CRow& oRow) override { Log("after insert", oRow); }
-    void OnBeforeDelete(CRow& oRow) override { Log("before delete", oRow); }
-    void OnAfterDelete(CRow& oRow) override { Log("after delete", oRow); }
-    void ValidateValue(CRow&, int nColumn, const CValue& oValue, bool bUpdate) override
+    void OnBeforeInsert(CRow& rRow) override { Log("before insert", rRow); }
+    void OnAfterInsert(CRow& rRow) override { Log("after insert", rRow); }
+    void OnBeforeDelete(CRow& rRow) override { Log("before delete", rRow); }
+    void OnAfterDelete(CRow& rRow) override { Log("after delete", rRow); }
+    void ValidateValue(CRow&, int nColumn, const CValue& rValue, bool bUpdate) override
     {
         std::string strValue =
-            oValue.m_eType == QRST_INT ? std::to_string(oValue.m_iValue) : std::string(oValue.m_pszValue);
+            rValue.m_eType == QRST_INT ? std::to_string(rValue.m_iValue) : std::string(rValue.m_pszValue);
         m_vLog.push_back("validate " + std::to_string(nColumn) + "=" + strValue + (bUpdate ? " update" : " insert"));
     }
 
     std::vector<std::string> m_vLog;
 
 private:
-    void Log(const char* pszWhat, const CRow& oRow)
+    void Log(const char* pszWhat, const CRow& rRow)
     {
-        m_vLog.push_back(std::string(pszWhat) + (oRow.InTable() ? " in" : " free") + " rows " +
+        m_vLog.push_back(std::string(pszWhat) + (rRow.InTable() ? " in" : " free") + " rows " +
                          std::to_string(RowCount()));
     }
 };
