@@ -75,12 +75,12 @@ protected:
         return Saved(oDB, pszName);
     }
 
-    std::string Saved(CTBKDB& oDB, const char* pszName) const
+    std::string Saved(CTBKDB& rDB, const char* pszName) const
     {
         const std::string strPath = m_oDir.File(pszName);
         CFile oFile;
         oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
+        CClubFile::Write(rDB, oFile);
         oFile.Close();
         return strPath;
     }
