@@ -18,9 +18,9 @@ std::vector<std::string>& Opened()
     return s_vOpened;
 }
 
-bool RecordOpen(const QUrl& oUrl)
+bool RecordOpen(const QUrl& rUrl)
 {
-    Opened().push_back(oUrl.toString().toStdString());
+    Opened().push_back(rUrl.toString().toStdString());
     return true;
 }
 

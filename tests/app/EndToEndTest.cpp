@@ -77,12 +77,12 @@ protected:
 
     // The run ended by itself with status 0, ran every step of its script,
     // failed no check and drew no sanitizer report.
-    static void ExpectClean(const CProgramRun& oRun, const std::string& strScript)
+    static void ExpectClean(const CProgramRun& rRun, const std::string& strScript)
     {
-        EXPECT_TRUE(oRun.bFinished) << "still running at the limit\n" << oRun.strOutput;
-        EXPECT_EQ(oRun.nExit, 0) << oRun.strOutput;
+        EXPECT_TRUE(rRun.bFinished) << "still running at the limit\n" << rRun.strOutput;
+        EXPECT_EQ(rRun.nExit, 0) << rRun.strOutput;
         for (const char* pszReport : {"FAILED", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
-            EXPECT_EQ(oRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << oRun.strOutput;
+            EXPECT_EQ(rRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << rRun.strOutput;
         std::istringstream oLines(strScript);
         int nLine = 0;
         for (std::string strLine; std::getline(oLines, strLine);)
@@ -91,8 +91,8 @@ protected:
             if (strLine.empty() || strLine[0] == '#')
                 continue;
             const std::string strStep = "test-only script: line " + std::to_string(nLine) + ": " + strLine + "\n";
-            EXPECT_NE(oRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
-                                                                       << oRun.strOutput;
+            EXPECT_NE(rRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
+                                                                       << rRun.strOutput;
         }
     }
 

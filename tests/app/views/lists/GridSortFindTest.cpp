@@ -77,11 +77,11 @@ class GridSortFindTest : public ViewTest
 protected:
     // On the sheet's Statistics page, Add opens the statistic dated so;
     // both the statistic and the sheet are cancelled.
-    static void ExpectNewStatDate(QWidget* hSheet, const QDate& oDate)
+    static void ExpectNewStatDate(QWidget* hSheet, const QDate& rDate)
     {
         ChooseTab(hSheet, "Statistics");
-        CDialogScript::Queue([oDate](QWidget* hStat) {
-            EXPECT_EQ(qobject_cast<QDateTimeEdit*>(Ctrl(hStat, IDC_STAT_DATE))->date(), oDate);
+        CDialogScript::Queue([rDate](QWidget* hStat) {
+            EXPECT_EQ(qobject_cast<QDateTimeEdit*>(Ctrl(hStat, IDC_STAT_DATE))->date(), rDate);
             Cancel(hStat);
         });
         Click(hSheet, IDC_ADD);

@@ -25,11 +25,11 @@
 
 namespace
 {
-std::vector<std::string> g_vOpened;   // what the test opener was given
+std::vector<std::string> s_vOpened;   // what the test opener was given
 
-bool RecordOpen(const QUrl& oUrl)
+bool RecordOpen(const QUrl& rUrl)
 {
-    g_vOpened.push_back(oUrl.toString(QUrl::FullyEncoded).toStdString());
+    s_vOpened.push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
     return true;
 }
 
@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         DemoClubViewTest::SetUp();
-        g_vOpened.clear();
+        s_vOpened.clear();
         m_pfnOpener = CUrlOpener::Set(&RecordOpen);
     }
     void TearDown() override
@@ -238,13 +238,13 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         Click(hDlg, IDC_REPORT_MAIL);
     });
     CUiScript::Reset();
-    ASSERT_EQ(g_vOpened.size(), 1u);
+    ASSERT_EQ(s_vOpened.size(), 1u);
     for (const CDebtors::Debtor& rDebtor : oReport.Debtors().Debtors())
     {
         const std::string strAddress = (*rDebtor.pMember)[CMembers::EMAIL_ADDR].GetString();
         if (CMailTo::IsAddress(strAddress))
         {
-            EXPECT_NE(g_vOpened[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
+            EXPECT_NE(s_vOpened[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
         }
     }
 }
@@ -309,8 +309,8 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(g_vOpened.size(), 1u);
-    const std::string& strUrl = g_vOpened[0];
+    ASSERT_EQ(s_vOpened.size(), 1u);
+    const std::string& strUrl = s_vOpened[0];
     ASSERT_EQ(strUrl.rfind("mailto:?bcc=", 0), 0u) << strUrl;
     std::string strExpected;
     std::vector<std::string> vGot;
@@ -329,12 +329,12 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     CUiScript::Reset();
 
     // The selected member alone.
-    g_vOpened.clear();
+    s_vOpened.clear();
     Select(MEMBERS_VIEW, "Smith, Ann");
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(g_vOpened.size(), 1u);
+    ASSERT_EQ(s_vOpened.size(), 1u);
     const std::string strAnn = Find(rMembers, CMembers::SURNAME, "Smith")[CMembers::EMAIL_ADDR].GetString();
-    EXPECT_EQ(g_vOpened[0], "mailto:" + CMailTo::Encode(strAnn));
+    EXPECT_EQ(s_vOpened[0], "mailto:" + CMailTo::Encode(strAnn));
 }
 
 // A fixture's e-mail goes to the secretary of the opposition (not the club
@@ -353,8 +353,8 @@ TEST_F(ReportsTest, EmailAboutAFixtureReachesOppositionAndReferee)
     View(FIXTURES_VIEW).OnShow();
     View(FIXTURES_VIEW).Grid().Select(View(FIXTURES_VIEW).Grid().FindItem(reinterpret_cast<LPARAM>(&rFixture)));
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(g_vOpened.size(), 1u);
-    EXPECT_EQ(g_vOpened[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
+    ASSERT_EQ(s_vOpened.size(), 1u);
+    EXPECT_EQ(s_vOpened[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
 }
 
 // A messy spreadsheet export: the preview shows the refused lines with

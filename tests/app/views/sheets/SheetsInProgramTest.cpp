@@ -1,7 +1,7 @@
 // The record sheets inside the running program: Insert in the members view
 // opens the member sheet and OK adds the member, who is saved and read back;
 // a deleted member leaves no statistics, lines or team places behind; the
-// club details dialog after New; the About box of command 901.
+// club details dialog after New; the About box of command ID_HELP_ABOUT.
 #include "../../RunningApp.h"
 
 #include "club/ClubTestData.h"
