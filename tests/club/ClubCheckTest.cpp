@@ -97,13 +97,13 @@ const CFaultCase s_aFaults[] = {
      },
      "Subs row 2: member 1 has a second line on item 2"},
     {"infinite statistic",
-     [](CTBKDB& oDB, CRow&) {
-         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 1, 2.0);
-         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 2, -std::numeric_limits<double>::infinity());
+     [](CTBKDB& rDB, CRow&) {
+         CClubTestData(rDB).AddStat(rDB.m_oMemStats, 1, 1, 2.0);
+         CClubTestData(rDB).AddStat(rDB.m_oMemStats, 1, 2, -std::numeric_limits<double>::infinity());
      },
      "MemStats row 2: \"Value\" is not a finite number (-inf)"},
     {"statistic that is not a number",
-     [](CTBKDB& oDB, CRow&) { CClubTestData(oDB).AddStat(oDB.m_oFixStats, 1, 1, std::nan("")); },
+     [](CTBKDB& rDB, CRow&) { CClubTestData(rDB).AddStat(rDB.m_oFixStats, 1, 1, std::nan("")); },
      "FixStats row 1: \"Value\" is not a finite number (nan)"},
 };
 
