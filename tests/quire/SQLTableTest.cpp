@@ -461,7 +461,7 @@ public:
         STAMP
     };
 
-    explicit CEntries(CQRDB& oDB) : CTable(oDB, "Entries")
+    explicit CEntries(CQRDB& rDB) : CTable(rDB, "Entries")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 20, 0);
