@@ -306,9 +306,7 @@ void CTBKCmds::OnDumpToFileCmd()
         return;
     CPath strPath;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    if (!CFileDialog::Select(rWnd, CFileDialog::SAVE, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
-        return;
-    if (strPath.Exists() && rWnd.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, strPath))
         return;
     try
     {

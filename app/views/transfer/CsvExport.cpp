@@ -10,10 +10,7 @@
 bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& rCsv)
 {
     CPath strPath;
-    if (!CFileDialog::Select(rParent, CFileDialog::SAVE, FILTER, DEF_EXT, nullptr, strPath))
-        return false;
-    if (strPath.Exists() &&
-        (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
+    if (!CFileDialog::SelectToWrite(rParent, FILTER, DEF_EXT, strPath))
         return false;
     try
     {

@@ -16,10 +16,7 @@ constexpr const char* DATA_EXT = "dat";
 bool CListFileTransfer::Export(CWnd& rParent, CTable& rTable, const char* pszMagic, int32_t nVersion)
 {
     CPath strPath;
-    if (!CFileDialog::Select(rParent, CFileDialog::SAVE, DATA_FILES, DATA_EXT, nullptr, strPath))
-        return false;
-    if (strPath.Exists() &&
-        (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES))
+    if (!CFileDialog::SelectToWrite(rParent, DATA_FILES, DATA_EXT, strPath))
         return false;
     try
     {
