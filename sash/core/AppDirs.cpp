@@ -52,16 +52,16 @@ CPath UserDir(const CString& strBase, const CString& strHome, const char* pszInH
 
 // The run's folder, else the executable's own folder, else the user's
 // folder; the run's or the user's is created.
-CPath RunOwnOrUserDir(const CAppDirs::Environment& oEnv, const CPath& strUserDir)
+CPath RunOwnOrUserDir(const CAppDirs::Environment& rEnv, const CPath& strUserDir)
 {
-    CPath oDir = oEnv.strRunDir;
+    CPath oDir = rEnv.strRunDir;
     if (oDir.Empty())
     {
-        if (IsOwnFolder(oEnv.strExeDir))
-            return oEnv.strExeDir;
+        if (IsOwnFolder(rEnv.strExeDir))
+            return rEnv.strExeDir;
         oDir = strUserDir;
         if (oDir.Empty())
-            return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+            return rEnv.strExeDir;   // nowhere better: the writers will fail silently
     }
     std::error_code oError;
     std::filesystem::create_directories(oDir.c_str(), oError);
@@ -95,36 +95,36 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
     return oEnv;
 }
 
-CPath CAppDirs::UserConfigDir(const Environment& oEnv)
+CPath CAppDirs::UserConfigDir(const Environment& rEnv)
 {
-    return UserDir(oEnv.strConfigHome, oEnv.strHome, ".config");
+    return UserDir(rEnv.strConfigHome, rEnv.strHome, ".config");
 }
 
-CPath CAppDirs::UserStateDir(const Environment& oEnv)
+CPath CAppDirs::UserStateDir(const Environment& rEnv)
 {
 #ifdef _WIN32
-    return UserDir(oEnv.strStateHome, oEnv.strHome, "AppData\\Local");
+    return UserDir(rEnv.strStateHome, rEnv.strHome, "AppData\\Local");
 #else
-    return UserDir(oEnv.strStateHome, oEnv.strHome, ".local/state");
+    return UserDir(rEnv.strStateHome, rEnv.strHome, ".local/state");
 #endif
 }
 
-CPath CAppDirs::SettingsDir(const Environment& oEnv)
+CPath CAppDirs::SettingsDir(const Environment& rEnv)
 {
-    return RunOwnOrUserDir(oEnv, UserConfigDir(oEnv));
+    return RunOwnOrUserDir(rEnv, UserConfigDir(rEnv));
 }
 
-CPath CAppDirs::TraceLogDir(const Environment& oEnv)
+CPath CAppDirs::TraceLogDir(const Environment& rEnv)
 {
-    return RunOwnOrUserDir(oEnv, UserStateDir(oEnv));
+    return RunOwnOrUserDir(rEnv, UserStateDir(rEnv));
 }
 
-CPath CAppDirs::SettingsFile(const Environment& oEnv)
+CPath CAppDirs::SettingsFile(const Environment& rEnv)
 {
-    return SettingsDir(oEnv).Join(SETTINGS_FILE);
+    return SettingsDir(rEnv).Join(SETTINGS_FILE);
 }
 
-CPath CAppDirs::TraceLogFile(const Environment& oEnv)
+CPath CAppDirs::TraceLogFile(const Environment& rEnv)
 {
-    return TraceLogDir(oEnv).Join(TRACE_LOG_FILE);
+    return TraceLogDir(rEnv).Join(TRACE_LOG_FILE);
 }

@@ -38,18 +38,18 @@ public:
     // a shared "bin" folder, the per-user configuration directory; either is
     // created here if it is missing (a failure to create it is left to the
     // writers, which fail silently).
-    static CPath SettingsDir(const Environment& oEnv = SystemEnvironment());
+    static CPath SettingsDir(const Environment& rEnv = SystemEnvironment());
     // The directory for the trace log, on the same terms with the per-user
     // state directory in place of the configuration directory.
-    static CPath TraceLogDir(const Environment& oEnv = SystemEnvironment());
+    static CPath TraceLogDir(const Environment& rEnv = SystemEnvironment());
     // The per-user directory alone: $XDG_CONFIG_HOME/Pitchlore, or
     // ~/.config/Pitchlore when the variable is unset, empty or relative;
     // empty when there is no absolute home either.
-    static CPath UserConfigDir(const Environment& oEnv);
+    static CPath UserConfigDir(const Environment& rEnv);
     // The per-user state directory: $XDG_STATE_HOME/Pitchlore, or
     // ~/.local/state/Pitchlore, on the same terms.
-    static CPath UserStateDir(const Environment& oEnv);
+    static CPath UserStateDir(const Environment& rEnv);
 
-    static CPath SettingsFile(const Environment& oEnv = SystemEnvironment());
-    static CPath TraceLogFile(const Environment& oEnv = SystemEnvironment());
+    static CPath SettingsFile(const Environment& rEnv = SystemEnvironment());
+    static CPath TraceLogFile(const Environment& rEnv = SystemEnvironment());
 };
