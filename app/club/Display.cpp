@@ -1,6 +1,7 @@
 #include "app/club/Display.h"
 
 #include "app/club/Money.h"
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Collation.h"
@@ -54,4 +55,11 @@ int CompareNames(const CRow& rRow1, const CRow& rRow2, int nFirst, int nThen)
     if (nOrder != 0 || nThen < 0)
         return nOrder;
     return CCollation::Compare(rRow1[nThen].GetString(), rRow2[nThen].GetString());
+}
+
+int CompareField(const CRow& rRow1, const CRow& rRow2, int nField)
+{
+    if (rRow1[nField].Column().StgType() == QRST_STRING)
+        return CompareNames(rRow1, rRow2, nField);
+    return rRow1[nField].Compare(rRow2[nField]);
 }

@@ -27,3 +27,7 @@ CString FormatNumber(const CRow& rRow, int nColumn, int nDigits);
 // when negative), as people read names (CCollation): less than, equal to or
 // greater than 0.
 int CompareNames(const CRow& rRow1, const CRow& rRow2, int nFirst, int nThen = -1);
+
+// The order of two rows by one column as a list sorts it: a text as people
+// read names, any other value as the engine orders it.
+int CompareField(const CRow& rRow1, const CRow& rRow2, int nField);
