@@ -47,7 +47,8 @@ CFileException::~CFileException() = default;
 CFileException CFileException::TooLarge(const char* pszPath, uint32_t nMaxBytes)
 {
     CString strText;
-    strText.Format("The file is larger than the %u MB the program reads: %s", nMaxBytes >> 20, pszPath);
+    strText.Format("The file is larger than the %u MB the program reads: %s", nMaxBytes >> 20,
+                   CPath::DisplayText(pszPath).c_str());
     return CFileException(TOO_LARGE, strText);
 }
 
