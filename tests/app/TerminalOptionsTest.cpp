@@ -56,7 +56,7 @@ TEST(TerminalOptionsTest, VersionIsTheAboutBoxs)
     const Answer oAnswer = Ask({"--version"});
     EXPECT_TRUE(oAnswer.bAnswered);
     EXPECT_EQ(oAnswer.strOut, VersionLine());
-    EXPECT_EQ(oAnswer.strOut.rfind("pitchlore v1.0 Alpha #3", 0), 0u) << oAnswer.strOut;
+    EXPECT_EQ(oAnswer.strOut.rfind("pitchlore 1.0~alpha3", 0), 0u) << oAnswer.strOut;
 }
 
 TEST(TerminalOptionsTest, HelpNamesTheUsageAndTheOptions)

@@ -123,7 +123,7 @@ TEST_F(CCliTest, VersionIsTheProgramsVersion)
     const CRun oRun = Run("--version");
     EXPECT_EQ(oRun.nExit, 0);
     EXPECT_EQ(oRun.strOut, std::string("pitchlore-cli ") + PITCHLORE_VERSION_TEXT + "\n");
-    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli v1.0 Alpha #3", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli 1.0~alpha3", 0), 0u) << oRun.strOut;
     EXPECT_EQ(oRun.strErr, "");
     EXPECT_NE(Run("--help").strOut.find("--version"), std::string::npos);
 }
