@@ -7,6 +7,7 @@
 #include "support/FolderNames.h"
 
 #include "app/AppRsc.h"
+#include "app/views/ViewCmds.h"
 #include "club/ClubTestData.h"
 #include "sash/gui/MRUList.h"
 #include "sash/gui/MenuLink.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -146,6 +148,55 @@ TEST_P(FileNamesTest, TheDumpIsWrittenThereAndAsksBeforeReplacing)
     oRun.Run(ID_DEBUG_DUMP_FILE);
     EXPECT_EQ(CRunningApp::LastMessage(),
               "The file already exists:\n\n" + Shown(std::string(GetParam().pszDisplay) + ".txt") + "\n\nOverwrite?");
+}
+
+// A list goes out to a list file and the members to a CSV file there, and
+// both come back in through the lists' commands; the question before the
+// list is replaced names the file as it is shown.
+TEST_P(FileNamesTest, ListFilesAndCsvGoOutAndComeBackThere)
+{
+    const std::string strClub = InFolder("Club.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strList = InFolder(std::string(GetParam().pszName) + ".dat");
+    const std::string strCsv = InFolder(std::string(GetParam().pszName) + ".csv");
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, strClub.c_str()));
+    const int nReferees = oRun.Doc()->DB().m_oReferees.RowCount();
+
+    oRun.Run(ID_VIEW_REFEREES);
+    CRunningApp::AnswerFile(strList);
+    oRun.Run(ID_VIEWCMD_EXPORT);
+    EXPECT_EQ(CRunningApp::Bytes(strList).substr(0, 4), "TBKR");
+    CRunningApp::AnswerFile(strList);
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_VIEWCMD_IMPORT);
+    EXPECT_EQ(CRunningApp::LastMessage(), "Replace the " + std::to_string(nReferees) +
+                                              " referees in the list with the " + std::to_string(nReferees) + " in " +
+                                              GetParam().pszDisplay + ".dat?");
+    EXPECT_EQ(oRun.Doc()->DB().m_oReferees.RowCount(), nReferees);
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+
+    oRun.Run(ID_VIEW_MEMBERS);
+    CRunningApp::AnswerFile(strCsv);
+    oRun.Run(ID_VIEWCMD_CSV_EXPORT);
+    EXPECT_EQ(CRunningApp::Bytes(strCsv).rfind("\xEF\xBB\xBF", 0), 0u);
+    const std::string strSquad = InFolder("squad.csv");
+    std::ofstream(strSquad, std::ios::binary) << "Surname,Forename\nNewcombe,\xC3\x89mile\n";   // Émile
+    CRunningApp::AnswerFile(strSquad);
+    CDialogScript::Queue([](QWidget* hDlg) {
+        if (auto* pOk = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(IDOK)))
+            pOk->click();
+    });
+    oRun.Run(ID_VIEWCMD_CSV_IMPORT);
+    EXPECT_EQ(CDialogScript::Pending(), 0);
+    EXPECT_EQ(oRun.Doc()->DB().m_oMembers.RowCount(), nMembers + 1);
+    const CMembers& rMembers = oRun.Doc()->DB().m_oMembers;
+    bool bFound = false;
+    for (int n = 0; n < rMembers.RowCount(); ++n)
+        bFound = bFound || std::string(rMembers.Row(n)[CMembers::FORENAME].GetString()) == "\xC9mile";
+    EXPECT_TRUE(bFound) << "the member of the CSV file, his name in the program's text";
+    ExpectSound(oRun.Doc()->DB());
+    CUiScript::QueueMsgAnswer(IDNO);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FileNamesTest, testing::ValuesIn(FOLDER_NAMES),
