@@ -318,17 +318,30 @@ void BM_WriteBytes(benchmark::State& state)
 
 void Settings(benchmark::internal::Benchmark* pBench)
 {
-    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(BM_Open)->Apply(Settings);
-BENCHMARK(BM_SqliteReadAll)->Apply(Settings);
-BENCHMARK(BM_OpenFresh)->Apply(Settings)->UseManualTime();
-BENCHMARK(BM_SqliteReadAllFresh)->Apply(Settings)->UseManualTime();
-BENCHMARK(BM_ReadBytes)->Apply(Settings);
-BENCHMARK(BM_Save)->Apply(Settings);
-BENCHMARK(BM_SqliteInsertAll)->Apply(Settings);
-BENCHMARK(BM_WriteBytes)->Apply(Settings);
+void InLoop(benchmark::internal::Benchmark* pBench)
+{
+    Settings(pBench);
+    pBench->UseRealTime();
+}
+
+// Timed inside each fresh child; a few starts a repetition.
+void Fresh(benchmark::internal::Benchmark* pBench)
+{
+    Settings(pBench);
+    pBench->UseManualTime()->Iterations(3);
+}
+
+BENCHMARK(BM_Open)->Apply(InLoop);
+BENCHMARK(BM_SqliteReadAll)->Apply(InLoop);
+BENCHMARK(BM_OpenFresh)->Apply(Fresh);
+BENCHMARK(BM_SqliteReadAllFresh)->Apply(Fresh);
+BENCHMARK(BM_ReadBytes)->Apply(InLoop);
+BENCHMARK(BM_Save)->Apply(InLoop);
+BENCHMARK(BM_SqliteInsertAll)->Apply(InLoop);
+BENCHMARK(BM_WriteBytes)->Apply(InLoop);
 
 void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std::string& strOurs,
                 const std::string& strPeer)

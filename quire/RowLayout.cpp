@@ -1,6 +1,8 @@
 #include "quire/RowLayout.h"
 
 #include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "quire/Table.h"
 #include "quire/UniqueIndex.h"
 
@@ -22,4 +24,7 @@ CRowLayout::CRowLayout(const CTable& rTable) : m_bValidates(rTable.OverridesVali
         if (pIndex != nullptr)
             m_vUnique.emplace_back(n, pIndex);
     }
+    m_nRowBlockSize = sizeof(CRow) + sizeof(CField) * static_cast<size_t>(nColumns) + m_nDataSize;
+    m_pRowPool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
+    m_pAsidePool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
 }

@@ -197,6 +197,13 @@ private:
 
     bool CanChangeColumns() const;
     int AppendColumn(std::unique_ptr<CColumn> pColumn);
+    // The layout is made again at its next use; the old one is kept while
+    // a row made with it lives.
+    void DropLayout();
+    // The null row and the deleted rows' keys go, before the columns change.
+    void ForgetRowsAside();
+    // Every row deleted, in bulk where it can be (see Table.cpp).
+    void DeleteAllRows();
     CUniqueIndex* UniqueIndex(int nColumn) const;
     int IndexedRows(int nColumn) const;
     // Enters a row into every index; a row whose key another row holds is
@@ -248,4 +255,5 @@ private:
     std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
     int m_nIndexRoom;                                    // rows the indexes are sized for
     mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
+    std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
 };
