@@ -85,14 +85,6 @@ const CColumn& CField::Column() const
 #define m_oRow Row()
 #define m_oColumn Column()
 
-CField::CField(const CColumn& rColumn, int nColumn, void* pSlot, bool bNull)
-    : m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pSlot)
-{
-    if (rColumn.ColType() == QRCT_VARSTR)
-        m_pValue = s_szNoText;
-    else if (rColumn.StgType() == QRST_POINTER)
-        m_pValue = nullptr;
-}
 
 char CField::s_szNoText[1] = {'\0'};
 

@@ -86,8 +86,12 @@ public:
 
 private:
     friend class CRow;
-    // Made by the row in its block, at position nColumn (its slot pSlot).
-    CField(const CColumn& rColumn, int nColumn, void* pSlot, bool bNull);
+    // Made by the row in its block, at position nColumn, pointing where its
+    // column's kind of value lives (the slot, the shared empty text, null).
+    CField(int nColumn, void* pValue, bool bNull)
+        : m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pValue)
+    {
+    }
     ~CField() = default;   // the row frees the text
 
     bool HasOwnText() const { return Column().ColType() == QRCT_VARSTR; }   // the text is a block of its own

@@ -26,7 +26,21 @@ CRow::CRow(CTable& rTable, bool bNull, EData eData)
         std::memset(pData, 0, rLayout.DataSize());
     CField* const pFields = reinterpret_cast<CField*>(reinterpret_cast<std::byte*>(this) + sizeof(CRow));
     for (int n = 0; n < m_nColumns; ++n)
-        ::new (pFields + n) CField(rLayout.Column(n), n, pData + rLayout.Offset(n), bNull);
+    {
+        void* pValue = nullptr;
+        switch (rLayout.ValueOf(n))
+        {
+        case CRowLayout::EValue::SLOT:
+            pValue = pData + rLayout.Offset(n);
+            break;
+        case CRowLayout::EValue::OWN_TEXT:
+            pValue = CField::s_szNoText;
+            break;
+        case CRowLayout::EValue::ADDRESS:
+            break;
+        }
+        ::new (pFields + n) CField(n, pValue, bNull);
+    }
 }
 
 std::unique_ptr<CRow> CRow::Make(CTable& rTable, void* pBlock, bool bNull, EData eData)
@@ -189,11 +203,10 @@ void CRow::Read(CStream& oStream)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
-    oStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
+    oStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
     for (int n = 0; n < m_nColumns; ++n)
         if (pNulls[n] > 1)
             oStream.Throw(FORMAT_ERROR);
-    oStream.Read(pData, static_cast<uint32_t>(nData));
     CheckDataImage(oStream, pData);
 
     // Every text is read and checked before the row changes.
@@ -231,16 +244,11 @@ void CRow::Read(CStream& oStream)
 
 void CRow::CheckDataImage(CStream& oStream, const std::byte* pData) const
 {
-    const CRowLayout& rLayout = CRowLayout::Of(*this);
-    for (int n = 0; n < m_nColumns; ++n)
+    for (const CRowLayout::CSlotCheck& rCheck : CRowLayout::Of(*this).SlotChecks())
     {
-        const CColumn& oColumn = rLayout.Column(n);
-        const char* pSlot = reinterpret_cast<const char*>(pData);
-        pData += oColumn.AllocSize();
-        if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
-            oStream.Throw(FORMAT_ERROR);
-        if (oColumn.ColType() == QRCT_FXDSTR &&
-            std::memchr(pSlot, '\0', static_cast<size_t>(oColumn.Length()) + 1) == nullptr)
+        const auto* pSlot = reinterpret_cast<const char*>(pData + rCheck.nOffset);
+        if (rCheck.nLength < 0 ? static_cast<uint8_t>(pSlot[0]) > 1
+                               : std::memchr(pSlot, '\0', static_cast<size_t>(rCheck.nLength) + 1) == nullptr)
             oStream.Throw(FORMAT_ERROR);
     }
 }

@@ -44,6 +44,22 @@ public:
     size_t Offset(int n) const { return m_vOffsets[static_cast<size_t>(n)]; }
     // The columns whose fields own a text of their own (QRCT_VARSTR).
     const std::vector<int>& OwnTextColumns() const { return m_vOwnText; }
+    // Where a new field's value pointer points.
+    enum class EValue : uint8_t
+    {
+        SLOT,       // its slot in the data block
+        OWN_TEXT,   // the shared empty text
+        ADDRESS     // nowhere: a pointer column's address, null
+    };
+    EValue ValueOf(int n) const { return m_vValueOf[static_cast<size_t>(n)]; }
+    // The slots a row image must hold sound values in: a bool (0 or 1), and
+    // a fixed text (a NUL within its length).
+    struct CSlotCheck
+    {
+        size_t nOffset;
+        int nLength;   // a fixed text's, or -1 for a bool
+    };
+    const std::vector<CSlotCheck>& SlotChecks() const { return m_vSlotChecks; }
     // The columns with a unique index, and the index.
     const std::vector<std::pair<int, CUniqueIndex*>>& UniqueIndexes() const { return m_vUnique; }
     // Column n's unique index, or null.
@@ -66,6 +82,8 @@ private:
     std::vector<const CColumn*> m_vColumns;
     std::vector<size_t> m_vOffsets;
     std::vector<int> m_vOwnText;
+    std::vector<EValue> m_vValueOf;
+    std::vector<CSlotCheck> m_vSlotChecks;
     std::vector<std::pair<int, CUniqueIndex*>> m_vUnique;
     std::vector<CUniqueIndex*> m_vUniqueOf;   // per column
     size_t m_nDataSize = 0;

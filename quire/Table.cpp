@@ -890,10 +890,9 @@ void CTable::ValidateValue(CRow&, int, const CValue&, bool)
 {
 }
 
-const CRowLayout& CTable::RowLayout() const
+const CRowLayout& CTable::MakeRowLayout() const
 {
-    if (!m_pLayout)
-        m_pLayout = std::make_unique<CRowLayout>(*this);
+    m_pLayout = std::make_unique<CRowLayout>(*this);
     return *m_pLayout;
 }
 

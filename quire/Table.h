@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CQRDB;
@@ -179,7 +180,7 @@ public:
     CRow* SelectRow(int nColumn, const CField& oField) const;
 
     // What every row needs of the columns, made again after they change.
-    const CRowLayout& RowLayout() const;
+    const CRowLayout& RowLayout() const { return m_pLayout != nullptr ? std::as_const(*m_pLayout) : MakeRowLayout(); }
     // Whether this table's ValidateValue is another than the one that does
     // nothing (always true where the compiler cannot tell).
     bool OverridesValidateValue() const;
@@ -197,6 +198,7 @@ private:
 
     bool CanChangeColumns() const;
     int AppendColumn(std::unique_ptr<CColumn> pColumn);
+    const CRowLayout& MakeRowLayout() const;
     // The layout is made again at its next use; the old one is kept while
     // a row made with it lives.
     void DropLayout();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #ifdef BLOCK_POOL_SANITIZED
@@ -46,7 +47,7 @@ namespace
 constexpr std::align_val_t SLAB_ALIGN{CBlockPool::SLAB_BYTES};
 
 #ifdef BLOCK_POOL_SANITIZED
-std::byte* NewSlabs(size_t nSlabs, size_t)
+std::byte* NewSlabs(size_t nSlabs)
 {
     GUARD(nSlabs == 1, nullptr);
     return static_cast<std::byte*>(::operator new(CBlockPool::SLAB_BYTES, SLAB_ALIGN));
@@ -59,9 +60,8 @@ void DeleteSlab(void* pSlab)
 }
 #else
 // nSlabs slabs side by side, from a mapping trimmed to start on a multiple
-// of their size, with their first nFill bytes brought into memory at once
-// where the system can (elsewhere each page comes in when first touched).
-std::byte* NewSlabs(size_t nSlabs, size_t nFill)
+// of their size.
+std::byte* NewSlabs(size_t nSlabs)
 {
     const size_t nBytes = nSlabs * CBlockPool::SLAB_BYTES;
     const size_t nMapped = nBytes + CBlockPool::SLAB_BYTES;
@@ -74,15 +74,20 @@ std::byte* NewSlabs(size_t nSlabs, size_t nFill)
         ::munmap(pMapped, nAligned - nStart);
     if (const std::uintptr_t nTail = nStart + nMapped - (nAligned + nBytes); nTail > 0)
         ::munmap(reinterpret_cast<void*>(nAligned + nBytes), nTail);
+    return reinterpret_cast<std::byte*>(nAligned);
+}
+
+// Brings the first nFill bytes of the slabs into memory, where the system
+// can (elsewhere each page comes in when it is first touched).
+void FillPages(std::byte* pSlabs, size_t nFill)
+{
 #ifdef MADV_POPULATE_WRITE
     const size_t nPage = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    if (nFill > 0)
-        ::madvise(reinterpret_cast<void*>(nAligned), std::min(nBytes, (nFill + nPage - 1) / nPage * nPage),
-                  MADV_POPULATE_WRITE);
+    ::madvise(pSlabs, (nFill + nPage - 1) / nPage * nPage, MADV_POPULATE_WRITE);
 #else
+    (void)pSlabs;
     (void)nFill;
 #endif
-    return reinterpret_cast<std::byte*>(nAligned);
 }
 
 void DeleteSlab(void* pSlab)
@@ -113,6 +118,12 @@ CBlockPool::~CBlockPool()
     ReleaseAll();
 }
 
+void CBlockPool::AwaitFiller()
+{
+    if (m_oFiller.joinable())
+        m_oFiller.join();
+}
+
 size_t CBlockPool::Stride() const
 {
     return m_nBlockSize + GAP_BYTES;
@@ -128,7 +139,7 @@ void* CBlockPool::Take()
     if (BlocksPerSlab() == 0)
         return TakeAlone();
     if (m_pRoomy == nullptr)
-        Link(StartSlab(NewSlabs(1, 0)));
+        Link(StartSlab(NewSlabs(1)));
     CSlab& rSlab = *m_pRoomy;
     void* pBlock = rSlab.m_pFree;
     if (pBlock != nullptr)
@@ -185,12 +196,21 @@ void CBlockPool::Reserve(size_t nBlocks)
 #ifdef BLOCK_POOL_SANITIZED
     std::vector<std::byte*> vSlabs;
     for (size_t n = 0; n < nSlabs; ++n)
-        vSlabs.push_back(NewSlabs(1, 0));
+        vSlabs.push_back(NewSlabs(1));
     auto SlabAt = [&vSlabs](size_t n) { return vSlabs[n]; };
 #else
     const size_t nFill = (nSlabs - 1) * SLAB_BYTES + CSlab::HEADER_BYTES + (nMore - (nSlabs - 1) * nPerSlab) * Stride();
-    std::byte* const pSlabs = NewSlabs(nSlabs, nFill);
+    std::byte* const pSlabs = NewSlabs(nSlabs);
     auto SlabAt = [pSlabs](size_t n) { return pSlabs + n * SLAB_BYTES; };
+    AwaitFiller();
+    try
+    {
+        m_oFiller = std::thread(FillPages, pSlabs, nFill);
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to spare: the pages come in as they are filled.
+    }
 #endif
     // Taken from in address order, after the room of the slab being filled.
     for (size_t n = nSlabs; n-- > 0;)
@@ -204,6 +224,7 @@ void CBlockPool::Reserve(size_t nBlocks)
 
 void CBlockPool::ReleaseAll()
 {
+    AwaitFiller();
     while (m_pAll != nullptr)
         Release(*m_pAll);
     m_nInUse = 0;
@@ -261,6 +282,7 @@ void CBlockPool::Unlink(CSlab& rSlab)
 
 void CBlockPool::Release(CSlab& rSlab)
 {
+    AwaitFiller();
     if (rSlab.m_bRoomy)
         Unlink(rSlab);
     (rSlab.m_pPrevAll != nullptr ? rSlab.m_pPrevAll->m_pNextAll : m_pAll) = rSlab.m_pNextAll;

@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 
 class CBlockPool
 {
@@ -48,9 +49,11 @@ public:
     void* Take();
     // REQUIRES: pBlock came from Take() of this pool and was not given back
     void Give(void* pBlock);
-    // Makes room for nBlocks more blocks at once, in slabs mapped together
-    // with the pages those blocks will fill already in memory, so that
-    // taking them meets no page fault and no system call.
+    // Makes room for nBlocks more blocks at once, in slabs mapped together,
+    // whose pages a helper thread brings into memory meanwhile, ahead of the
+    // blocks being taken and filled in order, so that the filling meets few
+    // page faults and no system call. (The helper touches only the pages,
+    // never the pool; the pool waits for it before it gives a slab back.)
     void Reserve(size_t nBlocks);
     // Gives every slab back at once, blocks in use or not: their owner
     // forgoes them. REQUIRES: no block of the pool is used again
@@ -102,6 +105,7 @@ private:
 
     static CSlab& SlabOf(void* pBlock);
     static CSlab& NewRegion(size_t nSize);
+    void AwaitFiller();
 
     size_t m_nBlockSize;
     const void* m_pOwner;
@@ -109,4 +113,5 @@ private:
     CSlab* m_pAll = nullptr;     // every slab
     int m_nSlabs = 0;
     int m_nInUse = 0;
+    std::thread m_oFiller;   // bringing the pages of the last reserved slabs in
 };
