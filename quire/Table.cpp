@@ -380,6 +380,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
+    m_nRowsRemovedAt = m_nGeneration;
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -919,6 +920,8 @@ void CTable::DeleteAllRows()
 {
     if (m_vRows.Count() == 0)
         return;
+    Changed();
+    m_nRowsRemovedAt = m_nGeneration;
     CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
     if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
     {

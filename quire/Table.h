@@ -72,6 +72,10 @@ public:
     // come from one sequence for every table, so no two changes share one.
     uint64_t Generation() const { return m_nGeneration; }
     void Changed() { m_nGeneration = ++s_nLastGeneration; }
+    // The stamp of the last time rows left the table (deleted, truncated or
+    // replaced by a read), 0 if none ever did: whoever keeps the addresses of
+    // the table's rows can tell whether one of them may have gone.
+    uint64_t RowsRemovedAt() const { return m_nRowsRemovedAt; }
 
     // The virtual operations, in slot order.
 
@@ -245,6 +249,7 @@ private:
     int m_nUpdates;                                      // counted field changes since the reset
     int m_nDeletes;                                      // rows deleted since the reset
     uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
+    uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
     static inline uint64_t s_nLastGeneration = 0;        // the last stamp given to any table
     int m_nIdentCol;                                     // identity column position, or -1
     int m_nIdentValue;                                   // last identity issued; only grows

@@ -597,3 +597,34 @@ TEST(TableRowBlocksTest, ALoadTakesTheRoomForItsRowsAtOnce)
     EXPECT_EQ(static_cast<size_t>(rPool.SlabCount()), (nRows + nPerSlab - 1) / nPerSlab);
     EXPECT_EQ(RowTexts(oTarget), RowTexts(oSource));
 }
+
+// The stamp of rows leaving moves only when rows go: not at an insertion or
+// a changed value, but at a deletion, a truncation and a read over rows.
+TEST(TableRowBlocksTest, RowsRemovedAtMovesOnlyWhenRowsGo)
+{
+    CQRDB oDB;
+    CTotals oTotals(oDB);
+    EXPECT_EQ(oTotals.RowsRemovedAt(), 0u);
+    CRow& rFirst = AddTotal(oTotals, "first");
+    AddTotal(oTotals, "second");
+    rFirst[CTotals::NOTES] = "changed";
+    EXPECT_EQ(oTotals.RowsRemovedAt(), 0u);
+
+    oTotals.DeleteRow(rFirst);
+    const uint64_t nDeleted = oTotals.RowsRemovedAt();
+    EXPECT_GT(nDeleted, 0u);
+    const std::string strImage = ImageOf(oTotals);
+    oTotals.Row(0)[CTotals::NOTES] = "changed again";
+    AddTotal(oTotals, "third");
+    EXPECT_EQ(oTotals.RowsRemovedAt(), nDeleted);
+
+    ReadImage(oTotals, strImage);
+    const uint64_t nRead = oTotals.RowsRemovedAt();
+    EXPECT_GT(nRead, nDeleted);
+    oTotals.Truncate();
+    EXPECT_GT(oTotals.RowsRemovedAt(), nRead);
+    const uint64_t nTruncated = oTotals.RowsRemovedAt();
+    oTotals.Truncate();   // nothing left to go
+    ReadImage(oTotals, ImageOf(oTotals));
+    EXPECT_EQ(oTotals.RowsRemovedAt(), nTruncated);
+}
