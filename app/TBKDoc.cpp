@@ -1,9 +1,25 @@
 #include "app/TBKDoc.h"
 
 #include "app/club/ClubFile.h"
+#include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
 
 #include <cstring>
+
+namespace
+{
+std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+}   // namespace
+
+void CTBKDoc::Preload(const char* pszPath)
+{
+    s_pPreload = std::make_unique<CClubPreload>(pszPath);
+}
+
+void CTBKDoc::ForgetPreload()
+{
+    s_pPreload.reset();
+}
 
 CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
 {
@@ -23,7 +39,16 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
-    CClubFile::Read(rStream, m_pDB);
+    std::unique_ptr<CTBKDB> pPreloaded;
+    if (s_pPreload != nullptr)
+    {
+        pPreloaded = s_pPreload->Take(m_strPath.c_str());
+        s_pPreload.reset();
+    }
+    if (pPreloaded != nullptr)
+        m_pDB = std::move(pPreloaded);
+    else
+        CClubFile::Read(rStream, m_pDB);
     m_bUnsaved = false;
 }
 

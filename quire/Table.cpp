@@ -17,6 +17,7 @@
 #include "sash/core/Stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +45,9 @@ ValidateFn BoundValidate(const CTable& rTable)
 #endif
 }
 
-ValidateFn s_pfnBaseValidate = nullptr;   // CTable's own hook, taken from the first table made
+// CTable's own hook, taken from the first table made (a database may be made
+// on another thread while the program starts).
+std::atomic<ValidateFn> s_pfnBaseValidate = nullptr;
 // The rows a fresh index holds before its chains grow long: 3 buckets, four
 // rows to a bucket.
 constexpr int MIN_INDEX_ROOM = 12;
@@ -71,8 +74,8 @@ CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
 {
     ASSERT(pszName != NULL);
     // While a table is being made it is a CTable: its hook is the base's.
-    if (s_pfnBaseValidate == nullptr)
-        s_pfnBaseValidate = BoundValidate(*this);
+    ValidateFn pfnNone = nullptr;
+    s_pfnBaseValidate.compare_exchange_strong(pfnNone, BoundValidate(*this));
 }
 
 CTable::~CTable()

@@ -14,6 +14,7 @@
 #include "sash/core/TPtrArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -250,7 +251,7 @@ private:
     int m_nDeletes;                                      // rows deleted since the reset
     uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
     uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
-    static inline uint64_t s_nLastGeneration = 0;        // the last stamp given to any table
+    static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
     int m_nIdentCol;                                     // identity column position, or -1
     int m_nIdentValue;                                   // last identity issued; only grows
     mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
