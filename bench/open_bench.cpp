@@ -146,11 +146,7 @@ struct CBenchClub
 
 CBenchClub& Club(int nScale)
 {
-    static std::map<int, std::unique_ptr<CBenchClub>> s_mapClubs;
-    std::unique_ptr<CBenchClub>& rpClub = s_mapClubs[nScale];
-    if (!rpClub)
-        rpClub = std::make_unique<CBenchClub>(nScale);
-    return *rpClub;
+    return PerScale<CBenchClub>(nScale);
 }
 
 std::unique_ptr<CTBKDB> OpenClub(const std::string& strPath)

@@ -55,12 +55,7 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "--make") == 0)   // a big club to try the program on
     {
-        CTBKDB oDB;
-        BuildBigClub(oDB, std::atoi(argv[3]));
-        CFile oFile;
-        oFile.Create(argv[2]);
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteBigClub(argv[2], std::atoi(argv[3]));
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
@@ -72,14 +67,7 @@ int main(int argc, char** argv)
     for (const int nScale : {1, 10})
     {
         const std::string strPath = "/tmp/open_memory_" + std::to_string(::getpid()) + ".tbk";
-        {
-            CTBKDB oDB;
-            BuildBigClub(oDB, nScale);
-            CFile oFile;
-            oFile.Create(strPath.c_str());
-            CClubFile::Write(oDB, oFile);
-            oFile.Close();
-        }
+        WriteBigClub(strPath.c_str(), nScale);
         struct stat oStat
         {
         };

@@ -99,14 +99,7 @@ struct CStartClub
         m_strRows = m_strDir + "/members.txt";
         std::filesystem::create_directory(m_strDir + "/run");
         std::filesystem::permissions(m_strDir + "/run", std::filesystem::perms::owner_all);
-        {
-            CTBKDB oDB;
-            BuildBigClub(oDB, nScale);
-            CFile oFile;
-            oFile.Create(m_strClub.c_str());
-            CClubFile::Write(oDB, oFile);
-            oFile.Close();
-        }
+        WriteBigClub(m_strClub.c_str(), nScale);
         // The first start writes the rows for the peer, and leaves the
         // settings a user's later starts find.
         RunFresh({PITCHLORE_BINARY, m_strClub}, Env({"START_PROBE_DUMP=" + m_strRows}));
@@ -132,11 +125,7 @@ struct CStartClub
 
 CStartClub& Club(int nScale)
 {
-    static std::map<int, std::unique_ptr<CStartClub>> s_mapClubs;
-    std::unique_ptr<CStartClub>& rpClub = s_mapClubs[nScale];
-    if (!rpClub)
-        rpClub = std::make_unique<CStartClub>(nScale);
-    return *rpClub;
+    return PerScale<CStartClub>(nScale);
 }
 
 void RunStarts(benchmark::State& state, const std::vector<std::string>& vArgs, const std::vector<std::string>& vEnv)
