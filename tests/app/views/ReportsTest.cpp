@@ -295,7 +295,8 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 }
 
 // E-mail with no member selected writes to every member with an address, in
-// Bcc, and nothing else; those without are named in a notice.
+// Bcc, and nothing else; those without one, or with a text that is not one
+// address, are named in a notice, the second with the reason.
 TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
 {
     Open();
@@ -304,6 +305,7 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     for (int n = 0; n < 3; ++n)
         rMembers.Row(n)[CMembers::EMAIL_ADDR] = aszAddresses[n];
     Add(rMembers, {{CMembers::SURNAME, "Nomail"}, {CMembers::FORENAME, "Ned"}});
+    Add(rMembers, {{CMembers::SURNAME, "Smith"}, {CMembers::FORENAME, "Ed"}, {CMembers::EMAIL_ADDR, "evil@x.org,a"}});
     Show(MEMBERS_VIEW);
     View(MEMBERS_VIEW).OnShow();
     View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
@@ -325,7 +327,9 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     std::sort(vWant.begin(), vWant.end());
     EXPECT_EQ(vGot, vWant);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("Ned Nomail"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("No e-mail address is stored for:\n\nNed Nomail"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("The e-mail address of Ed Smith is not valid: it holds a comma."), std::string::npos)
+        << Messages()[0];
     CUiScript::Reset();
 
     // The selected member alone.
@@ -493,8 +497,9 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
 }
 
 // What the members list exports imports back: the demo club's members, into
-// a new club, show the same cells but their balances (which come from
-// subscription lines).
+// a new club, show the same cells (names, phones, the Yes/No flags, the
+// reason a member is unavailable) but their balances, which come from
+// subscription lines and which the preview says it leaves out.
 TEST_F(ReportsTest, AnExportedMembersListImportsBack)
 {
     OpenDemoClub();
@@ -509,13 +514,18 @@ TEST_F(ReportsTest, AnExportedMembersListImportsBack)
     Show(MEMBERS_VIEW);
     ASSERT_EQ(View(MEMBERS_VIEW).Grid().ItemCount(), 0);
     int nRefused = -1;
+    std::vector<Texts> vColumns;
     CRunningApp::AnswerFile(strPath);
     CDialogScript::Queue([&](QWidget* hDlg) {
         nRefused = List(hDlg, IDC_CSV_REFUSED)->topLevelItemCount();
+        vColumns = Rows(List(hDlg, IDC_CSV_COLUMNS));
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
     EXPECT_EQ(nRefused, 0);
+    ASSERT_EQ(vColumns.size(), 7u);
+    EXPECT_EQ(vColumns.back(),
+              (Texts{"\xC2\xA3 Balance", "Balance (not imported: balances come from the balance sheet)"}));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(MEMBERS_VIEW, i), vBefore[i]) << "column " << i;
     for (const std::string& strBalance : Column(MEMBERS_VIEW, 6))

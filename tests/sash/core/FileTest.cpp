@@ -1,9 +1,12 @@
 #include "sash/core/File.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/String.h"
+#include "support/ChildProcess.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -165,6 +167,8 @@ TEST_F(FileTest, OpenFailuresAreClassified)
 
 TEST_F(FileTest, ReadOnlyFileOpensForReadingOnly)
 {
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     const std::string strPath = Path("locked.tbk");
     WriteBytes(strPath, "data");
     chmod(strPath.c_str(), 0444);
@@ -173,8 +177,6 @@ TEST_F(FileTest, ReadOnlyFileOpensForReadingOnly)
         oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
         EXPECT_EQ(oFile.Length(), 4u);
     }
-    if (geteuid() == 0)
-        GTEST_SKIP() << "write access cannot be denied to root";
     CFile oFile;
     CString strText;
     EXPECT_EQ(ErrorCode([&] { oFile.Open(strPath.c_str(), CStream::GENERIC_WRITE); }, &strText), 10);
@@ -662,22 +664,13 @@ void LimitFileSize(rlim_t nLimit)
 // ends, so a destructor that threw would kill it instead.
 int RunLimited(const std::string& strPath, rlim_t nLimit, const std::function<int(CFile&)>& fnScenario)
 {
-    const pid_t nChild = fork();
-    if (nChild == 0)
-    {
+    return CChildProcess::Run([&] {
         signal(SIGXFSZ, SIG_IGN);
         LimitFileSize(nLimit);
-        int nResult = 0;
-        {
-            CFile oFile;
-            oFile.Create(strPath.c_str());
-            nResult = fnScenario(oFile);
-        }
-        _exit(nResult);
-    }
-    int nStatus = 0;
-    waitpid(nChild, &nStatus, 0);
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -WTERMSIG(nStatus);
+        CFile oFile;
+        oFile.Create(strPath.c_str());
+        return fnScenario(oFile);
+    });
 }
 }   // namespace
 
@@ -754,4 +747,34 @@ TEST_F(FileTest, WriteFailuresAreNeverLost)
         EXPECT_EQ(strOnFile.size(), c.nOnFile);
         EXPECT_TRUE(strOnFile == strData.substr(0, strOnFile.size()));
     }
+}
+
+// A file larger than its reader takes is refused as too large, naming the
+// limit, whatever its size: one byte over, or more than a stream can open.
+TEST_F(FileTest, AFileLargerThanItsReaderTakesIsRefusedWithTheLimit)
+{
+    const std::string strPath = Path("list.csv");
+    const struct
+    {
+        const char* pszName;
+        off_t nSize;
+        uint32_t nMaxBytes;
+    } aCases[] = {
+        {"one byte over", (1 << 20) + 1, 1u << 20},
+        {"a CSV file over the usual 64 MB", (64 << 20) + 1, CFileBytes::MAX_CSV_BYTES},
+        {"more than a stream can open", off_t(5) << 30, CFileBytes::MAX_CSV_BYTES},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        WriteBytes(strPath, "Surname\n");
+        ASSERT_EQ(::truncate(strPath.c_str(), c.nSize), 0);   // sparse: no disk is used
+        CString strText;
+        EXPECT_EQ(ErrorCode([&] { CFileBytes::Read(strPath.c_str(), c.nMaxBytes); }, &strText),
+                  CFileException::TOO_LARGE);
+        EXPECT_EQ(std::string(strText), "The file is larger than the " + std::to_string(c.nMaxBytes >> 20) +
+                                            " MB the program reads: " + strPath);
+    }
+    WriteBytes(strPath, std::string(1 << 20, 'x'));
+    EXPECT_EQ(CFileBytes::Read(strPath.c_str(), 1u << 20), std::string(1 << 20, 'x')) << "the limit itself is read";
 }
