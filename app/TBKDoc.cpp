@@ -5,6 +5,7 @@
 #include "app/club/TBKDB.h"
 
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -13,7 +14,14 @@ std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, bei
 
 void CTBKDoc::Preload(const char* pszPath)
 {
-    s_pPreload = std::make_unique<CClubPreload>(pszPath);
+    try
+    {
+        s_pPreload = std::make_unique<CClubPreload>(pszPath);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The open reads the file itself, and reports what it meets.
+    }
 }
 
 void CTBKDoc::ForgetPreload()

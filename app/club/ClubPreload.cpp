@@ -4,7 +4,7 @@
 #include "sash/core/File.h"
 
 #include <sys/stat.h>
-#include <system_error>
+#include <exception>
 
 CClubPreload::CClubPreload(const char* pszPath) : m_strPath(pszPath), m_oStamp(StampOf(pszPath))
 {
@@ -12,7 +12,7 @@ CClubPreload::CClubPreload(const char* pszPath) : m_strPath(pszPath), m_oStamp(S
     {
         m_oReader = std::thread(&CClubPreload::ReadFile, this);
     }
-    catch (const std::system_error&)
+    catch (const std::exception&)
     {
         // No thread to spare: the open reads the file as it always does.
     }

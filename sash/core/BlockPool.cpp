@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <system_error>
+#include <exception>
 #include <vector>
 
 #ifdef BLOCK_POOL_SANITIZED
@@ -194,27 +194,26 @@ void CBlockPool::Reserve(size_t nBlocks)
     const size_t nSlabs = (nMore + nPerSlab - 1) / nPerSlab;
     CSlab* pFilling = m_pRoomy;
 #ifdef BLOCK_POOL_SANITIZED
-    std::vector<std::byte*> vSlabs;
+    // Each slab is the pool's as soon as it is made, so that a failure to
+    // make the next one leaves nothing behind.
     for (size_t n = 0; n < nSlabs; ++n)
-        vSlabs.push_back(NewSlabs(1));
-    auto SlabAt = [&vSlabs](size_t n) { return vSlabs[n]; };
+        Link(StartSlab(NewSlabs(1)));
 #else
     const size_t nFill = (nSlabs - 1) * SLAB_BYTES + CSlab::HEADER_BYTES + (nMore - (nSlabs - 1) * nPerSlab) * Stride();
     std::byte* const pSlabs = NewSlabs(nSlabs);
-    auto SlabAt = [pSlabs](size_t n) { return pSlabs + n * SLAB_BYTES; };
+    // Taken from in address order, after the room of the slab being filled.
+    for (size_t n = nSlabs; n-- > 0;)
+        Link(StartSlab(pSlabs + n * SLAB_BYTES));
     AwaitFiller();
     try
     {
         m_oFiller = std::thread(FillPages, pSlabs, nFill);
     }
-    catch (const std::system_error&)
+    catch (const std::exception&)
     {
         // No thread to spare: the pages come in as they are filled.
     }
 #endif
-    // Taken from in address order, after the room of the slab being filled.
-    for (size_t n = nSlabs; n-- > 0;)
-        Link(StartSlab(SlabAt(n)));
     if (pFilling != nullptr)
     {
         Unlink(*pFilling);
