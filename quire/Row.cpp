@@ -154,7 +154,7 @@ uint32_t CRow::MinImageSize() const
 //   var_texts  := for each QRCT_VARSTR column in column order:
 //                 length: int32 L, then L + 1 bytes (the text and its NUL)
 // Pointer columns have no slot: only their null flag is stored.
-void CRow::Write(CStream& oStream)
+void CRow::Write(CStream& rStream)
 {
     // The image is put together in scratch space, on the stack for any
     // ordinary row, and goes to the stream in one copy.
@@ -183,11 +183,11 @@ void CRow::Write(CStream& oStream)
         std::memcpy(pOut, pszText, nLength + 1);
         pOut += nLength + 1;
     }
-    oStream.Write(pImage, static_cast<uint32_t>(nImage));
+    rStream.Write(pImage, static_cast<uint32_t>(nImage));
     SetExisting();
 }
 
-void CRow::Read(CStream& oStream)
+void CRow::Read(CStream& rStream)
 {
     // The image is read into scratch space first, on the stack for any
     // ordinary row, and checked there, so that a failed read leaves the row
@@ -203,11 +203,11 @@ void CRow::Read(CStream& oStream)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
-    oStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
+    rStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
     for (int n = 0; n < m_nColumns; ++n)
         if (pNulls[n] > 1)
-            oStream.Throw(FORMAT_ERROR);
-    CheckDataImage(oStream, pData);
+            rStream.Throw(FORMAT_ERROR);
+    CheckDataImage(rStream, pData);
 
     // Every text is read and checked before the row changes.
     std::unique_ptr<char[]> aTexts[STACK_TEXTS];
@@ -221,16 +221,16 @@ void CRow::Read(CStream& oStream)
     for (const int n : rLayout.OwnTextColumns())
     {
         int32_t nLength = 0;
-        oStream.Read(nLength);
-        if (nLength < 0 || nLength > rLayout.Column(n).Length() || static_cast<uint32_t>(nLength) >= oStream.Remaining())
-            oStream.Throw(FORMAT_ERROR);
+        rStream.Read(nLength);
+        if (nLength < 0 || nLength > rLayout.Column(n).Length() || static_cast<uint32_t>(nLength) >= rStream.Remaining())
+            rStream.Throw(FORMAT_ERROR);
         std::unique_ptr<char[]>& rpText = pTexts[nText++];
         rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
-        oStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
+        rStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
         // A NUL inside the counted bytes would cut the text short when it is
         // written back, so the file could never be saved as it was read.
         if (rpText[nLength] != '\0' || std::memchr(rpText.get(), '\0', static_cast<size_t>(nLength)) != nullptr)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
     }
 
     std::memcpy(DataBlock(), pData, nData);
@@ -242,13 +242,13 @@ void CRow::Read(CStream& oStream)
     SetExisting();
 }
 
-void CRow::CheckDataImage(CStream& oStream, const std::byte* pData) const
+void CRow::CheckDataImage(CStream& rStream, const std::byte* pData) const
 {
     for (const CRowLayout::CSlotCheck& rCheck : CRowLayout::Of(*this).SlotChecks())
     {
         const auto* pSlot = reinterpret_cast<const char*>(pData + rCheck.nOffset);
         if (rCheck.nLength < 0 ? static_cast<uint8_t>(pSlot[0]) > 1
                                : std::memchr(pSlot, '\0', static_cast<size_t>(rCheck.nLength) + 1) == nullptr)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
     }
 }

@@ -70,8 +70,8 @@ public:
     // length, or a variable text whose length is negative, longer than its
     // column, beyond the remaining bytes or without its NUL raises the
     // stream's format error, and the row keeps its old values.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream);
+    void Read(CStream& rStream);
+    void Write(CStream& rStream);
 
     // The bytes of the smallest image of a row of this layout: null flags,
     // data block and an empty text for each variable text.
@@ -104,7 +104,7 @@ private:
     uint32_t DataSize() const;
     int VarTextCount() const;
     // Raises the format error unless the data block image is one a row can hold.
-    void CheckDataImage(CStream& oStream, const std::byte* pData) const;
+    void CheckDataImage(CStream& rStream, const std::byte* pData) const;
 
     CTable& m_oTable;   // the table the row was created for
     int m_nColumns;     // fields in the block, after the row object

@@ -243,7 +243,7 @@ TEST_F(RowTest, AFreeRowMadeBeforeAColumnChangeKeepsItsColumns)
     EXPECT_EQ(oTable.RowCount(), 0);
     if (CHECKS_REPORT)
     {
-        EXPECT_TRUE(oCapture.Failed("oRow.ColumnCount() == m_vColumns.Count()")) << oCapture.Expressions();
+        EXPECT_TRUE(oCapture.Failed("rRow.ColumnCount() == m_vColumns.Count()")) << oCapture.Expressions();
     }
     // Its image is that of its own columns: one null flag and the code's slot
     // (its text, its NUL and the slot's padding).
@@ -278,7 +278,7 @@ TEST_F(RowTest, ARowMadeBeforeAnIndexChangeIsRefused)
     EXPECT_EQ(oTable.RowCount(), 0);
     if (CHECKS_REPORT)
     {
-        EXPECT_TRUE(oCapture.Failed("&CRowLayout::Of(oRow) == &RowLayout()")) << oCapture.Expressions();
+        EXPECT_TRUE(oCapture.Failed("&CRowLayout::Of(rRow) == &RowLayout()")) << oCapture.Expressions();
     }
     std::unique_ptr<CRow> pNew = oTable.CreateRow();
     (*pNew)[0] = 5;
