@@ -199,6 +199,21 @@ void ExpectFieldsFindTheirPlace(const CRow& rRow)
         EXPECT_EQ(&rField.Column(), &rRow.Table().Column(n));
     }
 }
+
+// The table refuses the free row, reporting the check where checks report;
+// the row stays with the caller.
+void ExpectRefused(CTable& rTable, CRow& rRow, const char* pszCheck)
+{
+    CReportCapture oCapture;
+    const int nRows = rTable.RowCount();
+    rTable.InsertRow(rRow, true);
+    EXPECT_FALSE(rRow.InTable());
+    EXPECT_EQ(rTable.RowCount(), nRows);
+    if (CHECKS_REPORT)
+    {
+        EXPECT_TRUE(oCapture.Failed(pszCheck)) << oCapture.Expressions();
+    }
+}
 }   // namespace
 
 TEST_F(RowTest, EachFieldFindsItsRowAndColumnFromItsPlace)
@@ -237,14 +252,7 @@ TEST_F(RowTest, AFreeRowMadeBeforeAColumnChangeKeepsItsColumns)
     (*pOld)[0] = "xyz";
     EXPECT_STREQ((*pOld)[0].GetString(), "xyz");
 
-    CReportCapture oCapture;
-    oTable.InsertRow(*pOld, true);
-    EXPECT_FALSE(pOld->InTable());
-    EXPECT_EQ(oTable.RowCount(), 0);
-    if (CHECKS_REPORT)
-    {
-        EXPECT_TRUE(oCapture.Failed("rRow.ColumnCount() == m_vColumns.Count()")) << oCapture.Expressions();
-    }
+    ExpectRefused(oTable, *pOld, "rRow.ColumnCount() == m_vColumns.Count()");
     // Its image is that of its own columns: one null flag and the code's slot
     // (its text, its NUL and the slot's padding).
     CBuffer oImage;
@@ -272,14 +280,7 @@ TEST_F(RowTest, ARowMadeBeforeAnIndexChangeIsRefused)
     std::unique_ptr<CRow> pOld = oTable.CreateRow();
     (*pOld)[0] = 5;
     oTable.AddIndex(0);
-    CReportCapture oCapture;
-    oTable.InsertRow(*pOld, true);
-    EXPECT_FALSE(pOld->InTable());
-    EXPECT_EQ(oTable.RowCount(), 0);
-    if (CHECKS_REPORT)
-    {
-        EXPECT_TRUE(oCapture.Failed("&CRowLayout::Of(rRow) == &RowLayout()")) << oCapture.Expressions();
-    }
+    ExpectRefused(oTable, *pOld, "&CRowLayout::Of(rRow) == &RowLayout()");
     std::unique_ptr<CRow> pNew = oTable.CreateRow();
     (*pNew)[0] = 5;
     ASSERT_NE(oTable.InsertRow(std::move(pNew), true), nullptr);
