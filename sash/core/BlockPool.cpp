@@ -14,6 +14,7 @@
 #ifdef BLOCK_POOL_SANITIZED
 #include <sanitizer/asan_interface.h>
 #else
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #define ASAN_POISON_MEMORY_REGION(pAddress, nBytes) ((void)(pAddress), (void)(nBytes))
@@ -77,25 +78,58 @@ std::byte* NewSlabs(size_t nSlabs)
     return reinterpret_cast<std::byte*>(nAligned);
 }
 
-// Brings the first nFill bytes of the slabs into memory, where the system
-// can (elsewhere each page comes in when it is first touched).
-void FillPages(std::byte* pSlabs, size_t nFill)
-{
-#ifdef MADV_POPULATE_WRITE
-    const size_t nPage = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    ::madvise(pSlabs, (nFill + nPage - 1) / nPage * nPage, MADV_POPULATE_WRITE);
-#else
-    (void)pSlabs;
-    (void)nFill;
-#endif
-}
-
 void DeleteSlab(void* pSlab)
 {
     ::munmap(pSlab, CBlockPool::SLAB_BYTES);
 }
 #endif
+}   // namespace
 
+// A thread that brings the first nFill bytes of reserved slabs into memory,
+// where the system can (elsewhere each page comes in when first touched).
+// It has a small stack of its own and takes nothing from the heap beyond
+// itself, so that a program short of memory or address space fares as it
+// would without it; when no thread can be had, there is none.
+struct CFiller
+{
+#ifndef BLOCK_POOL_SANITIZED
+    CFiller(std::byte* pSlabs, size_t nFill) : m_pSlabs(pSlabs), m_nFill(nFill)
+    {
+        pthread_attr_t oAttr;
+        if (::pthread_attr_init(&oAttr) != 0)
+            return;
+        ::pthread_attr_setstacksize(&oAttr, STACK_BYTES);
+        m_bRunning = ::pthread_create(&m_hThread, &oAttr, &CFiller::Run, this) == 0;
+        ::pthread_attr_destroy(&oAttr);
+    }
+    ~CFiller()
+    {
+        if (m_bRunning)
+            ::pthread_join(m_hThread, nullptr);
+    }
+
+    static void* Run(void* pFiller)
+    {
+#ifdef MADV_POPULATE_WRITE
+        const auto& rFiller = *static_cast<const CFiller*>(pFiller);
+        const size_t nPage = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        ::madvise(rFiller.m_pSlabs, (rFiller.m_nFill + nPage - 1) / nPage * nPage, MADV_POPULATE_WRITE);
+#else
+        (void)pFiller;
+#endif
+        return nullptr;
+    }
+
+    static constexpr size_t STACK_BYTES = 64 * 1024;
+    std::byte* m_pSlabs;
+    size_t m_nFill;
+    pthread_t m_hThread{};
+    bool m_bRunning = false;
+#endif
+};
+
+namespace
+{
 // One pool per block size, in steps of 8 bytes; made on first use and never
 // destroyed, since blocks are still freed by static objects after main.
 std::array<CBlockPool*, CBlockPool::LARGEST / 8 + 1>& ProcessPools()
@@ -120,8 +154,7 @@ CBlockPool::~CBlockPool()
 
 void CBlockPool::AwaitFiller()
 {
-    if (m_oFiller.joinable())
-        m_oFiller.join();
+    m_pFiller.reset();
 }
 
 size_t CBlockPool::Stride() const
@@ -205,14 +238,7 @@ void CBlockPool::Reserve(size_t nBlocks)
     for (size_t n = nSlabs; n-- > 0;)
         Link(StartSlab(pSlabs + n * SLAB_BYTES));
     AwaitFiller();
-    try
-    {
-        m_oFiller = std::thread(FillPages, pSlabs, nFill);
-    }
-    catch (const std::exception&)
-    {
-        // No thread to spare: the pages come in as they are filled.
-    }
+    m_pFiller = std::make_unique<CFiller>(pSlabs, nFill);
 #endif
     if (pFilling != nullptr)
     {

@@ -29,7 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <thread>
+#include <memory>
 
 class CBlockPool
 {
@@ -113,5 +113,5 @@ private:
     CSlab* m_pAll = nullptr;     // every slab
     int m_nSlabs = 0;
     int m_nInUse = 0;
-    std::thread m_oFiller;   // bringing the pages of the last reserved slabs in
+    std::unique_ptr<struct CFiller> m_pFiller;   // bringing the pages of the last reserved slabs in, or null
 };
