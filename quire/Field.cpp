@@ -409,6 +409,12 @@ void CField::Validate(const CValue& rValue)
         m_oRow.Table().ValidateValue(m_oRow, m_nColumn, rValue, true);
 }
 
+void CField::BeforeChange()
+{
+    if (m_oRow.InTable())
+        m_oRow.Table().RowChanging(m_oRow);
+}
+
 void CField::CountChange()
 {
     if (!m_oRow.InTable())
@@ -433,6 +439,7 @@ void CField::Store(const T& rNew, const CValue& rValue)
     if (!m_bNull && (ReadSlot<T>() == rNew))
         return;
     Validate(rValue);
+    BeforeChange();
     std::memcpy(m_pValue, &rNew, sizeof(T));
     m_bNull = false;
     CountChange();
@@ -494,6 +501,7 @@ CField& CField::operator=(const char* sValue)
     if (!m_bNull && (std::strcmp(Text(), sValue) == 0))
         return *this;
     Validate(CValue(sValue));
+    BeforeChange();
     StoreText(sValue);
     m_bNull = false;
     CountChange();
@@ -521,6 +529,7 @@ CField& CField::AssignAddress(void* pValue)
         return *this;
     if (!m_bNull && (m_pValue == pValue))
         return *this;
+    BeforeChange();
     m_pValue = pValue;
     m_bNull = false;
     CountChange();
@@ -548,6 +557,7 @@ CField& CField::operator=(const CNull&)
         return *this;
     if (m_bNull)
         return *this;
+    BeforeChange();
     m_bNull = true;
     CountChange();
     return *this;

@@ -116,6 +116,8 @@ private:
     void TakeText(char* pszText);
     void FreeText();
     CField& AssignAddress(void* pValue);
+    // The table's open step sees the row before its value changes.
+    void BeforeChange();
     void CountChange();
     void ClearModified() { m_bModified = false; }
 

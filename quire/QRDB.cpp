@@ -6,15 +6,43 @@
 #include "quire/SQLCursor.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
+#include "quire/UndoStep.h"
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
 
 #include <algorithm>
 #include <cstring>
 
+CQRDB::CQRDB() = default;
+
 CQRDB::~CQRDB()
 {
     m_vTables.RemoveAll();
+}
+
+void CQRDB::BeginStep()
+{
+    GUARD(m_pStep == nullptr);
+    m_pStep.reset(new CUndoStep());
+}
+
+std::unique_ptr<CUndoStep> CQRDB::EndStep()
+{
+    GUARD(m_pStep != nullptr, nullptr);
+    std::unique_ptr<CUndoStep> pStep = std::move(m_pStep);
+    return pStep->Finish() ? std::move(pStep) : nullptr;
+}
+
+void CQRDB::AbandonStep()
+{
+    // The records go before the step, which the tables are told of first.
+    if (std::unique_ptr<CUndoStep> pStep = std::move(m_pStep))
+        pStep->Abandon();
+}
+
+CTableStep* CQRDB::RecordStep(CTable& rTable)
+{
+    return m_pStep != nullptr ? &m_pStep->Record(rTable) : nullptr;
 }
 
 int CQRDB::TableCount() const
@@ -75,6 +103,8 @@ std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName)
 int CQRDB::AddTable(CTable& rTable)
 {
     GUARD(FindTable(rTable.Name()) == -1, -1);
+    GUARD(&rTable.DB() == this, -1);
+    rTable.m_bRegistered = true;
     return m_vTables.Add(&rTable);
 }
 

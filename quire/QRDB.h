@@ -7,6 +7,12 @@
 //
 // Database image := the table image of every registered table, in
 // registration order; no header, count, names or terminator of its own.
+//
+// A step records every change made to the registered tables between
+// BeginStep and EndStep (their rows, values and change counts), which the
+// CUndoStep it hands back can take back and make again. The open step is
+// owned here; a step handed back refers to the tables and holds rows of
+// them, so it must go before they do.
 #pragma once
 
 #include "sash/core/TPtrArray.h"
@@ -19,11 +25,13 @@ class CJoinedSet;
 class CSQLSource;
 class CStream;
 class CTable;
+class CTableStep;
+class CUndoStep;
 
 class CQRDB
 {
 public:
-    CQRDB() = default;
+    CQRDB();
     CQRDB(const CQRDB&) = delete;
     CQRDB& operator=(const CQRDB&) = delete;
 
@@ -75,6 +83,22 @@ public:
     // The fixed-width listing of every registered table, one after another.
     virtual void Dump(CStream& rStream) const;   // 15
 
+    // Starts recording a step. REQUIRES: StepOpen() == false
+    void BeginStep();
+    // Ends the step: what it changed, or null when the tables hold what
+    // they held at its start (their change counts are then put back as
+    // they were, where the step knew them). REQUIRES: StepOpen()
+    std::unique_ptr<CUndoStep> EndStep();
+    // Ends the step and forgets it, the changes staying as they are.
+    void AbandonStep();
+    bool StepOpen() const { return m_pStep != nullptr; }
+
 private:
-    TPtrArray<CTable> m_vTables;   // registration order; not owned
+    friend class CTable;
+    // The open step's record of a registered table, made at the table's
+    // first change in the step; null while no step is open.
+    CTableStep* RecordStep(CTable& rTable);
+
+    TPtrArray<CTable> m_vTables;       // registration order; not owned
+    std::unique_ptr<CUndoStep> m_pStep;   // the step being recorded, or null
 };

@@ -252,3 +252,98 @@ void CRow::CheckDataImage(CStream& rStream, const std::byte* pData) const
             rStream.Throw(FORMAT_ERROR);
     }
 }
+
+// ---- What a step keeps ------------------------------------------------------
+
+void CRow::CopyValues(const CRow& rOther)
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    GUARD(&CRowLayout::Of(rOther) == &rLayout);
+    std::memcpy(DataBlock(), rOther.DataBlock(), rLayout.DataSize());
+    for (int n = 0; n < m_nColumns; ++n)
+    {
+        CField& rField = Fields()[n];
+        const CField& rFrom = rOther.Fields()[n];
+        rField.m_bNull = rFrom.m_bNull;
+        rField.m_bModified = rFrom.m_bModified;
+        switch (rLayout.ValueOf(n))
+        {
+        case CRowLayout::EValue::SLOT:
+            break;
+        case CRowLayout::EValue::OWN_TEXT:
+        {
+            const size_t nSize = std::strlen(rFrom.Text()) + 1;
+            char* pszText = new char[nSize];
+            std::memcpy(pszText, rFrom.Text(), nSize);
+            rField.TakeText(pszText);
+            break;
+        }
+        case CRowLayout::EValue::ADDRESS:
+            rField.m_pValue = rFrom.m_pValue;
+            break;
+        }
+    }
+}
+
+void CRow::SwapValues(CRow& rOther)
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    GUARD(&CRowLayout::Of(rOther) == &rLayout);
+    std::swap_ranges(DataBlock(), DataBlock() + rLayout.DataSize(), rOther.DataBlock());
+    for (int n = 0; n < m_nColumns; ++n)
+    {
+        CField& rField = Fields()[n];
+        CField& rTheirs = rOther.Fields()[n];
+        std::swap(rField.m_bNull, rTheirs.m_bNull);
+        std::swap(rField.m_bModified, rTheirs.m_bModified);
+        // A slot's value pointer points into its own row's block.
+        if (rLayout.ValueOf(n) != CRowLayout::EValue::SLOT)
+            std::swap(rField.m_pValue, rTheirs.m_pValue);
+    }
+}
+
+bool CRow::SameValue(const CRow& rOther, int n) const
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    GUARD((n >= 0) && (n < m_nColumns) && (&CRowLayout::Of(rOther) == &rLayout), false);
+    const CField& rMine = Fields()[n];
+    const CField& rTheirs = rOther.Fields()[n];
+    if (rMine.m_bNull || rTheirs.m_bNull)
+        return rMine.m_bNull == rTheirs.m_bNull;
+    switch (rLayout.ValueOf(n))
+    {
+    case CRowLayout::EValue::SLOT:
+        // A fixed text's slot may hold anything after its NUL.
+        if (rLayout.Column(n).StgType() == QRST_STRING)
+            return std::strcmp(rMine.Text(), rTheirs.Text()) == 0;
+        return std::memcmp(rMine.m_pValue, rTheirs.m_pValue, static_cast<size_t>(rLayout.Column(n).AllocSize())) == 0;
+    case CRowLayout::EValue::OWN_TEXT:
+        return std::strcmp(rMine.Text(), rTheirs.Text()) == 0;
+    case CRowLayout::EValue::ADDRESS:
+        return rMine.m_pValue == rTheirs.m_pValue;
+    }
+    return false;
+}
+
+void CRow::MarkModified(int n)
+{
+    GUARD((n >= 0) && (n < m_nColumns));
+    Fields()[n].m_bModified = true;
+}
+
+void CRow::CopyModified(const CRow& rOther)
+{
+    GUARD(rOther.m_nColumns == m_nColumns);
+    for (int n = 0; n < m_nColumns; ++n)
+        Fields()[n].m_bModified = rOther.Fields()[n].m_bModified;
+}
+
+size_t CRow::HeldBytes() const
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    size_t nBytes = rLayout.RowBlockSize();
+    for (const int n : rLayout.OwnTextColumns())
+        if (Fields()[n].m_pValue != CField::s_szNoText)
+            nBytes += std::strlen(Fields()[n].Text()) + 1;
+    return nBytes;
+}

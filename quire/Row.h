@@ -83,6 +83,7 @@ public:
 private:
     friend class CField;
     friend class CTable;
+    friend class CTableStep;
 
     // How a new row's data block starts.
     enum class EData
@@ -105,6 +106,22 @@ private:
     int VarTextCount() const;
     // Raises the format error unless the data block image is one a row can hold.
     void CheckDataImage(CStream& rStream, const std::byte* pData) const;
+
+    // What a step keeps of a row (see CTableStep); rOther is a row of the
+    // same layout. CopyValues makes this row, out of any table, hold what
+    // rOther holds: its data block, null and modified flags, its own texts
+    // (copied) and addresses. SwapValues trades all of them, texts by
+    // pointer, leaving the change states (Status) alone; no index sees it,
+    // so the indexed columns must hold the same values on both sides.
+    void CopyValues(const CRow& rOther);
+    void SwapValues(CRow& rOther);
+    // Whether field n holds the value rOther's field n holds.
+    bool SameValue(const CRow& rOther, int n) const;
+    void MarkModified(int n);
+    // The modified flags rOther's fields have.
+    void CopyModified(const CRow& rOther);
+    // The bytes the row keeps in memory: its block and its own texts.
+    size_t HeldBytes() const;
 
     CTable& m_oTable;   // the table the row was created for
     int m_nColumns;     // fields in the block, after the row object

@@ -12,6 +12,8 @@
 #include "quire/SQLSource.h"
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
+#include "quire/TableStep.h"
+#include "quire/QRDB.h"
 #include "quire/Where.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -80,6 +82,11 @@ CTable::CTable(CQRDB& rDB, const char* pszName, int nFlags)
 
 CTable::~CTable()
 {
+    // A step that holds rows of this table goes while the table can still
+    // take them back; the rows then go with the table.
+    m_bRegistered = false;
+    if (m_pStep != nullptr)
+        m_oDB.AbandonStep();
     // The indexes refer to the rows: empty them before the rows go.
     TruncateIndexes();
     DeleteAllRows();
@@ -335,6 +342,7 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
     GUARD(rRow.ColumnCount() == m_vColumns.Count());
     GUARD(&CRowLayout::Of(rRow) == &RowLayout());   // a row made before the columns last changed
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
+    CTableStep* pStep = Step();
     OnBeforeInsert(rRow);
     if (m_nIdentCol != -1 && bIssueIdentity)
         rRow[m_nIdentCol] = ++m_nIdentValue;
@@ -351,6 +359,8 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
         rRow.SetExisting();
     AppendRow(rRow);
     Changed();
+    if (pStep != nullptr)
+        pStep->RowInserted(rRow);
     OnAfterInsert(rRow);
 }
 
@@ -377,6 +387,9 @@ void CTable::DeleteRow(int n)
 {
     GUARD((n >= 0) && (n < m_vRows.Count()));
     CRow& oRow = *m_vRows[n];
+    CTableStep* pStep = Step();
+    if (pStep != nullptr)
+        pStep->RowsLeaving();
     OnBeforeDelete(oRow);
     RememberDeletion(oRow);
     UnindexRow(oRow);
@@ -385,7 +398,11 @@ void CTable::DeleteRow(int n)
     Changed();
     m_nRowsRemovedAt = m_nGeneration;
     OnAfterDelete(oRow);
-    delete &oRow;
+    // An open step keeps the row, to put it back.
+    if (pStep != nullptr)
+        pStep->RowLeft(oRow);
+    else
+        delete &oRow;
 }
 
 void CTable::RememberDeletion(const CRow& rRow)
@@ -495,6 +512,8 @@ void CTable::SetModified(bool bModified)
         ResetModified();
         return;
     }
+    Step();
+    NewEra();
     ++m_nInserts;
     ++m_nUpdates;
     ++m_nDeletes;
@@ -510,6 +529,9 @@ bool CTable::Modified() const
 
 void CTable::ResetModified()
 {
+    if (CTableStep* pStep = Step())
+        pStep->RowStatesReset();
+    NewEra();
     for (CRow* pRow : m_vRows)
         pRow->ResetModified();
     ClearChanges();
@@ -517,22 +539,41 @@ void CTable::ResetModified()
 
 void CTable::ClearChanges()
 {
+    if (m_nInserts == 0 && m_nUpdates == 0 && m_nDeletes == 0 && m_vDeletedKeys.empty())
+        return;
+    if (CTableStep* pStep = Step())
+        pStep->ChangesClearing();
+    NewEra();
     m_nInserts = 0;
     m_nUpdates = 0;
     m_nDeletes = 0;
     m_vDeletedKeys.clear();
 }
 
+void CTable::RaiseIdentity(int nAtLeast)
+{
+    if (nAtLeast <= m_nIdentValue)
+        return;
+    Step();
+    NewEra();
+    m_nIdentValue = nAtLeast;
+}
+
 void CTable::RestoreIdentity(int nValue)
 {
-    if (m_nIdentCol != -1)
-        m_nIdentValue = std::max(nValue, HighestIdentity());
+    if (m_nIdentCol == -1)
+        return;
+    Step();
+    NewEra();
+    m_nIdentValue = std::max(nValue, HighestIdentity());
 }
 
 void CTable::MarkRowsInserted()
 {
     if (Transient())
         return;
+    Step();
+    NewEra();
     for (CRow* pRow : m_vRows)
         pRow->SetInserted();
     m_nInserts = m_vRows.Count();
@@ -544,6 +585,7 @@ void CTable::MarkRowsInserted()
 // are deleted before the error goes on.
 void CTable::Read(CStream& rStream)
 {
+    CTableStep* pStep = Step();
     TruncateIndexes();
     DeleteAllRows();
     Changed();
@@ -588,6 +630,9 @@ void CTable::Read(CStream& rStream)
         IndexRow(*pRow, true);
     }
     CheckIndexes();
+    if (pStep != nullptr)
+        for (CRow* pRow : m_vRows)
+            pStep->RowInserted(*pRow);
     m_nIdentValue = nHighest;
     ClearChanges();
 }
@@ -623,6 +668,9 @@ void CTable::Write(CStream& rStream)
 {
     if (Transient())
         return;
+    // Each row's image leaves the row's own state EXISTING.
+    if (CTableStep* pStep = Step())
+        pStep->RowStatesReset();
     rStream.Write(static_cast<int32_t>(m_vColumns.Count()));
     rStream.Write(static_cast<int32_t>(m_vRows.Count()));
     for (CRow* pRow : m_vRows)
@@ -703,8 +751,9 @@ bool CTable::MatchColumns(CSQLCursor& rCursor) const
 // and point every foreign key at the wrong row.
 void CTable::Read(CSQLSource& rSource)
 {
+    Step();
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
     if (Transient())
         return;
@@ -894,6 +943,29 @@ void CTable::ValidateValue(CRow&, int, const CValue&, bool)
 {
 }
 
+CTableStep* CTable::Step()
+{
+    if (m_pStep == nullptr && m_bRegistered && !Transient())
+        m_pStep = m_oDB.RecordStep(*this);
+    return m_pStep;
+}
+
+void CTable::RowChanging(CRow& rRow)
+{
+    if (CTableStep* pStep = Step())
+        pStep->RowChanging(rRow);
+}
+
+void CTable::IndexEntered(const std::vector<CRow*>& vEntered)
+{
+    // A table that outgrows its indexes has them made again with every row.
+    const int nRoom = m_nIndexRoom;
+    GrowIndexes(m_vRows.Count());
+    if (m_nIndexRoom == nRoom)
+        for (CRow* pRow : vEntered)
+            IndexRow(*pRow, true);
+}
+
 const CRowLayout& CTable::MakeRowLayout() const
 {
     m_pLayout = std::make_unique<CRowLayout>(*this);
@@ -925,6 +997,16 @@ void CTable::DeleteAllRows()
         return;
     Changed();
     m_nRowsRemovedAt = m_nGeneration;
+    if (CTableStep* pStep = Step())
+    {
+        // The step takes every row, as it found them, to put them back.
+        pStep->RowsLeaving();
+        const std::vector<CRow*> vRows(m_vRows.begin(), m_vRows.end());
+        m_vRows.RemoveAll();
+        for (CRow* pRow : vRows)
+            pStep->RowLeft(*pRow);
+        return;
+    }
     CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
     if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
     {

@@ -2,9 +2,12 @@
 // with at most one identity column whose values the table issues, a unique
 // index on every unique column, foreign-key checks, and the counters of
 // inserted, updated and deleted values that make up the modified state.
-// The table owns its columns (and through them their indexes), the rows
-// inserted into it and its null row; it refers to its database without
-// owning it. Derived tables override the hooks they need (the club's tables
+// While its database records a step (CQRDB::BeginStep), a registered table
+// shows the step each change before it makes it (CTableStep), and gives it
+// the rows it lets go instead of deleting them, so that the step can be
+// taken back. The table owns its columns (and through them their indexes),
+// the rows inserted into it and its null row; it refers to its database
+// without owning it. Derived tables override the hooks they need (the club's tables
 // only the destructor and CreateRow).
 #pragma once
 
@@ -31,6 +34,7 @@ class CStream;
 class CSQLSource;
 class CSQLCursor;
 class CSQLParams;
+class CTableStep;
 
 class CTable
 {
@@ -61,7 +65,7 @@ public:
     int IdentityValue() const { return m_nIdentValue; }
     // The counter only grows: a table whose rows were replaced keeps
     // issuing identities above those it issued before.
-    void RaiseIdentity(int nAtLeast) { m_nIdentValue = std::max(m_nIdentValue, nAtLeast); }
+    void RaiseIdentity(int nAtLeast);
     int Inserts() const { return m_nInserts; }
     int Updates() const { return m_nUpdates; }
     int Deletes() const { return m_nDeletes; }
@@ -200,6 +204,10 @@ public:
     CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
 
 private:
+    friend class CField;        // RowChanging
+    friend class CQRDB;         // m_bRegistered
+    friend class CTableStep;    // the rows, indexes and change state a step puts back
+
     // The owned rows; Count() names the row count as the checks do.
     class CRowArray : public TPtrArray<CRow>
     {
@@ -246,6 +254,18 @@ private:
     // Sends every row again after deleting what the source holds: a table
     // without a primary key has no other way to address a changed row.
     void Rewrite(CSQLSource& rSource);
+    // The open step's record of the table, made at its first change in the
+    // step; null while no step is open, and for a table no step records (a
+    // transient one, or one outside its database's registry).
+    CTableStep* Step();
+    // A field of one of the rows is about to change.
+    void RowChanging(CRow& rRow);
+    // Enters the rows the array has just taken into the indexes.
+    void IndexEntered(const std::vector<CRow*>& vEntered);
+    // The change state took a value no step recorded (a save, a reset, a
+    // table marked modified): a step that would put the counts back as it
+    // found them can tell.
+    void NewEra() { m_nEra = ++s_nLastEra; }
 
     CQRDB& m_oDB;                                        // the database built for; not owned
     CString m_strName;                                   // for example "Members"
@@ -260,6 +280,10 @@ private:
     static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
     int m_nIdentCol;                                     // identity column position, or -1
     int m_nIdentValue;                                   // last identity issued; only grows
+    uint64_t m_nEra = ++s_nLastEra;                      // see NewEra
+    static inline std::atomic<uint64_t> s_nLastEra = 0;   // the last era given to any table
+    bool m_bRegistered = false;                          // in its database's registry
+    CTableStep* m_pStep = nullptr;                       // see Step; owned by the open step
     mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
     CString m_strSQLTable;                               // SQL source table, if not the name
     CString m_strSQLWhere;                               // optional SQL WHERE part
