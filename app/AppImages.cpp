@@ -19,7 +19,8 @@ constexpr const char* s_apszCmdFiles[CAppImages::NUM_CMD_IMAGES] = {
     ":/images/commands/new.svg",       ":/images/commands/open.svg",  ":/images/commands/save.svg",
     ":/images/commands/add.svg",       ":/images/commands/edit.svg",  ":/images/commands/delete.svg",
     ":/images/commands/deleteall.svg", ":/images/commands/print.svg", ":/images/commands/import.svg",
-    ":/images/commands/export.svg",    ":/images/commands/about.svg",
+    ":/images/commands/export.svg",    ":/images/commands/about.svg", ":/images/commands/undo.svg",
+    ":/images/commands/redo.svg",
 };
 
 // In view-number order.

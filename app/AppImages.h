@@ -19,7 +19,7 @@ class CAppImages
 public:
     CAppImages() = delete;
 
-    static constexpr int NUM_CMD_IMAGES = 11;   // new ... about
+    static constexpr int NUM_CMD_IMAGES = 13;   // new ... about, undo, redo
     static constexpr int CMD_IMAGE_SIZE = 24;
     static constexpr int NUM_VIEW_IMAGES = 7;   // one per data view
     static constexpr int VIEW_IMAGE_SIZE = 32;

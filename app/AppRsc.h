@@ -37,6 +37,9 @@ constexpr int ID_FILE_MRU_FIRST = 106;
 constexpr int ID_FILE_MRU_LAST = 109;
 constexpr int ID_FILE_EXIT = 110;
 
+constexpr int ID_EDIT_UNDO = 151;   // takes back the newest step
+constexpr int ID_EDIT_REDO = 152;   // makes the step taken back again
+
 constexpr int ID_VIEW_FIRST = 201;   // ID_VIEW_FIRST + view number
 constexpr int ID_VIEW_MEMBERS = 201;
 constexpr int ID_VIEW_FIXTURES = 202;
@@ -66,12 +69,13 @@ constexpr int ID_HELP_ABOUT = 901;
 enum
 {
     MENU_POS_FILE = 0,
-    MENU_POS_VIEW = 1,
-    MENU_POS_CLUB = 2,
-    MENU_POS_DATA = 3,   // the visible data view's popup
-    MENU_POS_REPORTS = 4,
-    MENU_POS_DEBUG = 5,
-    MENU_POS_HELP = 6
+    MENU_POS_EDIT = 1,
+    MENU_POS_VIEW = 2,
+    MENU_POS_CLUB = 3,
+    MENU_POS_DATA = 4,   // the visible data view's popup
+    MENU_POS_REPORTS = 5,
+    MENU_POS_DEBUG = 6,
+    MENU_POS_HELP = 7
 };
 
 // The hint number of the data views' pop-up itself, just below their

@@ -9,10 +9,13 @@ namespace
 constexpr int SEPARATOR_ID = -1;
 
 // The commands of the layout, in order; -1 is a separator, 0 the end.
-constexpr int s_aiLayout[CAppToolBar::NUM_BUTTONS + 3] = {
+constexpr int s_aiLayout[CAppToolBar::NUM_BUTTONS + 4] = {
     ID_FILE_NEW,
     ID_FILE_OPEN,
     ID_FILE_SAVE,
+    SEPARATOR_ID,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     SEPARATOR_ID,
     ID_VIEWCMD_ADD,
     ID_VIEWCMD_EDIT,

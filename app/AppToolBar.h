@@ -1,7 +1,7 @@
-// CAppToolBar: the main window's tool bar: New, Open, Save, then the
-// visible view's Add, Edit, Delete, Print, Import and Export, then About,
-// with a separator before each group. Owns its ten buttons and the layout
-// table that hands them to the bar.
+// CAppToolBar: the main window's tool bar: New, Open, Save, then Undo and
+// Redo, then the visible view's Add, Edit, Delete, Print, Import and
+// Export, then About, with a separator before each group. Owns its twelve
+// buttons and the layout table that hands them to the bar.
 #pragma once
 
 #include "sash/gui/CmdButton.h"
@@ -12,7 +12,7 @@
 class CAppToolBar : public CToolBar
 {
 public:
-    static constexpr int NUM_BUTTONS = 10;
+    static constexpr int NUM_BUTTONS = 12;
 
     CAppToolBar();
 
@@ -29,5 +29,5 @@ private:
     const CCmdButton* FindButton(int iCmdID) const;
 
     std::array<CCmdButton, NUM_BUTTONS> m_aButtons;       // in layout order
-    std::array<ButtonEntry, NUM_BUTTONS + 3> m_aLayout;   // buttons, two separators and the end
+    std::array<ButtonEntry, NUM_BUTTONS + 4> m_aLayout;   // buttons, three separators and the end
 };

@@ -6,6 +6,7 @@
 #include "app/AppView.h"
 #include "app/TBKDoc.h"
 #include "app/TestOnlyScript.h"
+#include "app/club/UndoHistory.h"
 #include "app/club/Money.h"
 #include "app/views/ViewDlg.h"
 #include "quire/Field.h"
@@ -273,6 +274,17 @@ void CTBKApp::EnableCmd(int iCmdID, bool bEnable)
     if (m_oAppWnd.AppMenu().Exists())
         m_oAppWnd.AppMenu().EnableItem(iCmdID, bEnable);
     m_oAppWnd.AppToolBar().EnableCmd(iCmdID, bEnable);
+}
+
+void CTBKApp::RunCmd(int iCmdID)
+{
+    m_oAppCmds.Execute(iCmdID);
+}
+
+void CTBKApp::NameStep(const CString& strName)
+{
+    if (CTBKDoc* pDoc = ClubDoc())
+        pDoc->History().Name(strName);
 }
 
 const char* CTBKApp::FileExts() const

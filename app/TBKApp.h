@@ -75,6 +75,8 @@ public:
     CViewDlg* DataView(int n) const override;
     void RefreshCmds() override;
     void EnableCmd(int iCmdID, bool bEnable) override;
+    void RunCmd(int iCmdID) override;
+    void NameStep(const CString& strName) override;
 
 private:
     void LoadConfig();

@@ -9,6 +9,7 @@
 #include "app/club/Display.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
+#include "app/club/UndoHistory.h"
 #include "app/views/ViewDlg.h"
 #include "app/views/print/ReportDlg.h"
 #include "app/views/sheets/ClubDetailsDlg.h"
@@ -21,6 +22,9 @@
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 using Entry = CCmdControl::CmdEntry;
@@ -30,6 +34,8 @@ constexpr int IMG_NEW = 0;
 constexpr int IMG_OPEN = 1;
 constexpr int IMG_SAVE = 2;
 constexpr int IMG_ABOUT = 10;
+constexpr int IMG_UNDO = 11;
+constexpr int IMG_REDO = 12;
 // The image of a view command is its number less this.
 constexpr int VIEWCMD_IMAGE_OFFSET = 398;
 
@@ -42,6 +48,8 @@ const Entry s_aCmdTable[] = {
     Entry::Cmd<CTBKCmds>(ID_FILE_CLOSE, &CTBKCmds::OnFileCloseCmd, &CTBKCmds::OnUIClose, IMG_OPEN),
     Entry::Range<CTBKCmds>(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CTBKCmds::OnFileMRUCmd, &CTBKCmds::OnUIMRUFiles),
     Entry::Cmd<CTBKCmds>(ID_FILE_EXIT, &CTBKCmds::OnFileExitCmd),
+    Entry::Cmd<CTBKCmds>(ID_EDIT_UNDO, &CTBKCmds::OnEditUndoCmd, &CTBKCmds::OnUIEditMenu, IMG_UNDO),
+    Entry::Cmd<CTBKCmds>(ID_EDIT_REDO, &CTBKCmds::OnEditRedoCmd, nullptr, IMG_REDO),
     Entry::Range<CTBKCmds>(ID_VIEW_FIRST, ID_VIEW_LAST, &CTBKCmds::OnViewCmd, &CTBKCmds::OnUIViewMenu),
     Entry::Cmd<CTBKCmds>(ID_CLUB_DETAILS, &CTBKCmds::OnClubDetailsCmd, &CTBKCmds::OnUIClubMenu),
     Entry::Range<CTBKCmds>(ID_VIEWCMD_FIRST, ID_VIEWCMD_LAST, &CTBKCmds::OnDataViewCmd, &CTBKCmds::OnUIDataViewMenu),
@@ -55,6 +63,52 @@ const Entry s_aCmdTable[] = {
     Entry::Cmd<CTBKCmds>(ID_HELP_ABOUT, &CTBKCmds::OnHelpAboutCmd, nullptr, IMG_ABOUT),
     Entry::End(),
 };
+
+// The commands that change the club: each runs inside a step for Undo.
+struct CmdRange
+{
+    int iFirst;
+    int iLast;
+};
+constexpr CmdRange s_aStepCmds[] = {
+    {ID_CLUB_DETAILS, ID_CLUB_DETAILS},
+    {ID_VIEWCMD_FIRST, ID_VIEWCMD_LAST},
+};
+
+bool ChangesClub(int iCmdID)
+{
+    return std::any_of(std::begin(s_aStepCmds), std::end(s_aStepCmds),
+                       [iCmdID](const CmdRange& r) { return iCmdID >= r.iFirst && iCmdID <= r.iLast; });
+}
+
+// A menu item's text as a step's name: without its "&", key and "...".
+CString StepNameOf(CString strItem)
+{
+    if (const int iTab = strItem.Find('\t'); iTab >= 0)
+        strItem = strItem.Left(iTab);
+    CString strName;
+    for (int n = 0; n < strItem.Length(); ++n)
+        if (strItem[n] != '&')
+            strName += strItem[n];
+    while (strName.Length() > 0 && strName[strName.Length() - 1] == '.')
+        strName = strName.Left(strName.Length() - 1);
+    return strName.Empty() ? CString("Change") : strName;
+}
+
+// A step's name in a menu item, its "&" shown as it is.
+CString MenuTextOf(const char* pszVerb, const CString& strStep, const char* pszKey)
+{
+    CString strText = pszVerb;
+    if (!strStep.Empty())
+        strText += " ";
+    for (int n = 0; n < strStep.Length(); ++n)
+    {
+        if (strStep[n] == '&')
+            strText += '&';
+        strText += strStep[n];
+    }
+    return strText + "\t" + pszKey;
+}
 
 // The tool-bar buttons of the visible view's commands.
 constexpr int s_aiViewButtons[] = {
@@ -117,6 +171,70 @@ int CTBKCmds::CmdHintID(int iCmdID)
 int CTBKCmds::CmdToolTipID(int iCmdID)
 {
     return CmdHintID(iCmdID);
+}
+
+CString CTBKCmds::CmdHintStr(int iCmdID)
+{
+    const CString strStep = StepName(iCmdID);
+    return strStep.Empty() ? CSDICmds::CmdHintStr(iCmdID)
+                           : CString(iCmdID == ID_EDIT_UNDO ? "Take back: " : "Make again: ") + strStep;
+}
+
+CString CTBKCmds::CmdToolTipStr(int iCmdID)
+{
+    const CString strStep = StepName(iCmdID);
+    return strStep.Empty() ? CSDICmds::CmdToolTipStr(iCmdID)
+                           : CString(iCmdID == ID_EDIT_UNDO ? "Undo " : "Redo ") + strStep;
+}
+
+CString CTBKCmds::StepName(int iCmdID)
+{
+    if ((iCmdID != ID_EDIT_UNDO && iCmdID != ID_EDIT_REDO) || Doc() == nullptr)
+        return CString();
+    const CUndoHistory& rHistory = Doc()->History();
+    return iCmdID == ID_EDIT_UNDO ? rHistory.UndoName() : rHistory.RedoName();
+}
+
+void CTBKCmds::Execute(int iCmdID)
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr || !ChangesClub(iCmdID))
+    {
+        CSDICmds::Execute(iCmdID);
+        return;
+    }
+    const CMenu* pMenu = MainMenu();
+    pDoc->History().Begin(StepNameOf(pMenu != nullptr ? pMenu->CmdText(iCmdID) : CString()));
+    // The step ends however the command does.
+    struct CStepEnd
+    {
+        CTBKDoc* pDoc;
+        ~CStepEnd()
+        {
+            // A command that closed its club ended the step with it.
+            if (pDoc != Doc())
+                return;
+            if (pDoc->History().End())
+                ReportDropped();
+            CTBKApp::This().RefreshCmds();
+        }
+    } oEnd{pDoc};
+    CSDICmds::Execute(iCmdID);
+}
+
+void CTBKCmds::ReportDropped()
+{
+    int nDropped = 0;
+    const CString strDropped = Doc()->History().TakeDropped(nDropped);
+    if (nDropped == 0)
+        return;
+    CString strText;
+    if (nDropped == 1)
+        strText.Format("The undo list is full: \"%s\" can no longer be undone", strDropped.c_str());
+    else
+        strText.Format("The undo list is full: %d changes up to \"%s\" can no longer be undone", nDropped,
+                       strDropped.c_str());
+    CTBKApp::This().IdleText(strText);
 }
 
 void CTBKCmds::OnFileNew(CSDIDoc& rDoc)
@@ -206,6 +324,30 @@ void CTBKCmds::OnFileExitCmd()
 {
     if (FileClose())
         CTBKApp::This().AppWnd().PostMessage(WM_CLOSE);
+}
+
+void CTBKCmds::OnEditUndoCmd()
+{
+    TakeStep(true);
+}
+
+void CTBKCmds::OnEditRedoCmd()
+{
+    TakeStep(false);
+}
+
+// Every view shows the club as the step left it: the visible one at once,
+// the others when next shown (they see the club changed since they filled).
+void CTBKCmds::TakeStep(bool bUndo)
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CUndoHistory& rHistory = pDoc->History();
+    if (bUndo ? rHistory.Undo() : rHistory.Redo())
+        if (CViewDlg* pView = VisibleView())
+            pView->OnShow();
+    UpdateUI();
 }
 
 void CTBKCmds::OnViewCmd(int iCmdID)
@@ -360,6 +502,23 @@ void CTBKCmds::OnUIMRUFiles()
 {
     if (CMenu* pMenu = MainMenu())
         MRUList().UpdateMenu(*pMenu, ID_FILE_MRU_FIRST);
+}
+
+void CTBKCmds::OnUIEditMenu()
+{
+    EnablePopupWithDoc(MENU_POS_EDIT);
+    const CUndoHistory* pHistory = Doc() != nullptr ? &Doc()->History() : nullptr;
+    const bool bUndo = pHistory != nullptr && pHistory->CanUndo();
+    const bool bRedo = pHistory != nullptr && pHistory->CanRedo();
+    if (CMenu* pMenu = MainMenu())
+    {
+        pMenu->ItemText(ID_EDIT_UNDO, MenuTextOf("&Undo", StepName(ID_EDIT_UNDO), "Ctrl+Z"));
+        pMenu->ItemText(ID_EDIT_REDO, MenuTextOf("&Redo", StepName(ID_EDIT_REDO), "Ctrl+Y"));
+        pMenu->EnableItem(ID_EDIT_UNDO, bUndo);
+        pMenu->EnableItem(ID_EDIT_REDO, bRedo);
+    }
+    ToolBar().EnableCmd(ID_EDIT_UNDO, bUndo);
+    ToolBar().EnableCmd(ID_EDIT_REDO, bRedo);
 }
 
 void CTBKCmds::EnablePopupWithDoc(int iPos)

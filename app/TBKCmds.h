@@ -1,9 +1,11 @@
 // CTBKCmds: the application's command object: the table of every command
 // of the menus, keys and tool bar with its handler, state function and
 // image; the hints of the visible view's commands; the hooks that show the
-// Members view when a club is made or opened; and the one way the visible
-// data view changes. Holds nothing of its own: the document, its view and
-// the main window belong to the application.
+// Members view when a club is made or opened; the one way the visible
+// data view changes; and the step (for Undo) opened around every command
+// that changes the club, with Undo and Redo over them. Holds nothing of its
+// own: the document, its view and the main window belong to the
+// application.
 #pragma once
 
 #include "sash/gui/SDICmds.h"
@@ -24,6 +26,12 @@ public:
     // commands; the command number otherwise.
     int CmdHintID(int iCmdID) override;
     int CmdToolTipID(int iCmdID) override;
+    // Undo and Redo name the step they would take.
+    CString CmdHintStr(int iCmdID) override;
+    CString CmdToolTipStr(int iCmdID) override;
+    // A command that changes the club runs inside a step of its own, named
+    // after its menu item until the view that runs it names it better.
+    void Execute(int iCmdID) override;
 
     // A new club: the Members view, then its club details.
     void OnFileNew(CSDIDoc& rDoc) override;
@@ -46,6 +54,8 @@ public:
     void OnFileCloseCmd();
     void OnFileMRUCmd(int iCmdID);
     void OnFileExitCmd();
+    void OnEditUndoCmd();
+    void OnEditRedoCmd();
     void OnViewCmd(int iCmdID);
     void OnClubDetailsCmd();
     void OnDataViewCmd(int iCmdID);
@@ -64,6 +74,7 @@ public:
     void OnUISaveAs();
     void OnUIClose();
     void OnUIMRUFiles();
+    void OnUIEditMenu();
     void OnUIViewMenu();
     void OnUIClubMenu();
     void OnUIDataViewMenu();
@@ -84,4 +95,11 @@ private:
     bool RunClubDetailsDlg();
     // The About dialog.
     void RunAboutDlg();
+    // Takes the step back (bUndo) or makes it again, and shows the club as
+    // it is then in the visible view and the command states.
+    void TakeStep(bool bUndo);
+    // The step's name Undo or Redo would take; empty when none.
+    static CString StepName(int iCmdID);
+    // Says in the status bar which steps the history let go.
+    static void ReportDropped();
 };

@@ -3,6 +3,7 @@
 #include "app/club/ClubFile.h"
 #include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
+#include "app/club/UndoHistory.h"
 
 #include <cstring>
 #include <new>
@@ -29,7 +30,8 @@ void CTBKDoc::ForgetPreload()
     s_pPreload.reset();
 }
 
-CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc()
+    : m_pDB(std::make_unique<CTBKDB>()), m_pHistory(std::make_unique<CUndoHistory>(*m_pDB)), m_bUnsaved(false)
 {
 }
 
@@ -53,10 +55,22 @@ void CTBKDoc::Read(CStream& rStream)
         pPreloaded = s_pPreload->Take(m_strPath.c_str());
         s_pPreload.reset();
     }
-    if (pPreloaded != nullptr)
-        m_pDB = std::move(pPreloaded);
-    else
-        CClubFile::Read(rStream, m_pDB);
+    // The steps hold rows of the club they were made on: a club read in
+    // its place starts with none, and so does the club a failed read keeps.
+    m_pHistory.reset();
+    try
+    {
+        if (pPreloaded != nullptr)
+            m_pDB = std::move(pPreloaded);
+        else
+            CClubFile::Read(rStream, m_pDB);
+    }
+    catch (...)
+    {
+        m_pHistory = std::make_unique<CUndoHistory>(*m_pDB);
+        throw;
+    }
+    m_pHistory = std::make_unique<CUndoHistory>(*m_pDB);
     m_bUnsaved = false;
 }
 

@@ -1,7 +1,8 @@
 // CTBKDoc: the application's document, one open club. It owns the club
-// database; views and commands reach the tables through DB(). The file is
-// the club file: the header and the database image, read whole before it
-// takes the place of the club in memory.
+// database and the steps Undo and Redo go through since the club was made
+// or opened (a save keeps them); views and commands reach the tables
+// through DB(). The file is the club file: the header and the database
+// image, read whole before it takes the place of the club in memory.
 #pragma once
 
 #include "sash/gui/SDIDoc.h"
@@ -9,6 +10,7 @@
 #include <memory>
 
 class CTBKDB;
+class CUndoHistory;
 
 class CTBKDoc : public CSDIDoc
 {
@@ -32,6 +34,7 @@ public:
     bool Save() override;
 
     CTBKDB& DB() const { return *m_pDB; }
+    CUndoHistory& History() const { return *m_pHistory; }
 
     // Starts reading the club file at pszPath on a thread of its own; the
     // next document to read that same, unchanged file takes the club read
@@ -42,5 +45,6 @@ public:
 
 private:
     std::unique_ptr<CTBKDB> m_pDB;   // the club; never null
+    std::unique_ptr<CUndoHistory> m_pHistory;   // its steps, which go before it; never null
     bool m_bUnsaved;                 // a failed save left changes out of the file
 };

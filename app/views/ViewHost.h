@@ -1,7 +1,8 @@
 // CViewHost: what the shell offers the views: the status bar's text, the
 // layouts the lists are kept in, the program's printer, the sizes the
 // resizable dialogs are remembered at, which data view is the visible one,
-// and the states of the commands in the menu bar and the tool bar. The shell
+// the states of the commands in the menu bar and the tool bar, and the
+// name of the step (for Undo) the command running makes. The shell
 // implements it and hands it to each data view (and to each dialog that
 // needs it) when it makes it, so that no view reaches up into the shell;
 // the host outlives what it is handed to. Holds nothing.
@@ -45,6 +46,13 @@ public:
     // Enables or greys a command's menu item and tool-bar button; one that
     // has neither changes nothing.
     virtual void EnableCmd(int iCmdID, bool bEnable) = 0;
+    // Runs a command as its menu item does (a view's own command comes back
+    // to the visible view's OnCommand), inside the step the shell opens
+    // around every command that changes the club.
+    virtual void RunCmd(int iCmdID) = 0;
+    // Names the step the command now running makes, as Undo shows it
+    // ("Delete Member Bamford, Tom"); nothing outside a command.
+    virtual void NameStep(const CString& strName) = 0;
 
 protected:
     ~CViewHost() = default;

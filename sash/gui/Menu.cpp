@@ -80,6 +80,13 @@ void CMenu::ItemText(int iCmdID, const char* pszText)
         pItem->setText(ToQString(pszText));
 }
 
+CString CMenu::CmdText(int iCmdID) const
+{
+    ASSERT(m_hMenu != nullptr);
+    const QAction* pItem = CMenuLink::FindCmd(m_hMenu, iCmdID);
+    return pItem != nullptr ? FromQString(pItem->text()) : CString();
+}
+
 void CMenu::EnableItem(int iCmdID, bool bEnable)
 {
     ASSERT(m_hMenu != nullptr);

@@ -41,6 +41,8 @@ public:
     // By command number, searching sub-menus too; a number that is not
     // in the menu changes nothing.
     void ItemText(int iCmdID, const char* pszText);
+    // The text of the command's item; empty when the menu has none.
+    CString CmdText(int iCmdID) const;
     void EnableItem(int iCmdID, bool bEnable);
     void CheckItem(int iCmdID, bool bCheck);
     bool IsItemEnabled(int iCmdID) const;

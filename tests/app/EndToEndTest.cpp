@@ -218,7 +218,7 @@ TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
     const int nMembers = WriteDemoClub(strClub);
-    const std::string strScript = "expect-toolbar 101 102 103 401 402 403 405 406 407 901\n"
+    const std::string strScript = "expect-toolbar 101 102 103 151 152 401 402 403 405 406 407 901\n"
                                   "expect-enabled 405 0\n"
                                   "key Ctrl+P\n"
                                   "expect-title Pitchlore\n"

@@ -261,9 +261,9 @@ TEST_F(ShellTest, MainWindowHasItsMenuToolBarAndStatusBar)
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());
     CFrameMenu& rMenu = oRun.Menu();
-    const char* apszMenus[] = {"&File", "&View", "&Club", "&Members", "Re&ports", "&Debug", "&Help"};
-    ASSERT_EQ(rMenu.ItemCount(), 7);
-    for (int n = 0; n < 7; ++n)
+    const char* apszMenus[] = {"&File", "&Edit", "&View", "&Club", "&Members", "Re&ports", "&Debug", "&Help"};
+    ASSERT_EQ(rMenu.ItemCount(), 8);
+    for (int n = 0; n < 8; ++n)
         EXPECT_STREQ(rMenu.ItemText(n), apszMenus[n]);
     // The placeholder until the first club is opened.
     CPopupMenu oData = rMenu.Popup(MENU_POS_DATA);
@@ -291,7 +291,7 @@ TEST_F(ShellTest, WithoutAClubOnlyTheFileCommandsAndHelpAreEnabled)
         EXPECT_FALSE(rMenu.IsItemEnabled(iCmdID)) << iCmdID;
     EXPECT_TRUE(IsPopupEnabled(rMenu, MENU_POS_FILE));
     EXPECT_TRUE(IsPopupEnabled(rMenu, MENU_POS_HELP));
-    for (int iPos : {MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
+    for (int iPos : {MENU_POS_EDIT, MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
         EXPECT_FALSE(IsPopupEnabled(rMenu, iPos)) << iPos;
 
     CAppToolBar& rBar = oRun.Wnd().AppToolBar();
@@ -339,7 +339,7 @@ TEST_F(ShellTest, CtrlNMakesANewClubShowingTheMembersView)
     EXPECT_TRUE(oRun.Menu().IsItemChecked(ID_VIEW_MEMBERS));
     EXPECT_EQ(oRun.DataMenuName(), "&Members");
     EXPECT_STREQ(oRun.Menu().Popup(MENU_POS_DATA).ItemText(0), "&Add...\tIns");
-    for (int iPos : {MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
+    for (int iPos : {MENU_POS_EDIT, MENU_POS_VIEW, MENU_POS_CLUB, MENU_POS_DATA, MENU_POS_REPORTS, MENU_POS_DEBUG})
         EXPECT_TRUE(IsPopupEnabled(oRun.Menu(), iPos)) << iPos;
     EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
     EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVEAS));
@@ -818,6 +818,7 @@ TEST_F(ShellTest, CommandImagesFollowTheTable)
     } aCases[] = {
         {ID_FILE_NEW, 0},       {ID_FILE_OPEN, 1},        {ID_FILE_SAVE, 2},
         {ID_FILE_SAVEAS, -1},   {ID_FILE_CLOSE, 1},       {ID_FILE_EXIT, -1},
+        {ID_EDIT_UNDO, 11},     {ID_EDIT_REDO, 12},
         {ID_VIEWCMD_ADD, 3},    {ID_VIEWCMD_EDIT, 4},     {ID_VIEWCMD_DELETE, 5},
         {ID_VIEWCMD_DELALL, 6}, {ID_VIEWCMD_PRINT, 7},    {ID_VIEWCMD_IMPORT, 8},
         {ID_VIEWCMD_EXPORT, 9}, {ID_VIEWCMD_TYPES, 10},   {ID_HELP_ABOUT, 10},
@@ -826,7 +827,7 @@ TEST_F(ShellTest, CommandImagesFollowTheTable)
     for (const auto& c : aCases)
         EXPECT_EQ(rCmds.CmdBmpIndex(c.iCmdID), c.iImage) << c.iCmdID;
     EXPECT_EQ(rCmds.CmdBmp().ImageSize(), 24);
-    EXPECT_EQ(rCmds.CmdBmp().ImageCount(), 11);
+    EXPECT_EQ(rCmds.CmdBmp().ImageCount(), 13);
 }
 
 TEST_F(ShellTest, DumpToFileWritesWhatDumpToClipboardPuts)

@@ -377,10 +377,11 @@ int CGridViewDlg::Compare(const CRow& /*rRow1*/, const CRow& /*rRow2*/)
     return 0;
 }
 
+// As Edit from the menu: the shell makes the change a step.
 LRESULT CGridViewDlg::OnGridDblClk(NMHDR& /*rNMHdr*/)
 {
     if (Selection() >= 0)
-        OnEdit();
+        Host().RunCmd(ID_VIEWCMD_EDIT);
     return 0;
 }
 
