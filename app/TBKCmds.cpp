@@ -469,6 +469,7 @@ bool CTBKCmds::RunClubDetailsDlg()
 {
     GUARD(Doc() != nullptr, false);
     CClubDetailsDlg oDlg(Doc()->DB().m_oClubDetails.Row(0));
+    CTBKApp::This().NameStep("Edit Club Details");
     return oDlg.RunModal(CTBKApp::This().AppWnd()) == IDOK;
 }
 

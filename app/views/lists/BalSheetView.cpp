@@ -121,6 +121,7 @@ void CBalSheetView::OnTypes()
     for (int n = 0; n < oExpenses.RowCount(); ++n)
         setUsed.insert(oExpenses.Row(n)[CExpenses::TYPE_ID].GetInt());
     CExpenseTypesDlg oDlg(m_pDB->m_oExpenseTypes, setUsed);
+    Host().NameStep("Edit Expense Types");
     oDlg.RunModal(*this);
 }
 

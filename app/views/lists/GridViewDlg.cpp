@@ -447,8 +447,36 @@ void CGridViewDlg::RefreshCmds()
 
 // ---- The record protocols ---------------------------------------------------
 
+CString CGridViewDlg::StepNoun(bool bPlural) const
+{
+    // Every list's noun is a plural that ends in "s" ("team sheets").
+    CString strNoun = m_pszNoun;
+    if (!bPlural && strNoun.Length() > 1 && strNoun[strNoun.Length() - 1] == 's')
+        strNoun = strNoun.Left(strNoun.Length() - 1);
+    CString strTitle;
+    for (int n = 0; n < strNoun.Length(); ++n)
+    {
+        const char c = strNoun[n];
+        strTitle += (n == 0 || strNoun[n - 1] == ' ') && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return strTitle;
+}
+
+void CGridViewDlg::NameStep(const char* pszVerb, const CRow& rRow)
+{
+    Host().NameStep(CString(pszVerb) + " " + StepNoun(false) + " " + GetCellText(0, rRow, m_pColumns[0].nField));
+}
+
+void CGridViewDlg::NameStep(const char* pszVerb, int nRows)
+{
+    CString strName;
+    strName.Format("%s %d %s", pszVerb, nRows, StepNoun(nRows != 1).c_str());
+    Host().NameStep(strName);
+}
+
 void CGridViewDlg::Added(CRow& rRow)
 {
+    NameStep("Add", rRow);
     const int nItem = AddRow(rRow, true);
     Reveal(nItem);
     m_lvGrid.Select(nItem);
@@ -457,6 +485,7 @@ void CGridViewDlg::Added(CRow& rRow)
 
 void CGridViewDlg::Edited(int nItem)
 {
+    NameStep("Edit", Row(nItem));
     nItem = UpdateRow(nItem, true);
     Reveal(nItem);
     m_lvGrid.Select(nItem);
@@ -476,6 +505,7 @@ void CGridViewDlg::DeleteRecord()
     const int nSelected = Selection();
     if (nSelected >= 0)
         m_lvGrid.ItemState(nSelected, 0, LVIS_SELECTED);
+    NameStep("Delete", rRow);
     DeleteRecordRow(rRow);
     // The row left with its item: the rows still listed are all there.
     if (m_lvGrid.ItemCount() == m_pTable->RowCount())
@@ -498,6 +528,7 @@ void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
 {
     if (QueryMsg("%s", pszQuestion) != IDYES)
         return;
+    Host().NameStep("Delete All " + StepNoun(true));
     m_lvGrid.DeleteAll();
     DeleteAllRows();
     // What the deletion kept (a TOTAL row) stays listed.
@@ -561,6 +592,7 @@ bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
         return false;
     // The items refer to the rows the file's replace.
     m_lvGrid.DeleteAll();
+    NameStep("Import", pRead->RowCount());
     CListFile::Replace(*m_pTable, *pRead);
     Imported();
     Refill();
@@ -587,8 +619,12 @@ void CGridViewDlg::OnCsvImport()
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
     if (!CCsvTransfer::KindOf(*m_pDB, *m_pTable, eKind))
         return NoCommand();
+    const int nBefore = m_pTable->RowCount();
     if (CCsvTransfer::Import(*this, *m_pDB, eKind))
+    {
+        NameStep("Import", m_pTable->RowCount() - nBefore);
         Refill();
+    }
 }
 
 // ---- Cell helpers -----------------------------------------------------------

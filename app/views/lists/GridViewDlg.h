@@ -192,6 +192,16 @@ protected:
     // default.
     virtual bool IsPinned(const CRow& rRow) const;
 
+    // Names the step (for Undo) of the command running after what it does
+    // to the row ("Delete Member Bamford, Tom": the verb, the kind of
+    // record, the text of the row's first list column) or to nRows rows
+    // ("Import 25 Members").
+    void NameStep(const char* pszVerb, const CRow& rRow);
+    void NameStep(const char* pszVerb, int nRows);
+    // The kind of record as a step's name says it, from the list's noun:
+    // "Member", "Team Sheets".
+    CString StepNoun(bool bPlural) const;
+
     // The selected item, or -1; an item the find box hides is never it.
     int Selection() const { return m_lvGrid.Selection(); }
     // Every menu item and tool-bar button states again, this view's too.

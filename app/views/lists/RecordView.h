@@ -9,6 +9,7 @@
 
 #include "app/club/Stats.h"
 #include "app/club/TBKDB.h"
+#include "app/views/ViewHost.h"
 #include "app/views/lists/GridViewDlg.h"
 #include "app/views/lists/RecordKind.h"
 #include "app/views/lists/ViewRsc.h"
@@ -41,6 +42,7 @@ public:
     void OnExport() override { Export(m_rKind.pszMagic, CListFile::VERSION); }
     void OnTypes() override
     {
+        Host().NameStep(CString("Edit ") + m_rKind.pszNoun + " Statistic Types");
         CStatTypesDlg::Run(*this, m_rKind.pszNoun, m_rKind.pfnTypes(*m_pDB), m_rKind.pfnStats(*m_pDB));
     }
 
