@@ -6,6 +6,7 @@
 #include "app/club/TBKDB.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/MenuLink.h"
 #include "sash/gui/MRUList.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
@@ -236,6 +237,17 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         const bool bIs = rApp.AppWnd().AppMenu().IsItemEnabled(iCmdID);
         Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
                bIs ? "enabled" : "greyed");
+    }
+    else if (strVerb == "expect-item")
+    {
+        std::istringstream oArgs(strArgs);
+        int iCmdID = 0;
+        oArgs >> iCmdID;
+        std::string strText;
+        std::getline(oArgs >> std::ws, strText);
+        const QAction* pItem = CMenuLink::FindCmd(rApp.AppWnd().AppMenu().Handle(), iCmdID);
+        const std::string strIs = pItem != nullptr ? PlainText(pItem->text()) : "no such item";
+        Expect(strIs == strText, "command " + std::to_string(iCmdID) + " reading " + strText, strIs);
     }
     else if (strVerb == "expect-modified")
     {

@@ -23,6 +23,7 @@
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
+//   expect-item N TEXT   the menu item of command N reads TEXT (without "&" and key)
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members
 //   expect-pending N     N queued answers (dialogs, files, boxes) are left unused

@@ -12,6 +12,8 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/AppDirs.h"
+#include "sash/core/Buffer.h"
+#include "sash/core/MemStream.h"
 #include "sash/core/File.h"
 #include "sash/core/IniFile.h"
 #include "sash/gui/MRUList.h"
@@ -24,6 +26,7 @@
 #include <QProcessEnvironment>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,5 +245,55 @@ TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
                                   "expect-modified 0\n"
                                   "close\n";
     ExpectClean(RunProgram(strScript), strScript);
+}
+}   // namespace
+
+namespace
+{
+// A member deleted by mistake comes back with Ctrl+Z, his subscription
+// lines and balance with him: the club dumped afterwards is the club as it
+// was opened, to the byte; Ctrl+Y deletes him again.
+TEST_F(EndToEndTest, AMemberDeletedByMistakeComesBackWithCtrlZ)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strDump = m_oDir.File("dump.txt");
+    const std::string strScript = "expect-enabled 151 0\n"
+                                  "answer YES\n"
+                                  "key Delete\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers - 1) +
+                                  "\n"
+                                  "expect-modified 1\n"
+                                  "expect-item 151 Undo Delete Member Ashworth, Tom\n"
+                                  "key Ctrl+Z\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers) +
+                                  "\n"
+                                  "expect-modified 0\n"
+                                  "expect-item 152 Redo Delete Member Ashworth, Tom\n"
+                                  "key Ctrl+Y\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers - 1) +
+                                  "\n"
+                                  "key Ctrl+Z\n"
+                                  "file " +
+                                  strDump +
+                                  "\n"
+                                  "menu Debug>Dump To File...\n"
+                                  "expect-pending 0\n"
+                                  "close\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+    const std::unique_ptr<CTBKDB> pDemo = ReadClub(strClub);
+    ASSERT_NE(pDemo, nullptr);
+    CBuffer oBuffer;
+    CMemStream oStream(oBuffer);
+    oStream.Create();
+    pDemo->Dump(oStream);
+    oStream.Close();
+    std::ifstream oFile(strDump, std::ios::binary);
+    const std::string strDumped((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(strDumped, std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
 }
 }   // namespace
