@@ -1,6 +1,6 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, import-csv, and export to and import from an
-// SQL database. It needs no display. Owns nothing beyond the
+// scripts: dump, check, demo, import-csv, export-list, and export to and
+// import from an SQL database. It needs no display. Owns nothing beyond the
 // club it reads or builds for one command.
 #pragma once
 
@@ -35,6 +35,8 @@ private:
     int Demo(const char* pszPath, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
+    // export-list KIND CLUB OUT, the arguments after the command.
+    int ExportList(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);
     int Import(const char* pszTarget, const char* pszPath, bool bForce);
     // Reports an SQL source's failure and returns its exit code.
