@@ -6,6 +6,7 @@
 #include "quire/Row.h"
 
 #include <cstdint>
+#include <vector>
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
@@ -93,4 +94,45 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
     default:
         return rField.IsNull() ? CString() : rField.Format();
     }
+}
+
+CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
+{
+    CSheet oSheet(m_strTitle.c_str());
+    for (int n = 0; n < ColumnCount(); ++n)
+    {
+        const QRColType eType = m_pTable->Column(n).ColType();
+        oSheet.AddColumn(m_vTitles[n].c_str(), eType == QRCT_VARSTR ? CSheet::Kind::TEXT
+                                               : eType == QRCT_INT  ? CSheet::Kind::MONEY
+                                                                    : CSheet::Kind::NUMBER);
+    }
+    auto fnCells = [this](const CRow& rRow) {
+        CSheet::Cells vCells;
+        for (int n = 0; n < ColumnCount(); ++n)
+        {
+            const CField& rField = rRow[n];
+            const QRColType eType = m_pTable->Column(n).ColType();
+            if (eType == QRCT_VARSTR)
+                vCells.emplace_back(std::string(rField.GetString()));
+            else if (eType == QRCT_INT)
+                vCells.emplace_back(int64_t{rField.GetInt()});
+            else
+                vCells.push_back(rField.IsNull() ? CSheet::Cell() : CSheet::Cell(rField.GetDouble()));
+        }
+        return vCells;
+    };
+    for (const CRow* pRow : vRows)
+        if (pRow != m_pTotal)
+            oSheet.AddRow(fnCells(*pRow));
+    if (m_pTotal != nullptr)
+        oSheet.SetTotal(fnCells(*m_pTotal));
+    return oSheet;
+}
+
+CSheet CReport::Sheet() const
+{
+    std::vector<const CRow*> vRows;
+    for (int n = 0; n < m_pTable->RowCount(); ++n)
+        vRows.push_back(&m_pTable->Row(n));
+    return Sheet(vRows);
 }
