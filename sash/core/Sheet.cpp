@@ -12,6 +12,8 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The alternative of a cell that a column of the kind holds.
 size_t IndexOf(CSheet::Kind eKind)
