@@ -2,9 +2,9 @@
 # The Debian package on a fresh Debian 12: a minimal root made with
 # debootstrap, where apt installs the package with its dependencies from the
 # Debian mirror; the installed programs then answer --version, make and
-# check a demo club and write its members as a workbook, and the desktop program starts (on the offscreen
-# platform) with nothing more than the package's dependencies; removing the
-# package takes its files away. Needs root, debootstrap and the mirror;
+# check a demo club and write its members as a workbook, and the desktop
+# program starts (on the offscreen platform) with nothing more than the
+# package's dependencies; removing the package takes its files away. Needs root, debootstrap and the mirror;
 # skipped otherwise. The root lives in a temporary folder and goes with it;
 # its /proc is mounted in a mount namespace of its own, which ends with the
 # commands.
