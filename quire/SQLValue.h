@@ -30,7 +30,7 @@ public:
     };
 
     // The value of a field, by its column type.
-    static CSQLValue FromField(const CField& oField);
+    static CSQLValue FromField(const CField& rField);
 
     // A text the database holds for field rField, read from the database's
     // own buffer. One longer than a text column holds is refused
@@ -47,7 +47,7 @@ public:
     // field cannot hold it: null in a column that needs a value, a number
     // out of range or not finite (an infinity, not a number), a text longer
     // than the column, a foreign key to no row, a value of the wrong kind.
-    void StoreIn(CField& oField) const;
+    void StoreIn(CField& rField) const;
 
     // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the
     // text is not one).
@@ -55,8 +55,8 @@ public:
     static bool ParseUtcText(std::string_view svText, int64_t& nSeconds);
     // A timestamp's calendar fields as "YYYY-MM-DD HH:MM:SS[.fffffffff]"
     // (the fraction as nine digits when not 0), and back.
-    static std::string StampText(const CTimeStamp& oStamp);
-    static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
+    static std::string StampText(const CTimeStamp& rStamp);
+    static bool ParseStampText(std::string_view svText, CTimeStamp& rStamp);
 
     EKind m_eKind = EKind::NUL;
     int64_t m_nInt = 0;
