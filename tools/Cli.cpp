@@ -17,8 +17,8 @@
 #include "sash/core/SafeSave.h"
 #include "sash/core/Sheet.h"
 #include "sash/core/StreamException.h"
-#include "tools/ClubSQL.h"
 #include "sash/xlsx/SheetFile.h"
+#include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
 #include <cstdio>

@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <strings.h>
 
@@ -353,7 +353,9 @@ std::string HashText(std::string_view sv)
 // A date column's day as the record sheet shows it, "29/08/2026".
 std::string DayText(time_t t)
 {
-    return CLocalCalendar::ToDate(static_cast<int32_t>(t)).Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR).c_str();
+    return CLocalCalendar::ToDate(static_cast<int32_t>(t))
+        .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR)
+        .c_str();
 }
 
 // A character by its code point, as "U+0141".
@@ -522,12 +524,11 @@ void CCsvImport::MatchHeader()
     // "Address" beside "Town" and "Postcode" is the first line of the
     // address; beside an address in one column, its parts are not wanted.
     const bool bParts = fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS_PART; });
-    const bool bFirstLine = fnAny(
-        [](const Field& r) { return r.eKind == FieldKind::ADDRESS_PART && r.nColumn == FIRST_LINE_PART; });
+    const bool bFirstLine =
+        fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS_PART && r.nColumn == FIRST_LINE_PART; });
     for (size_t n = 0; n < m_vHeader.size(); ++n)
-        if (bParts && !bFirstLine && m_vColumnFields[n] != nullptr &&
-            m_vColumnFields[n]->eKind == FieldKind::ADDRESS && m_mapByHand.count(static_cast<int>(n)) == 0 &&
-            Fold(m_vHeader[n]) == "address")
+        if (bParts && !bFirstLine && m_vColumnFields[n] != nullptr && m_vColumnFields[n]->eKind == FieldKind::ADDRESS &&
+            m_mapByHand.count(static_cast<int>(n)) == 0 && Fold(m_vHeader[n]) == "address")
             m_vColumnFields[n] = &s_aAddressParts[FIRST_LINE_PART];
     const bool bWhole = fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS; });
     for (size_t n = 0; n < m_vHeader.size(); ++n)

@@ -145,9 +145,9 @@ private:
 
     CTBKDB& m_rDB;
     Kind m_eKind;
-    CTable& m_rTable;                            // the table the rows go to
+    CTable& m_rTable;                             // the table the rows go to
     std::vector<CCsvReader::Record> m_vRecords;   // the file's lines after the header
-    std::vector<std::string> m_vHeader;          // the header's texts
+    std::vector<std::string> m_vHeader;           // the header's texts
     int m_nHeaderLine = 0;
     std::map<int, const Field*> m_mapByHand;     // column -> field chosen by hand (null: nothing)
     std::vector<const Field*> m_vColumnFields;   // per file column: what it fills, or null

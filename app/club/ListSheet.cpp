@@ -180,13 +180,6 @@ constexpr ListColumn s_aReferees[] = {
 
 // ---- The lists' own orders ---------------------------------------------------
 
-// Texts without regard to case; on a tie, the texts of nThenField when given.
-int CompareNoCase(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField = -1)
-{
-    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
-    return (nOrder != 0 || nThenField < 0) ? nOrder : CompareNoCase(rRow1, rRow2, nThenField);
-}
-
 // Time values, earlier first.
 int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
 {
@@ -197,7 +190,7 @@ int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
 
 int ByMemberName(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+    return CListSheet::CompareTexts(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
 struct ListDef
@@ -223,20 +216,22 @@ const ListDef s_aLists[] = {
      [](const CRow& rRow1, const CRow& rRow2) { return CompareTime(rRow1, rRow2, CBalSheet::DATE); }},
     {Kind::ACCOUNTS, "accounts", "Accounts", s_aAccounts,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oAccounts; },
-     [](const CRow& rRow1, const CRow& rRow2) { return CompareNoCase(rRow1, rRow2, CAccounts::NAME); }},
+     [](const CRow& rRow1, const CRow& rRow2) { return CListSheet::CompareTexts(rRow1, rRow2, CAccounts::NAME); }},
     {Kind::TEAM_SHEETS, "team-sheets", "Team Sheets", s_aTeamSheets,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oTeamSels; },
      [](const CRow& rRow1, const CRow& rRow2) { return CompareTime(rRow1, rRow2, CTeamSels::DATE); }},
     {Kind::OPPONENTS, "opponents", "Opponents", s_aOpponents,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oOpponents; },
-     [](const CRow& rRow1, const CRow& rRow2) { return CompareNoCase(rRow1, rRow2, COpponents::NAME); }},
+     [](const CRow& rRow1, const CRow& rRow2) { return CListSheet::CompareTexts(rRow1, rRow2, COpponents::NAME); }},
     {Kind::REFEREES, "referees", "Referees", s_aReferees,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oReferees; },
-     [](const CRow& rRow1, const CRow& rRow2) { return CompareNoCase(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME); }},
+     [](const CRow& rRow1, const CRow& rRow2) {
+         return CListSheet::CompareTexts(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
+     }},
 };
 
-constexpr Kind s_aeKinds[] = {Kind::MEMBERS,     Kind::MEMBERS_FULL, Kind::FIXTURES,  Kind::BALANCE_SHEET,
-                              Kind::ACCOUNTS,    Kind::TEAM_SHEETS,  Kind::OPPONENTS, Kind::REFEREES};
+constexpr Kind s_aeKinds[] = {Kind::MEMBERS,  Kind::MEMBERS_FULL, Kind::FIXTURES,  Kind::BALANCE_SHEET,
+                              Kind::ACCOUNTS, Kind::TEAM_SHEETS,  Kind::OPPONENTS, Kind::REFEREES};
 
 const ListDef& Def(Kind eKind)
 {
@@ -319,6 +314,12 @@ CString CListSheet::ShownText(Kind eKind, int nColumn, const CRow& rRow)
 int CListSheet::Compare(Kind eKind, const CRow& rRow1, const CRow& rRow2)
 {
     return Def(eKind).fnCompare(rRow1, rRow2);
+}
+
+int CListSheet::CompareTexts(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField)
+{
+    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
+    return (nOrder != 0 || nThenField < 0) ? nOrder : CompareTexts(rRow1, rRow2, nThenField);
 }
 
 bool CListSheet::IsTotal(Kind eKind, const CRow& rRow)

@@ -116,8 +116,8 @@ size_t ShownWidth(const CSheet::Cell& rCell)
         return CharCount(MoneyShown(*pPence));
     if (std::holds_alternative<CDate>(rCell))
         return std::string_view("dd/mm/yyyy").size();
-    const std::string strText = std::holds_alternative<std::string>(rCell) ? CellText(std::get<std::string>(rCell))
-                                                                            : CSheet::CsvText(rCell);
+    const std::string strText =
+        std::holds_alternative<std::string>(rCell) ? CellText(std::get<std::string>(rCell)) : CSheet::CsvText(rCell);
     size_t nWidest = 0;
     size_t nStart = 0;
     while (nStart <= strText.size())
@@ -197,7 +197,7 @@ private:
         KINDS
     };
 
-    lxw_format* m_pHeader;                                     // owned by the workbook
+    lxw_format* m_pHeader;                                      // owned by the workbook
     std::array<std::array<lxw_format*, KINDS>, 2> m_aapCells;   // the same
 };
 
@@ -258,8 +258,8 @@ bool WriteSheet(lxw_worksheet* pSheet, const CSheet& rSheet, const CFormats& rFo
     }
     worksheet_freeze_panes(pSheet, 1, 0);
     if (!vColumns.empty())
-        bOk = bOk && worksheet_autofilter(pSheet, 0, 0, nLastRow, static_cast<lxw_col_t>(vColumns.size() - 1)) ==
-                         LXW_NO_ERROR;
+        bOk = bOk &&
+              worksheet_autofilter(pSheet, 0, 0, nLastRow, static_cast<lxw_col_t>(vColumns.size() - 1)) == LXW_NO_ERROR;
     return bOk;
 }
 
@@ -270,8 +270,8 @@ public:
     CScratchDir()
     {
         const char* pszTemp = std::getenv("TMPDIR");
-        std::string strTemplate = std::string(pszTemp != nullptr && *pszTemp != '\0' ? pszTemp : "/tmp") +
-                                  "/pitchlore-xlsx.XXXXXX";
+        std::string strTemplate =
+            std::string(pszTemp != nullptr && *pszTemp != '\0' ? pszTemp : "/tmp") + "/pitchlore-xlsx.XXXXXX";
         if (mkdtemp(strTemplate.data()) != nullptr)
             m_strPath = strTemplate;
     }

@@ -187,9 +187,9 @@ namespace
 std::map<std::string, std::string> Fields(const CRow& rRow)
 {
     return {
-        {"forename", rRow[CMembers::FORENAME].GetString()},   {"surname", rRow[CMembers::SURNAME].GetString()},
-        {"phone1", rRow[CMembers::STD_PHONE].GetString()},    {"phone2", rRow[CMembers::ALT_PHONE].GetString()},
-        {"email", rRow[CMembers::EMAIL_ADDR].GetString()},    {"address", rRow[CMembers::POSTAL_ADDR].GetString()},
+        {"forename", rRow[CMembers::FORENAME].GetString()}, {"surname", rRow[CMembers::SURNAME].GetString()},
+        {"phone1", rRow[CMembers::STD_PHONE].GetString()},  {"phone2", rRow[CMembers::ALT_PHONE].GetString()},
+        {"email", rRow[CMembers::EMAIL_ADDR].GetString()},  {"address", rRow[CMembers::POSTAL_ADDR].GetString()},
         {"notes", rRow[CMembers::NOTES].GetString()},
     };
 }
@@ -226,11 +226,14 @@ TEST(CsvImportTest, ForeignHeadersFillTheFieldsTheyName)
         {"a split address",
          "Forename,Surname,Address 1,Address 2,Town,County,Postcode\n"
          "Ann,Smith,Flat 2,1 High St,Hartley,Lancashire,HT4 6WY\n",
-         {{"forename", "Ann"}, {"surname", "Smith"}, {"address", "Flat 2\r\n1 High St\r\nHartley\r\nLancashire\r\nHT4 6WY"}}},
+         {{"forename", "Ann"},
+          {"surname", "Smith"},
+          {"address", "Flat 2\r\n1 High St\r\nHartley\r\nLancashire\r\nHT4 6WY"}}},
         {"an address line beside the town, in another order, with a part empty",
          "Postcode,Town,Address,Mobile,Surname,Forename\nHT4 6WY,Hartley,1 High St,,Smith,Ann\n",
          {{"forename", "Ann"}, {"surname", "Smith"}, {"address", "1 High St\r\nHartley\r\nHT4 6WY"}}},
-        {"the whole name only", "Full Name,Phone\n\"Smith, Ann\",01632 960001\n",
+        {"the whole name only",
+         "Full Name,Phone\n\"Smith, Ann\",01632 960001\n",
          {{"forename", "Ann"}, {"surname", "Smith"}, {"phone1", "01632 960001"}}},
     };
     for (const Case& c : aCases)
@@ -271,16 +274,13 @@ TEST(CsvImportTest, AMemberListFromAnotherClubProgramImportsWhole)
             vUnknown.push_back(rMatch.strHeader);
     EXPECT_EQ(vUnknown, std::vector<std::string>{"Shirt size"});
     EXPECT_EQ(oImport.PreviewHeaders(), (std::vector<std::string>{"Forename", "Surname", "Phone #2", "Phone #1",
-                                                                   "E-mail", "Address", "Registered", "Notes"}));
+                                                                  "E-mail", "Address", "Registered", "Notes"}));
     ASSERT_EQ(oImport.Apply(), 1);
     const CRow& rAnn = oDB.m_oMembers.Row(0);
     const std::map<std::string, std::string> mapExpected = {
-        {"forename", "Ann"},
-        {"surname", "Smith"},
-        {"phone1", "01632 960001"},
-        {"phone2", "07700 900123"},
-        {"email", "ann@example.org"},
-        {"address", "Flat 2\r\n1 High St\r\nHartley\r\nHT4 6WY"},
+        {"forename", "Ann"},          {"surname", "Smith"},
+        {"phone1", "01632 960001"},   {"phone2", "07700 900123"},
+        {"email", "ann@example.org"}, {"address", "Flat 2\r\n1 High St\r\nHartley\r\nHT4 6WY"},
         {"notes", "Vice-captain"},
     };
     EXPECT_EQ(Fields(rAnn), mapExpected);
@@ -395,7 +395,7 @@ TEST(CsvImportTest, AFixtureAlreadyInTheClubOrEarlierInTheFileIsRefused)
     ASSERT_EQ(oFirst.Apply(), 1);
     CCsvImport oImport(oDB, CCsvImport::Kind::FIXTURES);
     ASSERT_TRUE(oImport.Prepare("Date,Type,Home Team,Away Team\n"
-                                "30/08/2026,Cup,US,red lion\n"    // 2: in the club, names in another case
+                                "30/08/2026,Cup,US,red lion\n"       // 2: in the club, names in another case
                                 "2026-09-06,League,Blue Star,Us\n"   // 3: good
                                 "06/09/26,Friendly,Blue Star,Us\n"   // 4: line 3 again
                                 "2026-09-06,League,Us,Blue Star\n"   // 5: good, the other way round

@@ -6,10 +6,10 @@
 
 #include "app/club/CsvImport.h"
 #include "club/ClubTestData.h"
-#include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/LocalCalendar.h"
 #include "sash/xlsx/SheetFile.h"
+#include "support/CsvFileReader.h"
 #include "support/TempDir.h"
 #include "support/XlsxReader.h"
 #include "support/ZoneScope.h"
@@ -42,16 +42,6 @@ const std::pair<Kind, Texts> s_aTitles[] = {
     {Kind::OPPONENTS, {"Name", "Ground", "Secretary", "Phone #1", "Phone #2"}},
     {Kind::REFEREES, {"Name", "Phone #1", "Phone #2"}},
 };
-
-std::vector<Texts> ReadCsv(const std::string& strPath)
-{
-    const CCsvReader::Result oRead = CCsvReader::Read(CFileBytes::Read(strPath.c_str()));
-    EXPECT_TRUE(oRead.bOk) << oRead.strError;
-    std::vector<Texts> vRecords;
-    for (const CCsvReader::Record& rRecord : oRead.vRecords)
-        vRecords.push_back(rRecord.vFields);
-    return vRecords;
-}
 
 // Pounds as the test works them out: "-16.00".
 std::string Pounds(int nPence)
@@ -165,8 +155,7 @@ TEST_F(ListSheetTest, CellsAreShownAsTheListShowsThem)
 {
     const CRow& rTom = Member("Tom", "Ashworth");
     EXPECT_EQ(std::string(CListSheet::ShownText(Kind::MEMBERS, 0, rTom)), "Ashworth, Tom");
-    EXPECT_EQ(std::string(CListSheet::ShownText(Kind::MEMBERS, 6, rTom)),
-              Pounds(rTom[CMembers::BALANCE].GetInt()));
+    EXPECT_EQ(std::string(CListSheet::ShownText(Kind::MEMBERS, 6, rTom)), Pounds(rTom[CMembers::BALANCE].GetInt()));
     const CRow& rFixture = m_oDB.m_oFixtures.Row(0);
     const std::string strIso = IsoDay(rFixture, CFixtures::DATE);
     EXPECT_EQ(std::string(CListSheet::ShownText(Kind::FIXTURES, 0, rFixture)),
@@ -178,7 +167,7 @@ TEST_F(ListSheetTest, EveryListGoesOutAsCsvThatReadsBackWithoutItsTotal)
     for (const auto& [eKind, vTitles] : s_aTitles)
     {
         SCOPED_TRACE(CListSheet::KindName(eKind));
-        const std::vector<Texts> vRecords = ReadCsv(Written(eKind, ".csv"));
+        const std::vector<Texts> vRecords = CCsvFileReader::Records(Written(eKind, ".csv"));
         ASSERT_FALSE(vRecords.empty());
         EXPECT_EQ(vRecords[0], vTitles);
         const CTable& rTable = CListSheet::TableOf(m_oDB, eKind);
@@ -188,14 +177,18 @@ TEST_F(ListSheetTest, EveryListGoesOutAsCsvThatReadsBackWithoutItsTotal)
             EXPECT_NE(vRecord.at(0), "TOTAL");
     }
     // The phones keep their zeros, money is pounds, dates are yyyy-mm-dd.
-    const std::vector<Texts> vMembers = ReadCsv(Written(Kind::MEMBERS, ".csv"));
+    const std::vector<Texts> vMembers = CCsvFileReader::Records(Written(Kind::MEMBERS, ".csv"));
     const CRow& rTom = Member("Tom", "Ashworth");
-    const Texts vTom = {"Ashworth, Tom",   rTom[CMembers::STD_PHONE].GetString(), rTom[CMembers::ALT_PHONE].GetString(),
-                        "Yes",             rTom[CMembers::IS_SENIOR].GetBool() ? "Yes" : "No",
-                        "Yes",             Pounds(rTom[CMembers::BALANCE].GetInt())};
+    const Texts vTom = {"Ashworth, Tom",
+                        rTom[CMembers::STD_PHONE].GetString(),
+                        rTom[CMembers::ALT_PHONE].GetString(),
+                        "Yes",
+                        rTom[CMembers::IS_SENIOR].GetBool() ? "Yes" : "No",
+                        "Yes",
+                        Pounds(rTom[CMembers::BALANCE].GetInt())};
     EXPECT_EQ(vMembers.at(1), vTom);
     EXPECT_EQ(vTom[1].front(), '0');
-    const std::vector<Texts> vFixtures = ReadCsv(Written(Kind::FIXTURES, ".csv"));
+    const std::vector<Texts> vFixtures = CCsvFileReader::Records(Written(Kind::FIXTURES, ".csv"));
     EXPECT_EQ(vFixtures.at(1).at(0), IsoDay(m_oDB.m_oFixtures.Row(0), CFixtures::DATE));
 }
 
@@ -307,7 +300,7 @@ TEST_F(ListSheetTest, TheMembersWorkbookOpensInLibreOffice)
         "--convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false' --outdir out '" +
         strBook + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
-    const std::vector<Texts> vRecords = ReadCsv(m_oDir.File("out/members.csv"));
+    const std::vector<Texts> vRecords = CCsvFileReader::Records(m_oDir.File("out/members.csv"));
     ASSERT_GT(vRecords.size(), 1u);
     const CRow& rTom = Member("Tom", "Ashworth");
     const int nPence = rTom[CMembers::BALANCE].GetInt();
@@ -365,7 +358,8 @@ TEST_F(ListSheetTest, AFullMembersExportImportsIntoAnEmptyClubWhole)
     for (int n = 0; n < rFrom.RowCount(); ++n)
     {
         const CRow& rMember = rFrom.Row(n);
-        SCOPED_TRACE(std::string(rMember[CMembers::FORENAME].GetString()) + " " + rMember[CMembers::SURNAME].GetString());
+        SCOPED_TRACE(std::string(rMember[CMembers::FORENAME].GetString()) + " " +
+                     rMember[CMembers::SURNAME].GetString());
         const CRow* pBack = nullptr;
         for (int i = 0; i < oEmpty.m_oMembers.RowCount(); ++i)
             if (std::string(oEmpty.m_oMembers.Row(i)[CMembers::SURNAME].GetString()) ==

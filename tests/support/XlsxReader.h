@@ -12,19 +12,19 @@
 
 struct XlsxCell
 {
-    char cType = 'n';          // openpyxl's: 's' text, 'n' number (or empty), 'd' date, 'b', 'f' formula
+    char cType = 'n';   // openpyxl's: 's' text, 'n' number (or empty), 'd' date, 'b', 'f' formula
     bool bBold = false;
-    std::string strFormat;     // the number format ("General", "£#,##0.00"...), UTF-8
-    std::string strValue;      // text as it is, a number as Python writes it, a date as yyyy-mm-dd; empty for none
+    std::string strFormat;   // the number format ("General", "£#,##0.00"...), UTF-8
+    std::string strValue;    // text as it is, a number as Python writes it, a date as yyyy-mm-dd; empty for none
 };
 
 struct XlsxSheet
 {
     std::string strName;
-    std::string strFreeze;                    // the top left cell of the part that scrolls, "A2"
-    std::string strFilter;                    // the filter's range, "A1:G26"
-    std::map<std::string, double> mapWidths;  // column letter -> width in characters
-    std::vector<std::vector<XlsxCell>> vRows; // from the first row
+    std::string strFreeze;                      // the top left cell of the part that scrolls, "A2"
+    std::string strFilter;                      // the filter's range, "A1:G26"
+    std::map<std::string, double> mapWidths;    // column letter -> width in characters
+    std::vector<std::vector<XlsxCell>> vRows;   // from the first row
 
     // The cell at a row and column from 1, or an empty one beyond the used range.
     const XlsxCell& At(int nRow, int nColumn) const;

@@ -608,8 +608,8 @@ TEST_F(CCliTest, ExportListWritesEveryListAsCsvOrAWorkbook)
         EXPECT_EQ(vSheets[0].At(1, 1).strValue, strFirst);
     }
     const std::string strCopy = NewClubFile("copy.tbk");
-    CRun oRun = Run("import-csv members " + Quoted(m_oDir.File("members-full.csv")) + " " + Quoted(strCopy) +
-                    " --apply");
+    CRun oRun =
+        Run("import-csv members " + Quoted(m_oDir.File("members-full.csv")) + " " + Quoted(strCopy) + " --apply");
     ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
     EXPECT_NE(oRun.strOut.find("0 lines refused"), std::string::npos) << oRun.strOut;
     oRun = Run("check " + Quoted(strCopy));

@@ -125,12 +125,9 @@ TEST_F(XlsxWriterTest, OneWorksheetPerSheetUnderNamesASpreadsheetTakes)
 {
     const std::string strLong(40, 'x');
     const std::pair<std::string, std::string> aNames[] = {
-        {"Balance Sheet", "Balance Sheet"},
-        {"Goals: 2025/26 [all]", "Goals  2025 26  all "},
-        {"Balance Sheet", "Balance Sheet (2)"},
-        {strLong, std::string(31, 'x')},
-        {strLong, std::string(27, 'x') + " (2)"},
-        {"", "Sheet"},
+        {"Balance Sheet", "Balance Sheet"},       {"Goals: 2025/26 [all]", "Goals  2025 26  all "},
+        {"Balance Sheet", "Balance Sheet (2)"},   {strLong, std::string(31, 'x')},
+        {strLong, std::string(27, 'x') + " (2)"}, {"", "Sheet"},
     };
     std::vector<CSheet> vSheets;
     for (const auto& [strName, strWritten] : aNames)
