@@ -6,7 +6,15 @@
 #include "quire/Row.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace
+{
+// How the titles of money columns start: "\xA3 Owed".
+constexpr const char* POUND_PREFIX = "\xA3 ";
+}   // namespace
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
@@ -98,13 +106,19 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
 
 CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
 {
-    CSheet oSheet(m_strTitle.c_str());
+    // The sheet is named by the title's words before any figures ("Who Owes").
+    const std::string strTitle = m_strTitle.c_str();
+    CSheet oSheet(strTitle.substr(0, strTitle.find(':')));
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const QRColType eType = m_pTable->Column(n).ColType();
-        oSheet.AddColumn(m_vTitles[n].c_str(), eType == QRCT_VARSTR ? CSheet::Kind::TEXT
-                                               : eType == QRCT_INT  ? CSheet::Kind::MONEY
-                                                                    : CSheet::Kind::NUMBER);
+        std::string strColumn = m_vTitles[n].c_str();
+        // The money format shows the pound sign; the title need not.
+        if (eType == QRCT_INT && strColumn.rfind(POUND_PREFIX, 0) == 0)
+            strColumn.erase(0, std::string_view(POUND_PREFIX).size());
+        oSheet.AddColumn(strColumn, eType == QRCT_VARSTR ? CSheet::Kind::TEXT
+                                    : eType == QRCT_INT  ? CSheet::Kind::MONEY
+                                                         : CSheet::Kind::NUMBER);
     }
     auto fnCells = [this](const CRow& rRow) {
         CSheet::Cells vCells;

@@ -40,8 +40,9 @@ public:
     static CString CellText(const CRow& rRow, int nColumn);
 
     // The rows given, in the order given, as a spreadsheet's sheet named
-    // after the title: text, number and money cells; the "Total" row, given
-    // or not, is the sheet's total.
+    // after the title's words before a colon ("Who Owes"): text, number and
+    // money cells, the money titles without their "£ "; the "Total" row,
+    // given or not, is the sheet's total.
     CSheet Sheet(std::span<const CRow* const> vRows) const;
     // Every row, in the order they were added.
     CSheet Sheet() const;

@@ -133,8 +133,9 @@ TEST(DebtorsTest, TheReportGoesOutAsASheetWithItsTotalApart)
     ASSERT_EQ(rTable.RowCount(), 3);
     const CRow* apRows[] = {&oReport.TotalRow(), &rTable.Row(1), &rTable.Row(0)};
     const CSheet oSheet = oReport.Sheet(apRows);
-    EXPECT_EQ(oSheet.Name(), oReport.Title().c_str());
+    EXPECT_EQ(oSheet.Name(), "Who Owes");
     ASSERT_EQ(oSheet.Columns().size(), 3u);
+    EXPECT_EQ(oSheet.Columns()[1].strTitle, "Owed");
     EXPECT_EQ(oSheet.Columns()[0].eKind, CSheet::Kind::TEXT);
     EXPECT_EQ(oSheet.Columns()[1].eKind, CSheet::Kind::MONEY);
     ASSERT_EQ(oSheet.Rows().size(), 2u);
