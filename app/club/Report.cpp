@@ -130,8 +130,10 @@ CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
                 vCells.emplace_back(std::string(rField.GetString()));
             else if (eType == QRCT_INT)
                 vCells.emplace_back(int64_t{rField.GetInt()});
+            else if (rField.IsNull())
+                vCells.emplace_back();
             else
-                vCells.push_back(rField.IsNull() ? CSheet::Cell() : CSheet::Cell(rField.GetDouble()));
+                vCells.emplace_back(rField.GetDouble());
         }
         return vCells;
     };
