@@ -104,6 +104,9 @@ CAppView* CTBKApp::AppView() const
 
 bool CTBKApp::OnOpen()
 {
+    // A club named at start is read while the window is made.
+    if (const CPath strPath = CmdLinePath(); !strPath.Empty())
+        CTBKDoc::Preload(strPath.c_str());
     Title(TITLE);
     m_oStrings.Install();
     CAppMenus::Register();
@@ -167,6 +170,7 @@ bool CTBKApp::OnClose()
     m_oAppWnd.AppMenu().Destroy();
     CAppMenus::Unregister();
     m_pTestOnlyScript.reset();
+    CTBKDoc::ForgetPreload();
     return true;
 }
 
