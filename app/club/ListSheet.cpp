@@ -190,7 +190,7 @@ int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
 
 int ByMemberName(const CRow& rRow1, const CRow& rRow2)
 {
-    return CListSheet::CompareTexts(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+    return CompareNames(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
 struct ListDef
@@ -216,17 +216,17 @@ const ListDef s_aLists[] = {
      [](const CRow& rRow1, const CRow& rRow2) { return CompareTime(rRow1, rRow2, CBalSheet::DATE); }},
     {Kind::ACCOUNTS, "accounts", "Accounts", s_aAccounts,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oAccounts; },
-     [](const CRow& rRow1, const CRow& rRow2) { return CListSheet::CompareTexts(rRow1, rRow2, CAccounts::NAME); }},
+     [](const CRow& rRow1, const CRow& rRow2) { return CompareNames(rRow1, rRow2, CAccounts::NAME); }},
     {Kind::TEAM_SHEETS, "team-sheets", "Team Sheets", s_aTeamSheets,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oTeamSels; },
      [](const CRow& rRow1, const CRow& rRow2) { return CompareTime(rRow1, rRow2, CTeamSels::DATE); }},
     {Kind::OPPONENTS, "opponents", "Opponents", s_aOpponents,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oOpponents; },
-     [](const CRow& rRow1, const CRow& rRow2) { return CListSheet::CompareTexts(rRow1, rRow2, COpponents::NAME); }},
+     [](const CRow& rRow1, const CRow& rRow2) { return CompareNames(rRow1, rRow2, COpponents::NAME); }},
     {Kind::REFEREES, "referees", "Referees", s_aReferees,
      [](const CTBKDB& rDB) -> const CTable& { return rDB.m_oReferees; },
      [](const CRow& rRow1, const CRow& rRow2) {
-         return CListSheet::CompareTexts(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
+         return CompareNames(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
      }},
 };
 
@@ -314,12 +314,6 @@ CString CListSheet::ShownText(Kind eKind, int nColumn, const CRow& rRow)
 int CListSheet::Compare(Kind eKind, const CRow& rRow1, const CRow& rRow2)
 {
     return Def(eKind).fnCompare(rRow1, rRow2);
-}
-
-int CListSheet::CompareTexts(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField)
-{
-    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
-    return (nOrder != 0 || nThenField < 0) ? nOrder : CompareTexts(rRow1, rRow2, nThenField);
 }
 
 bool CListSheet::IsTotal(Kind eKind, const CRow& rRow)

@@ -56,9 +56,6 @@ public:
     static CString ShownText(Kind eKind, int nColumn, const CRow& rRow);
     // The list's own order of two rows: negative, zero or positive.
     static int Compare(Kind eKind, const CRow& rRow1, const CRow& rRow2);
-    // Texts of the rows' fields compared without regard to case; on a tie
-    // the texts of nThenField, when one is given.
-    static int CompareTexts(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField = -1);
     // Whether the row is the TOTAL row of the kind's table (the balance
     // sheet's and the accounts' have one).
     static bool IsTotal(Kind eKind, const CRow& rRow);

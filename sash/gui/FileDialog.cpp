@@ -66,7 +66,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
         });
     }
     if (pszInitialDir != nullptr && *pszInitialDir != '\0')
-        oDialog.setDirectory(ToQString(pszInitialDir));
+        oDialog.setDirectory(PathToQString(pszInitialDir));
     // The caller asks before a file is replaced.
     oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (nMode == CFileDialog::SAVE)
@@ -83,7 +83,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     }
     if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
         return false;
-    rPath = FromQString(oDialog.selectedFiles().first());
+    rPath = PathFromQString(oDialog.selectedFiles().first());
     return true;
 }
 }   // namespace
@@ -107,7 +107,7 @@ bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, cons
     if (!Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath))
         return false;
     return !rPath.Exists() ||
-           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.c_str()) == IDYES);
+           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.DisplayText().c_str()) == IDYES);
 }
 
 CString CFileDialog::QtFilter(const char* pszFilter)

@@ -6,6 +6,7 @@
 
 #include "app/club/CsvImport.h"
 #include "club/ClubTestData.h"
+#include "sash/core/Collation.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/LocalCalendar.h"
 #include "sash/xlsx/SheetFile.h"
@@ -129,12 +130,13 @@ TEST_F(ListSheetTest, EveryListHasItsTitlesAndKindsOfCell)
 
 TEST_F(ListSheetTest, RowsComeInTheListsOwnOrderOrTheOrderGiven)
 {
+    // Members by surname as people read names.
     const CSheet oMembers = CListSheet::Make(m_oDB, Kind::MEMBERS_FULL);
     for (size_t n = 1; n < oMembers.Rows().size(); ++n)
     {
         const std::string strBefore = std::get<std::string>(oMembers.Rows()[n - 1][1]);
         const std::string strAfter = std::get<std::string>(oMembers.Rows()[n][1]);
-        EXPECT_LE(CString(strBefore.c_str()).Compare(strAfter.c_str(), true), 0) << strBefore << " " << strAfter;
+        EXPECT_LE(CCollation::Compare(strBefore.c_str(), strAfter.c_str()), 0) << strBefore << " " << strAfter;
     }
     const CSheet oFixtures = CListSheet::Make(m_oDB, Kind::FIXTURES);
     for (size_t n = 1; n < oFixtures.Rows().size(); ++n)

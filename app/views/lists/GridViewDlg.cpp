@@ -1,5 +1,6 @@
 #include "app/views/lists/GridViewDlg.h"
 
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
@@ -286,10 +287,7 @@ int CGridViewDlg::CompareRows(const CRow& rRow1, const CRow& rRow2)
 int CGridViewDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
-    const int nField = m_pColumns[nColumn].nField;
-    if (rRow1[nField].Column().StgType() == QRST_STRING)
-        return CListSheet::CompareTexts(rRow1, rRow2, nField);
-    return rRow1[nField].Compare(rRow2[nField]);
+    return CompareField(rRow1, rRow2, m_pColumns[nColumn].nField);
 }
 
 bool CGridViewDlg::IsPinned(const CRow& /*rRow*/) const

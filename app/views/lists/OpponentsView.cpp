@@ -58,7 +58,7 @@ COpponentsView::COpponentsView(CViewHost& rHost, CTBKDB& rDB)
 int COpponentsView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     if (nColumn == COL_SECRETARY)
-        return CListSheet::CompareTexts(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
+        return CompareNames(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
     return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
 }
 

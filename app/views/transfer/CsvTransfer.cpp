@@ -40,7 +40,8 @@ bool CCsvTransfer::Import(CWnd& rParent, CViewHost& rHost, CTBKDB& rDB, CCsvImpo
     {
         if (!oImport.Prepare(CFileBytes::Read(strPath)))
         {
-            rParent.AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.c_str(), oImport.Error().c_str());
+            rParent.AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.DisplayText().c_str(),
+                             oImport.Error().c_str());
             return false;
         }
     }
@@ -52,7 +53,7 @@ bool CCsvTransfer::Import(CWnd& rParent, CViewHost& rHost, CTBKDB& rDB, CCsvImpo
     // The columns pointed at fields by hand for a file with this header before.
     const std::string strKey = oImport.HeaderKey();
     oImport.ApplyMapping(rHost.CsvMapping(strKey));
-    CCsvPreviewDlg oPreview(oImport, strPath.FileName().c_str());
+    CCsvPreviewDlg oPreview(oImport, CPath::DisplayText(strPath.FileName()).c_str());
     if (oPreview.RunModal(rParent) != IDOK)
         return false;
     rHost.CsvMapping(strKey, oImport.Mapping());
