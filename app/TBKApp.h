@@ -77,6 +77,9 @@ public:
     void EnableCmd(int iCmdID, bool bEnable) override;
     void RunCmd(int iCmdID) override;
     void NameStep(const CString& strName) override;
+    // Kept in the settings file at once, section "CsvColumns".
+    std::string CsvMapping(const std::string& strHeaderKey) const override;
+    void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) override;
 
 private:
     void LoadConfig();

@@ -10,6 +10,8 @@
 
 #include "sash/gui/Size.h"
 
+#include <string>
+
 class CPrinter;
 class CString;
 class CViewDlg;
@@ -53,6 +55,12 @@ public:
     // Names the step the command now running makes, as Undo shows it
     // ("Delete Member Bamford, Tom"); nothing outside a command.
     virtual void NameStep(const CString& strName) = 0;
+    // The columns of a CSV file pointed at fields by hand, as CCsvImport
+    // gives them (Mapping), kept under the key of the file's header
+    // (HeaderKey) for the next file with the same header; empty when none
+    // is kept. Keeping an empty text forgets the key's.
+    virtual std::string CsvMapping(const std::string& strHeaderKey) const = 0;
+    virtual void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) = 0;
 
 protected:
     ~CViewHost() = default;
