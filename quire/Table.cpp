@@ -376,6 +376,22 @@ CRow* CTable::InsertRow(std::unique_ptr<CRow> pRow, bool bNew)
     return (RowCount() > 0 && m_vRows[RowCount() - 1] == pTaken) ? pTaken : nullptr;
 }
 
+CRow* CTable::InsertKeepingIdentity(std::unique_ptr<CRow> pRow, bool bNew)
+{
+    GUARD(pRow != nullptr, nullptr);
+    if (m_nIdentCol == -1)
+        return InsertRow(std::move(pRow), bNew);
+    const CField& rIdentity = (*pRow)[m_nIdentCol];
+    GUARD(!rIdentity.IsNull() && SelectRow(m_nIdentCol, rIdentity) == nullptr, nullptr);
+    GUARD(rIdentity.GetInt() > 0 && rIdentity.GetInt() < std::numeric_limits<int>::max(), nullptr);
+    const int iIdentity = rIdentity.GetInt();
+    Admit(*pRow, bNew, false);
+    if (!pRow->InTable())
+        return nullptr;
+    RaiseIdentity(iIdentity);
+    return pRow.release();
+}
+
 void CTable::DeleteRow(CRow& rRow)
 {
     const int n = m_vRows.Find(&rRow);

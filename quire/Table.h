@@ -202,6 +202,11 @@ public:
     // InsertRow for a row held by a unique_ptr: the table takes it, or it is
     // destroyed when refused. Returns the row, or NULL when refused.
     CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
+    // The same for a row that holds its identity already (a row copied from
+    // another database of the same tables, whose rows refer to it by that
+    // identity): it keeps it, and the counter is raised to at least it. A
+    // row whose identity the table holds already is refused.
+    CRow* InsertKeepingIdentity(std::unique_ptr<CRow> pRow, bool bNew);
 
 private:
     friend class CField;        // RowChanging

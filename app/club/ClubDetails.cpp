@@ -35,11 +35,16 @@ std::unique_ptr<CRow> CClubDetails::CreateRow()
     return pRow;
 }
 
-CString CClubDetails::Season(const CDate& rDate)
+int CClubDetails::SeasonStartYear(const CDate& rDate)
 {
     int iDay = 0, iMonth = 0, iYear = 0;
     rDate.Get(iDay, iMonth, iYear);
-    const int iFirstYear = (iMonth >= FIRST_MONTH_OF_SEASON) ? iYear : iYear - 1;
+    return (iMonth >= FIRST_MONTH_OF_SEASON) ? iYear : iYear - 1;
+}
+
+CString CClubDetails::Season(const CDate& rDate)
+{
+    const int iFirstYear = SeasonStartYear(rDate);
     CString strSeason;
     strSeason.Format("%04d/%02d", iFirstYear, (iFirstYear + 1) % 100);
     return strSeason;

@@ -25,4 +25,6 @@ public:
     // The season a club started on that day belongs to: from July on the
     // season starts this year, before July it started last year ("2003/04").
     static CString Season(const CDate& rDate);
+    // The year of the first day (1 July) of the season the day belongs to.
+    static int SeasonStartYear(const CDate& rDate);
 };

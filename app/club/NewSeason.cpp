@@ -1,0 +1,185 @@
+#include "app/club/NewSeason.h"
+
+#include "app/club/ClubDates.h"
+#include "app/club/ClubEditor.h"
+#include "app/club/TBKDB.h"
+#include "app/club/TmpExps.h"
+#include "app/club/TmpSubs.h"
+#include "quire/Field.h"
+#include "quire/ResultSet.h"
+#include "quire/Row.h"
+#include "sash/core/LocalCalendar.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace
+{
+// Copies a row into a new row of rTo, which keeps its identity; returns the
+// new row, or null when the table refused it.
+CRow* CopyRow(const CRow& rFrom, CTable& rTo)
+{
+    std::unique_ptr<CRow> pRow = rTo.CreateRow();
+    for (int k = 0; k < rTo.ColumnCount(); ++k)
+        (*pRow)[k] = rFrom[k];
+    return rTo.InsertKeepingIdentity(std::move(pRow), true);
+}
+
+// Copies the rows fKeep keeps; returns how many were copied. The new table
+// issues identities above every one the old table did.
+int CopyRows(const CTable& rFrom, CTable& rTo, const std::function<bool(const CRow&)>& fKeep)
+{
+    int nCopied = 0;
+    for (int n = 0; n < rFrom.RowCount(); ++n)
+        if (fKeep(rFrom.Row(n)) && CopyRow(rFrom.Row(n), rTo) != nullptr)
+            ++nCopied;
+    rTo.RaiseIdentity(rFrom.IdentityValue());
+    return nCopied;
+}
+
+int CopyAll(const CTable& rFrom, CTable& rTo)
+{
+    return CopyRows(rFrom, rTo, [](const CRow&) { return true; });
+}
+
+// A types table comes whole, in place of the new club's default types.
+void ReplaceTypes(const CTable& rFrom, CTable& rTo)
+{
+    rTo.Truncate();
+    CopyAll(rFrom, rTo);
+}
+
+// The statistics of the owners the new club holds.
+void CopyStats(const CStats& rFrom, CStats& rTo, const CTable& rOwners)
+{
+    CopyRows(rFrom, rTo, [&rOwners](const CRow& rStat) {
+        return rOwners.SelectRow(rOwners.IdentityColumn(), CValue(rStat[CStats::OWNER_ID].GetInt())) != nullptr;
+    });
+}
+
+// The characters no file name of the desktops' may hold.
+bool FitsAFileName(char c)
+{
+    return static_cast<unsigned char>(c) >= ' ' && std::strchr("/\\:*?\"<>|", c) == nullptr;
+}
+}   // namespace
+
+CNewSeason::CNewSeason(const CTBKDB& rOld) : m_rOld(rOld)
+{
+    const int nOldStart = CClubDetails::SeasonStartYear(LatestDate(rOld));
+    m_strOldSeason = SeasonName(nOldStart);
+    m_strNewSeason = SeasonName(nOldStart + 1);
+    m_oFirstDay = CDate(1, 7, nOldStart + 1);
+}
+
+CString CNewSeason::SeasonName(int nStartYear)
+{
+    CString strName;
+    strName.Format("%d-%02d", nStartYear, (nStartYear + 1) % 100);
+    return strName;
+}
+
+CDate CNewSeason::LatestDate(const CTBKDB& rDB)
+{
+    bool bAny = false;
+    time_t tLatest = 0;
+    const auto Take = [&](const CTable& rTable, int nDate, const std::function<bool(const CRow&)>& fCounts) {
+        for (int n = 0; n < rTable.RowCount(); ++n)
+        {
+            const CField& rDate = rTable.Row(n)[nDate];
+            if (rDate.IsNull() || !fCounts(rTable.Row(n)))
+                continue;
+            tLatest = bAny ? std::max(tLatest, rDate.GetTimeT()) : rDate.GetTimeT();
+            bAny = true;
+        }
+    };
+    Take(rDB.m_oFixtures, CFixtures::DATE, [](const CRow&) { return true; });
+    Take(rDB.m_oBalanceSheet, CBalSheet::DATE, [](const CRow& rItem) { return !CBalSheet::IsTotalRow(rItem); });
+    return bAny ? CLocalCalendar::ToDate(static_cast<int32_t>(tLatest)) : CDate::Today();
+}
+
+CString CNewSeason::BroughtForwardName() const
+{
+    return CString("Brought forward from ") + m_strOldSeason;
+}
+
+CString CNewSeason::FileName() const
+{
+    CString strClub;
+    const char* pszName = m_rOld.m_oClubDetails.RowCount() > 0
+                              ? m_rOld.m_oClubDetails.Row(0)[CClubDetails::NAME].GetString()
+                              : "";
+    for (const char* p = pszName; *p != '\0'; ++p)
+        if (FitsAFileName(*p))
+            strClub += *p;
+    strClub.Trim();
+    // A name of dots alone would name a folder.
+    if (strClub.Empty() || strClub.Find('.') == 0)
+        strClub = strClub.Empty() ? CString("Club") : CString("Club ") + strClub;
+    return strClub + " " + m_strNewSeason + ".tbk";
+}
+
+CNewSeason::Carried CNewSeason::Build(CTBKDB& rNew, const Options& rOptions) const
+{
+    Carried oCarried;
+    const CRow& rOldDetails = m_rOld.m_oClubDetails.Row(0);
+    CRow& rDetails = rNew.m_oClubDetails.Row(0);
+    rDetails[CClubDetails::NAME] = rOldDetails[CClubDetails::NAME];
+    rDetails[CClubDetails::LEAGUE] = rOldDetails[CClubDetails::LEAGUE];
+    rDetails[CClubDetails::SEASON] = CClubDetails::Season(m_oFirstDay);
+
+    // The types first: the records refer to them.
+    ReplaceTypes(m_rOld.m_oBalanceSheetItemTypes, rNew.m_oBalanceSheetItemTypes);
+    ReplaceTypes(m_rOld.m_oExpenseTypes, rNew.m_oExpenseTypes);
+    ReplaceTypes(m_rOld.m_oMemStatTypes, rNew.m_oMemStatTypes);
+    ReplaceTypes(m_rOld.m_oFixStatTypes, rNew.m_oFixStatTypes);
+    ReplaceTypes(m_rOld.m_oOppStatTypes, rNew.m_oOppStatTypes);
+    ReplaceTypes(m_rOld.m_oRefStatTypes, rNew.m_oRefStatTypes);
+
+    oCarried.nMembers = CopyRows(m_rOld.m_oMembers, rNew.m_oMembers, [&rOptions](const CRow& rMember) {
+        return !rOptions.bRegisteredOnly || rMember[CMembers::IS_REGISTERED].GetBool();
+    });
+    oCarried.nOpponents = CopyAll(m_rOld.m_oOpponents, rNew.m_oOpponents);
+    oCarried.nReferees = CopyAll(m_rOld.m_oReferees, rNew.m_oReferees);
+    oCarried.nAccounts = CopyRows(m_rOld.m_oAccounts, rNew.m_oAccounts,
+                                  [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
+    rNew.m_oAccounts.UpdateTotal();
+    if (rOptions.bKeepStats)
+    {
+        CopyStats(m_rOld.m_oMemStats, rNew.m_oMemStats, rNew.m_oMembers);
+        CopyStats(m_rOld.m_oOppStats, rNew.m_oOppStats, rNew.m_oOpponents);
+        CopyStats(m_rOld.m_oRefStats, rNew.m_oRefStats, rNew.m_oReferees);
+    }
+
+    // A member who owes has a line of the debt; one owed, a line of the
+    // credit as paid; the balances come out of the lines as before.
+    CTmpSubs oLines(rNew, rNew.m_oMembers, true);
+    for (int n = 0; n < rNew.m_oMembers.RowCount(); ++n)
+    {
+        const CRow& rMember = rNew.m_oMembers.Row(n);
+        const int nBalance = rMember[CMembers::BALANCE].GetInt();
+        if (nBalance == 0)
+            continue;
+        std::unique_ptr<CRow> pLine = oLines.CreateRow();
+        (*pLine)[CTmpSubs::MEMBER_ID] = rMember[CMembers::ID].GetInt();
+        (*pLine)[CTmpSubs::FEE] = std::max(-nBalance, 0);
+        (*pLine)[CTmpSubs::PAID] = std::max(nBalance, 0);
+        oLines.InsertRow(std::move(pLine), true);
+        ++oCarried.nBroughtForward;
+    }
+    if (oCarried.nBroughtForward > 0)
+    {
+        std::unique_ptr<CRow> pItem = rNew.m_oBalanceSheet.CreateRow();
+        (*pItem)[CBalSheet::NAME] = BroughtForwardName().c_str();
+        (*pItem)[CBalSheet::DATE] = CClubDates::Midnight(m_oFirstDay);
+        (*pItem)[CBalSheet::TYPE_ID] = static_cast<int>(CBalanceSheetItemTypes::OTHER);
+        const CTmpExps oNoExpenses(rNew, rNew.m_oExpenseTypes);
+        CBalSheet::ApplyIncome(*pItem, CBalSheet::FROM_LINES, 0, oLines);
+        CBalSheet::ApplyExpenses(*pItem, CBalSheet::NO_AMOUNT, 0, oNoExpenses);
+        CResultSet oChanged(rNew.m_oMembers);
+        CClubEditor(rNew).AddItem(std::move(pItem), oLines, oNoExpenses, oChanged);
+    }
+    return oCarried;
+}
