@@ -5,6 +5,7 @@
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
 #include "app/club/ListSheet.h"
+#include "app/club/NewSeason.h"
 #include "app/club/TBKDB.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
@@ -58,6 +59,16 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       import-csv members reads back), fixtures,\n"
                          "                       balance-sheet, accounts, team-sheets, opponents or\n"
                          "                       referees\n"
+                         "  new-season CLUB NEW [--registered-only] [--keep-stats] [--force]\n"
+                         "                       write next season's club to NEW: the club details, the\n"
+                         "                       members (--registered-only: those marked registered),\n"
+                         "                       opponents, referees, every types table and the accounts\n"
+                         "                       with their balances, and each member's balance brought\n"
+                         "                       forward as one balance-sheet item; fixtures, team\n"
+                         "                       sheets, the other items and the statistics stay behind\n"
+                         "                       (--keep-stats carries the statistics of the people\n"
+                         "                       carried); CLUB is not changed, and an existing NEW is\n"
+                         "                       replaced only with --force\n"
                          "  export FILE DEST     write the club into an SQL database, replacing the club\n"
                          "                       tables it held, in one transaction\n"
                          "  import [--force] SRC FILE\n"
@@ -82,6 +93,15 @@ bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
+}
+
+// Whether two paths name one file that is there.
+bool SameFile(const char* pszPath1, const char* pszPath2)
+{
+    struct stat oStat1;
+    struct stat oStat2;
+    return stat(pszPath1, &oStat1) == 0 && stat(pszPath2, &oStat2) == 0 && oStat1.st_dev == oStat2.st_dev &&
+           oStat1.st_ino == oStat2.st_ino;
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
@@ -131,6 +151,8 @@ int CCli::Dispatch(int argc, const char* const* argv)
         return ImportCsv(argc - 2, argv + 2);
     if (std::strcmp(pszCommand, "export-list") == 0)
         return ExportList(argc - 2, argv + 2);
+    if (std::strcmp(pszCommand, "new-season") == 0)
+        return NewSeason(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
     const bool bTakesForce = strCommand == "demo" || strCommand == "import";
@@ -304,6 +326,68 @@ int CCli::Demo(const char* pszPath, bool bForce)
         Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
+    return EXIT_OK;
+}
+
+int CCli::NewSeason(int argc, const char* const* argv)
+{
+    CNewSeason::Options oOptions;
+    bool bForce = false;
+    std::vector<const char*> vPaths;
+    for (int n = 0; n < argc; ++n)
+    {
+        const std::string strArg = argv[n];
+        if (strArg == "--registered-only" && !oOptions.bRegisteredOnly)
+            oOptions.bRegisteredOnly = true;
+        else if (strArg == "--keep-stats" && !oOptions.bKeepStats)
+            oOptions.bKeepStats = true;
+        else if (strArg == "--force" && !bForce)
+            bForce = true;
+        else if (argv[n][0] != '-' && vPaths.size() < 2)
+            vPaths.push_back(argv[n]);
+        else
+            return Usage("unexpected argument");
+    }
+    if (vPaths.size() != 2)
+        return Usage("new-season needs the club file and the new season's file");
+    const char* pszClub = vPaths[0];
+    const char* pszNew = vPaths[1];
+    if (SameFile(pszClub, pszNew))
+    {
+        Print(m_pErr, "pitchlore-cli: the new season cannot be written over its club: %s\n", Shown(pszNew).c_str());
+        return EXIT_FAILED;
+    }
+    if (!bForce && Exists(pszNew))
+    {
+        Print(m_pErr, "pitchlore-cli: %s already exists; use new-season --force to replace it\n",
+              Shown(pszNew).c_str());
+        return EXIT_FAILED;
+    }
+    StartWork("open", pszClub);
+    unsigned nExtraBytes = 0;
+    const std::unique_ptr<CTBKDB> pOld = Open(pszClub, nExtraBytes);
+    if (pOld == nullptr)
+        return EXIT_FAILED;
+    StartWork("write", pszNew);
+    const CNewSeason oSeason(*pOld);
+    CTBKDB oNew;
+    const CNewSeason::Carried oCarried = oSeason.Build(oNew, oOptions);
+    const CStrArray vFaults = CClubCheck(oNew).Faults();
+    PutLines(m_pErr, "pitchlore-cli: new season: ", vFaults);
+    if (vFaults.Size() != 0)
+        return EXIT_FAILED;
+    try
+    {
+        SaveReplacing(oNew, pszNew);
+    }
+    catch (const CStreamException& e)
+    {
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
+        return EXIT_FAILED;
+    }
+    Print(m_pOut, "%s: %d members, %d opponents, %d referees, %d accounts; %d balances brought forward from %s\n",
+          oSeason.NewSeason().c_str(), oCarried.nMembers, oCarried.nOpponents, oCarried.nReferees,
+          oCarried.nAccounts, oCarried.nBroughtForward, oSeason.OldSeason().c_str());
     return EXIT_OK;
 }
 

@@ -25,6 +25,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -272,6 +274,89 @@ TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
     EXPECT_EQ(oRun.nExit, 0);
     EXPECT_NE(oRun.strOut.find("Fletcher"), std::string::npos);   // the first member
     EXPECT_NE(oRun.strOut.find("\r\n"), std::string::npos);
+}
+
+// Next season's club: written beside the old one, which is left to the
+// byte as it was; sound; the members carried with their balances; the
+// options; and a new file that is there already, or is the club itself,
+// refused.
+TEST_F(CCliTest, NewSeasonWritesNextSeasonsClubAndLeavesTheOldFileAsItWas)
+{
+    const std::string strOld = m_oDir.File("demo.tbk");
+    ASSERT_EQ(Run("demo " + Quoted(strOld)).nExit, 0);
+    const std::string strOldBytes = ReadAll(strOld);
+    const auto ReadClub = [](const std::string& strPath) {
+        CFile oFile;
+        oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
+        return CClubFile::Read(oFile);
+    };
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strOld);
+    const auto Balances = [](const CTBKDB& rDB, bool bRegisteredOnly) {
+        std::map<int, int> mapBalances;
+        for (int n = 0; n < rDB.m_oMembers.RowCount(); ++n)
+            if (!bRegisteredOnly || rDB.m_oMembers.Row(n)[CMembers::IS_REGISTERED].GetBool())
+                mapBalances[rDB.m_oMembers.Row(n)[CMembers::ID].GetInt()] =
+                    rDB.m_oMembers.Row(n)[CMembers::BALANCE].GetInt();
+        return mapBalances;
+    };
+    const struct
+    {
+        const char* pszOptions;
+        bool bRegisteredOnly;
+        bool bStats;
+    } aCases[] = {
+        {"", false, false},
+        {" --registered-only", true, false},
+        {" --keep-stats", false, true},
+        {" --keep-stats --registered-only", true, true},
+    };
+    int nCase = 0;
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszOptions);
+        const std::string strNew = m_oDir.File(("new" + std::to_string(nCase++) + ".tbk").c_str());
+        const CRun oRun = Run("new-season " + Quoted(strOld) + " " + Quoted(strNew) + rCase.pszOptions);
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        const std::map<int, int> mapCarried = Balances(*pOld, rCase.bRegisteredOnly);
+        EXPECT_EQ(oRun.strOut.rfind("2025-26: " + std::to_string(mapCarried.size()) +
+                                        " members, 10 opponents, 6 referees, 2 accounts; ",
+                                    0),
+                  0u)
+            << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find(" balances brought forward from 2024-25\n"), std::string::npos) << oRun.strOut;
+        EXPECT_EQ(ReadAll(strOld), strOldBytes);
+        EXPECT_EQ(Run("check " + Quoted(strNew)).nExit, 0);
+        const std::unique_ptr<CTBKDB> pNew = ReadClub(strNew);
+        ASSERT_NE(pNew, nullptr);
+        EXPECT_EQ(Balances(*pNew, false), mapCarried);
+        EXPECT_EQ(pNew->m_oFixtures.RowCount(), 0);
+        EXPECT_EQ(pNew->m_oMemStats.RowCount() > 0, rCase.bStats);
+    }
+
+    const std::string strThere = m_oDir.File("there.tbk");
+    WriteAll(strThere, "keep me");
+    const struct
+    {
+        std::string strArgs;
+        int nExit;
+        const char* pszSaid;   // in the error output
+    } aRefused[] = {
+        {Quoted(strOld) + " " + Quoted(strThere), 1, "--force"},
+        {"--force " + Quoted(strOld) + " " + Quoted(strOld), 1, "cannot be written over its club"},
+        {Quoted(m_oDir.File("missing.tbk")) + " " + Quoted(m_oDir.File("out.tbk")), 1, "missing.tbk"},
+        {Quoted(strOld), 2, "needs the club file and the new season's file"},
+        {"--every-member " + Quoted(strOld) + " " + Quoted(m_oDir.File("out.tbk")), 2, "unexpected argument"},
+    };
+    for (const auto& rRefused : aRefused)
+    {
+        SCOPED_TRACE(rRefused.strArgs);
+        const CRun oRun = Run("new-season " + rRefused.strArgs);
+        EXPECT_EQ(oRun.nExit, rRefused.nExit);
+        EXPECT_NE(oRun.strErr.find(rRefused.pszSaid), std::string::npos) << oRun.strErr;
+    }
+    EXPECT_EQ(ReadAll(strThere), "keep me");
+    EXPECT_EQ(ReadAll(strOld), strOldBytes);
+    EXPECT_FALSE(std::filesystem::exists(m_oDir.File("out.tbk")));
 }
 
 TEST_F(CCliTest, ImportCsvPreviewsFirstAndChangesTheClubOnlyWithApply)
