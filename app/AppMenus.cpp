@@ -38,6 +38,7 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
         Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
         Item(ID_FILE_SAVEAS, "Save &As..."),
+        Item(ID_FILE_NEW_SEASON, "Ne&w Season..."),
         Item(ID_FILE_CLOSE, "&Close\tCtrl+F4"),
         Separator(),
         Item(ID_FILE_MRU_FIRST, "&1."),

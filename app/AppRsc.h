@@ -27,6 +27,17 @@ enum
     IDC_VIEWBAR = 100     // the icon bar inside the split window
 };
 
+// The New Season dialog and its controls.
+enum
+{
+    IDD_NEW_SEASON = 5030,
+    IDC_NS_PATH = 6201,         // the new club's file
+    IDC_NS_BROWSE = 6202,       // Browse...
+    IDC_NS_CARRIED = 6203,      // what carries and what stays behind
+    IDC_NS_REGISTERED = 6204,   // only the registered members
+    IDC_NS_STATS = 6205         // the statistics too
+};
+
 // Commands.
 constexpr int ID_FILE_NEW = 101;
 constexpr int ID_FILE_OPEN = 102;
@@ -36,6 +47,7 @@ constexpr int ID_FILE_CLOSE = 105;
 constexpr int ID_FILE_MRU_FIRST = 106;
 constexpr int ID_FILE_MRU_LAST = 109;
 constexpr int ID_FILE_EXIT = 110;
+constexpr int ID_FILE_NEW_SEASON = 119;   // next season's club from this one
 
 constexpr int ID_EDIT_UNDO = 151;   // takes back the newest step
 constexpr int ID_EDIT_REDO = 152;   // makes the step taken back again

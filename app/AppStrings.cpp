@@ -20,6 +20,7 @@ constexpr StringEntry s_aStrings[] = {
     {104, "Save the current file with a new name"},
     {105, "Close the current file"},
     {110, "Exit Pitchlore"},
+    {119, "Start next season's club from this one"},
     {150, "Edit options"},
     {151, "Take back the last change\nUndo (Ctrl+Z)"},
     {152, "Make the change taken back again\nRedo (Ctrl+Y)"},

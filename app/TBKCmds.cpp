@@ -1,10 +1,12 @@
 #include "app/TBKCmds.h"
 
 #include "app/AboutDlg.h"
+#include "app/NewSeasonDlg.h"
 #include "app/AppRsc.h"
 #include "app/AppView.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
+#include "app/club/ClubFile.h"
 #include "app/club/DebtorsReport.h"
 #include "app/club/Display.h"
 #include "app/club/StatsReport.h"
@@ -46,6 +48,7 @@ const Entry s_aCmdTable[] = {
     Entry::Cmd<CTBKCmds>(ID_FILE_SAVE, &CTBKCmds::OnFileSaveCmd, &CTBKCmds::OnUISave, IMG_SAVE),
     Entry::Cmd<CTBKCmds>(ID_FILE_SAVEAS, &CTBKCmds::OnFileSaveAsCmd, &CTBKCmds::OnUISaveAs),
     Entry::Cmd<CTBKCmds>(ID_FILE_CLOSE, &CTBKCmds::OnFileCloseCmd, &CTBKCmds::OnUIClose, IMG_OPEN),
+    Entry::Cmd<CTBKCmds>(ID_FILE_NEW_SEASON, &CTBKCmds::OnFileNewSeasonCmd, &CTBKCmds::OnUINewSeason),
     Entry::Range<CTBKCmds>(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CTBKCmds::OnFileMRUCmd, &CTBKCmds::OnUIMRUFiles),
     Entry::Cmd<CTBKCmds>(ID_FILE_EXIT, &CTBKCmds::OnFileExitCmd),
     Entry::Cmd<CTBKCmds>(ID_EDIT_UNDO, &CTBKCmds::OnEditUndoCmd, &CTBKCmds::OnUIEditMenu, IMG_UNDO),
@@ -326,6 +329,32 @@ void CTBKCmds::OnFileExitCmd()
         CTBKApp::This().AppWnd().PostMessage(WM_CLOSE);
 }
 
+// The club open stays as it is; opening the new one in its place asks, as
+// any open does, about changes not saved.
+void CTBKCmds::OnFileNewSeasonCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CAppWnd& rWnd = CTBKApp::This().AppWnd();
+    const CNewSeason oSeason(pDoc->DB());
+    CNewSeasonDlg oDlg(oSeason, pDoc->IsUntitled() ? CPath() : CPath(pDoc->Path()));
+    if (oDlg.RunModal(rWnd) != IDOK)
+        return;
+    const auto pNew = std::make_unique<CTBKDB>();
+    oSeason.Build(*pNew, oDlg.Options());
+    try
+    {
+        CSafeSave::Write(oDlg.Path(), [&pNew](CStream& rStream) { CClubFile::Write(*pNew, rStream); });
+    }
+    catch (const CStreamException& e)
+    {
+        rWnd.AlertMsg("%s", e.ErrorText().c_str());
+        return;
+    }
+    OpenFile(oDlg.Path());
+}
+
 void CTBKCmds::OnEditUndoCmd()
 {
     TakeStep(true);
@@ -491,6 +520,12 @@ void CTBKCmds::OnUISaveAs()
 {
     if (CMenu* pMenu = MainMenu())
         pMenu->EnableItem(ID_FILE_SAVEAS, Doc() != nullptr);
+}
+
+void CTBKCmds::OnUINewSeason()
+{
+    if (CMenu* pMenu = MainMenu())
+        pMenu->EnableItem(ID_FILE_NEW_SEASON, Doc() != nullptr);
 }
 
 void CTBKCmds::OnUIClose()

@@ -54,6 +54,8 @@ public:
     void OnFileCloseCmd();
     void OnFileMRUCmd(int iCmdID);
     void OnFileExitCmd();
+    // Next season's club, written beside this one and opened in its place.
+    void OnFileNewSeasonCmd();
     void OnEditUndoCmd();
     void OnEditRedoCmd();
     void OnViewCmd(int iCmdID);
@@ -72,6 +74,7 @@ public:
     // The state functions.
     void OnUISave();
     void OnUISaveAs();
+    void OnUINewSeason();
     void OnUIClose();
     void OnUIMRUFiles();
     void OnUIEditMenu();

@@ -95,14 +95,6 @@ bool Exists(const char* pszPath)
     return stat(pszPath, &oStat) == 0;
 }
 
-// Whether two paths name one file that is there.
-bool SameFile(const char* pszPath1, const char* pszPath2)
-{
-    struct stat oStat1;
-    struct stat oStat2;
-    return stat(pszPath1, &oStat1) == 0 && stat(pszPath2, &oStat2) == 0 && oStat1.st_dev == oStat2.st_dev &&
-           oStat1.st_ino == oStat2.st_ino;
-}
 
 // A failure leaves the old file as it was (and nothing beside it).
 void SaveReplacing(CTBKDB& rDB, const char* pszPath)
@@ -352,7 +344,7 @@ int CCli::NewSeason(int argc, const char* const* argv)
         return Usage("new-season needs the club file and the new season's file");
     const char* pszClub = vPaths[0];
     const char* pszNew = vPaths[1];
-    if (SameFile(pszClub, pszNew))
+    if (CPath::SameFile(pszClub, pszNew))
     {
         Print(m_pErr, "pitchlore-cli: the new season cannot be written over its club: %s\n", Shown(pszNew).c_str());
         return EXIT_FAILED;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 #ifdef _WIN32
@@ -159,6 +160,14 @@ CString CPath::DisplayText(const char* pszPath)
 bool CPath::Exists() const
 {
     return AccessOk(*this, false);
+}
+
+bool CPath::SameFile(const char* pszPath1, const char* pszPath2)
+{
+    struct stat oStat1;
+    struct stat oStat2;
+    return pszPath1 != nullptr && pszPath2 != nullptr && stat(pszPath1, &oStat1) == 0 &&
+           stat(pszPath2, &oStat2) == 0 && oStat1.st_dev == oStat2.st_dev && oStat1.st_ino == oStat2.st_ino;
 }
 
 bool CPath::ReadOnly() const

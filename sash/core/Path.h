@@ -59,6 +59,9 @@ public:
 
     // True when something exists at the path.
     bool Exists() const;
+    // True when both paths name one file (or folder) that exists, however
+    // they spell it.
+    static bool SameFile(const char* pszPath1, const char* pszPath2);
     // True when the path cannot be written, which includes the case where
     // nothing exists at it.
     bool ReadOnly() const;

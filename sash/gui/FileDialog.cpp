@@ -104,8 +104,11 @@ bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, 
 
 bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, CPath& rPath)
 {
-    if (!Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath))
-        return false;
+    return Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath) && MayReplace(rParent, rPath);
+}
+
+bool CFileDialog::MayReplace(const CWnd& rParent, const CPath& rPath)
+{
     return !rPath.Exists() ||
            (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.DisplayText().c_str()) == IDYES);
 }

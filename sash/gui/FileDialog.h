@@ -42,6 +42,9 @@ public:
     // caller may write (a new file, or Yes to the question). On false rPath
     // may hold the path that was refused.
     static bool SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, CPath& rPath);
+    // True for a path the caller may write: a new file, or Yes to that
+    // question about the existing one.
+    static bool MayReplace(const CWnd& rParent, const CPath& rPath);
 
     // The toolkit's filter text of a pair list: "Club Files (*.tbk)" ...
     // each description with its patterns in brackets, ";;" between them.
