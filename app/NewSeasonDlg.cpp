@@ -50,9 +50,9 @@ void CNewSeasonDlg::OnInitDialog()
 {
     m_ebPath.Text(m_strChosen.DisplayText());
     CString strCarried;
-    strCarried.Format("The season %s takes the club details, the members, the opponents, the\n"
-                      "referees, every types table and the accounts with their balances; what\n"
-                      "each member owes comes along as the item \"%s\".\n"
+    strCarried.Format("The season %s takes the club details, the members, the opponents,\n"
+                      "the referees, every types table and the accounts with their balances;\n"
+                      "what each member owes comes along as the item \"%s\".\n"
                       "Fixtures, team sheets, the other items, expenses and statistics stay\n"
                       "behind; %s stays as it is.",
                       m_rSeason.NewSeason().c_str(), m_rSeason.BroughtForwardName().c_str(),

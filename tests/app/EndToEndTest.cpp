@@ -13,12 +13,12 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/AppDirs.h"
-#include "sash/core/Buffer.h"
-#include "sash/core/MemStream.h"
 #include "sash/core/File.h"
 #include "sash/core/IniFile.h"
 #include "sash/gui/MRUList.h"
+#include "support/BytesWritten.h"
 #include "support/QtApp.h"
+#include "support/ReadBytes.h"
 #include "support/TempDir.h"
 #include "support/XlsxReader.h"
 
@@ -29,7 +29,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -347,13 +346,6 @@ TEST_F(EndToEndTest, AMemberDeletedByMistakeComesBackWithCtrlZ)
     ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
     const std::unique_ptr<CTBKDB> pDemo = ReadClub(strClub);
     ASSERT_NE(pDemo, nullptr);
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    pDemo->Dump(oStream);
-    oStream.Close();
-    std::ifstream oFile(strDump, std::ios::binary);
-    const std::string strDumped((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(strDumped, std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
+    EXPECT_EQ(ReadBytes(strDump), DumpOf(*pDemo));
 }
 }   // namespace

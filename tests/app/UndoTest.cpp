@@ -12,8 +12,7 @@
 #include "app/views/sheets/SheetRsc.h"
 #include "app/views/transfer/ListFile.h"
 #include "app/club/UndoHistory.h"
-#include "sash/core/Buffer.h"
-#include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -28,6 +27,7 @@ class UndoTest : public DemoClubViewTest
 public:
     // What the commands' cases use of the kit.
     using ViewTest::Cancel;
+    using ViewTest::Choose;
     using ViewTest::ChooseTab;
     using ViewTest::Click;
     using ViewTest::Column;
@@ -43,12 +43,7 @@ public:
     // each table's identity counter.
     std::string State()
     {
-        CBuffer oBuffer;
-        CMemStream oStream(oBuffer);
-        oStream.Create();
-        DB().Dump(oStream);
-        oStream.Close();
-        std::string strState(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
+        std::string strState = DumpOf(DB());
         for (int n = 0; n < DB().TableCount(); ++n)
             strState += std::to_string(DB().Table(n).IdentityValue()) + " ";
         return strState;
@@ -78,15 +73,6 @@ public:
         if (fnDialog)
             CDialogScript::Queue(fnDialog);
         m_oApp.Run(iCmdID);
-    }
-    // Chooses the entry of a drop-down list as the user does.
-    static void Choose(QWidget* hDialog, int iID, const char* pszText)
-    {
-        auto* pCombo = qobject_cast<QComboBox*>(Ctrl(hDialog, iID));
-        ASSERT_NE(pCombo, nullptr);
-        const int nEntry = pCombo->findText(pszText);
-        ASSERT_GE(nEntry, 0) << pszText;
-        pCombo->setCurrentIndex(nEntry);
     }
     std::string WriteFile(const char* pszName, const std::string& strBytes)
     {

@@ -11,9 +11,8 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/core/Buffer.h"
 #include "sash/core/LocalCalendar.h"
-#include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 #include "support/ZoneScope.h"
 #include "tools/DemoClub.h"
 
@@ -27,16 +26,6 @@
 
 namespace
 {
-std::string DumpOf(const CTable& rTable)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rTable.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // Everything of a club that a read-only use must leave as it is: every
 // table's listing, counts and identity counter.
 std::string StateOf(const CTBKDB& rDB)

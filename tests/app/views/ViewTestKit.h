@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -229,6 +230,15 @@ protected:
         QTest::keyClicks(pBox, pszText);
     }
     static void Cancel(QWidget* hDialog) { QTest::keyClick(hDialog, Qt::Key_Escape); }
+    // Chooses the entry of a drop-down list as the user does.
+    static void Choose(QWidget* hDialog, int iID, const char* pszText)
+    {
+        auto* pCombo = qobject_cast<QComboBox*>(Ctrl(hDialog, iID));
+        ASSERT_NE(pCombo, nullptr);
+        const int nEntry = pCombo->findText(pszText);
+        ASSERT_GE(nEntry, 0) << pszText;
+        pCombo->setCurrentIndex(nEntry);
+    }
     static void ChooseTab(QWidget* hSheet, const char* pszLabel)
     {
         auto* pTabs = hSheet->findChild<QTabWidget*>();

@@ -40,15 +40,6 @@ protected:
         m_oApp.Run(ID_VIEWCMD_EDIT);
     }
 
-    // Chooses the entry of a drop-down list as the user does.
-    static void Choose(QWidget* hDialog, int iID, const char* pszText)
-    {
-        auto* pCombo = qobject_cast<QComboBox*>(Ctrl(hDialog, iID));
-        ASSERT_NE(pCombo, nullptr);
-        const int nEntry = pCombo->findText(pszText);
-        ASSERT_GE(nEntry, 0) << pszText;
-        pCombo->setCurrentIndex(nEntry);
-    }
     static std::string Text(QWidget* hDialog, int iID)
     {
         auto* pBox = qobject_cast<QLineEdit*>(Ctrl(hDialog, iID));

@@ -12,6 +12,8 @@
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
+#include "support/BytesWritten.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,12 +66,7 @@ int ReadInto(const std::vector<uint8_t>& vBytes, const char* pszMagic, CTable& r
 
 std::string Dump(const CTable& rTable)
 {
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rTable.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
+    return DumpOf(rTable);
 }
 
 class ListFileTest : public testing::Test
