@@ -12,7 +12,9 @@
 #include "sash/core/Date.h"
 #include "sash/core/Debug.h"
 
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -31,6 +33,21 @@ const CColumnDef s_aColumns[] = {
 
 // The TOTAL row's date, 1 January 2038, sorts after every real item.
 constexpr int TOTAL_DAY = 1, TOTAL_MONTH = 1, TOTAL_YEAR = 2038;
+
+constexpr char s_szBroughtForward[] = "Brought forward from ";
+// A season as it is named: a digit where the form has 9.
+constexpr char s_szSeasonForm[] = "9999-99";
+
+bool IsSeasonName(const char* pszName)
+{
+    for (size_t n = 0; n < sizeof(s_szSeasonForm) - 1; ++n)
+    {
+        const bool bDigit = std::isdigit(static_cast<unsigned char>(pszName[n])) != 0;
+        if (s_szSeasonForm[n] == '9' ? !bDigit : pszName[n] != s_szSeasonForm[n])
+            return false;
+    }
+    return pszName[sizeof(s_szSeasonForm) - 1] == '\0';
+}
 }   // namespace
 
 CBalSheet::CBalSheet(CQRDB& rDB, CBalanceSheetItemTypes& rTypes) : CTable(rDB, "BalanceSheet")
@@ -121,4 +138,16 @@ void CBalSheet::ApplyExpenses(CRow& rItem, int nDebitType, int nTyped, const CTm
 void CBalSheet::UpdateBalance(CRow& rItem)
 {
     rItem[BALANCE] = CMoney::Clamp(static_cast<int64_t>(rItem[CREDIT_TOTAL].GetInt()) - rItem[DEBIT_TOTAL].GetInt());
+}
+
+CString CBalSheet::BroughtForwardName(const CString& strOldSeason)
+{
+    return CString(s_szBroughtForward) + strOldSeason;
+}
+
+bool CBalSheet::IsBroughtForward(const CRow& rItem)
+{
+    const char* pszName = rItem[NAME].GetString();
+    constexpr size_t nWords = sizeof(s_szBroughtForward) - 1;
+    return std::strncmp(pszName, s_szBroughtForward, nWords) == 0 && IsSeasonName(pszName + nWords);
 }

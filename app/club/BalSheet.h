@@ -6,6 +6,7 @@
 #pragma once
 
 #include "quire/Table.h"
+#include "sash/core/String.h"
 
 class CBalanceSheetItemTypes;
 class CTmpExps;
@@ -65,6 +66,13 @@ public:
     static void ApplyExpenses(CRow& rItem, int nDebitType, int nTyped, const CTmpExps& rLines);
     // Balance := CreditTotal - DebitTotal.
     static void UpdateBalance(CRow& rItem);
+
+    // The item a new season opens with, "Brought forward from 2024-25": its
+    // lines carry what each member owed, or was owed, at the end of the
+    // season named, so it is no income of the new season.
+    static CString BroughtForwardName(const CString& strOldSeason);
+    // Whether an item is one, by its name: the words and a season.
+    static bool IsBroughtForward(const CRow& rItem);
 
 private:
     // The total of an amount of nType: 0, the typed amount or the lines' sum.

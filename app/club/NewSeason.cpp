@@ -102,7 +102,7 @@ CDate CNewSeason::LatestDate(const CTBKDB& rDB)
 
 CString CNewSeason::BroughtForwardName() const
 {
-    return CString("Brought forward from ") + m_strOldSeason;
+    return CBalSheet::BroughtForwardName(m_strOldSeason);
 }
 
 CString CNewSeason::FileName() const
@@ -124,37 +124,55 @@ CString CNewSeason::FileName() const
 CNewSeason::Carried CNewSeason::Build(CTBKDB& rNew, const Options& rOptions) const
 {
     Carried oCarried;
+    CarryDetailsAndTypes(rNew);
+    CarryPeople(rNew, rOptions, oCarried);
+    oCarried.nAccounts = CarryAccounts(rNew);
+    oCarried.nBroughtForward = BringBalancesForward(rNew);
+    return oCarried;
+}
+
+void CNewSeason::CarryDetailsAndTypes(CTBKDB& rNew) const
+{
     const CRow& rOldDetails = m_rOld.m_oClubDetails.Row(0);
     CRow& rDetails = rNew.m_oClubDetails.Row(0);
     rDetails[CClubDetails::NAME] = rOldDetails[CClubDetails::NAME];
     rDetails[CClubDetails::LEAGUE] = rOldDetails[CClubDetails::LEAGUE];
     rDetails[CClubDetails::SEASON] = CClubDetails::Season(m_oFirstDay);
 
-    // The types first: the records refer to them.
     ReplaceTypes(m_rOld.m_oBalanceSheetItemTypes, rNew.m_oBalanceSheetItemTypes);
     ReplaceTypes(m_rOld.m_oExpenseTypes, rNew.m_oExpenseTypes);
     ReplaceTypes(m_rOld.m_oMemStatTypes, rNew.m_oMemStatTypes);
     ReplaceTypes(m_rOld.m_oFixStatTypes, rNew.m_oFixStatTypes);
     ReplaceTypes(m_rOld.m_oOppStatTypes, rNew.m_oOppStatTypes);
     ReplaceTypes(m_rOld.m_oRefStatTypes, rNew.m_oRefStatTypes);
+}
 
-    oCarried.nMembers = CopyRows(m_rOld.m_oMembers, rNew.m_oMembers, [&rOptions](const CRow& rMember) {
+void CNewSeason::CarryPeople(CTBKDB& rNew, const Options& rOptions, Carried& rCarried) const
+{
+    rCarried.nMembers = CopyRows(m_rOld.m_oMembers, rNew.m_oMembers, [&rOptions](const CRow& rMember) {
         return !rOptions.bRegisteredOnly || rMember[CMembers::IS_REGISTERED].GetBool();
     });
-    oCarried.nOpponents = CopyAll(m_rOld.m_oOpponents, rNew.m_oOpponents);
-    oCarried.nReferees = CopyAll(m_rOld.m_oReferees, rNew.m_oReferees);
-    oCarried.nAccounts = CopyRows(m_rOld.m_oAccounts, rNew.m_oAccounts,
+    rCarried.nOpponents = CopyAll(m_rOld.m_oOpponents, rNew.m_oOpponents);
+    rCarried.nReferees = CopyAll(m_rOld.m_oReferees, rNew.m_oReferees);
+    if (!rOptions.bKeepStats)
+        return;
+    CopyStats(m_rOld.m_oMemStats, rNew.m_oMemStats, rNew.m_oMembers);
+    CopyStats(m_rOld.m_oOppStats, rNew.m_oOppStats, rNew.m_oOpponents);
+    CopyStats(m_rOld.m_oRefStats, rNew.m_oRefStats, rNew.m_oReferees);
+}
+
+int CNewSeason::CarryAccounts(CTBKDB& rNew) const
+{
+    const int nCarried = CopyRows(m_rOld.m_oAccounts, rNew.m_oAccounts,
                                   [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
     rNew.m_oAccounts.UpdateTotal();
-    if (rOptions.bKeepStats)
-    {
-        CopyStats(m_rOld.m_oMemStats, rNew.m_oMemStats, rNew.m_oMembers);
-        CopyStats(m_rOld.m_oOppStats, rNew.m_oOppStats, rNew.m_oOpponents);
-        CopyStats(m_rOld.m_oRefStats, rNew.m_oRefStats, rNew.m_oReferees);
-    }
+    return nCarried;
+}
 
-    // A member who owes has a line of the debt; one owed, a line of the
-    // credit as paid; the balances come out of the lines as before.
+// A member who owes has a line of the debt; one owed, a line of the credit
+// as paid; the balances come out of the lines as before.
+int CNewSeason::BringBalancesForward(CTBKDB& rNew) const
+{
     CTmpSubs oLines(rNew, rNew.m_oMembers, true);
     for (int n = 0; n < rNew.m_oMembers.RowCount(); ++n)
     {
@@ -167,19 +185,17 @@ CNewSeason::Carried CNewSeason::Build(CTBKDB& rNew, const Options& rOptions) con
         (*pLine)[CTmpSubs::FEE] = std::max(-nBalance, 0);
         (*pLine)[CTmpSubs::PAID] = std::max(nBalance, 0);
         oLines.InsertRow(std::move(pLine), true);
-        ++oCarried.nBroughtForward;
     }
-    if (oCarried.nBroughtForward > 0)
-    {
-        std::unique_ptr<CRow> pItem = rNew.m_oBalanceSheet.CreateRow();
-        (*pItem)[CBalSheet::NAME] = BroughtForwardName().c_str();
-        (*pItem)[CBalSheet::DATE] = CClubDates::Midnight(m_oFirstDay);
-        (*pItem)[CBalSheet::TYPE_ID] = static_cast<int>(CBalanceSheetItemTypes::OTHER);
-        const CTmpExps oNoExpenses(rNew, rNew.m_oExpenseTypes);
-        CBalSheet::ApplyIncome(*pItem, CBalSheet::FROM_LINES, 0, oLines);
-        CBalSheet::ApplyExpenses(*pItem, CBalSheet::NO_AMOUNT, 0, oNoExpenses);
-        CResultSet oChanged(rNew.m_oMembers);
-        CClubEditor(rNew).AddItem(std::move(pItem), oLines, oNoExpenses, oChanged);
-    }
-    return oCarried;
+    if (oLines.RowCount() == 0)
+        return 0;
+    std::unique_ptr<CRow> pItem = rNew.m_oBalanceSheet.CreateRow();
+    (*pItem)[CBalSheet::NAME] = BroughtForwardName().c_str();
+    (*pItem)[CBalSheet::DATE] = CClubDates::Midnight(m_oFirstDay);
+    (*pItem)[CBalSheet::TYPE_ID] = static_cast<int>(CBalanceSheetItemTypes::OTHER);
+    const CTmpExps oNoExpenses(rNew, rNew.m_oExpenseTypes);
+    CBalSheet::ApplyIncome(*pItem, CBalSheet::FROM_LINES, 0, oLines);
+    CBalSheet::ApplyExpenses(*pItem, CBalSheet::NO_AMOUNT, 0, oNoExpenses);
+    CResultSet oChanged(rNew.m_oMembers);
+    CClubEditor(rNew).AddItem(std::move(pItem), oLines, oNoExpenses, oChanged);
+    return oLines.RowCount();
 }

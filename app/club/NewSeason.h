@@ -60,6 +60,16 @@ public:
     static CString SeasonName(int nStartYear);
 
 private:
+    // The club details with the new season's name, and every types table
+    // in place of the new club's defaults (the records refer to them).
+    void CarryDetailsAndTypes(CTBKDB& rNew) const;
+    // The members, opponents and referees, and their statistics if asked.
+    void CarryPeople(CTBKDB& rNew, const Options& rOptions, Carried& rCarried) const;
+    // Every account but TOTAL with its balance, then TOTAL; returns how many.
+    int CarryAccounts(CTBKDB& rNew) const;
+    // The item "Brought forward from ..." with a line for every member
+    // carried whose balance is not zero; returns how many lines it has.
+    int BringBalancesForward(CTBKDB& rNew) const;
     // The latest date of a fixture or an item (not TOTAL), or today.
     static CDate LatestDate(const CTBKDB& rDB);
 

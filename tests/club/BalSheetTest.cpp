@@ -185,4 +185,34 @@ TEST_F(CBalSheetTest, UnchangedWorkingTablesLeaveTheLines)
     EXPECT_FALSE(m_oDB.Modified());
     ExpectSound(m_oDB);
 }
+// Only the words and a season name the item that brings the balances
+// forward; an item the treasurer named much the same is income as any.
+TEST_F(CBalSheetTest, TheBroughtForwardItemIsKnownByItsWordsAndSeason)
+{
+    EXPECT_EQ(CBalSheet::BroughtForwardName("2024-25"), "Brought forward from 2024-25");
+    const struct
+    {
+        const char* pszName;
+        bool bBroughtForward;
+    } aCases[] = {
+        {"Brought forward from 2024-25", true},
+        {"Brought forward from 1999-00", true},
+        {"Brought forward from 2024-25 (bar)", false},
+        {"Brought forward from 2024-2", false},
+        {"Brought forward from 2024/25", false},
+        {"Brought forward from the bar", false},
+        {"Brought forward from ", false},
+        {"brought forward from 2024-25", false},
+        {"Subs brought forward from 2024-25", false},
+        {"", false},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszName);
+        const CRow& rItem = m_oData.AddItem(rCase.pszName, CBalSheet::FIXED_AMOUNT, 100, {});
+        EXPECT_EQ(CBalSheet::IsBroughtForward(rItem), rCase.bBroughtForward);
+    }
+    EXPECT_FALSE(CBalSheet::IsBroughtForward(*m_oDB.m_oBalanceSheet.TotalRow()));
+    ExpectSound(m_oDB);
+}
 }   // namespace

@@ -118,6 +118,10 @@ TEST_F(NewSeasonTest, EveryoneCarriedOwesWhatTheyOwedAndWhoOwesListsTheSame)
     ASSERT_EQ(m_oNew.m_oBalanceSheet.RowCount(), 2);   // TOTAL and the item
     const CRow& rItem = m_oNew.m_oBalanceSheet.Row(1);
     EXPECT_STREQ(rItem[CBalSheet::NAME].GetString(), "Brought forward from 2024-25");
+    EXPECT_TRUE(CBalSheet::IsBroughtForward(rItem));
+    for (int n = 0; n < m_oOld.m_oBalanceSheet.RowCount(); ++n)
+        EXPECT_FALSE(CBalSheet::IsBroughtForward(m_oOld.m_oBalanceSheet.Row(n)))
+            << m_oOld.m_oBalanceSheet.Row(n)[CBalSheet::NAME].GetString();
     EXPECT_EQ(CLocalCalendar::ToDate(static_cast<int32_t>(rItem[CBalSheet::DATE].GetTimeT())), CDate(1, 7, 2025));
     for (int n = 0; n < m_oNew.m_oSubs.RowCount(); ++n)
         EXPECT_EQ(m_oNew.m_oSubs.Row(n)[CSubs::ITEM_ID].GetInt(), rItem[CBalSheet::ID].GetInt());
