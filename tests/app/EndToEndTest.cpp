@@ -7,6 +7,8 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
+#include "app/club/Debtors.h"
+#include "app/club/NewSeason.h"
 #include "app/club/TBKDB.h"
 #include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
@@ -347,5 +349,53 @@ TEST_F(EndToEndTest, AMemberDeletedByMistakeComesBackWithCtrlZ)
     const std::unique_ptr<CTBKDB> pDemo = ReadClub(strClub);
     ASSERT_NE(pDemo, nullptr);
     EXPECT_EQ(ReadBytes(strDump), DumpOf(*pDemo));
+}
+}   // namespace
+
+namespace
+{
+// Who owes, as "surname, forename owed" lines in the report's order.
+std::vector<std::string> DebtorsOf(const CTBKDB& rDB)
+{
+    std::vector<std::string> vLines;
+    const CDebtors oDebtors(rDB);
+    for (const CDebtors::Debtor& rDebtor : oDebtors.Debtors())
+        vLines.push_back(std::string((*rDebtor.pMember)[CMembers::SURNAME].GetString()) + ", " +
+                         (*rDebtor.pMember)[CMembers::FORENAME].GetString() + " " + std::to_string(rDebtor.nOwed));
+    return vLines;
+}
+
+// The demo club turns into next season's through File > New Season... with
+// the dialog's proposal: the new club opens in its place with nothing to
+// undo, its Who Owes lists the same debtors with the same amounts, it is
+// sound, and the old file is as it was to the byte.
+TEST_F(EndToEndTest, TheDemoClubTurnsIntoNextSeasonWithTheSameDebtors)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strOldBytes = ReadBytes(strClub);
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+    ASSERT_NE(pOld, nullptr);
+    const std::string strNew = m_oDir.File(CNewSeason(*pOld).FileName().c_str());
+    const std::string strScript = "dialog ok\n"
+                                  "menu File>New Season...\n"
+                                  "expect-pending 0\n"
+                                  "expect-path " +
+                                  strNew +
+                                  "\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers) +
+                                  "\n"
+                                  "expect-modified 0\n"
+                                  "expect-enabled 151 0\n"
+                                  "close\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+    EXPECT_EQ(ReadBytes(strClub), strOldBytes);
+    const std::unique_ptr<CTBKDB> pNew = ReadClub(strNew);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(DebtorsOf(*pNew), DebtorsOf(*pOld));
+    EXPECT_FALSE(DebtorsOf(*pOld).empty());
+    EXPECT_EQ(pNew->m_oFixtures.RowCount(), 0);
+    ExpectSound(*pNew);
 }
 }   // namespace
