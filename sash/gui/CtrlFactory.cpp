@@ -1,5 +1,6 @@
 #include "sash/gui/CtrlFactory.h"
 
+#include "sash/gui/DateEditWidget.h"
 #include "sash/gui/LineEditWidget.h"
 #include "sash/gui/OwnerDrawButton.h"
 #include "sash/gui/QtText.h"
@@ -192,7 +193,7 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
 
 QWidget* NewDatePicker(UINT nStyle, QWidget* pParent)
 {
-    auto* pPicker = new QDateTimeEdit(pParent);
+    auto* pPicker = new CDateEditWidget(pParent);
     pPicker->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     pPicker->setTimeSpec(Qt::UTC);   // wall-clock fields with no zone, so no day lacks a midnight
     if ((nStyle & DTS_TIMEFORMAT) == DTS_TIMEFORMAT)

@@ -7,6 +7,8 @@
 #include "sash/gui/PropertySheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -18,11 +20,13 @@
 
 namespace
 {
-constexpr int IDC_NAME = 1034, IDC_NOTES = 1040;
+constexpr int IDC_NAME = 1034, IDC_BORN = 1035, IDC_NOTES = 1040;
 
 constexpr DlgItem NAME_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Name:", 5, 7, 28, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_NAME, "", 35, 5, 150, 14, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "&Born:", 5, 27, 28, 8, SS_LEFT, nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_BORN, nullptr, 35, 25, 75, 14, 0, nullptr},
 };
 constexpr DlgItem STATUS_ITEMS[] = {
     {DlgItemKind::GROUP_BOX, -1, "Player Details", 5, 5, 180, 50, 0, nullptr},
@@ -202,6 +206,42 @@ TEST_F(PropertySheetTest, PagesKeepTheirControlsAcrossTabChanges)
         Press(hSheet, IDOK);
     });
     EXPECT_EQ(nResult, IDOK);
+}
+
+// Ctrl+PageDown and Ctrl+PageUp change the page from any field, a date box
+// too (which would step its year), round the ends, and the page left may
+// keep the user as a click on a tab lets it.
+TEST_F(PropertySheetTest, CtrlPageKeysChangeThePageWhereverTheFocusIs)
+{
+    Run([&](QWidget* hSheet) {
+        hSheet->activateWindow();
+        QApplication::setActiveWindow(hSheet);
+        auto* pBorn = qobject_cast<QDateTimeEdit*>(CWnd(m_oName.Handle()).CtrlHandle(IDC_BORN));
+        ASSERT_NE(pBorn, nullptr);
+        const QDate oBorn = pBorn->date();
+        pBorn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pBorn, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 1);
+        EXPECT_EQ(pBorn->date(), oBorn);
+        // The focus goes into the page shown.
+        QWidget* pFocus = QApplication::focusWidget();
+        ASSERT_NE(pFocus, nullptr);
+        EXPECT_TRUE(m_oStatus.Handle()->isAncestorOf(pFocus));
+        QTest::keyClick(pFocus, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        QWidget* hNotes = CWnd(m_oNotes.Handle()).CtrlHandle(IDC_NOTES);
+        EXPECT_TRUE(hNotes->hasFocus());
+        QTest::keyClick(hNotes, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        m_oNotes.m_bValid = false;
+        QTest::keyClick(hNotes, Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        EXPECT_EQ(Tabs(hSheet)->currentIndex(), 2);
+        m_oNotes.m_bValid = true;
+        Press(hSheet, IDCANCEL);
+    });
 }
 
 TEST_F(PropertySheetTest, Screenshot)
