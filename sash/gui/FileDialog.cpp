@@ -5,6 +5,7 @@
 #include "sash/gui/Wnd.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <cstring>
 #include <deque>
@@ -15,6 +16,28 @@ std::deque<CFileDialog::Answer>& Answers()
 {
     static std::deque<CFileDialog::Answer> s_dqAnswers;   // for the next dialogs, first first
     return s_dqAnswers;
+}
+
+CPath& LastStartPath()
+{
+    static CPath s_strLastStart;   // what the last dialog started from
+    return s_strLastStart;
+}
+
+// The dialog opens in the start folder, or in the start file's folder with
+// its name proposed; a folder that is not there leaves the toolkit's choice.
+void StartAt(QFileDialog& rDialog, const char* pszStart)
+{
+    if (pszStart == nullptr || *pszStart == '\0')
+        return;
+    const QFileInfo oStart(ToQString(pszStart));
+    if (oStart.isDir())
+        rDialog.setDirectory(oStart.absoluteFilePath());
+    else if (oStart.absoluteDir().exists())
+    {
+        rDialog.setDirectory(oStart.absolutePath());
+        rDialog.selectFile(oStart.fileName());
+    }
 }
 
 // A description that names its patterns already keeps its text; the
@@ -47,15 +70,13 @@ QString DialogFilter(const char* pszFilter)
     return lstEntries.join(QStringLiteral(";;"));
 }
 
-bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* pszDefExt, const char* pszInitialDir,
+bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* pszDefExt, const char* pszStart,
                CPath& rPath)
 {
     QFileDialog oDialog(pParent);
     oDialog.setNameFilter(DialogFilter(pszFilter));
     if (pszDefExt != nullptr && *pszDefExt != '\0')
         oDialog.setDefaultSuffix(ToQString(pszDefExt));
-    if (pszInitialDir != nullptr && *pszInitialDir != '\0')
-        oDialog.setDirectory(ToQString(pszInitialDir));
     // The caller asks before a file is replaced.
     oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (nMode == CFileDialog::SAVE)
@@ -70,6 +91,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
         if (nMode == CFileDialog::SELECT)
             oDialog.setWindowTitle(QStringLiteral("Select"));
     }
+    StartAt(oDialog, pszStart);
     if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
         return false;
     rPath = FromQString(oDialog.selectedFiles().first());
@@ -78,17 +100,25 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
 }   // namespace
 
 bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
-                         const char* pszInitialDir, CPath& rPath)
+                         const char* pszStart, CPath& rPath)
 {
     ASSERT((OPEN <= nMode) && (nMode <= SELECT));
+    LastStartPath() = pszStart != nullptr ? pszStart : "";
     Answer oAnswer;
     if (NextAnswer(oAnswer))
     {
+        if (oAnswer.bConfirm && oAnswer.strPath.Empty())
+            oAnswer.bConfirm = !LastStartPath().Empty();
         if (oAnswer.bConfirm)
-            rPath = oAnswer.strPath;
+            rPath = oAnswer.strPath.Empty() ? LastStartPath() : CPath(oAnswer.strPath);
         return oAnswer.bConfirm;
     }
-    return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszInitialDir, rPath);
+    return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszStart, rPath);
+}
+
+const CPath& CFileDialog::LastStart()
+{
+    return LastStartPath();
 }
 
 CString CFileDialog::QtFilter(const char* pszFilter)

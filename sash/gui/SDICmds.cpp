@@ -42,9 +42,20 @@ void CSDICmds::Refresh()
         pFrame->UpdateTitle();
 }
 
+// The dialogs start where the user's file is: the open document's folder
+// (Save As proposing its name), else the folder of the most recent file.
+CPath CSDICmds::StartPath(int nMode) const
+{
+    const CSDIDoc* pDoc = App().Doc();
+    if (pDoc != nullptr && !pDoc->IsUntitled())
+        return nMode == SAVE_MODE ? pDoc->Path() : CPath(pDoc->Path().Directory());
+    return m_oMRUList.Count() > 0 ? CPath(CPath(m_oMRUList.Path(0)).Directory()) : CPath();
+}
+
 bool CSDICmds::AskPath(int nMode, CPath& rPath) const
 {
-    return CFileDialog::Select(CApp::This().MainWnd(), nMode, App().FileExts(), App().DefFileExt(), nullptr, rPath);
+    return CFileDialog::Select(CApp::This().MainWnd(), nMode, App().FileExts(), App().DefFileExt(),
+                               StartPath(nMode).c_str(), rPath);
 }
 
 bool CSDICmds::FileNew()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <fstream>
@@ -102,4 +103,59 @@ TEST(FileDialogTest, RealDialogsReturnTheChosenPath)
     strPath = "/unchanged";
     EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "tst", nullptr, strPath));
     EXPECT_STREQ(strPath, "/unchanged");
+}
+
+// A dialog given a file's path opens in its folder with its name proposed,
+// so pressing Save takes it; given a folder, it opens there.
+TEST(FileDialogTest, TheStartPathGivesTheFolderAndTheProposedName)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    CTempDir oDir;
+    static const char FILTER[] = "CSV Files (*.csv)\0*.csv\0";
+    const std::string strProposed = oDir.File("Rovers members.csv");
+    QString strShownDir, strShownName;
+    auto fnSaveAsProposed = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDialog, nullptr);
+            strShownDir = pDialog->directory().absolutePath();
+            const QStringList lstSelected = pDialog->selectedFiles();
+            strShownName = lstSelected.isEmpty() ? QString() : QFileInfo(lstSelected.first()).fileName();
+            QMetaObject::invokeMethod(pDialog, "accept");
+        });
+    };
+    CPath strPath;
+    fnSaveAsProposed();
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "csv", strProposed.c_str(), strPath));
+    EXPECT_EQ(strShownDir, QString::fromStdString(oDir.Path()));
+    EXPECT_EQ(strShownName, QStringLiteral("Rovers members.csv"));
+    EXPECT_EQ(std::string(strPath), strProposed);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        strShownDir = pDialog->directory().absolutePath();
+        pDialog->reject();
+    });
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "csv", oDir.Path().c_str(), strPath));
+    EXPECT_EQ(strShownDir, QString::fromStdString(oDir.Path()));
+}
+
+TEST(FileDialogTest, AScriptedEmptyAnswerTakesTheProposedPath)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    static const char FILTER[] = "PDF Files (*.pdf)\0*.pdf\0";
+    CFileDialog::QueueAnswer({true, ""});
+    CFileDialog::QueueAnswer({true, ""});
+    CPath strPath("/unchanged");
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "pdf", "/clubs/Rovers members.pdf", strPath));
+    EXPECT_STREQ(strPath, "/clubs/Rovers members.pdf");
+    // Nothing proposed: nothing to take.
+    strPath = "/unchanged";
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "pdf", nullptr, strPath));
+    EXPECT_STREQ(strPath, "/unchanged");
+    EXPECT_STREQ(CFileDialog::LastStart(), "");
 }
