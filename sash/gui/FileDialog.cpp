@@ -116,6 +116,18 @@ bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, 
     return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszStart, rPath);
 }
 
+bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt,
+                                const char* pszStart, CPath& rPath)
+{
+    CPath strPath;
+    if (!Select(rParent, SAVE, pszFilter, pszDefExt, pszStart, strPath))
+        return false;
+    if (strPath.Exists() && rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+        return false;
+    rPath = strPath;
+    return true;
+}
+
 const CPath& CFileDialog::LastStart()
 {
     return LastStartPath();

@@ -42,6 +42,12 @@ public:
     static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                        const char* pszStart, CPath& rPath);
 
+    // The save dialog for a file the caller will write: an existing file
+    // chosen is replaced only when the user says Yes to "The file already
+    // exists: ... Overwrite?"; No is a cancel. Arguments as for Select.
+    static bool SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, const char* pszStart,
+                              CPath& rPath);
+
     // The toolkit's filter text of a pair list: "Club Files (*.tbk)" ...
     // each description with its patterns in brackets, ";;" between them.
     static CString QtFilter(const char* pszFilter);

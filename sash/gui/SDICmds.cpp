@@ -125,10 +125,8 @@ bool CSDICmds::FileSaveAs()
     CSDIDoc* pDoc = App().Doc();
     GUARD(pDoc != nullptr, false);
     CPath strPath;
-    if (!AskPath(SAVE_MODE, strPath))
-        return false;
-    if (strPath.Exists() &&
-        CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (!CFileDialog::SelectToWrite(CApp::This().MainWnd(), App().FileExts(), App().DefFileExt(),
+                                    StartPath(SAVE_MODE).c_str(), strPath))
         return false;
     const CPath strOldPath = pDoc->Path();
     pDoc->Path(strPath);

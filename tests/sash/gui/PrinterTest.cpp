@@ -1,5 +1,6 @@
 #include "sash/gui/Printer.h"
 #include "sash/gui/DialogScript.h"
+#include "sash/gui/FileDialog.h"
 #include "sash/gui/PrintDoc.h"
 #include "sash/gui/PrintPreview.h"
 #include "sash/gui/PrinterDC.h"
@@ -183,6 +184,42 @@ TEST_F(PrinterTest, SelectTakesTheScriptedChoiceOrKeepsThePrinter)
     EXPECT_TRUE(oPrinter.IsPdf());
     EXPECT_STREQ(oPrinter.Port(), "/tmp/list.pdf");
     EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
+}
+
+// Without a printer, printing asks for a PDF file (proposing one), which
+// becomes the printer; a printer named already is used without a question.
+TEST_F(PrinterTest, ReadyAsksForAPdfFileOnlyWhenThereIsNoPrinter)
+{
+    const CWnd oNoParent;
+    CFileDialog::ResetAnswers();
+    const std::string strProposed = m_oDir.File("Rovers members.pdf");
+
+    CPrinter oOffice("Office", "CUPS", "Back room");
+    EXPECT_TRUE(oOffice.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_STREQ(oOffice.Device(), "Office");
+
+    CPrinter oNone("", "", "");
+    EXPECT_TRUE(oNone.None());
+    CFileDialog::QueueAnswer({false, ""});
+    EXPECT_FALSE(oNone.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oNone.None());
+
+    CFileDialog::QueueAnswer({true, ""});   // Save on the name proposed
+    EXPECT_TRUE(oNone.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oNone.IsPdf());
+    EXPECT_EQ(std::string(oNone.Port()), strProposed);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+
+    // A file that is there is replaced only on Yes.
+    std::ofstream(strProposed) << "old";
+    CPrinter oAgain("", "", "");
+    CFileDialog::QueueAnswer({true, ""});
+    CUiScript::QueueMsgAnswer(IDNO);
+    EXPECT_FALSE(oAgain.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oAgain.None());
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText), "The file already exists:\n\n" + strProposed + "\n\nOverwrite?");
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
 }
 
 namespace
