@@ -40,6 +40,16 @@ CSize LargestPage(const std::vector<CPropertySheet::PageEntry>& vPages, const CD
     return szMax;
 }
 
+// The sheet's client size around its largest page: the margins, the tab
+// row (nTabRow pixels) and the pane's frame, and the buttons below.
+CSize SheetSize(const CSize& szPage, const CDlgUnits& rUnits, int nTabRow)
+{
+    const int nMarginX = rUnits.ToPixelsX(MARGIN_DU);
+    const int nMarginY = rUnits.ToPixelsY(MARGIN_DU);
+    return CSize(nMarginX + szPage.cx + 2 * TAB_FRAME + nMarginX,
+                 nMarginY + nTabRow + szPage.cy + 2 * TAB_FRAME + nMarginY + rUnits.ToPixelsY(BUTTON_CY_DU) + nMarginY);
+}
+
 // The first control of the page that the Tab key reaches, or null.
 QWidget* FirstField(QWidget* pPage)
 {
@@ -187,13 +197,18 @@ int CPropertySheet::RunModal(CWnd& rParent)
 
 void CPropertySheet::Build(CWnd& rParent)
 {
-    const CDlgUnits oUnits;
     m_pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd) {
         if (iCmd == IDOK)
             OnOkButton();
         else
             OnCancelButton();
     });
+    // A sheet too big for the screen is built, pages and all, with a smaller font.
+    // The tab row is a line of text with room around it.
+    m_pWidget->setFont(CDlgUnits::FittingFont(rParent.Handle(), [this](const CDlgUnits& rUnits) {
+        return SheetSize(LargestPage(m_vPageTable, rUnits), rUnits, rUnits.BaseY() + 12);
+    }));
+    const CDlgUnits oUnits(m_pWidget->font());
     m_pWidget->setWindowTitle(ToQString(m_strTitle));
     m_pWidget->setWindowModality(Qt::ApplicationModal);
     const CSize szPage = LargestPage(m_vPageTable, oUnits);
@@ -219,7 +234,8 @@ void CPropertySheet::Build(CWnd& rParent)
     QPushButton* pCancel = NewButton(m_pWidget, IDCANCEL, "Cancel", rcCancel);
     QObject::connect(pOk, &QPushButton::clicked, m_pWidget, [this] { OnOkButton(); });
     QObject::connect(pCancel, &QPushButton::clicked, m_pWidget, [this] { OnCancelButton(); });
-    m_pWidget->setFixedSize(nRight + nMarginX, rcCancel.bottom + nMarginY);
+    const CSize szSheet = SheetSize(szPage, oUnits, m_pTabs->tabBar()->sizeHint().height());
+    m_pWidget->setFixedSize(szSheet.cx, szSheet.cy);
     QObject::connect(m_pTabs, &QTabWidget::currentChanged, m_pWidget, [this](int iPage) { OnTabChange(iPage); });
     CWnd(m_pWidget).Centre();
 }

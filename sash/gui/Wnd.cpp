@@ -19,9 +19,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -310,8 +312,16 @@ void CWnd::Centre()
     }
     else
         rcOver = m_hWnd->isWindow() ? CWnd(pParent).WindowRect() : CWnd(pParent).ClientRect();
-    const int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
-    const int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
+    int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
+    int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
+    // A window stays on its screen, its top left corner first.
+    const QScreen* pScreen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
+    if (m_hWnd->isWindow() && pScreen != nullptr)
+    {
+        const QRect rcRoom = pScreen->availableGeometry();
+        nLeft = std::max(std::min(nLeft, rcRoom.right() + 1 - rcWnd.Width()), rcRoom.left());
+        nTop = std::max(std::min(nTop, rcRoom.bottom() + 1 - rcWnd.Height()), rcRoom.top());
+    }
     Move(CRect(CPoint(nLeft, nTop), rcWnd.Size()));
 }
 

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -242,6 +244,33 @@ TEST_F(PropertySheetTest, CtrlPageKeysChangeThePageWhereverTheFocusIs)
         m_oNotes.m_bValid = true;
         Press(hSheet, IDCANCEL);
     });
+}
+
+// A sheet whose pages are larger than the screen is built, pages and all,
+// with a smaller font, so that OK and Cancel are on the screen.
+TEST_F(PropertySheetTest, ASheetLargerThanTheScreenShrinksToFitIt)
+{
+    static constexpr DlgItem aItems[] = {
+        {DlgItemKind::EDIT, IDC_NAME, "", 5, 5, 150, 14, 0, nullptr},
+        {DlgItemKind::EDIT, IDC_NOTES, "", 5, 400, 150, 14, 0, nullptr},
+    };
+    static constexpr DlgTemplate oTall{9104, "", 400, 420, WS_CHILD, aItems};
+    CDlgTemplates::Add(oTall);
+    CLogPage oPage(9104, 'T', m_strLog);
+    CPropertySheet oSheet("Tall");
+    const CPropertySheet::PageEntry aPages[] = {{&oPage, "Tall"}, {nullptr, nullptr}};
+    oSheet.SetPageTable(aPages);
+    const QRect rcRoom = QGuiApplication::primaryScreen()->availableGeometry();
+    CDialogScript::Queue([&](QWidget* hSheet) {
+        EXPECT_LT(hSheet->font().pointSizeF(), QApplication::font().pointSizeF());
+        EXPECT_TRUE(rcRoom.contains(hSheet->geometry()));
+        QWidget* hLast = CWnd(oPage.Handle()).CtrlHandle(IDC_NOTES);
+        EXPECT_EQ(hLast->font(), hSheet->font());
+        EXPECT_TRUE(hSheet->rect().contains(QRect(hLast->mapTo(hSheet, QPoint()), hLast->size())));
+        EXPECT_TRUE(hSheet->rect().contains(CWnd(hSheet).CtrlHandle(IDCANCEL)->geometry()));
+        Press(hSheet, IDCANCEL);
+    });
+    EXPECT_EQ(oSheet.RunModal(m_oParent.Wnd()), 0);
 }
 
 TEST_F(PropertySheetTest, Screenshot)
