@@ -1,5 +1,6 @@
 #include "sash/gui/CtrlFactory.h"
 
+#include "sash/gui/ColumnFit.h"
 #include "sash/gui/DateEditWidget.h"
 #include "sash/gui/LineEditWidget.h"
 #include "sash/gui/OwnerDrawButton.h"
@@ -186,8 +187,7 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
     });
     QObject::connect(pList->header(), &QHeaderView::sectionClicked, pList,
                      [pList](int iColumn) { NotifyColumn(pList, LVN_COLUMNCLICK, iColumn); });
-    QObject::connect(pList->header(), &QHeaderView::sectionResized, pList,
-                     [pList](int iColumn) { NotifyColumn(pList, HDN_ENDTRACK, iColumn); });
+    new CColumnFit(*pList);   // tells the column changes not its own
     return pList;
 }
 

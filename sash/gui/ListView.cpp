@@ -1,6 +1,7 @@
 #include "sash/gui/ListView.h"
 
 #include "sash/core/Debug.h"
+#include "sash/gui/ColumnFit.h"
 #include "sash/gui/QtText.h"
 
 #include <QFontMetrics>
@@ -131,6 +132,19 @@ void CListView::StretchLastColumn(bool bOn)
 {
     if (QTreeWidget* pList = List())
         pList->header()->setStretchLastSection(bOn);
+}
+
+void CListView::FitColumns(std::vector<int> vWanted)
+{
+    GUARD(static_cast<int>(vWanted.size()) == ColumnCount());
+    if (CColumnFit* pFit = CColumnFit::Of(List()))
+        pFit->Wanted(std::move(vWanted));
+}
+
+std::vector<int> CListView::WantedWidths() const
+{
+    const CColumnFit* pFit = CColumnFit::Of(List());
+    return pFit != nullptr ? pFit->Wanted() : std::vector<int>();
 }
 
 void CListView::SortIndicator(int iCol, bool bDescending)

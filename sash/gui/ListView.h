@@ -54,6 +54,13 @@ public:
     int ContentWidth(int iCol) const;
     // The last column takes whatever width the others leave.
     void StretchLastColumn(bool bOn);
+    // The widths wanted, one per column (the last: the least it keeps),
+    // kept on the list's width from now on, as CColumnFit says; a column
+    // the user or the program sizes makes the widths shown the wanted ones.
+    // REQUIRES: one width per column
+    void FitColumns(std::vector<int> vWanted);
+    // What FitColumns keeps, as the user last left it; empty without a fit.
+    std::vector<int> WantedWidths() const;
     // The header's arrow on column iCol (-1: none), pointing down when
     // bDescending.
     void SortIndicator(int iCol, bool bDescending);

@@ -314,13 +314,15 @@ void CWnd::Centre()
         rcOver = m_hWnd->isWindow() ? CWnd(pParent).WindowRect() : CWnd(pParent).ClientRect();
     int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
     int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
-    // A window stays on its screen, its top left corner first.
+    // A window that fits its screen stays on it.
     const QScreen* pScreen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
     if (m_hWnd->isWindow() && pScreen != nullptr)
     {
         const QRect rcRoom = pScreen->availableGeometry();
-        nLeft = std::max(std::min(nLeft, rcRoom.right() + 1 - rcWnd.Width()), rcRoom.left());
-        nTop = std::max(std::min(nTop, rcRoom.bottom() + 1 - rcWnd.Height()), rcRoom.top());
+        if (rcWnd.Width() <= rcRoom.width())
+            nLeft = std::clamp(nLeft, rcRoom.left(), rcRoom.right() + 1 - rcWnd.Width());
+        if (rcWnd.Height() <= rcRoom.height())
+            nTop = std::clamp(nTop, rcRoom.top(), rcRoom.bottom() + 1 - rcWnd.Height());
     }
     Move(CRect(CPoint(nLeft, nTop), rcWnd.Size()));
 }

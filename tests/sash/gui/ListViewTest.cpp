@@ -1,17 +1,20 @@
 #include "GuiTestApp.h"
 
 #include "sash/gui/CheckListView.h"
+#include "sash/gui/ColumnFit.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/ListBox.h"
 #include "sash/gui/ListView.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -46,11 +49,17 @@ public:
         return 0;
     }
     void OnTypeChanged() { ++m_nTypeChanges; }
+    LRESULT OnGridColumnSized(NMHDR& rHdr)
+    {
+        m_vSized.push_back(reinterpret_cast<const NMLISTVIEW&>(rHdr).iSubItem);
+        return 0;
+    }
 
     CListView m_lvGrid;
     CListBox m_lbTypes;
     CCheckListView m_lvColumns;
     std::vector<int> m_vSelected;
+    std::vector<int> m_vSized;   // the columns HDN_ENDTRACK told of
     int m_nTypeChanges = 0;
 
 private:
@@ -59,6 +68,7 @@ private:
 const CMsgWnd::CtrlMsg CListsDlg::s_aMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, LVN_ITEMCHANGED, &CListsDlg::OnGridChanged),
     CtrlMsg::Command(IDC_TYPES, LBN_SELCHANGE, &CListsDlg::OnTypeChanged),
+    CtrlMsg::Notify(IDC_GRID, HDN_ENDTRACK, &CListsDlg::OnGridColumnSized),
     CtrlMsg::End(),
 };
 
@@ -168,6 +178,70 @@ TEST_F(ListViewTest, ColumnsGoInAtTheirPlace)
     EXPECT_EQ(rGrid.ItemText(0, 2), "1.00");
     EXPECT_EQ(rGrid.ItemText(0, 1), "");
     EXPECT_EQ(rGrid.StringWidth(10), QFontMetrics(pTree->font()).horizontalAdvance(QStringLiteral("XXXXXXXXXX")));
+}
+
+TEST(ColumnFitTest, WidthsThatDoNotFitAreScaledBackInProportion)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<int> vWanted, vFloors;
+        int nLastWanted, nRoom;
+        std::vector<int> vFitted;
+    };
+    const Case aCases[] = {
+        {"all fit", {100, 50}, {30, 30}, 40, 300, {100, 50}},
+        {"exactly fit", {100, 50}, {30, 30}, 50, 200, {100, 50}},
+        {"half the room", {200, 100}, {20, 20}, 60, 210, {100, 50}},
+        {"a column held at its title", {200, 20}, {30, 30}, 50, 150, {80, 20}},
+        {"no room even for the titles", {100, 100}, {40, 40}, 50, 100, {40, 40}},
+        // The members list as it was left (the last column 100 px), on a
+        // list 798 px wide.
+        {"the stored members layout",
+         {237, 150, 150, 85, 75, 94},
+         {40, 40, 40, 40, 40, 40},
+         100,
+         798,
+         {209, 132, 132, 75, 66, 82}},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(CColumnFit::Fitted(c.vWanted, c.vFloors, c.nLastWanted, c.nRoom), c.vFitted);
+    }
+}
+
+// The list keeps the wanted widths on its width: scaled back when narrow,
+// whole when wide, the last column always on the list; the fit's own
+// changes are not told to the parent, the user's are, and become the wish.
+TEST_F(ListViewTest, ColumnsAreFittedToTheListsWidth)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pTree = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    rGrid.StretchLastColumn(true);
+    pTree->resize(300, 200);
+    m_oDlg.m_vSized.clear();
+    rGrid.FitColumns({400, 60});
+    const int nRoom = pTree->viewport()->width();
+    EXPECT_EQ(rGrid.ColumnWidth(0), nRoom - 60);
+    EXPECT_GE(rGrid.ColumnWidth(1), 60);
+    EXPECT_LE(pTree->header()->sectionViewportPosition(1) + rGrid.ColumnWidth(1), nRoom);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 0);
+
+    pTree->resize(700, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), 400);
+    EXPECT_EQ(rGrid.ColumnWidth(0) + rGrid.ColumnWidth(1), pTree->viewport()->width());
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 0);
+
+    // The user drags the first column's edge.
+    pTree->header()->resizeSection(0, 150);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 1);
+    EXPECT_EQ(rGrid.WantedWidths(), (std::vector<int>{150, 60}));
+    pTree->resize(250, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), std::min(150, pTree->viewport()->width() - 60));
+    pTree->resize(700, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), 150);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 1);
 }
 
 TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
