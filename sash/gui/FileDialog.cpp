@@ -116,8 +116,8 @@ bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, 
     return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszStart, rPath);
 }
 
-bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt,
-                                const char* pszStart, CPath& rPath)
+bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, const char* pszStart,
+                                CPath& rPath)
 {
     CPath strPath;
     if (!Select(rParent, SAVE, pszFilter, pszDefExt, pszStart, strPath))

@@ -14,9 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -302,8 +302,8 @@ TEST_F(DialogTest, ADialogLargerThanTheScreenShrinksToFitIt)
     CDialogScript::Queue([&](QWidget* hDialog) {
         EXPECT_LT(hDialog->font().pointSizeF(), QApplication::font().pointSizeF());
         EXPECT_GE(hDialog->font().pointSizeF(), CDlgUnits::MIN_POINTS);
-        EXPECT_TRUE(rcRoom.contains(hDialog->geometry())) << hDialog->geometry().width() << "x"
-                                                          << hDialog->geometry().height();
+        EXPECT_TRUE(rcRoom.contains(hDialog->geometry()))
+            << hDialog->geometry().width() << "x" << hDialog->geometry().height();
         QWidget* hCancel = CWnd(hDialog).CtrlHandle(IDCANCEL);
         EXPECT_TRUE(hDialog->rect().contains(hCancel->geometry()));
         // The controls are laid out in the smaller font's units and take it.

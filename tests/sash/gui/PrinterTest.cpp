@@ -218,7 +218,8 @@ TEST_F(PrinterTest, ReadyAsksForAPdfFileOnlyWhenThereIsNoPrinter)
     EXPECT_FALSE(oAgain.Ready(oNoParent, strProposed.c_str()));
     EXPECT_TRUE(oAgain.None());
     ASSERT_EQ(CUiScript::Messages().size(), 1u);
-    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText), "The file already exists:\n\n" + strProposed + "\n\nOverwrite?");
+    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText),
+              "The file already exists:\n\n" + strProposed + "\n\nOverwrite?");
     EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
 }
 

@@ -9,9 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QDir>
 #include <QTabWidget>
 #include <QTest>
 
