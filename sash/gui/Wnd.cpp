@@ -299,6 +299,19 @@ void CWnd::Cursor(const CCursor& rCursor)
         m_hWnd->setCursor(*rCursor.Handle());
 }
 
+namespace
+{
+// The available area of the screen the widget is on (null: the primary
+// screen); empty without a screen.
+CRect ScreenRoom(const QWidget* hNear)
+{
+    const QScreen* pScreen = hNear != nullptr ? hNear->screen() : nullptr;
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? FromQRect(pScreen->availableGeometry()) : CRect();
+}
+}   // namespace
+
 void CWnd::Centre()
 {
     GUARD(m_hWnd != nullptr);
@@ -315,16 +328,27 @@ void CWnd::Centre()
     int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
     int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
     // A window that fits its screen stays on it.
-    const QScreen* pScreen = m_hWnd->screen() != nullptr ? m_hWnd->screen() : QGuiApplication::primaryScreen();
-    if (m_hWnd->isWindow() && pScreen != nullptr)
+    if (m_hWnd->isWindow())
     {
-        const QRect rcRoom = pScreen->availableGeometry();
-        if (rcWnd.Width() <= rcRoom.width())
-            nLeft = std::clamp(nLeft, rcRoom.left(), rcRoom.right() + 1 - rcWnd.Width());
-        if (rcWnd.Height() <= rcRoom.height())
-            nTop = std::clamp(nTop, rcRoom.top(), rcRoom.bottom() + 1 - rcWnd.Height());
+        const CRect rcRoom = ScreenRoom(m_hWnd);
+        if (rcWnd.Width() <= rcRoom.Width())
+            nLeft = std::clamp(nLeft, rcRoom.left, rcRoom.right - rcWnd.Width());
+        if (rcWnd.Height() <= rcRoom.Height())
+            nTop = std::clamp(nTop, rcRoom.top, rcRoom.bottom - rcWnd.Height());
     }
     Move(CRect(CPoint(nLeft, nTop), rcWnd.Size()));
+}
+
+CRect CWnd::OnScreen(const CRect& rcWnd, const QWidget* hNear)
+{
+    const CRect rcRoom = ScreenRoom(hNear);
+    if (rcRoom.Empty())
+        return rcWnd;
+    const int nWidth = std::min(rcWnd.Width(), rcRoom.Width());
+    const int nHeight = std::min(rcWnd.Height(), rcRoom.Height());
+    const int nLeft = std::clamp(rcWnd.left, rcRoom.left, rcRoom.right - nWidth);
+    const int nTop = std::clamp(rcWnd.top, rcRoom.top, rcRoom.bottom - nHeight);
+    return CRect(nLeft, nTop, nLeft + nWidth, nTop + nHeight);
 }
 
 int CWnd::AlertMsg(const char* pszFormat, ...) const
