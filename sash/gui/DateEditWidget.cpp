@@ -149,10 +149,27 @@ void CDateEditWidget::ShowText(const QString& strText)
     pEdit->setCursorPosition(static_cast<int>(strText.size()));
 }
 
+// The toolkit counts the weekday's name as a day part too, and would choose
+// it first: the day is the first day part written in digits.
 void CDateEditWidget::SelectDay()
 {
-    if (IsDateBox())
-        setSelectedSection(QDateTimeEdit::DaySection);
+    QLineEdit* pEdit = lineEdit();
+    for (int i = 0; i < sectionCount(); ++i)
+    {
+        if (sectionAt(i) != QDateTimeEdit::DaySection)
+            continue;
+        setCurrentSectionIndex(i);
+        const QString strText = pEdit->text();
+        const int nStart = pEdit->cursorPosition();
+        int nEnd = nStart;
+        while (nEnd < strText.size() && strText.at(nEnd).isDigit())
+            ++nEnd;
+        if (nEnd > nStart)
+        {
+            pEdit->setSelection(nEnd, nStart - nEnd);
+            return;
+        }
+    }
 }
 
 void CDateEditWidget::focusInEvent(QFocusEvent* pEvent)

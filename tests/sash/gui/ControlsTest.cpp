@@ -219,6 +219,20 @@ TEST_F(DateTypingTest, TheBoxShowsWhatIsTypedAndEscapePutsTheDateBack)
     EXPECT_EQ(m_pEdit->text(), QStringLiteral("2"));
 }
 
+// The focus lands on the day's digits, not on the weekday's name, however
+// it comes in, and again after a date is typed.
+TEST_F(DateTypingTest, TheFocusLandsOnTheDay)
+{
+    Enter(CDate(10, 9, 2025));
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("10"));
+    EXPECT_EQ(m_pEdit->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClicks(m_pEdit, "15092025");
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
+    m_oDlg.m_dtpTime.Handle()->setFocus(Qt::OtherFocusReason);
+    m_pEdit->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
+}
+
 TEST_F(DateTypingTest, TabLeavesTheBoxInOneStop)
 {
     Enter(CDate(10, 9, 2025));
