@@ -384,10 +384,22 @@ int CListView::Selection() const
     QTreeWidget* pList = List();
     if (pList == nullptr)
         return -1;
-    for (int i = 0; i < pList->topLevelItemCount(); ++i)
-        if (pList->topLevelItem(i)->isSelected() && !pList->topLevelItem(i)->isHidden())
-            return i;
-    return -1;
+    // Of several, the one the user moved to last.
+    if (QTreeWidgetItem* pCurrent = pList->currentItem();
+        pCurrent != nullptr && pCurrent->isSelected() && !pCurrent->isHidden())
+        return pList->indexOfTopLevelItem(pCurrent);
+    const std::vector<int> vSelected = SelectedItems();
+    return vSelected.empty() ? -1 : vSelected.front();
+}
+
+std::vector<int> CListView::SelectedItems() const
+{
+    std::vector<int> vSelected;
+    if (QTreeWidget* pList = List())
+        for (int i = 0; i < pList->topLevelItemCount(); ++i)
+            if (pList->topLevelItem(i)->isSelected() && !pList->topLevelItem(i)->isHidden())
+                vSelected.push_back(i);
+    return vSelected;
 }
 
 void CListView::HideItem(int iItem, bool bHide)

@@ -98,8 +98,11 @@ public:
     // Selects and focuses the item, -1 becoming 0 and an index past the
     // end the last item. Nothing happens in an empty list.
     void Select(int iItem);
-    // The first selected item that is not hidden, or -1.
+    // The selected item the user moved to last (the list's current item),
+    // else the first selected item that is not hidden, or -1.
     int Selection() const;
+    // Every selected item that is not hidden, in list order.
+    std::vector<int> SelectedItems() const;
 
     // A hidden item keeps its place, texts and data; it is not drawn and
     // is never the selection (hiding it deselects it).

@@ -19,15 +19,16 @@
 
 namespace
 {
-constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068;
+constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068, IDC_PEOPLE = 1069;
 
 constexpr DlgItem ITEMS[] = {
     {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 5, 5, 190, 80, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::LIST_BOX, IDC_TYPES, nullptr, 5, 90, 90, 60, LBS_NOTIFY | LBS_SORT, nullptr},
     {DlgItemKind::LIST_VIEW, IDC_COLUMNS, nullptr, 100, 90, 95, 60, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER,
      nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_PEOPLE, nullptr, 5, 155, 190, 80, LVS_REPORT | LVS_SHOWSELALWAYS, nullptr},
 };
-constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 155, 0, ITEMS};
+constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 240, 0, ITEMS};
 
 // A dialog that records the selection changes its grid reports through its
 // control-message table.
@@ -36,8 +37,11 @@ class CListsDlg : public CDialog
 public:
     CListsDlg() : CDialog(TEMPLATE.iRscID)
     {
-        const CtrlEntry aCtrls[] = {
-            {IDC_GRID, &m_lvGrid}, {IDC_TYPES, &m_lbTypes}, {IDC_COLUMNS, &m_lvColumns}, {0, nullptr}};
+        const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid},
+                                    {IDC_TYPES, &m_lbTypes},
+                                    {IDC_COLUMNS, &m_lvColumns},
+                                    {IDC_PEOPLE, &m_lvPeople},
+                                    {0, nullptr}};
         SetCtrlTable(aCtrls);
         CtrlMsgTable(s_aMsgs);
     }
@@ -58,6 +62,7 @@ public:
     CListView m_lvGrid;
     CListBox m_lbTypes;
     CCheckListView m_lvColumns;
+    CListView m_lvPeople;   // several rows can be selected
     std::vector<int> m_vSelected;
     std::vector<int> m_vSized;   // the columns HDN_ENDTRACK told of
     int m_nTypeChanges = 0;
@@ -178,6 +183,35 @@ TEST_F(ListViewTest, ColumnsGoInAtTheirPlace)
     EXPECT_EQ(rGrid.ItemText(0, 2), "1.00");
     EXPECT_EQ(rGrid.ItemText(0, 1), "");
     EXPECT_EQ(rGrid.StringWidth(10), QFontMetrics(pTree->font()).horizontalAdvance(QStringLiteral("XXXXXXXXXX")));
+}
+
+// In a list where several rows can be selected, the selection is the row
+// the user moved to last, and every selected row shown is listed.
+TEST_F(ListViewTest, SeveralSelectedRowsAndTheOneMovedToLast)
+{
+    CListView& rPeople = m_oDlg.m_lvPeople;
+    rPeople.InsertColumn(0, "Name", 100);
+    for (const char* pszName : {"Ashworth", "Bamford", "Barrett", "Brear", "Crowther"})
+        rPeople.InsertItem(rPeople.ItemCount(), pszName);
+    auto* pTree = qobject_cast<QTreeWidget*>(rPeople.Handle());
+    const auto ClickRow = [pTree](int nRow, Qt::KeyboardModifiers eMods) {
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, eMods,
+                          pTree->visualItemRect(pTree->topLevelItem(nRow)).center());
+    };
+    ClickRow(3, Qt::NoModifier);
+    ClickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(rPeople.Selection(), 1);
+    // A hidden row is neither.
+    rPeople.HideItem(3, true);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1}));
+    ClickRow(4, Qt::ControlModifier);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(rPeople.Selection(), 4);
+    // A plain move leaves one row selected: the one moved to.
+    QTest::keyClick(pTree, Qt::Key_Up);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{2}));
+    EXPECT_EQ(rPeople.Selection(), 2);
 }
 
 TEST(ColumnFitTest, WidthsThatDoNotFitAreScaledBackInProportion)
