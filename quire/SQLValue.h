@@ -30,14 +30,24 @@ public:
     };
 
     // The value of a field, by its column type.
-    static CSQLValue FromField(const CField& oField);
+    static CSQLValue FromField(const CField& rField);
+
+    // A text the database holds for field rField, read from the database's
+    // own buffer. One longer than a text column holds is refused
+    // (CSQLException VALUE_ERROR, with its length and the column's) from its
+    // length alone, before a byte of it is copied. Any other column reads a
+    // text only as a date and time, which is never longer than
+    // LONGEST_DATE_TEXT: of a longer text only that much is kept, which is no
+    // date either and is refused by StoreIn as the whole would be.
+    static CSQLValue Text(const CField& rField, std::string_view svUtf8);
+    static constexpr size_t LONGEST_DATE_TEXT = 64;
 
     // Stores the value into a field of a row that is not in a table yet.
     // Throws CSQLException (VALUE_ERROR) naming the table and column when the
     // field cannot hold it: null in a column that needs a value, a number
-    // out of range, a text longer than the column, a foreign key to no row,
-    // a value of the wrong kind.
-    void StoreIn(CField& oField) const;
+    // out of range or not finite (an infinity, not a number), a text longer
+    // than the column, a foreign key to no row, a value of the wrong kind.
+    void StoreIn(CField& rField) const;
 
     // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the
     // text is not one).
@@ -45,8 +55,8 @@ public:
     static bool ParseUtcText(std::string_view svText, int64_t& nSeconds);
     // A timestamp's calendar fields as "YYYY-MM-DD HH:MM:SS[.fffffffff]"
     // (the fraction as nine digits when not 0), and back.
-    static std::string StampText(const CTimeStamp& oStamp);
-    static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
+    static std::string StampText(const CTimeStamp& rStamp);
+    static bool ParseStampText(std::string_view svText, CTimeStamp& rStamp);
 
     EKind m_eKind = EKind::NUL;
     int64_t m_nInt = 0;

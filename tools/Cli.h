@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class CSQLException;
 class CTBKDB;
@@ -26,10 +27,16 @@ public:
     // Output goes to pOut, messages to pErr.
     CCli(FILE* pOut, FILE* pErr) : m_pOut(pOut), m_pErr(pErr) {}
 
-    // Runs the command the arguments name and returns the exit code.
+    // Runs the command the arguments name and returns the exit code. Memory
+    // that runs out ends the command with "There is not enough memory to
+    // check: PATH" (the work and what it was done to) and EXIT_FAILED.
     int Run(int argc, const char* const* argv);
 
 private:
+    int Dispatch(int argc, const char* const* argv);
+    // Names the work a command starts ("check") and what it is done to, for
+    // the message when the memory runs out.
+    void StartWork(const char* pszWork, const std::string& strOn);
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
@@ -45,6 +52,8 @@ private:
     // reporting why not. nExtraBytes: what follows the last table.
     std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
 
-    FILE* m_pOut;   // standard output or a test's file; not owned
-    FILE* m_pErr;   // standard error or a test's file; not owned
+    FILE* m_pOut;                                // standard output or a test's file; not owned
+    FILE* m_pErr;                                // standard error or a test's file; not owned
+    const char* m_pszWork = "start";             // the work under way: a literal
+    std::string m_strWorkOn = "pitchlore-cli";   // what it is done to
 };

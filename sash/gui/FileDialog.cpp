@@ -138,9 +138,9 @@ CString CFileDialog::QtFilter(const char* pszFilter)
     return FromQString(DialogFilter(pszFilter));
 }
 
-void CFileDialog::QueueAnswer(const Answer& oAnswer)
+void CFileDialog::QueueAnswer(const Answer& rAnswer)
 {
-    Answers().push_back(oAnswer);
+    Answers().push_back(rAnswer);
 }
 
 int CFileDialog::PendingAnswers()

@@ -42,9 +42,10 @@ public:
     static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                        const char* pszStart, CPath& rPath);
 
-    // The save dialog for a file the caller will write: an existing file
-    // chosen is replaced only when the user says Yes to "The file already
-    // exists: ... Overwrite?"; No is a cancel. Arguments as for Select.
+    // The SAVE dialog, then, when the file chosen exists, the question "The
+    // file already exists: ... Overwrite?" over rParent: true for a path the
+    // caller may write (a new file, or Yes to the question); No is a cancel,
+    // leaving rPath unchanged. Arguments as for Select.
     static bool SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, const char* pszStart,
                               CPath& rPath);
 
@@ -52,7 +53,7 @@ public:
     // each description with its patterns in brackets, ";;" between them.
     static CString QtFilter(const char* pszFilter);
 
-    static void QueueAnswer(const Answer& oAnswer);
+    static void QueueAnswer(const Answer& rAnswer);
     static int PendingAnswers();
     static void ResetAnswers();
     // What the last dialog, shown or scripted, was given as pszStart.

@@ -34,19 +34,19 @@ bool HasMailProgram()
 }
 #endif
 
-bool OpenWithDesktop(const QUrl& oUrl)
+bool OpenWithDesktop(const QUrl& rUrl)
 {
-    if (oUrl.scheme() == QLatin1String("mailto") && !HasMailProgram())
+    if (rUrl.scheme() == QLatin1String("mailto") && !HasMailProgram())
         return false;
-    return QDesktopServices::openUrl(oUrl);
+    return QDesktopServices::openUrl(rUrl);
 }
 
 CUrlOpener::Opener s_pfnOpener = &OpenWithDesktop;
 }   // namespace
 
-bool CUrlOpener::Open(const QUrl& oUrl)
+bool CUrlOpener::Open(const QUrl& rUrl)
 {
-    return s_pfnOpener(oUrl);
+    return s_pfnOpener(rUrl);
 }
 
 CUrlOpener::Opener CUrlOpener::Set(Opener pfnOpener)

@@ -11,9 +11,9 @@ class CUrlOpener
 public:
     // Returns whether the address opened: false too for a mail address when
     // the desktop has no mail program set up (the caller says so).
-    using Opener = bool (*)(const QUrl& oUrl);
+    using Opener = bool (*)(const QUrl& rUrl);
 
-    static bool Open(const QUrl& oUrl);
+    static bool Open(const QUrl& rUrl);
 
     // Installs pfnOpener (null: the desktop's own handler again) and returns
     // the one it replaces.

@@ -9,6 +9,7 @@
 #include "quire/Row.h"
 #include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
+#include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -35,7 +38,7 @@ public:
         SCRATCH
     };
 
-    explicit CTeams(CQRDB& oDB) : CTable(oDB, "Teams")
+    explicit CTeams(CQRDB& rDB) : CTable(rDB, "Teams")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_FXDSTR, 20, 0);
@@ -66,12 +69,12 @@ public:
     class CParams : public CSQLParams
     {
     public:
-        CParams(CScriptedSource& oSource, int nParams) : CSQLParams(nParams), m_oSource(oSource) {}
-        void Bind(const CRow& oRow) override
+        CParams(CScriptedSource& rSource, int nParams) : CSQLParams(nParams), m_oSource(rSource) {}
+        void Bind(const CRow& rRow) override
         {
             m_strBound.clear();
             for (int n = 0; n < Count(); ++n)
-                m_strBound += (n ? "|" : "") + std::string(oRow[Param(n).m_nColumn].DebugText());
+                m_strBound += (n ? "|" : "") + std::string(rRow[Param(n).m_nColumn].DebugText());
         }
         CScriptedSource& m_oSource;
         std::string m_strBound;
@@ -80,19 +83,19 @@ public:
     class CCursor : public CSQLCursor
     {
     public:
-        CCursor(CScriptedSource& oSource) : m_oSource(oSource) {}
+        CCursor(CScriptedSource& rSource) : m_oSource(rSource) {}
         ~CCursor() override { ++m_oSource.m_nCursorsClosed; }
         int ColumnCount() const override { return static_cast<int>(m_oSource.m_vColumns.size()); }
         CSQLColumn& Column(int n) override { return m_oSource.m_vColumns[static_cast<size_t>(n)]; }
         bool Fetch() override { return ++m_nRecord < static_cast<int>(m_oSource.m_vRecords.size()); }
-        void GetRow(CRow& oRow) override
+        void GetRow(CRow& rRow) override
         {
             const std::string& strName = m_oSource.m_vRecords[static_cast<size_t>(m_nRecord)];
             if (strName == "!")
                 throw CSQLException(CSQLException::VALUE_ERROR, "a bad record");
             ++m_oSource.m_nRowsCopied;
-            oRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
-            oRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
+            rRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
+            rRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
         }
         CScriptedSource& m_oSource;
         int m_nRecord = -1;
@@ -109,14 +112,14 @@ public:
         m_vStatements.push_back({pszQuery, {}, {}});
         return std::make_unique<CParams>(*this, nParams);
     }
-    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    void Execute(const char* pszQuery, CSQLParams& rParams) override
     {
         CStatement& oStatement = m_vStatements.back();
         EXPECT_EQ(oStatement.strText, pszQuery);
-        auto& oScripted = dynamic_cast<CParams&>(oParams);
+        auto& oScripted = dynamic_cast<CParams&>(rParams);
         oStatement.vParams.clear();
-        for (int n = 0; n < oParams.Count(); ++n)
-            oStatement.vParams.push_back(oParams.Param(n));
+        for (int n = 0; n < rParams.Count(); ++n)
+            oStatement.vParams.push_back(rParams.Param(n));
         oStatement.vBound.push_back(oScripted.m_strBound);
     }
     void ExecDirect(const char* pszStatement) override { m_vDirect.push_back(pszStatement); }
@@ -231,8 +234,8 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
         {"a longer text",
          {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
-        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == oCursor.ColumnCount()"},
-        {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == rCursor.ColumnCount()"},
+        {"a column missing", {{"ID", 0}}, "nMatched < rCursor.ColumnCount()"},
     };
     for (const CCase& oCase : aCases)
     {
@@ -269,7 +272,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";   // ID 1
     m_oTeams.Row(1)[CTeams::SCRATCH] = 7;           // transient: not a change
     m_oTeams.DeleteRow(2);                          // ID 3
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
 
     ASSERT_EQ(m_oSource.m_vStatements.size(), 3u);
     const auto& vSent = m_oSource.m_vStatements;
@@ -291,7 +294,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.ResetModified();
     EXPECT_EQ(m_oTeams.DeletedKeyCount(), 0);
     m_oSource.m_vStatements.clear();
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
     EXPECT_TRUE(m_oSource.m_vStatements.empty());
 }
 
@@ -299,12 +302,12 @@ TEST_F(CSQLTableTest, EachFlagWritesOnlyItsKind)
 {
     m_oTeams.Add("Rovers");
     m_oTeams.Add("Celtic");
-    for (const int nFlags : {1, 2, 4})
+    for (const int nFlags : {CTable::WRITE_INSERTS, CTable::WRITE_UPDATES, CTable::WRITE_DELETES})
     {
         SCOPED_TRACE(nFlags);
         m_oSource.m_vStatements.clear();
         m_oTeams.Write(m_oSource, nFlags);
-        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == 1 ? 1u : 0u);
+        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == CTable::WRITE_INSERTS ? 1u : 0u);
     }
 }
 
@@ -320,7 +323,7 @@ TEST_F(CSQLTableTest, ATableWithoutKeyIsRewrittenWhenRowsChangeOrGo)
     }
     oLines.Row(0)[0] = 15;
     oLines.DeleteRow(2);
-    oLines.Write(m_oSource, 2);
+    oLines.Write(m_oSource, CTable::WRITE_UPDATES);
     EXPECT_EQ(m_oSource.m_vDirect, std::vector<std::string>{"DELETE FROM \"Lines\""});
     ASSERT_EQ(m_oSource.m_vStatements.size(), 1u);
     EXPECT_EQ(m_oSource.m_vStatements[0].strText, "INSERT INTO \"Lines\" (\"Fee\") VALUES (?)");
@@ -334,29 +337,29 @@ class CSQLKindsTest : public testing::TestWithParam<EBackend>
 protected:
     CSQLKindsTest() : m_oDatabase(GetParam()) {}
 
-    static void Fill(CRow& oRow, int nSeed, bool bLimits)
+    static void Fill(CRow& rRow, int nSeed, bool bLimits)
     {
-        oRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
-        oRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
-        oRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
-        oRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
-        oRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
-        oRow[CKinds::PAID] = bLimits;
-        oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
-        oRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
-        oRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
-        oRow[CKinds::STAMP] =
+        rRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
+        rRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
+        rRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
+        rRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
+        rRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
+        rRow[CKinds::PAID] = bLimits;
+        rRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
+        rRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
+        rRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
+        rRow[CKinds::STAMP] =
             bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
         if (bLimits)
-            oRow[CKinds::OPTIONAL] = null;
+            rRow[CKinds::OPTIONAL] = null;
         else
-            oRow[CKinds::OPTIONAL] = -nSeed;
-        oRow[CKinds::FIXED] = nSeed;
-        oRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
-        oRow[CKinds::EXACT] = "Exact";
+            rRow[CKinds::OPTIONAL] = -nSeed;
+        rRow[CKinds::FIXED] = nSeed;
+        rRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
+        rRow[CKinds::EXACT] = "Exact";
         if (!bLimits)
-            oRow[CKinds::OPT_TEXT] = "\"quoted\"";
-        oRow[CKinds::LAST] = bLimits ? INT_MAX : 0;
+            rRow[CKinds::OPT_TEXT] = "\"quoted\"";
+        rRow[CKinds::LAST] = bLimits ? INT_MAX : 0;
     }
 
     CSQLTestDatabase m_oDatabase;
@@ -377,7 +380,7 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
     }
     std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
     pSource->ExecDirect(CSQLSchema::CreateStatement(oKinds, *pSource));
-    oKinds.Write(*pSource, 1);
+    oKinds.Write(*pSource, CTable::WRITE_INSERTS);
 
     CQRDB oOtherDB;
     CKinds oBack(oOtherDB);
@@ -445,6 +448,96 @@ TEST_P(CSQLKindsTest, AValueTheFieldCannotHoldIsAnException)
     EXPECT_EQ(oTeams.RowCount(), 1);
 }
 
+// A text of at most 20 characters and a number, read from a table that a
+// hostile database declares wider.
+class CEntries : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        RATE,
+        STAMP
+    };
+
+    explicit CEntries(CQRDB& rDB) : CTable(rDB, "Entries")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_VARSTR, 20, 0);
+        AddColumn("Rate", QRCT_DOUBLE, 0, CColumn::NULLABLE);
+        AddColumn("Stamp", QRCT_TIMESTAMP, 0, CColumn::NULLABLE);
+    }
+};
+
+std::string Repeated(const char* pszPiece, int nTimes)
+{
+    std::string strText;
+    for (int n = 0; n < nTimes; ++n)
+        strText += pszPiece;
+    return strText;
+}
+
+// A text is measured in characters, as the column counts them; a number
+// must be finite, and a timestamp within the years a field holds. The
+// reason names the table, the column and what is wrong.
+TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    const bool bServer = GetParam() == EBackend::POSTGRES;
+    const struct
+    {
+        const char* pszWhat;
+        std::string strName, strRate;    // SQL literals
+        const char* pszReason;           // after "Table "Entries", column ", or null when it reads
+        std::string strRead;             // the name read, when it reads
+        std::string strStamp = "NULL";   // an SQL literal
+    } aCases[] = {
+        {"200 letters", "'" + Repeated("x", 200) + "'", "1",
+         "\"Name\": the text is 200 characters long; the column holds at most 20", ""},
+        {"21 accented letters in 42 bytes", "'" + Repeated("\xC3\xA9", 21) + "'", "1",
+         "\"Name\": the text is 21 characters long; the column holds at most 20", ""},
+        {"infinity", "'ok'", bServer ? "'Infinity'" : "9e999", "\"Rate\": the number is not finite (inf)", ""},
+        {"minus infinity", "'ok'", bServer ? "'-Infinity'" : "-9e999", "\"Rate\": the number is not finite (-inf)", ""},
+        // SQLite keeps no NaN: it stores NULL instead.
+        {"not a number", "'ok'", bServer ? "'NaN'" : "NULL",
+         bServer ? "\"Rate\": the number is not finite (nan)" : nullptr, "ok"},
+        {"20 euro signs in 60 bytes", "'" + Repeated("\xE2\x82\xAC", 20) + "'", "0.5", nullptr,
+         std::string(20, '\x80')},
+    };
+    std::vector<std::decay_t<decltype(aCases[0])>> vCases(std::begin(aCases), std::end(aCases));
+    if (bServer)
+        for (const char* pszStamp : {"'infinity'", "'-infinity'", "'40000-01-01 00:00:00'"})
+            vCases.push_back({pszStamp, "'ok'", "1", "\"Stamp\": the timestamp lies outside the years -32768 to 32767",
+                              "", pszStamp});
+    for (const auto& c : vCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        pSource->ExecDirect("DROP TABLE IF EXISTS \"Entries\"");
+        pSource->ExecDirect("CREATE TABLE \"Entries\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(500), "
+                            "\"Rate\" FLOAT8, \"Stamp\" TIMESTAMP)");
+        pSource->ExecDirect(
+            ("INSERT INTO \"Entries\" VALUES (1, " + c.strName + ", " + c.strRate + ", " + c.strStamp + ")").c_str());
+        CQRDB oDB;
+        CEntries oEntries(oDB);
+        try
+        {
+            oEntries.Read(*pSource);
+            EXPECT_EQ(c.pszReason, nullptr) << "read";
+            ASSERT_EQ(oEntries.RowCount(), 1);
+            EXPECT_EQ(std::string(oEntries.Row(0)[CEntries::NAME].GetString()), c.strRead);
+        }
+        catch (const CSQLException& e)
+        {
+            ASSERT_NE(c.pszReason, nullptr) << e.ErrorText();
+            EXPECT_EQ(e.ErrorCode(), CSQLException::VALUE_ERROR);
+            EXPECT_EQ(std::string(e.ErrorText()), std::string("Table \"Entries\", column ") + c.pszReason);
+            EXPECT_EQ(oEntries.RowCount(), 0);
+        }
+    }
+}
+
 TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)
 {
     SKIP_WITHOUT(m_oDatabase);
@@ -471,5 +564,5 @@ TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CSQLKindsTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
-                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+                         [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 }   // namespace

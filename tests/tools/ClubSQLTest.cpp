@@ -2,6 +2,7 @@
 // back, a failed export, and the command line's answers.
 #include "tools/ClubSQL.h"
 
+#include "app/club/ClubCheck.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
@@ -9,6 +10,7 @@
 #include "quire/Column.h"
 #include "quire/ODBCException.h"
 #include "quire/SQLCursor.h"
+#include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
@@ -17,6 +19,7 @@
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
+#include "tools/CliRun.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +34,12 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& oDB)
+std::string DumpOf(const CTBKDB& rDB)
 {
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
-    oDB.Dump(oStream);
+    rDB.Dump(oStream);
     oStream.Close();
     return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
 }
@@ -54,53 +57,53 @@ std::string Awkward(int nLength)
 }
 
 // Every text field of the row at its column's full length.
-void FillTexts(CRow& oRow, char cTag)
+void FillTexts(CRow& rRow, char cTag)
 {
-    for (int k = 0; k < oRow.ColumnCount(); ++k)
+    for (int k = 0; k < rRow.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oRow[k].Column();
+        const CColumn& oColumn = rRow[k].Column();
         if (oColumn.ColType() != QRCT_FXDSTR && oColumn.ColType() != QRCT_VARSTR)
             continue;
         std::string strText = Awkward(oColumn.Length());
         strText[0] = cTag;   // names stay different from each other
-        oRow[k] = strText.c_str();
+        rRow[k] = strText.c_str();
     }
 }
 
 // A club of edge values: the longest texts, nulls, negative money, the date
 // limits, a gap in the members' keys, an identity counter above every key.
-void BuildEdgeClub(CTBKDB& oDB)
+void BuildEdgeClub(CTBKDB& rDB)
 {
-    CClubTestData oData(oDB);
+    CClubTestData oData(rDB);
     CRow& rAnn = oData.AddMember("Ann", "Lee");
     CRow& rBob = oData.AddMember("Bob", "Ray");
     CRow& rCid = oData.AddMember("Cid", "Fox");
     FillTexts(rAnn, 'A');
-    FillTexts(oDB.m_oClubDetails.Row(0), 'C');
+    FillTexts(rDB.m_oClubDetails.Row(0), 'C');
     oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rAnn, 2500, 100}, {&rCid, 1000, 1000}}, CBalSheet::FIXED_AMOUNT,
                   999999, {});
-    CClubEditor(oDB).DeleteMember(rBob);   // the keys now run 1, 3
+    CClubEditor(rDB).DeleteMember(rBob);   // the keys now run 1, 3
     oData.AddAccount("Overdraft", INT_MIN / 4);
     FillTexts(oData.AddAccount("Cash", -1), 'K');
 
     const time_t aDates[] = {0, static_cast<time_t>(INT32_MAX), static_cast<time_t>(INT32_MIN), 1};
     for (const time_t tDate : aDates)
     {
-        auto pFixture = oDB.m_oFixtures.CreateRow();
+        auto pFixture = rDB.m_oFixtures.CreateRow();
         (*pFixture)[CFixtures::DATE] = tDate;
         FillTexts(*pFixture, static_cast<char>('F' + (tDate & 7)));
-        oDB.m_oFixtures.InsertRow(std::move(pFixture), true);
+        rDB.m_oFixtures.InsertRow(std::move(pFixture), true);
     }
-    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
-    auto pOpponent = oDB.m_oOpponents.CreateRow();
+    rDB.m_oFixtures.DeleteRow(rDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
+    auto pOpponent = rDB.m_oOpponents.CreateRow();
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
-    oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
+    rDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
     oData.AddTeamSheet({});               // every place null
     oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
-    oData.AddStat(oDB.m_oMemStats, 3, 1, -0.125);
-    oData.AddStat(oDB.m_oMemStats, 99, 2, 1e300);
-    oData.AddStat(oDB.m_oFixStats, 1, 1, 0.1);
+    oData.AddStat(rDB.m_oMemStats, 3, 1, -0.125);
+    oData.AddStat(rDB.m_oMemStats, 99, 2, 1e300);
+    oData.AddStat(rDB.m_oFixStats, 1, 1, 0.1);
 }
 
 struct CBuild
@@ -109,9 +112,9 @@ struct CBuild
     void (*pfnBuild)(CTBKDB&);
 };
 
-void BuildDemo(CTBKDB& oDB)
+void BuildDemo(CTBKDB& rDB)
 {
-    CDemoClub(oDB).Build();
+    CDemoClub(rDB).Build();
 }
 
 // A source that passes everything on and fails the n-th row written, as a
@@ -119,7 +122,7 @@ void BuildDemo(CTBKDB& oDB)
 class CFailingSource : public CSQLSource
 {
 public:
-    CFailingSource(CSQLSource& oSource, int nFailAt) : m_oSource(oSource), m_nLeft(nFailAt) {}
+    CFailingSource(CSQLSource& rSource, int nFailAt) : m_oSource(rSource), m_nLeft(nFailAt) {}
 
     bool IsOpen() const override { return m_oSource.IsOpen(); }
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override { return m_oSource.ExecQuery(pszQuery); }
@@ -127,15 +130,15 @@ public:
     {
         return m_oSource.Prepare(pszQuery, nParams);
     }
-    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    void Execute(const char* pszQuery, CSQLParams& rParams) override
     {
         if (--m_nLeft == 0)
             throw CODBCException("the disk is full", "53100");
-        m_oSource.Execute(pszQuery, oParams);
+        m_oSource.Execute(pszQuery, rParams);
     }
     void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
     bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
-    CString TypeName(const CColumn& oColumn) const override { return m_oSource.TypeName(oColumn); }
+    CString TypeName(const CColumn& rColumn) const override { return m_oSource.TypeName(rColumn); }
 
 private:
     CSQLSource& m_oSource;   // the real database; not owned
@@ -217,7 +220,7 @@ TEST_P(CClubSQLTest, ChangesWrittenBackMakeTheDatabaseTheClub)
     ExpectSound(oDB);
 
     pSource->Begin();
-    oDB.Write(*pSource, 1 | 2 | 4);
+    oDB.Write(*pSource, CTable::WRITE_ALL);
     pSource->Commit();
     oDB.ResetModified();
     EXPECT_EQ(oDB.m_oFixtures.DeletedKeyCount(), 0);
@@ -303,10 +306,90 @@ TEST_P(CClubSQLTest, TheDatabasesOwnMessageComesThrough)
     }
 }
 
+// A value the club cannot hold, in a database changed behind the program's
+// back, is refused with the table, the column and what is wrong with it.
+TEST_P(CClubSQLTest, AValueTheClubCannotHoldIsRefusedWithItsReason)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    const bool bServer = GetParam() == EBackend::POSTGRES;
+    const struct
+    {
+        const char* pszWhat;
+        bool bOnServer;   // false: the server itself keeps the value out
+        std::vector<std::string> vStatements;
+        const char* pszText;
+    } aCases[] = {
+        // SQLite keeps whatever a column is given; the server keeps a fixed
+        // text to its length, and a note to the column's only when told.
+        {"a surname of 200 letters",
+         false,
+         {"UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'"},
+         "Table \"Referees\", column \"Surname\": the text is 200 characters long; the column holds at most 25"},
+        {"a note of 600 letters",
+         true,
+         {bServer ? "ALTER TABLE \"Referees\" ALTER COLUMN \"Notes\" TYPE TEXT" : "SELECT 1",
+          "UPDATE \"Referees\" SET \"Notes\" = '" + std::string(600, 'y') + "'"},
+         "Table \"Referees\", column \"Notes\": the text is 600 characters long; the column holds at most 512"},
+        {"an infinite statistic",
+         true,
+         {std::string("UPDATE \"MemStats\" SET \"Value\" = ") + (bServer ? "'Infinity'" : "9e999")},
+         "Table \"MemStats\", column \"Value\": the number is not finite (inf)"},
+    };
+    CTBKDB oDemo;
+    CDemoClub(oDemo).Build();
+    for (const auto& c : aCases)
+    {
+        if (bServer && !c.bOnServer)
+            continue;
+        SCOPED_TRACE(c.pszWhat);
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        CClubSQL::Export(oDemo, *pSource);
+        for (const std::string& strStatement : c.vStatements)
+            pSource->ExecDirect(strStatement.c_str());
+        try
+        {
+            CClubSQL::Import(*pSource);
+            ADD_FAILURE() << "the club was read";
+        }
+        catch (const CSQLException& e)
+        {
+            EXPECT_EQ(e.ErrorCode(), CSQLException::VALUE_ERROR);
+            EXPECT_EQ(std::string(e.ErrorText()), c.pszText);
+        }
+    }
+    EXPECT_EQ(CClubCheck(oDemo).Faults().Size(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
-                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+                         [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 
 // ---- The command line ---------------------------------------------------------
+
+// A message names a database without the password its address may carry.
+TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
+{
+    const struct
+    {
+        const char* pszTarget;
+        const char* pszShown;
+    } aCases[] = {
+        {"/srv/club.db", "/srv/club.db"},
+        {"ann:secret@club.db", "ann:secret@club.db"},   // a file's name is its own
+        {"postgresql:///club?host=/run/pg", "postgresql:///club?host=/run/pg"},
+        {"postgresql://ann:secret@db.example:5433/club", "postgresql://ann@db.example:5433/club"},
+        {"postgres://ann@db.example/club", "postgres://ann@db.example/club"},
+        {"postgresql://db.example:5432/club?user=ann&password=secret&sslmode=require",
+         "postgresql://db.example:5432/club?user=ann&sslmode=require"},
+        {"postgresql:///club?password=secret", "postgresql:///club"},
+        {"postgresql://ann:pw@host/club?password=x&password=y", "postgresql://ann@host/club"},
+        {"postgresql://host/club?at=a@b", "postgresql://host/club?at=a@b"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszTarget);
+        EXPECT_EQ(CClubSQL::Shown(c.pszTarget), c.pszShown);
+    }
+}
 
 std::string ReadAll(const std::string& strPath)
 {
@@ -319,30 +402,9 @@ std::string ReadAll(const std::string& strPath)
 class CSQLCliTest : public testing::Test
 {
 protected:
-    struct CResult
-    {
-        int nExit;
-        std::string strOut, strErr;
-    };
+    using CResult = CCliRun;
 
-    CResult Run(std::vector<const char*> vArgs)
-    {
-        vArgs.insert(vArgs.begin(), "pitchlore-cli");
-        FILE* pOut = std::tmpfile();
-        FILE* pErr = std::tmpfile();
-        const int nExit = CCli(pOut, pErr).Run(static_cast<int>(vArgs.size()), vArgs.data());
-        return {nExit, Contents(pOut), Contents(pErr)};
-    }
-
-    static std::string Contents(FILE* pFile)
-    {
-        std::string strText;
-        std::rewind(pFile);
-        for (int c; (c = std::fgetc(pFile)) != EOF;)
-            strText += static_cast<char>(c);
-        std::fclose(pFile);
-        return strText;
-    }
+    CResult Run(const std::vector<const char*>& vArgs) { return RunCliHere(vArgs); }
 
     std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
 
@@ -410,6 +472,50 @@ TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
     const CResult oForced = Run({"import", "--force", m_oDatabase.Target().c_str(), File("existing.tbk").c_str()});
     EXPECT_EQ(oForced.nExit, CCli::EXIT_OK) << oForced.strErr;
     EXPECT_EQ(ReadAll(File("existing.tbk")), ReadAll(strDemo));
+}
+
+TEST_F(CSQLCliTest, ImportNamesTheLengthOfATextTooLong)
+{
+    const std::string strDemo = DemoFile();
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
+        ->ExecDirect(("UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'").c_str());
+    const std::string strOut = File("out.tbk");
+    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
+    EXPECT_EQ(oResult.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
+                              "long; the column holds at most 25\n");
+    EXPECT_FALSE(std::ifstream(strOut).good());
+}
+
+// A thousand rows with duplicate keys make a report of a few lines: the
+// first of each kind and a count of the rest.
+TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
+{
+    const std::string strDemo = DemoFile();
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    {
+        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
+        pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
+        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL)");
+        pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
+                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2 FROM n");
+    }
+    const std::string strOut = File("out.tbk");
+    CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it
+    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
+    std::vector<std::string> vLines;
+    std::istringstream oLines(oResult.strErr);
+    for (std::string strLine; std::getline(oLines, strLine);)
+        vLines.push_back(strLine);
+    ASSERT_EQ(vLines.size(), 23u) << oResult.strErr.substr(0, 2000);
+    EXPECT_EQ(vLines[0], "pitchlore-cli: AcctTrans: the index of \"ID\" holds 500 rows, the table 1000");
+    EXPECT_EQ(vLines[1], "pitchlore-cli: AcctTrans row 2: the index of \"ID\" does not lead to the row (1)");
+    EXPECT_EQ(vLines[20], "pitchlore-cli: AcctTrans row 40: the index of \"ID\" does not lead to the row (20)");
+    EXPECT_EQ(vLines[21], "pitchlore-cli: \xE2\x80\xA6 and 480 more like this");
+    EXPECT_EQ(vLines[22], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
+    EXPECT_FALSE(std::ifstream(strOut).good());
 }
 
 TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)

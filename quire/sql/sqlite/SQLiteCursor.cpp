@@ -1,5 +1,6 @@
 #include "quire/sql/sqlite/SQLiteCursor.h"
 
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SQLException.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -23,38 +25,39 @@ std::string Upper(const char* pszText)
 }
 
 // The column type that holds values of a declared type, and its length.
-void DescribeDeclared(const char* pszDeclared, CSQLColumn& oColumn)
+void DescribeDeclared(const char* pszDeclared, CSQLColumn& rColumn)
 {
     const std::string strType = Upper(pszDeclared);
     const size_t nOpen = strType.find('(');
     const int nLength = nOpen == std::string::npos ? 0 : std::atoi(strType.c_str() + nOpen + 1);
     const std::string strBase = strType.substr(0, nOpen);
     auto Has = [&strBase](const char* pszPart) { return strBase.find(pszPart) != std::string::npos; };
-    oColumn.m_nSize = nLength;
+    rColumn.m_nSize = nLength;
     if (Has("INT"))
-        oColumn.m_eColType = QRCT_INT;
+        rColumn.m_eColType = QRCT_INT;
     else if (Has("REAL") || Has("DOUB") || Has("FLOA"))
-        oColumn.m_eColType = QRCT_DOUBLE;
+        rColumn.m_eColType = QRCT_DOUBLE;
     else if (Has("BOOL"))
-        oColumn.m_eColType = QRCT_BOOL;
+        rColumn.m_eColType = QRCT_BOOL;
     else if (strBase == "DATETIME")
-        oColumn.m_eColType = QRCT_DATETIME;
+        rColumn.m_eColType = QRCT_DATETIME;
     else if (strBase == "DATE")
-        oColumn.m_eColType = QRCT_DATE;
+        rColumn.m_eColType = QRCT_DATE;
     else if (strBase == "TIME")
-        oColumn.m_eColType = QRCT_TIME;
+        rColumn.m_eColType = QRCT_TIME;
     else if (strBase == "TIMESTAMP")
-        oColumn.m_eColType = QRCT_TIMESTAMP;
+        rColumn.m_eColType = QRCT_TIMESTAMP;
     else
     {
-        oColumn.m_eColType = QRCT_VARSTR;
-        if (oColumn.m_nSize <= 0)
-            oColumn.m_nSize = 65535;
+        rColumn.m_eColType = QRCT_VARSTR;
+        if (rColumn.m_nSize <= 0)
+            rColumn.m_nSize = 65535;
     }
 }
 
-// The value of result column n, read as the column type asks.
-CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
+// The value of result column n for the field, read as its column type asks.
+// A text is measured where SQLite holds it, before anything is copied.
+CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, const CField& rField)
 {
     CSQLValue oValue;
     switch (sqlite3_column_type(pStmt, n))
@@ -70,14 +73,17 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
         oValue.m_dReal = sqlite3_column_double(pStmt, n);
         return oValue;
     default:
-        oValue.m_eKind = CSQLValue::EKind::TEXT;
-        if (const unsigned char* pszText = sqlite3_column_text(pStmt, n))
-            oValue.m_strText.assign(reinterpret_cast<const char*>(pszText),
-                                    static_cast<size_t>(sqlite3_column_bytes(pStmt, n)));
+    {
+        const unsigned char* pszText = sqlite3_column_text(pStmt, n);
+        const size_t nBytes = static_cast<size_t>(sqlite3_column_bytes(pStmt, n));
+        oValue = CSQLValue::Text(rField, pszText == nullptr
+                                             ? std::string_view()
+                                             : std::string_view(reinterpret_cast<const char*>(pszText), nBytes));
         break;
     }
+    }
     const bool bText = oValue.m_eKind == CSQLValue::EKind::TEXT;
-    switch (eColType)
+    switch (rField.Column().ColType())
     {
     case QRCT_DATETIME:
     case QRCT_DATE:
@@ -97,8 +103,8 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
 }
 }   // namespace
 
-CSQLiteCursor::CSQLiteCursor(CSQLiteSource& oSource, SQLiteStmt pStmt, const char* pszQuery)
-    : m_oSource(oSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)
+CSQLiteCursor::CSQLiteCursor(CSQLiteSource& rSource, SQLiteStmt pStmt, const char* pszQuery)
+    : m_oSource(rSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)
 {
     const int nColumns = sqlite3_column_count(m_pStmt.get());
     m_vColumns.resize(static_cast<size_t>(nColumns));
@@ -129,12 +135,13 @@ bool CSQLiteCursor::Fetch()
     return false;
 }
 
-void CSQLiteCursor::GetRow(CRow& oRow)
+void CSQLiteCursor::GetRow(CRow& rRow)
 {
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
-        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
-        ValueOf(m_pStmt.get(), n, oColumn.m_eColType).StoreIn(oRow[oColumn.m_nColumn]);
+        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < rRow.ColumnCount()));
+        CField& rField = rRow[oColumn.m_nColumn];
+        ValueOf(m_pStmt.get(), n, rField).StoreIn(rField);
     }
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ struct CapacityCase
     uint32_t nCapacity;    // the capacity afterwards
 };
 
-const CapacityCase g_aCapacityCases[] = {
+const CapacityCase s_aCapacityCases[] = {
     {"default is empty", [](CString&) {}, "", 0},
     {"assigning an empty text", [](CString& s) { s = ""; }, "", 0},
     {"three characters take four bytes", [](CString& s) { s = "abc"; }, "abc", 4},
@@ -140,7 +143,7 @@ const CapacityCase g_aCapacityCases[] = {
 
 TEST(StringTest, CapacityFollowsTheBlockRules)
 {
-    for (const CapacityCase& c : g_aCapacityCases)
+    for (const CapacityCase& c : s_aCapacityCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str;
@@ -206,7 +209,7 @@ struct FindCase
     int nExpected;
 };
 
-const FindCase g_aFindCases[] = {
+const FindCase s_aFindCases[] = {
     {"first", "abcabc", "a", 0, 0},
     {"after the start", "abcabc", "a", 1, 3},
     {"at the start position", "abcabc", "c", 2, 2},
@@ -219,7 +222,7 @@ const FindCase g_aFindCases[] = {
 
 TEST(StringTest, FindReturnsTheFirstIndexOrMinusOne)
 {
-    for (const FindCase& c : g_aFindCases)
+    for (const FindCase& c : s_aFindCases)
     {
         SCOPED_TRACE(c.pszName);
         const CString str(c.pszText);
@@ -293,7 +296,7 @@ struct DeleteCase
     const char* pszExpected;
 };
 
-const DeleteCase g_aDeleteCases[] = {
+const DeleteCase s_aDeleteCases[] = {
     {"count 0 changes nothing", "abcdef", 2, 0, "abcdef"},
     {"count 0 on an empty string", "", 2, 0, ""},
     {"negative count changes nothing", "abcdef", 9, -1, "abcdef"},
@@ -305,7 +308,7 @@ const DeleteCase g_aDeleteCases[] = {
 
 TEST(StringTest, DeleteRemovesCharacters)
 {
-    for (const DeleteCase& c : g_aDeleteCases)
+    for (const DeleteCase& c : s_aDeleteCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str(c.pszText);
@@ -383,7 +386,7 @@ struct TrimCase
     const char* pszExpected;
 };
 
-const TrimCase g_aTrimCases[] = {
+const TrimCase s_aTrimCases[] = {
     {"both", "  a b  ", true, true, "a b"},
     {"left only", "  a b  ", true, false, "a b  "},
     {"right only", "  a b  ", false, true, "  a b"},
@@ -397,7 +400,7 @@ const TrimCase g_aTrimCases[] = {
 
 TEST(StringTest, TrimRemovesWhiteSpace)
 {
-    for (const TrimCase& c : g_aTrimCases)
+    for (const TrimCase& c : s_aTrimCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str(c.pszText);
@@ -414,7 +417,7 @@ struct CompareCase
     int nSign;   // -1, 0 or 1
 };
 
-const CompareCase g_aCompareCases[] = {
+const CompareCase s_aCompareCases[] = {
     {"abc", "ABC", true, 0},  {"abc", "ABC", false, 1}, {"abc", "abd", false, -1},
     {"abc", "abc", false, 0}, {"", "", false, 0},       {"a", "", false, 1},
     {"", "a", true, -1},      {"ab", "abc", true, -1},  {"B", "a", true, 1},
@@ -427,7 +430,7 @@ int Sign(int n)
 
 TEST(StringTest, CompareGivesTheOrder)
 {
-    for (const CompareCase& c : g_aCompareCases)
+    for (const CompareCase& c : s_aCompareCases)
     {
         SCOPED_TRACE(std::string(c.pszLeft) + " vs " + c.pszRight + (c.bIgnoreCase ? " (no case)" : ""));
         EXPECT_EQ(Sign(CString(c.pszLeft).Compare(c.pszRight, c.bIgnoreCase)), c.nSign);
@@ -487,7 +490,7 @@ const char* Unchecked(const char* pszFormat)
     return pszFormat;
 }
 
-const FormatCase g_aFormatCases[] = {
+const FormatCase s_aFormatCases[] = {
     {"ordinary text", [](CString& s) { return s.Format("no conversions"); }, "no conversions"},
     {"percent", [](CString& s) { return s.Format("100%%"); }, "100%"},
     {"flags",
@@ -499,6 +502,15 @@ const FormatCase g_aFormatCases[] = {
     {"width and precision", [](CString& s) { return s.Format("[%8.3s]", "abcdef"); }, "[     abc]"},
     {"size prefixes", [](CString& s) { return s.Format("%hd %ld %.1Lf", static_cast<short>(-3), 123456789L, 1.5L); },
      "-3 123456789 1.5"},
+    {"the C library's sizes",
+     [](CString& s) {
+         return s.Format("%hhu|%lld|%zu|%jd|%td|%llx", static_cast<unsigned char>(255), -9000000000LL,
+                         static_cast<size_t>(200), static_cast<intmax_t>(-7), static_cast<ptrdiff_t>(3),
+                         0x1234567890ULL);
+     },
+     "255|-9000000000|200|-7|3|1234567890"},
+    {"capital exponent and hexadecimal floats", [](CString& s) { return s.Format("%E|%a|%A", 12345.0, 1.0, 0.5); },
+     "1.234500E+04|0x1p+0|0X1P-1"},
     {"far and near prefixes are dropped", [](CString& s) { return s.Format(Unchecked("%Fs|%Ns"), "a", "b"); }, "a|b"},
     {"character", [](CString& s) { return s.Format("<%c>", 'x'); }, "<x>"},
     {"floating forms", [](CString& s) { return s.Format("%e %g %G", 12345.0, 0.5, 0.00001); },
@@ -515,7 +527,7 @@ const FormatCase g_aFormatCases[] = {
 
 TEST(StringTest, FormatProducesTheCText)
 {
-    for (const FormatCase& c : g_aFormatCases)
+    for (const FormatCase& c : s_aFormatCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str;
@@ -548,18 +560,33 @@ TEST(StringTest, FormatStoresTheCountForPercentN)
     EXPECT_EQ(nShort, 6);
 }
 
-TEST(StringTest, FormatWithAnUnknownConversionIsACheckAndEmpty)
+// A conversion the compiler lets through but the string does not take, or a
+// format cut short: the text up to it is formatted, the rest kept as written,
+// so a message never loses what it had to say.
+TEST(StringTest, FormatWithAnUnknownConversionIsACheckAndKeepsTheText)
 {
-    SKIP_WITHOUT_CHECKS();
-    const char* const apszBad[] = {"%E", "%y", "value %5.2E", "%lld", "%zu", "%F", "ends in %", "%-"};
-    for (const char* pszBad : apszBad)
+    const struct
     {
-        SCOPED_TRACE(pszBad);
+        const char* pszFormat;
+        const char* pszExpected;
+    } aCases[] = {{"%F", "%F"},
+                  {"%y", "%y"},
+                  {"value %5.2y", "value %5.2y"},
+                  {"%d of %m left; %d%%", "7 of %m left; %d%%"},
+                  {"%d: %Fy", "7: %Fy"},
+                  {"ends in %", "ends in %"},
+                  {"%-", "%-"},
+                  {"100%% then %k", "100% then %k"}};
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszFormat);
         CString str("previous");
         CReportCapture oCapture;
-        EXPECT_EQ(str.Format(pszBad, 1.5), 0);
+        EXPECT_EQ(str.Format(Unchecked(c.pszFormat), 7), static_cast<int>(std::strlen(c.pszExpected)));
+        EXPECT_STREQ(str.c_str(), c.pszExpected);
+#ifndef NDEBUG
         EXPECT_TRUE(oCapture.Failed("!\"unknown format conversion\"")) << oCapture.Expressions();
-        EXPECT_EQ(str.c_str(), SharedEmpty());
+#endif
     }
 }
 
