@@ -3,7 +3,7 @@
 #include "sash/gui/CtrlDefs.h"
 #include "sash/gui/CtrlFactory.h"
 
-#include <QEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -84,7 +84,8 @@ void CColumnFit::Fit()
     for (int i = 0; i + 1 < nColumns; ++i)
         vFloors.push_back(pHeader->sectionSizeHint(i));
     const std::vector<int> vFirst(m_vWanted.begin(), m_vWanted.end() - 1);
-    const std::vector<int> vWidths = Fitted(vFirst, vFloors, m_vWanted.back(), m_rList.viewport()->width());
+    m_nFittedTo = m_rList.viewport()->width();
+    const std::vector<int> vWidths = Fitted(vFirst, vFloors, m_vWanted.back(), m_nFittedTo);
     m_bFitting = true;
     for (int i = 0; i + 1 < nColumns; ++i)
         m_rList.setColumnWidth(i, vWidths[static_cast<size_t>(i)]);
@@ -112,7 +113,10 @@ void CColumnFit::OnSectionResized(int iColumn)
 bool CColumnFit::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // Compared by address: the list may be going when its viewport is.
-    if (pWatched == m_pViewport && pEvent->type() == QEvent::Resize)
+    // A scroll bar across, which the user's own widths may bring, changes
+    // only the height: that is no reason to undo them.
+    if (pWatched == m_pViewport && pEvent->type() == QEvent::Resize &&
+        static_cast<const QResizeEvent*>(pEvent)->size().width() != m_nFittedTo)
         Fit();
     return false;
 }

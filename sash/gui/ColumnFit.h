@@ -5,7 +5,8 @@
 // narrowed together, in proportion and never below what their titles need,
 // until the last keeps its own wanted width: a layout that would push a
 // column off the list is scaled back, never hidden. The fit is made again
-// whenever the list's width changes. A column that changes width by any
+// whenever the list's width changes (not its height: the scroll bar across
+// that a user's own wide columns bring leaves them as he set them). A column that changes width by any
 // other hand than the fit's (the user's drag, the program's call) makes the
 // widths now shown the wanted ones, and is told to the list's parent as
 // HDN_ENDTRACK; the fit's own changes are not. Without wanted widths the
@@ -49,4 +50,5 @@ private:
     QObject* m_pViewport;         // the list's viewport, whose width is fitted; not owned
     std::vector<int> m_vWanted;   // the widths wanted, one per column, or none
     bool m_bFitting = false;      // the fit itself is changing widths
+    int m_nFittedTo = -1;         // the list's width the last fit was made for
 };

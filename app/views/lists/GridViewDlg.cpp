@@ -98,21 +98,28 @@ void CGridViewDlg::OnInitDialog()
         m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth, m_pColumns[i].iFormat);
     m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
     Fill();
-    ApplyWidths();
     m_lvGrid.StretchLastColumn(true);
+    ApplyWidths();
     m_bSizing = false;
     m_lvGrid.Select(0);
 }
 
+// The list keeps the widths on its own width (CListView::FitColumns): the
+// stored ones, or those that show the texts whole, the last column always
+// taking at least its own; a stored layout wider than the list is scaled
+// back, so that no column is pushed off it.
 void CGridViewDlg::ApplyWidths()
 {
     const ListLayout* pLayout = Layout();
     const bool bStored = (pLayout != nullptr) && (static_cast<int>(pLayout->vWidths.size()) == m_nColumns);
+    std::vector<int> vWanted;
     for (int i = 0; i < m_nColumns; ++i)
     {
-        const int nFitted = std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH);
-        m_lvGrid.ColumnWidth(i, bStored ? pLayout->vWidths[i] : std::max(m_pColumns[i].nWidth, nFitted));
+        const int nFitted = std::max(m_pColumns[i].nWidth, std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH));
+        // What the last column showed is what the others left it, no wish.
+        vWanted.push_back(bStored && (i + 1 < m_nColumns) ? pLayout->vWidths[i] : nFitted);
     }
+    m_lvGrid.FitColumns(std::move(vWanted));
 }
 
 LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
@@ -122,9 +129,7 @@ LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
     // The last column's width is whatever the others leave.
     if (m_bSizing || (pLayout == nullptr) || (nColumn < 0) || (nColumn >= m_nColumns - 1))
         return 0;
-    pLayout->vWidths.resize(m_nColumns);
-    for (int i = 0; i < m_nColumns; ++i)
-        pLayout->vWidths[i] = m_lvGrid.ColumnWidth(i);
+    pLayout->vWidths = m_lvGrid.WantedWidths();
     return 0;
 }
 
