@@ -69,8 +69,7 @@ void CViewSplitWnd::SetView(int n)
         m_oViewBar.Select(n);
     ShowViewMenu(n);
     rView.OnShow();
-    if (rView.Exists())
-        rView.Focus();
+    rView.TakeFocus();
 }
 
 // The menu bar's fourth pop-up becomes a fresh copy of the view's pop-up.

@@ -459,6 +459,12 @@ void CListView::FullRowSelect(bool bOn)
         pList->setAllColumnsShowFocus(bOn);
 }
 
+void CListView::MultiSelect(bool bOn)
+{
+    if (QTreeWidget* pList = List())
+        pList->setSelectionMode(bOn ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
 void CListView::GridLines(bool bOn)
 {
     ExtendedStyle(LVS_EX_GRIDLINES, bOn);

@@ -117,6 +117,9 @@ public:
 
     void FullRowSelect(bool bOn);
     void GridLines(bool bOn);
+    // Whether the user can select several rows (Ctrl and Shift with a click
+    // or an arrow key), whatever the list was made with.
+    void MultiSelect(bool bOn);
     UINT ExtendedStyle() const { return m_nExStyle; }
 
 protected:

@@ -13,12 +13,12 @@
 #include "sash/gui/Colour.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/MRUList.h"
-#include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
 #include "support/ChildEntry.h"
+#include "support/ClipboardInstalled.h"
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +41,6 @@
 
 namespace
 {
-// The toolkit's clipboard behind the clipboard stream, as the entry point
-// installs it, for one test.
-struct CClipboardInstalled
-{
-    CClipboardInstalled() { CClipboardService::Install(&m_oClipboard); }
-    ~CClipboardInstalled() { CClipboardService::Install(nullptr); }
-    CQtClipboard m_oClipboard;   // over the toolkit's clipboard
-};
-
 class ShellTest : public testing::Test
 {
 protected:

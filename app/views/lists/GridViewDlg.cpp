@@ -15,6 +15,8 @@
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/LongWork.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -380,6 +382,24 @@ void CGridViewDlg::OnCommand(int iCmdID)
     }
     GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_EMAIL));
     (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
+    // After a sheet, a question or a file dialog the user goes on in the list.
+    if (Host().IsVisibleView(*this))
+        TakeFocus();
+}
+
+void CGridViewDlg::TakeFocus()
+{
+    if (m_lvGrid.Exists())
+        m_lvGrid.Focus();
+}
+
+void CGridViewDlg::RestoreFocus()
+{
+    const QWidget* pFocus = Exists() ? Handle()->window()->focusWidget() : nullptr;
+    if (pFocus != nullptr && pFocus == m_ebFind.Handle())
+        m_ebFind.Focus();
+    else
+        TakeFocus();
 }
 
 void CGridViewDlg::NoCommand()

@@ -52,6 +52,12 @@ public:
     void OnCommand(int iCmdID) override;
     // Enables the list's commands, as CmdEnabled says, through the host.
     void UpdateUI() override;
+    // The list has the keyboard focus, with its selection where the user
+    // left it, so that the arrows move it and the commands act on it.
+    void TakeFocus() override;
+    // Back in the window, the find box keeps the focus while the user is
+    // in it; anywhere else the list takes it.
+    void RestoreFocus() override;
 
     // The view commands. A view has only the commands its menu offers, so
     // these report a programming error unless the view overrides them.

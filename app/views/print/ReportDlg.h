@@ -26,7 +26,7 @@ class CReportDlg : public CDialog, private CGridCallbacks
 {
 public:
     // What "E-mail Them..." does; none: the button is hidden.
-    using MailAction = std::function<void(const CWnd& rParent)>;
+    using MailAction = std::function<void(CWnd& rParent)>;
 
     CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail = MailAction());
     ~CReportDlg() override;

@@ -212,6 +212,22 @@ TEST_F(ListViewTest, SeveralSelectedRowsAndTheOneMovedToLast)
     QTest::keyClick(pTree, Qt::Key_Up);
     EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{2}));
     EXPECT_EQ(rPeople.Selection(), 2);
+    // A list made for one row at a time can be opened up to several, and back.
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pGrid = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    const auto ClickGridRow = [pGrid](int nRow, Qt::KeyboardModifiers eMods) {
+        QTest::mouseClick(pGrid->viewport(), Qt::LeftButton, eMods,
+                          pGrid->visualItemRect(pGrid->topLevelItem(nRow)).center());
+    };
+    ClickGridRow(0, Qt::NoModifier);
+    ClickGridRow(2, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{2}));
+    rGrid.MultiSelect(true);
+    ClickGridRow(0, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{0, 2}));
+    rGrid.MultiSelect(false);
+    ClickGridRow(1, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{1}));
 }
 
 TEST(ColumnFitTest, WidthsThatDoNotFitAreScaledBackInProportion)
