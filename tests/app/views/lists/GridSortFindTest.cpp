@@ -9,6 +9,7 @@
 #include "sash/core/IniFile.h"
 #include "tools/DemoClub.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
@@ -389,6 +390,57 @@ TEST_F(GridSortFindTest, FindBoxKeepsTheMatchingMembersAndDeleteTakesTheVisibleO
         EXPECT_TRUE(pFind->text().isEmpty());
         EXPECT_EQ(ShownNames(MEMBERS_VIEW), (Texts{"adams, Zoe", "Brown"}));
         EXPECT_EQ(m_oApp.StatusHint(), "");
+    });
+}
+
+// The keys go where the user looks: after a view key the list has the
+// focus, the arrows move its selection and Delete takes the row moved to;
+// after a sheet the focus is back in the list; the find box keeps it while
+// the user types there.
+TEST_F(GridSortFindTest, TheListHasTheFocusAndTheCommandsActOnTheRowMovedTo)
+{
+    Open();
+    CGridViewDlg& rMembers = View(MEMBERS_VIEW);
+    const auto Key = [](Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier) {
+        QWidget* pFocus = QApplication::focusWidget();
+        PressKey(pFocus != nullptr ? pFocus : CApp::This().MainWnd().Handle(), eKey, eModifiers);
+    };
+    InLoop([&] {
+        m_oApp.Wnd().Handle()->activateWindow();
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(m_oApp.Split().CurrentView(), TEAMSELS_VIEW);
+        Key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(m_oApp.Split().CurrentView(), MEMBERS_VIEW);
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(Selected(MEMBERS_VIEW), "Smith, Ann");
+        CUiScript::QueueMsgAnswer(IDNO);
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(m_oApp.LastMessage().rfind("Delete the member: Ann Smith?", 0), 0u) << m_oApp.LastMessage();
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+
+        // Enter edits the row the user is on; after the sheet, the list
+        // again (the window's focus, as soon as the window is active again).
+        Key(Qt::Key_Up);
+        std::string strEdited;
+        CDialogScript::Queue([&](QWidget* hSheet) {
+            strEdited = qobject_cast<QLineEdit*>(Ctrl(hSheet, IDC_LAST_NAME))->text().toStdString();
+            QTest::keyClick(hSheet, Qt::Key_Escape);
+        });
+        Key(Qt::Key_Return);
+        EXPECT_EQ(strEdited, "Brown");
+        EXPECT_EQ(m_oApp.Wnd().Handle()->focusWidget(), ListOf(rMembers));
+        m_oApp.Wnd().Handle()->activateWindow();
+        ProcessEvents();
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+
+        // Typing in the find box stays in it.
+        Key(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "ad");
+        ProcessEvents();
+        EXPECT_EQ(QApplication::focusWidget(), FindBoxOf(rMembers));
+        EXPECT_EQ(ShownNames(MEMBERS_VIEW), (Texts{"adams, Zoe"}));
     });
 }
 
