@@ -7,6 +7,7 @@
 #include "app/TBKDoc.h"
 #include "app/TestOnlyScript.h"
 #include "app/club/Money.h"
+#include "app/club/TBKDB.h"
 #include "app/views/ViewDlg.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -251,6 +252,23 @@ bool CTBKApp::IsVisibleView(const CViewDlg& rView) const
 {
     const CAppView* pView = AppView();
     return (pView != nullptr) && (pView->SplitWnd().VisibleView() == &rView);
+}
+
+CPath CTBKApp::ClubPath() const
+{
+    const CTBKDoc* pDoc = ClubDoc();
+    return (pDoc != nullptr && !pDoc->IsUntitled()) ? pDoc->Path() : CPath();
+}
+
+CString CTBKApp::ClubName() const
+{
+    const CTBKDoc* pDoc = ClubDoc();
+    if (pDoc == nullptr)
+        return CString();
+    const CClubDetails& rDetails = pDoc->DB().m_oClubDetails;
+    const CField* pName = rDetails.RowCount() > 0 ? &rDetails.Row(0)[CClubDetails::NAME] : nullptr;
+    const CString strName = (pName != nullptr && !pName->IsNull()) ? CString(pName->GetString()) : CString();
+    return strName.Empty() && !pDoc->IsUntitled() ? pDoc->Path().FileTitle() : strName;
 }
 
 CViewDlg* CTBKApp::DataView(int n) const

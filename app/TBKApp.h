@@ -75,6 +75,8 @@ public:
     CViewDlg* DataView(int n) const override;
     void RefreshCmds() override;
     void EnableCmd(int iCmdID, bool bEnable) override;
+    CPath ClubPath() const override;
+    CString ClubName() const override;
 
 private:
     void LoadConfig();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -112,4 +113,45 @@ std::vector<std::vector<std::string>> CPdfReader::PageLines(const std::string& s
     if (vPages.size() > 1 && vPages.back().empty())
         vPages.pop_back();
     return vPages;
+}
+
+std::vector<std::string> CPdfReader::BoldTexts(const std::string& strPdf)
+{
+    std::vector<std::string> vBold;
+    const std::string strXml = Output("pdftohtml -xml -i -stdout " + Quoted(strPdf) + " 2>/dev/null");
+    const std::regex rxBold(R"rx(<text [^>]*><b>([^<]*)</b></text>)rx");
+    for (auto it = std::sregex_iterator(strXml.begin(), strXml.end(), rxBold); it != std::sregex_iterator(); ++it)
+        vBold.push_back(Unescaped((*it).str(1)));
+    return vBold;
+}
+
+std::vector<int> CPdfReader::Rules(const std::string& strPdf, int nPage)
+{
+    std::vector<int> vRules;
+    const std::string strPage = std::to_string(nPage + 1);
+    const std::string strImage = strPdf + ".rules";
+    // Twice the points' resolution, so that a thin rule darkens a whole row of dots.
+    if (std::system(("pdftoppm -gray -r 144 -singlefile -f " + strPage + " -l " + strPage + " " + Quoted(strPdf) + " " +
+                     Quoted(strImage) + " 2>/dev/null")
+                        .c_str()) != 0)
+        return vRules;
+    // A binary grey map: "P5", the width and height, the largest value, then a byte a dot.
+    std::ifstream oImage(strImage + ".pgm", std::ios::binary);
+    std::string strMagic;
+    int nWidth = 0, nHeight = 0, nMax = 0;
+    oImage >> strMagic >> nWidth >> nHeight >> nMax;
+    oImage.get();
+    if (strMagic != "P5" || nWidth <= 0 || nHeight <= 0 || nMax != 255)
+        return vRules;
+    std::vector<unsigned char> vRow(static_cast<size_t>(nWidth));
+    for (int y = 0; y < nHeight && oImage.read(reinterpret_cast<char*>(vRow.data()), nWidth); ++y)
+    {
+        int nDark = 0;
+        for (const unsigned char c : vRow)
+            nDark += c < 128;
+        if (2 * nDark >= nWidth && (vRules.empty() || vRules.back() != y / 2))
+            vRules.push_back(y / 2);
+    }
+    std::remove((strImage + ".pgm").c_str());
+    return vRules;
 }

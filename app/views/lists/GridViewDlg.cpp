@@ -3,6 +3,7 @@
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/lists/ViewRsc.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/transfer/CsvExport.h"
@@ -48,7 +49,7 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
 CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns,
                            const GridColumn* pColumns)
     : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
-      m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
+      m_nList(NO_VIEW), m_pszNoun("rows"), m_pszFileWord("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
 {
     ASSERT(nColumns > 0);
     ASSERT(pColumns != nullptr);
@@ -67,12 +68,14 @@ CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rT
 
 CGridViewDlg::~CGridViewDlg() = default;
 
-void CGridViewDlg::ListIdentity(int nList, const char* pszNoun)
+void CGridViewDlg::ListIdentity(int nList, const char* pszNoun, const char* pszFileWord)
 {
     ASSERT(!Exists());
     ASSERT(pszNoun != nullptr);
+    ASSERT(pszFileWord != nullptr);
     m_nList = nList;
     m_pszNoun = (pszNoun != nullptr) ? pszNoun : "rows";
+    m_pszFileWord = (pszFileWord != nullptr) ? pszFileWord : m_pszNoun;
     if (const ListLayout* pLayout = Layout())
     {
         const bool bKnown = (pLayout->nSortColumn >= 0) && (pLayout->nSortColumn < m_nColumns);
@@ -517,20 +520,32 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
     GUARD(pColumnsX != nullptr);
     std::vector<PrintColumn> vColumns;
     for (int i = 0; i < nColumnsX; ++i)
+    {
         vColumns.push_back({pColumnsX[i], i});
+        // What the list sets right (money, numbers) prints so, figures under figures.
+        if ((i < m_nColumns) && (m_pColumns[i].iFormat == LVCFMT_RIGHT))
+            vColumns.back().oColumn.iFormat = LVCFMT_RIGHT;
+    }
     const std::vector<const CRow*> vRows = ShownRows();
     const CString strCount = CountText();
-    CPrintJob::Run(
-        *this, Host().Printer(), pszTitle, vColumns, static_cast<int>(vRows.size()),
+    const CPrintJob::List oList = {
+        pszTitle,
+        m_pszFileWord,
+        std::move(vColumns),
+        static_cast<int>(vRows.size()),
         [this, &vRows](int nItem, int nListColumn, int nField) {
             return GetCellText(nListColumn, *vRows[static_cast<size_t>(nItem)], nField);
         },
-        strCount.Empty() ? CString() : "Printing " + strCount);
+        [this, &vRows](int nItem) { return IsPinned(*vRows[static_cast<size_t>(nItem)]); },
+        strCount.Empty() ? CString() : "Printing " + strCount,
+    };
+    CPrintJob::Run(*this, Host(), oList);
 }
 
 bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
 {
-    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion);
+    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion,
+                                     CClubFileNames::Proposed(Host(), m_pszFileWord, "dat"));
 }
 
 std::unique_ptr<CTable> CGridViewDlg::NewScratchTable() const
@@ -546,7 +561,8 @@ void CGridViewDlg::Imported()
 bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
 {
     std::unique_ptr<CTable> pRead = NewScratchTable();
-    if ((pRead == nullptr) || !CListFileTransfer::Read(*this, *m_pTable, *pRead, m_pszNoun, pszMagic, nVersion))
+    if ((pRead == nullptr) || !CListFileTransfer::Read(*this, *m_pTable, *pRead, m_pszNoun, pszMagic, nVersion,
+                                                       CClubFileNames::Folder(Host())))
         return false;
     // The items refer to the rows the file's replace.
     m_lvGrid.DeleteAll();
@@ -565,10 +581,12 @@ void CGridViewDlg::Refill()
 
 void CGridViewDlg::OnCsvExport()
 {
-    CCsvExport::Save(*this, CCsvTransfer::Write(m_pColumns, m_nColumns, ShownRows(),
-                                                [this](int nColumn, const CRow& rRow, int nField) {
-                                                    return GetCellText(nColumn, rRow, nField);
-                                                }));
+    CCsvExport::Save(*this,
+                     CCsvTransfer::Write(m_pColumns, m_nColumns, ShownRows(),
+                                         [this](int nColumn, const CRow& rRow, int nField) {
+                                             return GetCellText(nColumn, rRow, nField);
+                                         }),
+                     CClubFileNames::Proposed(Host(), m_pszFileWord, "csv"));
 }
 
 void CGridViewDlg::OnCsvImport()
@@ -576,7 +594,7 @@ void CGridViewDlg::OnCsvImport()
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
     if (!CCsvTransfer::KindOf(*m_pDB, *m_pTable, eKind))
         return NoCommand();
-    if (CCsvTransfer::Import(*this, *m_pDB, eKind))
+    if (CCsvTransfer::Import(*this, *m_pDB, eKind, CClubFileNames::Folder(Host())))
         Refill();
 }
 

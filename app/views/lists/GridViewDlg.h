@@ -35,11 +35,12 @@ public:
     CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
     ~CGridViewDlg() override;
 
-    // Which list this is in the host's list layouts (its view number) and what its rows are called in the count of the
-    // status bar
-    // ("members"). A view that is never told keeps its layout to itself.
-    // REQUIRES: before the view's window is made; pszNoun != nullptr
-    void ListIdentity(int nList, const char* pszNoun);
+    // Which list this is in the host's list layouts (its view number), what
+    // its rows are called in the count of the status bar ("members") and
+    // what the files saved from it are named after ("members": "<club>
+    // members.csv"). A view that is never told keeps its layout to itself.
+    // REQUIRES: before the view's window is made; pszNoun, pszFileWord != nullptr
+    void ListIdentity(int nList, const char* pszNoun, const char* pszFileWord);
 
     // Brings the list in step with its table (other views' changes reach
     // rows this one shows, for example the incomes a member's deletion
@@ -240,6 +241,7 @@ private:
 
     int m_nList;                // the view number in the list layouts, or NO_VIEW
     const char* m_pszNoun;      // what the rows are called in the count
+    const char* m_pszFileWord;  // what its files are named after
     int m_nSortColumn;          // the column sorted by, or ListLayout::OWN_ORDER
     bool m_bDescending;         // sorted the other way
     bool m_bSizing;             // the view sets the widths itself: none is the user's

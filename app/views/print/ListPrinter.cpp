@@ -5,6 +5,7 @@
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/LogFont.h"
+#include "sash/gui/Pen.h"
 
 #include <algorithm>
 #include <numeric>
@@ -36,10 +37,11 @@ int CListPrinter::Paginate(const CDC& rDC, const CRect& rcPage)
 {
     GUARD(!m_vColumns.empty(), 0);
     m_rcPage = rcPage;
+    m_rcBody = m_oHeading.Body(rDC, rcPage);
     m_nLineHeight = std::max(rDC.TextExtent("Wy").cy, 1);
     // A page too short for a header and a row still prints one row on it
     // rather than none at all.
-    m_nRowsPerPage = std::max(rcPage.Height() / m_nLineHeight - 1, 1);
+    m_nRowsPerPage = std::max(m_rcBody.Height() / m_nLineHeight - 1, 1);
     m_nPages = m_nItems / m_nRowsPerPage + ((m_nItems % m_nRowsPerPage) != 0 ? 1 : 0);
     // An empty list still prints its header.
     m_nPages = std::max(m_nPages, 1);
@@ -81,7 +83,8 @@ bool CListPrinter::Landscape(const CDC& rDC, const CRect& rcPage)
 void CListPrinter::DrawPage(CDC& rDC, int nPage)
 {
     GUARD((nPage >= 0) && (nPage < m_nPages));
-    int y = m_rcPage.top;
+    m_oHeading.Draw(rDC, m_rcPage, nPage, m_nPages);
+    int y = m_rcBody.top;
     {
         // The header's bold goes with its own wrapper of the context.
         CDC oHeader(rDC.Handle());
@@ -93,16 +96,32 @@ void CListPrinter::DrawPage(CDC& rDC, int nPage)
     for (int nItem = nPage * m_nRowsPerPage; nItem < nLast; ++nItem)
     {
         y += m_nLineHeight;
-        DrawLine(rDC, y, [this, nItem](int i) {
+        const auto fnText = [this, nItem](int i) {
             const PrintColumn& rColumn = m_vColumns[i];
             return m_fnCellText(nItem, rColumn.nListColumn, rColumn.oColumn.nField);
-        });
+        };
+        if (m_fnIsTotal && m_fnIsTotal(nItem))
+            DrawTotalLine(rDC, y, fnText);
+        else
+            DrawLine(rDC, y, fnText);
     }
+}
+
+void CListPrinter::DrawTotalLine(CDC& rDC, int y, const std::function<CString(int)>& fnText) const
+{
+    CDC oTotal(rDC.Handle());
+    const CFont oBold = BoldFont(oTotal);
+    oTotal.Select(oBold);
+    const CPen oRule(PS_SOLID, std::max(m_nLineHeight / 16, 1), 0);
+    oTotal.Select(oRule);
+    const int nRight = m_rcBody.left + std::accumulate(m_vWidths.begin(), m_vWidths.end(), 0);
+    oTotal.Line(m_rcBody.left, y, nRight, y);
+    DrawLine(oTotal, y, fnText);
 }
 
 void CListPrinter::DrawLine(CDC& rDC, int y, const std::function<CString(int)>& fnText) const
 {
-    int x = m_rcPage.left;
+    int x = m_rcBody.left;
     for (size_t i = 0; i < m_vColumns.size(); ++i)
     {
         const CRect rcCell(x, y, x + m_vWidths[i], y + m_nLineHeight);

@@ -3,6 +3,7 @@
 #include "app/club/Report.h"
 #include "app/views/ViewHost.h"
 #include "app/views/common/DlgSize.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
 #include "app/views/transfer/CsvExport.h"
@@ -156,15 +157,21 @@ void CReportDlg::OnPrint()
         const TableGridColumn& rColumn = m_vColumns[n];
         vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
     }
-    CPrintJob::Run(
-        *this, m_rHost.Printer(), m_rReport.Title(), vColumns, m_oGrid.RowCount(),
+    const CPrintJob::List oList = {
+        m_rReport.Title(),
+        m_rReport.Title(),
+        std::move(vColumns),
+        m_oGrid.RowCount(),
         [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); },
-        CString());
+        [this](int nItem) { return IsPinned(m_oGrid.Row(nItem)); },
+        CString(),
+    };
+    CPrintJob::Run(*this, m_rHost, oList);
 }
 
 void CReportDlg::OnExportCsv()
 {
-    CCsvExport::Save(*this, Csv());
+    CCsvExport::Save(*this, Csv(), CClubFileNames::Proposed(m_rHost, m_rReport.Title(), "csv"));
 }
 
 void CReportDlg::OnMail()

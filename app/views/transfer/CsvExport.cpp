@@ -7,10 +7,10 @@
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/Wnd.h"
 
-bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& rCsv)
+bool CCsvExport::Save(const CWnd& rParent, const CCsvWriter& rCsv, const char* pszStart)
 {
     CPath strPath;
-    if (!CFileDialog::SelectToWrite(rParent, FILTER, DEF_EXT, nullptr, strPath))
+    if (!CFileDialog::SelectToWrite(rParent, FILTER, DEF_EXT, pszStart, strPath))
         return false;
     try
     {

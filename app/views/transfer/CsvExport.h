@@ -14,6 +14,7 @@ public:
     static constexpr const char* DEF_EXT = "csv";
 
     // False when the user cancelled or the file could not be written (that
-    // is shown with its own text over rParent).
-    static bool Save(const CWnd& rParent, const CCsvWriter& rCsv);
+    // is shown with its own text over rParent). pszStart: what the file
+    // dialog proposes ("/clubs/Kirkby Rovers members.csv"), or null.
+    static bool Save(const CWnd& rParent, const CCsvWriter& rCsv, const char* pszStart);
 };

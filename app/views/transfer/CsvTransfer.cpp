@@ -67,10 +67,10 @@ bool CCsvTransfer::KindOf(const CTBKDB& rDB, const CTable& rTable, CCsvImport::K
     return false;
 }
 
-bool CCsvTransfer::Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind)
+bool CCsvTransfer::Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind, const char* pszFolder)
 {
     CPath strPath;
-    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, nullptr, strPath))
+    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, CCsvExport::FILTER, CCsvExport::DEF_EXT, pszFolder, strPath))
         return false;
     CCsvImport oImport(rDB, eKind);
     try

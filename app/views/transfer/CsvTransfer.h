@@ -41,6 +41,7 @@ public:
     static bool KindOf(const CTBKDB& rDB, const CTable& rTable, CCsvImport::Kind& reKind);
     // Records of the kind added from a CSV file the user chooses, once the
     // preview is accepted; false when cancelled or when the file cannot be
-    // imported (which is said over rParent), the club untouched.
-    static bool Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind);
+    // imported (which is said over rParent), the club untouched. The file
+    // dialog starts in pszFolder (may be null).
+    static bool Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind, const char* pszFolder);
 };
