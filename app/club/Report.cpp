@@ -1,5 +1,7 @@
 #include "app/club/Report.h"
 
+#include <cmath>
+
 #include "app/club/Money.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
@@ -19,6 +21,7 @@ void CReport::AddColumn(const char* pszTitle, QRColType eType, int nLength, int 
     strName.Format("Column%d", ColumnCount());   // titles may repeat; column names may not
     m_pTable->AddColumn(strName, eType, nLength, nFlags);
     m_vTitles.emplace_back(pszTitle);
+    m_vWhole.push_back(true);
 }
 
 void CReport::AddText(const char* pszTitle)
@@ -64,6 +67,8 @@ void CReport::AddTotal()
             {
                 vAny[n] = true;
                 vSums[n] += rField.GetDouble();
+                if (rField.GetDouble() != std::floor(rField.GetDouble()))
+                    m_vWhole[n] = false;
             }
             else if (eType == QRCT_INT)
                 vPence[n] += rField.GetInt();
@@ -81,7 +86,7 @@ void CReport::AddTotal()
     m_pTotal = &rTotal;
 }
 
-CString CReport::CellText(const CRow& rRow, int nColumn)
+CString CReport::CellText(const CRow& rRow, int nColumn) const
 {
     const CField& rField = rRow[nColumn];
     switch (rField.Column().ColType())
@@ -91,6 +96,9 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
     case QRCT_INT:
         return CMoney::Format(rField.GetInt());
     default:
-        return rField.IsNull() ? CString() : rField.Format();
+        if (rField.IsNull())
+            return CString();
+        // Counts (goals, games played) read as counts.
+        return rField.Format(m_vWhole[static_cast<size_t>(nColumn)] ? "%.0f" : nullptr);
     }
 }

@@ -83,7 +83,7 @@ void CReportDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     Title(m_rReport.Title());
-    m_lblTitle.Text(m_rReport.Title());
+    m_lblTitle.Text(m_rReport.Notice().Empty() ? m_rReport.Title() : m_rReport.Notice());
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
     CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
@@ -127,7 +127,7 @@ bool CReportDlg::IsPinned(const CRow& rRow)
 
 void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
 {
-    rText = CReport::CellText(rRow, nField);
+    rText = m_rReport.CellText(rRow, nField);
 }
 
 // ---- Buttons ----------------------------------------------------------------
@@ -143,10 +143,18 @@ CCsvWriter CReportDlg::Csv() const
     {
         vFields.clear();
         for (int n = 0; n < m_rReport.ColumnCount(); ++n)
-            vFields.emplace_back(CReport::CellText(m_oGrid.Row(nItem), n).c_str());
+            vFields.emplace_back(m_rReport.CellText(m_oGrid.Row(nItem), n).c_str());
         oCsv.AddRecord(vFields);
     }
     return oCsv;
+}
+
+// "Who Owes" of "Who Owes: 3 members owe the club ...".
+CString CReportDlg::FileWord() const
+{
+    const CString& strTitle = m_rReport.Title();
+    const int nColon = strTitle.Find(':');
+    return nColon < 0 ? strTitle : strTitle.Left(nColon);
 }
 
 void CReportDlg::OnPrint()
@@ -157,12 +165,13 @@ void CReportDlg::OnPrint()
         const TableGridColumn& rColumn = m_vColumns[n];
         vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
     }
+    const CString strFileWord = FileWord();
     const CPrintJob::List oList = {
         m_rReport.Title(),
-        m_rReport.Title(),
+        strFileWord,
         std::move(vColumns),
         m_oGrid.RowCount(),
-        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); },
+        [this](int nItem, int /*nListColumn*/, int nField) { return m_rReport.CellText(m_oGrid.Row(nItem), nField); },
         [this](int nItem) { return IsPinned(m_oGrid.Row(nItem)); },
         CString(),
     };
@@ -171,7 +180,7 @@ void CReportDlg::OnPrint()
 
 void CReportDlg::OnExportCsv()
 {
-    CCsvExport::Save(*this, Csv(), CClubFileNames::Proposed(m_rHost, m_rReport.Title(), "csv"));
+    CCsvExport::Save(*this, Csv(), CClubFileNames::Proposed(m_rHost, FileWord(), "csv"));
 }
 
 void CReportDlg::OnMail()

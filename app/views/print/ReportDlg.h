@@ -1,4 +1,5 @@
-// CReportDlg: the window a report is read in: its title line, its rows in a
+// CReportDlg: the window a report is read in: its title line (or the
+// report's notice, which says how to make it say something), its rows in a
 // table grid and the buttons "&Print...", "Export &CSV..." and "Close" (and
 // "E-&mail Them..." when the caller has people to write to). A click on a
 // column header sorts by that column, again the other way (the grid's own
@@ -46,6 +47,9 @@ private:
     bool IsPinned(const CRow& rRow) override;
     void GetCellText(CString& rText, const CRow& rRow, int nField) override;
 
+    // What the files saved from the report are named after: its title
+    // without what follows a colon.
+    CString FileWord() const;
     void OnPrint();
     void OnExportCsv();
     void OnMail();

@@ -600,15 +600,16 @@ TEST_F(GridSortFindTest, StatisticsSortFromTheirHeader)
                 vValues << pGrid->topLevelItem(n)->text(2);
             return vValues;
         };
-        EXPECT_EQ(Values(), (QStringList{"2.00", "5.00", "0.50"}));
+        // The goals are counts; the new lines' type (the first, Bookings)
+        // has a half, so its values show their decimals.
+        EXPECT_EQ(Values(), (QStringList{"2", "5.00", "0.50"}));
         for (const bool bDescending : {false, true})
         {
             QHeaderView* pHeader = pGrid->header();
             QTest::mouseClick(
                 pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
                 QPoint(pHeader->sectionViewportPosition(2) + pHeader->sectionSize(2) / 2, pHeader->height() / 2));
-            EXPECT_EQ(Values(),
-                      bDescending ? (QStringList{"5.00", "2.00", "0.50"}) : (QStringList{"0.50", "2.00", "5.00"}));
+            EXPECT_EQ(Values(), bDescending ? (QStringList{"5.00", "2", "0.50"}) : (QStringList{"0.50", "2", "5.00"}));
             EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
         }
         Cancel(hSheet);

@@ -165,7 +165,7 @@ TEST_F(ReportsTest, StatisticsReportsShowTheClubsSums)
             ASSERT_EQ(static_cast<int>(vRows.size()), oExpected.Table().RowCount());
             for (int n = 0; n < oExpected.Table().RowCount(); ++n)
                 for (int i = 0; i < oExpected.ColumnCount(); ++i)
-                    EXPECT_EQ(vRows[n][i], CReport::CellText(oExpected.Table().Row(n), i).c_str());
+                    EXPECT_EQ(vRows[n][i], oExpected.CellText(oExpected.Table().Row(n), i).c_str());
             EXPECT_EQ(vRows.back()[0], "Total");
         });
     }
