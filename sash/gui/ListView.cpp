@@ -147,6 +147,27 @@ std::vector<int> CListView::WantedWidths() const
     return pFit != nullptr ? pFit->Wanted() : std::vector<int>();
 }
 
+void CListView::FitColumnsToTexts(int nMaxWidth)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr || ColumnCount() == 0)
+        return;
+    std::vector<int> vWanted;
+    for (int i = 0; i + 1 < ColumnCount(); ++i)
+        vWanted.push_back(std::min(ContentWidth(i), nMaxWidth));
+    vWanted.push_back(std::min(pList->header()->sectionSizeHint(ColumnCount() - 1), nMaxWidth));
+    StretchLastColumn(true);
+    FitColumns(std::move(vWanted));
+}
+
+int CListView::TextsWidth(int nMaxWidth) const
+{
+    int nWidth = 0;
+    for (int i = 0; i < ColumnCount(); ++i)
+        nWidth += std::min(ContentWidth(i), nMaxWidth);
+    return nWidth;
+}
+
 void CListView::SortIndicator(int iCol, bool bDescending)
 {
     QTreeWidget* pList = List();

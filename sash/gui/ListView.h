@@ -61,6 +61,13 @@ public:
     void FitColumns(std::vector<int> vWanted);
     // What FitColumns keeps, as the user last left it; empty without a fit.
     std::vector<int> WantedWidths() const;
+    // The columns as wide as their titles and texts need, none wider than
+    // nMaxWidth, kept on the list's width as FitColumns keeps them; the last
+    // wants only its title's width and fills what the others leave.
+    void FitColumnsToTexts(int nMaxWidth);
+    // What the columns' titles and texts need side by side, each column at
+    // most nMaxWidth: the width the list would show them all whole in.
+    int TextsWidth(int nMaxWidth) const;
     // The header's arrow on column iCol (-1: none), pointing down when
     // bDescending.
     void SortIndicator(int iCol, bool bDescending);

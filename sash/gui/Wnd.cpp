@@ -299,19 +299,6 @@ void CWnd::Cursor(const CCursor& rCursor)
         m_hWnd->setCursor(*rCursor.Handle());
 }
 
-namespace
-{
-// The available area of the screen the widget is on (null: the primary
-// screen); empty without a screen.
-CRect ScreenRoom(const QWidget* hNear)
-{
-    const QScreen* pScreen = hNear != nullptr ? hNear->screen() : nullptr;
-    if (pScreen == nullptr)
-        pScreen = QGuiApplication::primaryScreen();
-    return pScreen != nullptr ? FromQRect(pScreen->availableGeometry()) : CRect();
-}
-}   // namespace
-
 void CWnd::Centre()
 {
     GUARD(m_hWnd != nullptr);
@@ -325,23 +312,37 @@ void CWnd::Centre()
     }
     else
         rcOver = m_hWnd->isWindow() ? CWnd(pParent).WindowRect() : CWnd(pParent).ClientRect();
-    int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
-    int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
+    // A window the window manager has not framed yet will have the frame of
+    // the window it opens over: the place is worked out for that outer size.
+    CRect rcFrame;
+    if (m_hWnd->isWindow() && pParent != nullptr && m_hWnd->frameGeometry() == m_hWnd->geometry())
+        rcFrame = FrameMargins(*pParent->window());
+    const CSize szOuter(rcWnd.Width() + rcFrame.left + rcFrame.right, rcWnd.Height() + rcFrame.top + rcFrame.bottom);
+    int nLeft = rcOver.left + (rcOver.Width() - szOuter.cx) / 2;
+    int nTop = rcOver.top + (rcOver.Height() - szOuter.cy) / 2;
     // A window that fits its screen stays on it.
     if (m_hWnd->isWindow())
     {
-        const CRect rcRoom = ScreenRoom(m_hWnd);
-        if (rcWnd.Width() <= rcRoom.Width())
-            nLeft = std::clamp(nLeft, rcRoom.left, rcRoom.right - rcWnd.Width());
-        if (rcWnd.Height() <= rcRoom.Height())
-            nTop = std::clamp(nTop, rcRoom.top, rcRoom.bottom - rcWnd.Height());
+        const CRect rcRoom = ScreenArea(m_hWnd);
+        if (szOuter.cx <= rcRoom.Width())
+            nLeft = std::clamp(nLeft, rcRoom.left, rcRoom.right - szOuter.cx);
+        if (szOuter.cy <= rcRoom.Height())
+            nTop = std::clamp(nTop, rcRoom.top, rcRoom.bottom - szOuter.cy);
     }
-    Move(CRect(CPoint(nLeft, nTop), rcWnd.Size()));
+    Move(CRect(CPoint(nLeft + rcFrame.left, nTop + rcFrame.top), rcWnd.Size()));
+}
+
+CRect CWnd::ScreenArea(const QWidget* hNear)
+{
+    const QScreen* pScreen = hNear != nullptr ? hNear->screen() : nullptr;
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? FromQRect(pScreen->availableGeometry()) : CRect();
 }
 
 CRect CWnd::OnScreen(const CRect& rcWnd, const QWidget* hNear)
 {
-    const CRect rcRoom = ScreenRoom(hNear);
+    const CRect rcRoom = ScreenArea(hNear);
     if (rcRoom.Empty())
         return rcWnd;
     const int nWidth = std::min(rcWnd.Width(), rcRoom.Width());

@@ -91,6 +91,9 @@ public:
     // and moved onto it, for a stored size or place that may not suit this
     // screen.
     static CRect OnScreen(const CRect& rcWnd, const QWidget* hNear);
+    // The available area of the screen hNear is on (null: the primary
+    // screen), in screen coordinates; empty without a screen.
+    static CRect ScreenArea(const QWidget* hNear);
 
     // The four message boxes, owned by this window and captioned with the
     // application's title; the text is formatted like printf.

@@ -2,8 +2,8 @@
 
 #include "app/club/Report.h"
 #include "app/views/ViewHost.h"
-#include "app/views/common/DlgSize.h"
 #include "app/views/common/ClubFileNames.h"
+#include "app/views/common/DlgSize.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
 #include "app/views/transfer/CsvExport.h"
@@ -13,6 +13,7 @@
 #include "sash/gui/DlgTemplates.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -86,25 +87,28 @@ void CReportDlg::OnInitDialog()
     m_lblTitle.Text(m_rReport.Notice().Empty() ? m_rReport.Title() : m_rReport.Notice());
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
-    CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
+    const bool bKept = CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
     if (!m_fnMail)
         m_btnMail.Show(SW_HIDE);
     m_oGrid.Fill(m_rReport.Table(), true, 0);
-    FitColumns();
-    m_oGrid.StretchLastColumn(true);
+    m_oGrid.FitColumnsToTexts(MAX_WIDTH);
+    if (!bKept)
+        WidenToTexts();
 }
 
-// Each column as wide as its title and texts, within reason.
-void CReportDlg::FitColumns()
+// The first time, the window opens as wide as its texts need, as far as the
+// screen has room: a debtor's unpaid items are read whole.
+void CReportDlg::WidenToTexts()
 {
     auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
     GUARD(pList != nullptr);
-    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
-    {
-        pList->resizeColumnToContents(n);
-        pList->setColumnWidth(
-            n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
-    }
+    const CRect rcRoom = CWnd::ScreenArea(m_hWnd);
+    const int nWanted = m_oGrid.TextsWidth(rcRoom.Width()) + pList->verticalScrollBar()->sizeHint().width();
+    const int nMore = nWanted - pList->viewport()->width();
+    if (nMore <= 0)
+        return;
+    m_hWnd->resize(std::min(m_hWnd->width() + nMore, rcRoom.Width() - CDlgSize::Frame(*this).cx), m_hWnd->height());
+    Centre();
 }
 
 bool CReportDlg::OnCancel()

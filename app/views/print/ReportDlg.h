@@ -53,7 +53,7 @@ private:
     void OnPrint();
     void OnExportCsv();
     void OnMail();
-    void FitColumns();
+    void WidenToTexts();
 
     CViewHost& m_rHost;   // the shell's services; not owned
     CReport& m_rReport;

@@ -21,6 +21,9 @@ constexpr DlgItem s_aItems[] = {
 };
 constexpr DlgTemplate s_oTemplate = {IDD_CSV_PREVIEW, "Import from CSV", 420, 281, WS_THICKFRAME, s_aItems};
 
+// A column fitted to its texts grows no wider than this, in pixels.
+constexpr int MAX_COLUMN_WIDTH = 400;
+
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
     {IDC_CSV_SUMMARY, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::TOP_EDGE, {}},
@@ -65,6 +68,9 @@ void CCsvPreviewDlg::OnInitDialog()
     FillColumns();
     FillRefused();
     FillRows();
+    // Each column as wide as its texts, as far as the list has room.
+    for (CListView* pList : {&m_lvColumns, &m_lvRefused, &m_lvRows})
+        pList->FitColumnsToTexts(MAX_COLUMN_WIDTH);
 }
 
 void CCsvPreviewDlg::FillColumns()

@@ -294,6 +294,28 @@ TEST_F(ListViewTest, ColumnsAreFittedToTheListsWidth)
     EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 1);
 }
 
+// Columns fitted to their texts: whole where the list has room, the last
+// filling the rest; scaled back, every one still on the list, where not.
+TEST_F(ListViewTest, ColumnsFitToTheirTextsWhereThereIsRoom)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pTree = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    rGrid.ItemText(3, 1, "Not paid: Season Subscriptions 2024/25 (04/08/24): 0.00 of 40.00 paid");
+    rGrid.InsertColumn(2, "Note", 30);
+    rGrid.ItemText(0, 2, "short");
+    pTree->resize(1200, 200);
+    rGrid.FitColumnsToTexts(1000);
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        EXPECT_EQ(rGrid.ColumnWidth(nColumn), rGrid.ContentWidth(nColumn)) << nColumn;
+    EXPECT_EQ(rGrid.ColumnWidth(0) + rGrid.ColumnWidth(1) + rGrid.ColumnWidth(2), pTree->viewport()->width());
+    EXPECT_EQ(rGrid.TextsWidth(1000), rGrid.ContentWidth(0) + rGrid.ContentWidth(1) + rGrid.ContentWidth(2));
+    EXPECT_EQ(rGrid.TextsWidth(10), 30) << "each column held to the most";
+
+    pTree->resize(260, 200);
+    EXPECT_LT(rGrid.ColumnWidth(1), rGrid.ContentWidth(1));
+    EXPECT_LE(pTree->header()->length(), pTree->viewport()->width());
+}
+
 TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
 {
     CCheckListView& rColumns = m_oDlg.m_lvColumns;

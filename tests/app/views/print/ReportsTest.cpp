@@ -573,13 +573,41 @@ TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
     EXPECT_NE(strText.find("Total", nAt), std::string::npos);
 }
 
+// Opened the first time, the report window is as wide as its texts need, as
+// far as the screen has room: each column shows its texts whole, the
+// debtors' unpaid items too, when the screen is wide enough for them all,
+// and the window stays on the screen whatever.
+TEST_F(ReportsTest, TheReportWindowOpensAsWideAsItsTexts)
+{
+    OpenDemoClub();
+    const CRect rcRoom = CWnd::ScreenArea(nullptr);
+    RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
+        ProcessEvents();
+        EXPECT_LE(hDlg->frameGeometry().width(), rcRoom.Width());
+        // The item view's measure of a column's texts; the tree view hides it.
+        const QAbstractItemView* pView = pGrid;
+        int nTexts = 0;
+        for (int n = 0; n < pGrid->columnCount(); ++n)
+            nTexts += std::max(pView->sizeHintForColumn(n), pGrid->header()->sectionSizeHint(n));
+        if (nTexts + 40 < rcRoom.Width())
+        {
+            for (int n = 0; n < pGrid->columnCount(); ++n)
+                EXPECT_GE(pGrid->columnWidth(n), pView->sizeHintForColumn(n)) << n;
+        }
+        else
+            EXPECT_GE(hDlg->frameGeometry().width(), rcRoom.Width() - 2) << "as wide as the screen allows";
+        EXPECT_LE(pGrid->header()->length(), pGrid->viewport()->width()) << "every column on the list";
+    });
+}
+
 // The window's size is kept for the next report, and in the settings.
 TEST_F(ReportsTest, ReportWindowKeepsItsSize)
 {
     Open();
     QSize szSet;
     RunReport(ID_REPORT_MEMBERS, [&](QWidget* hDlg, QTreeWidget*) {
-        hDlg->resize(hDlg->width() + 120, hDlg->height() + 80);
+        // Between the template's size, the least, and the screen's.
+        hDlg->resize(hDlg->minimumWidth() + 30, hDlg->height() + 80);
         szSet = hDlg->frameGeometry().size();
     });
     EXPECT_EQ(m_oApp.App().ReportDlgWidth(), szSet.width());

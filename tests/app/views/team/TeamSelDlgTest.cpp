@@ -632,23 +632,32 @@ TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
     QSize szOuter;
     RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
         szTemplate = hDlg->size();
-        hDlg->resize(hDlg->width() + 260, hDlg->height() + 140);
+        // Larger, still within the screen.
+        hDlg->resize(hDlg->width() + 40, hDlg->height() + 30);
         ProcessEvents();
         szOuter = hDlg->frameGeometry().size();
         Cancel(hDlg);
     });
-    const QSize szResized = szTemplate + QSize(260, 140);
+    const QSize szResized = szTemplate + QSize(40, 30);
     EXPECT_EQ(m_oApp.App().TeamDlgWidth(), szOuter.width());
     EXPECT_EQ(m_oApp.App().TeamDlgHeight(), szOuter.height());
     for (int nRun = 0; nRun < 2; ++nRun)
         RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
             SCOPED_TRACE(nRun);
             EXPECT_EQ(hDlg->size(), szResized);
-            // Centred over the view it was opened from.
+            // Centred over the view it was opened from, as far as the screen
+            // lets it: it stays whole on the screen.
             const QWidget* pView = hDlg->parentWidget();
             const QRect rcMain(pView->mapToGlobal(QPoint(0, 0)), pView->size());
-            EXPECT_LE(std::abs(hDlg->frameGeometry().center().x() - rcMain.center().x()), 1);
-            EXPECT_LE(std::abs(hDlg->frameGeometry().center().y() - rcMain.center().y()), 1);
+            const QRect rcRoom = QGuiApplication::primaryScreen()->availableGeometry();
+            const QSize szFrame = hDlg->frameGeometry().size();
+            const int xCentred = std::clamp(rcMain.center().x() - szFrame.width() / 2, rcRoom.left(),
+                                            rcRoom.right() + 1 - szFrame.width());
+            const int yCentred = std::clamp(rcMain.center().y() - szFrame.height() / 2, rcRoom.top(),
+                                            rcRoom.bottom() + 1 - szFrame.height());
+            EXPECT_LE(std::abs(hDlg->frameGeometry().left() - xCentred), 1);
+            EXPECT_LE(std::abs(hDlg->frameGeometry().top() - yCentred), 1);
+            EXPECT_TRUE(rcRoom.contains(hDlg->frameGeometry()));
             Cancel(hDlg);
         });
     // Smaller than its template it does not go: the names are laid out for that.
