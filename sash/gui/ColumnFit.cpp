@@ -3,8 +3,8 @@
 #include "sash/gui/CtrlDefs.h"
 #include "sash/gui/CtrlFactory.h"
 
-#include <QResizeEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -89,9 +89,10 @@ void CColumnFit::Fit()
     m_bFitting = true;
     for (int i = 0; i + 1 < nColumns; ++i)
         m_rList.setColumnWidth(i, vWidths[static_cast<size_t>(i)]);
-    // Without a stretching last column the last one has its wanted width.
-    if (!pHeader->stretchLastSection())
-        m_rList.setColumnWidth(nColumns - 1, m_vWanted.back());
+    // The last column has its wanted width, or fills what the others leave.
+    const int nLeft = m_nFittedTo - std::accumulate(vWidths.begin(), vWidths.end(), 0);
+    m_rList.setColumnWidth(nColumns - 1,
+                           pHeader->stretchLastSection() ? std::max(m_vWanted.back(), nLeft) : m_vWanted.back());
     m_bFitting = false;
 }
 

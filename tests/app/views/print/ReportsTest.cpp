@@ -491,6 +491,15 @@ TEST_F(ReportsTest, ImportFromCsvPreviewsThenAdds)
     CDialogScript::Queue([&](QWidget* hDlg) {
         vRefused = Rows(List(hDlg, IDC_CSV_REFUSED));
         strButton = qobject_cast<QAbstractButton*>(Ctrl(hDlg, IDOK))->text().toStdString();
+        // The lists have room for their texts: every column shows them whole.
+        for (const int iList : {IDC_CSV_COLUMNS, IDC_CSV_REFUSED, IDC_CSV_ROWS})
+        {
+            QTreeWidget* pList = List(hDlg, iList);
+            const QAbstractItemView* pView = pList;   // the tree view hides the measure
+            for (int n = 0; n < pList->columnCount(); ++n)
+                EXPECT_GE(pList->columnWidth(n), pView->sizeHintForColumn(n)) << iList << " column " << n;
+            EXPECT_LE(pList->header()->length(), pList->viewport()->width()) << iList;
+        }
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
