@@ -126,11 +126,12 @@ bool CTBKApp::OnOpen()
 }
 
 // Only a normal start takes the stored rectangle: a minimised or maximised
-// start keeps the created one as the window's normal position.
+// start keeps the created one as the window's normal position. A rectangle
+// stored on a larger screen (or at a smaller scale) is brought onto this one.
 void CTBKApp::PlaceMainWnd()
 {
     if (CmdShow() == SW_SHOWNORMAL && !m_rcMainWnd.Empty())
-        m_oAppWnd.Move(m_rcMainWnd, true);
+        m_oAppWnd.Move(CWnd::OnScreen(m_rcMainWnd, m_oAppWnd.Handle()), true);
 }
 
 // A window's outer rectangle is exact only once it has its frame: a normal

@@ -6,6 +6,8 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/PopupMenu.h"
 
+#include <algorithm>
+
 namespace
 {
 const CMsgWnd::CtrlMsg s_aCtrlMsgs[] = {
@@ -43,6 +45,13 @@ void CViewSplitWnd::OnCreate(const CRect& rcClient)
     for (const auto& pView : m_apViews)
         if (pView->RunModeless(*this))
             pView->Show(SW_HIDE);
+}
+
+void CViewSplitWnd::OnResize(int iFlag, const CSize& rNewSize)
+{
+    if (m_oViewBar.Exists())
+        SplitPos(std::max(VIEWBAR_WIDTH, m_oViewBar.NeededWidth(rNewSize.cy)));
+    CSplitWnd::OnResize(iFlag, rNewSize);
 }
 
 void CViewSplitWnd::OnViewBarSelChange()
