@@ -27,6 +27,7 @@ namespace
 constexpr const char* MAIN_SECTION = "Main";
 constexpr const char* TEAMDLG_SECTION = "TeamDlg";
 constexpr const char* REPORTDLG_SECTION = "ReportDlg";
+constexpr const char* CSV_COLUMNS_SECTION = "CsvColumns";
 constexpr const char* LEFT_KEY = "Left";
 constexpr const char* TOP_KEY = "Top";
 constexpr const char* RIGHT_KEY = "Right";
@@ -104,6 +105,9 @@ CAppView* CTBKApp::AppView() const
 
 bool CTBKApp::OnOpen()
 {
+    // A club named at start is read while the window is made.
+    if (const CPath strPath = CmdLinePath(); !strPath.Empty())
+        CTBKDoc::Preload(strPath.c_str());
     Title(TITLE);
     m_oStrings.Install();
     CAppMenus::Register();
@@ -168,6 +172,7 @@ bool CTBKApp::OnClose()
     m_oAppWnd.AppMenu().Destroy();
     CAppMenus::Unregister();
     m_pTestOnlyScript.reset();
+    CTBKDoc::ForgetPreload();
     return true;
 }
 
@@ -249,6 +254,23 @@ void CTBKApp::DlgSize(SizedDlg eDlg, const CSize& szOuter)
         ReportDlgSize(szOuter.cx, szOuter.cy);
 }
 
+std::string CTBKApp::CsvMapping(const std::string& strHeaderKey) const
+{
+    return m_oIniFile.ReadWholeString(CSV_COLUMNS_SECTION, strHeaderKey.c_str(), "").c_str();
+}
+
+void CTBKApp::CsvMapping(const std::string& strHeaderKey, const std::string& strMapping)
+{
+    if (strMapping.empty())
+    {
+        // A file whose columns were all known leaves the settings as they are.
+        if (!CsvMapping(strHeaderKey).empty())
+            m_oIniFile.DeleteEntry(CSV_COLUMNS_SECTION, strHeaderKey.c_str());
+    }
+    else
+        m_oIniFile.WriteString(CSV_COLUMNS_SECTION, strHeaderKey.c_str(), strMapping.c_str());
+}
+
 bool CTBKApp::IsVisibleView(const CViewDlg& rView) const
 {
     const CAppView* pView = AppView();
@@ -269,7 +291,7 @@ CString CTBKApp::ClubName() const
     const CClubDetails& rDetails = pDoc->DB().m_oClubDetails;
     const CField* pName = rDetails.RowCount() > 0 ? &rDetails.Row(0)[CClubDetails::NAME] : nullptr;
     const CString strName = (pName != nullptr && !pName->IsNull()) ? CString(pName->GetString()) : CString();
-    return strName.Empty() && !pDoc->IsUntitled() ? pDoc->Path().FileTitle() : strName;
+    return strName.Empty() && !pDoc->IsUntitled() ? CPath::DisplayText(pDoc->Path().FileTitle()) : strName;
 }
 
 CViewDlg* CTBKApp::DataView(int n) const

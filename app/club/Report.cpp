@@ -8,6 +8,15 @@
 #include "quire/Row.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+// How the titles of money columns start: "\xA3 Owed".
+constexpr const char* POUND_PREFIX = "\xA3 ";
+}   // namespace
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
@@ -101,4 +110,57 @@ CString CReport::CellText(const CRow& rRow, int nColumn) const
         // Counts (goals, games played) read as counts.
         return rField.Format(m_vWhole[static_cast<size_t>(nColumn)] ? "%.0f" : nullptr);
     }
+}
+
+CString CReport::ShortTitle() const
+{
+    const int nColon = m_strTitle.Find(':');
+    return nColon < 0 ? m_strTitle : m_strTitle.Left(nColon);
+}
+
+CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
+{
+    CSheet oSheet(ShortTitle().c_str());
+    for (int n = 0; n < ColumnCount(); ++n)
+    {
+        const QRColType eType = m_pTable->Column(n).ColType();
+        std::string strColumn = m_vTitles[n].c_str();
+        // The money format shows the pound sign; the title need not.
+        if (eType == QRCT_INT && strColumn.rfind(POUND_PREFIX, 0) == 0)
+            strColumn.erase(0, std::string_view(POUND_PREFIX).size());
+        oSheet.AddColumn(strColumn, eType == QRCT_VARSTR ? CSheet::Kind::TEXT
+                                    : eType == QRCT_INT  ? CSheet::Kind::MONEY
+                                                         : CSheet::Kind::NUMBER);
+    }
+    auto fnCells = [this](const CRow& rRow) {
+        CSheet::Cells vCells;
+        for (int n = 0; n < ColumnCount(); ++n)
+        {
+            const CField& rField = rRow[n];
+            const QRColType eType = m_pTable->Column(n).ColType();
+            if (eType == QRCT_VARSTR)
+                vCells.emplace_back(std::string(rField.GetString()));
+            else if (eType == QRCT_INT)
+                vCells.emplace_back(int64_t{rField.GetInt()});
+            else if (rField.IsNull())
+                vCells.emplace_back();
+            else
+                vCells.emplace_back(rField.GetDouble());
+        }
+        return vCells;
+    };
+    for (const CRow* pRow : vRows)
+        if (pRow != m_pTotal)
+            oSheet.AddRow(fnCells(*pRow));
+    if (m_pTotal != nullptr)
+        oSheet.SetTotal(fnCells(*m_pTotal));
+    return oSheet;
+}
+
+CSheet CReport::Sheet() const
+{
+    std::vector<const CRow*> vRows;
+    for (int n = 0; n < m_pTable->RowCount(); ++n)
+        vRows.push_back(&m_pTable->Row(n));
+    return Sheet(vRows);
 }

@@ -4,14 +4,17 @@
 // shows a text column as it is, a number column (double) as the statistics
 // pages show numbers, without decimals when every value of the column is
 // whole, and a money column (integer pence) as pounds; a null number is an
-// empty cell. The report owns its table and rows; the kinds of
-// report fill them from the club when they are made.
+// empty cell. A report goes out to a spreadsheet as a CSheet. The report
+// owns its table and rows; the kinds of report fill them from the club when
+// they are made.
 #pragma once
 
 #include "quire/Table.h"
+#include "sash/core/Sheet.h"
 #include "sash/core/String.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class CQRDB;
@@ -25,6 +28,10 @@ public:
     virtual ~CReport();
 
     const CString& Title() const { return m_strTitle; }
+    // The title's words before any figures: "Who Owes" of "Who Owes: 3
+    // members owe the club ..."; what the sheet and the files saved from
+    // the report are named after.
+    CString ShortTitle() const;
     // What the reader should know before the rows (how to make the report
     // say something), or empty.
     const CString& Notice() const { return m_strNotice; }
@@ -40,6 +47,14 @@ public:
     // What a cell shows: a number column whose every value is whole shows
     // them without decimals ("8", not "8.00").
     CString CellText(const CRow& rRow, int nColumn) const;
+
+    // The rows given, in the order given, as a spreadsheet's sheet named
+    // after the title's words before a colon ("Who Owes"): text, number and
+    // money cells, the money titles without their "£ "; the "Total" row,
+    // given or not, is the sheet's total.
+    CSheet Sheet(std::span<const CRow* const> vRows) const;
+    // Every row, in the order they were added.
+    CSheet Sheet() const;
 
 protected:
     explicit CReport(CQRDB& rDB);

@@ -11,6 +11,8 @@
 #include "sash/core/Path.h"
 #include "sash/gui/Size.h"
 
+#include <string>
+
 class CPrinter;
 class CViewDlg;
 struct ListLayout;
@@ -53,6 +55,12 @@ public:
     // without the extension; empty with no club open. Printed lists carry
     // it, and the files saved from it are named after it.
     virtual CString ClubName() const = 0;
+    // The columns of a CSV file pointed at fields by hand, as CCsvImport
+    // gives them (Mapping), kept under the key of the file's header
+    // (HeaderKey) for the next file with the same header; empty when none
+    // is kept. Keeping an empty text forgets the key's.
+    virtual std::string CsvMapping(const std::string& strHeaderKey) const = 0;
+    virtual void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) = 0;
 
 protected:
     ~CViewHost() = default;

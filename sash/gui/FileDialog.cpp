@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <deque>
@@ -30,7 +31,7 @@ void StartAt(QFileDialog& rDialog, const char* pszStart)
 {
     if (pszStart == nullptr || *pszStart == '\0')
         return;
-    const QFileInfo oStart(ToQString(pszStart));
+    const QFileInfo oStart(PathToQString(pszStart));
     if (oStart.isDir())
         rDialog.setDirectory(oStart.absoluteFilePath());
     else if (oStart.absoluteDir().exists())
@@ -76,7 +77,17 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     QFileDialog oDialog(pParent);
     oDialog.setNameFilter(DialogFilter(pszFilter));
     if (pszDefExt != nullptr && *pszDefExt != '\0')
+    {
         oDialog.setDefaultSuffix(ToQString(pszDefExt));
+        // A name typed without an extension gets the one of the type chosen
+        // ("*.csv" after "*.xlsx"), where that type has one.
+        QObject::connect(&oDialog, &QFileDialog::filterSelected, &oDialog, [&oDialog](const QString& strFilter) {
+            const QRegularExpressionMatch oMatch =
+                QRegularExpression(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ );]")).match(strFilter);
+            if (oMatch.hasMatch())
+                oDialog.setDefaultSuffix(oMatch.captured(1));
+        });
+    }
     // The caller asks before a file is replaced.
     oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (nMode == CFileDialog::SAVE)
@@ -94,7 +105,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     StartAt(oDialog, pszStart);
     if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
         return false;
-    rPath = FromQString(oDialog.selectedFiles().first());
+    rPath = PathFromQString(oDialog.selectedFiles().first());
     return true;
 }
 }   // namespace
@@ -122,7 +133,8 @@ bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, cons
     CPath strPath;
     if (!Select(rParent, SAVE, pszFilter, pszDefExt, pszStart, strPath))
         return false;
-    if (strPath.Exists() && rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (strPath.Exists() &&
+        rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.DisplayText().c_str()) != IDYES)
         return false;
     rPath = strPath;
     return true;

@@ -26,7 +26,7 @@ public:
     struct Answer
     {
         bool bConfirm;
-        CString strPath;
+        CString strPath;   // in the file system's bytes
     };
 
     // Shows the dialog owned by rParent. pszFilter holds pairs of
@@ -34,10 +34,10 @@ public:
     // ending with an empty string; pszDefExt is the extension without its
     // dot that a typed name without one gets (null: none); pszStart is the
     // folder the dialog opens in, or a file in a folder, which the dialog
-    // opens in with the file's name proposed ("/clubs/Rovers members.csv");
-    // null or empty for the toolkit's own choice. On confirmation rPath
-    // gets the chosen path and the result is true; on cancel rPath is
-    // unchanged.
+    // opens in with the file's name proposed ("/clubs/Rovers members.csv"),
+    // as the file system names it; null or empty for the toolkit's own
+    // choice. On confirmation rPath gets the chosen path, in the file
+    // system's bytes, and the result is true; on cancel rPath is unchanged.
     // REQUIRES: OPEN <= nMode <= SELECT
     static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                        const char* pszStart, CPath& rPath);

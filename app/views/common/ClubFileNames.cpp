@@ -29,15 +29,22 @@ CString CClubFileNames::SafeName(const char* pszText)
 CPath CClubFileNames::Proposed(const CViewHost& rHost, const char* pszWhat, const char* pszExt)
 {
     GUARD(pszWhat != nullptr && pszExt != nullptr, CPath());
-    CString strClub = SafeName(rHost.ClubName());
+    CString strClub = rHost.ClubName();
     strClub.Trim();
+    // A club without a name of its own is named by its file, whose bytes the
+    // program's text may not hold whole: the file's own name is proposed.
+    const CPath strClubPath = rHost.ClubPath();
+    const CString strFileTitle = strClubPath.Empty() ? CString() : strClubPath.FileTitle();
+    const bool bNamedByFile = !strFileTitle.Empty() && CPath::DisplayText(strFileTitle) == strClub;
     // What is saved reads as a word after the club's name: "Who Owes" is "who owes".
     std::string strWhat(pszWhat);
     for (char& c : strWhat)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    CString strFile = strClub.Empty() ? CString(strWhat.c_str()) : strClub + " " + strWhat.c_str();
-    strFile += CString(".") + pszExt;
+    const CString strRest = CString(strWhat.c_str()) + "." + pszExt;
+    CPath strClubPart = bNamedByFile ? CPath(strFileTitle) : CPath::FromText(SafeName(strClub));
+    strClubPart.Trim();
+    const CPath strFile = strClubPart.Empty() ? CPath(strRest) : CPath(strClubPart + " " + strRest);
     CPath strPath = Folder(rHost);
     return strPath.Join(SafeName(strFile));
 }

@@ -18,7 +18,9 @@ public:
     // The club file's folder; empty when the club has no file yet.
     static CPath Folder(const CViewHost& rHost);
     // pszWhat: what is saved ("members", "Who Owes", which is lower-cased);
-    // pszExt without its dot. Without a club name, just "<what>.<ext>".
+    // pszExt without its dot. Without a club name, just "<what>.<ext>". The
+    // name is the program's text; the path holds the file system's bytes for
+    // it ("Zo\xEB FC" proposes "Zo\xC3\xAB FC members.csv").
     // REQUIRES: pszWhat != nullptr; pszExt != nullptr
     static CPath Proposed(const CViewHost& rHost, const char* pszWhat, const char* pszExt);
 

@@ -1,15 +1,16 @@
 #include "app/views/lists/GridViewDlg.h"
 
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
 #include "app/views/common/ClubFileNames.h"
 #include "app/views/lists/ViewRsc.h"
 #include "app/views/print/PrintJob.h"
-#include "app/views/transfer/CsvExport.h"
 #include "app/views/transfer/CsvTransfer.h"
 #include "app/views/transfer/ListFile.h"
 #include "app/views/transfer/ListFileTransfer.h"
+#include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "sash/core/Debug.h"
@@ -34,8 +35,8 @@ constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CH
 // A column fitted to its texts grows no wider than this, in pixels.
 constexpr int MAX_FITTED_WIDTH = 320;
 
-// A long fill tells its progress every this many rows.
-constexpr uint64_t FILL_STEP = 1024;
+// Posted to a list whose rows may have gone before their texts were asked for.
+constexpr UINT WM_REFILL_GONE = WM_USER + 1;
 }   // namespace
 
 const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
@@ -46,12 +47,14 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns,
-                           const GridColumn* pColumns)
-    : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
-      m_nList(NO_VIEW), m_pszNoun("rows"), m_pszFileWord("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
+CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList,
+                           int nColumns, const GridColumn* pColumns)
+    : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_eList(eList), m_nColumns(nColumns),
+      m_pColumns(pColumns), m_nList(NO_VIEW), m_pszNoun("rows"), m_pszFileWord("rows"),
+      m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
 {
-    ASSERT(nColumns > 0);
+    ASSERT(&CListSheet::TableOf(rDB, eList) == &rTable);
+    ASSERT(nColumns == CListSheet::ColumnCount(eList));
     ASSERT(pColumns != nullptr);
     if (iRscID == IDD_GRID_VIEW)
         CDlgTemplates::Add(s_oGridTemplate);
@@ -102,6 +105,14 @@ void CGridViewDlg::OnInitDialog()
     for (int i = 0; i < m_nColumns; ++i)
         m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth, m_pColumns[i].iFormat);
     m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
+    m_bSizing = false;
+}
+
+// The list is filled the first time the view is shown, so that a start or
+// an open fills only the view on screen.
+void CGridViewDlg::FirstFill()
+{
+    m_bSizing = true;
     Fill();
     m_lvGrid.StretchLastColumn(true);
     ApplyWidths();
@@ -158,24 +169,51 @@ void CGridViewDlg::Fill()
     CString strWhat;
     strWhat.Format("Listing %d %s", nRows, m_pszNoun);
     CLongWork oWork(strWhat);
-    uint64_t nDone = 0;
+    m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     m_lvGrid.Redraw(false);
-    m_lvGrid.ReplaceItems(vData, [&](LPARAM lParam, int nColumn) {
-        if ((nColumn == 0) && ((++nDone % FILL_STEP) == 0))
-            oWork.Step(nDone, static_cast<uint64_t>(nRows));
-        return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam), m_pColumns[nColumn].nField);
-    });
+    // Each cell is formatted when the list first shows or reads it.
+    m_lvGrid.ReplaceItems(vData, [this](LPARAM lParam, int nColumn) { return ListedText(lParam, nColumn); });
     ApplyFilter();
     m_lvGrid.Redraw(true);
 }
 
-void CGridViewDlg::OnShow()
+// A row listed may have been deleted since the fill (elsewhere, or the table
+// read again) before its texts were asked for: then no listed row is read
+// until the list is filled again.
+CString CGridViewDlg::ListedText(LPARAM lParam, int nColumn)
 {
-    if (m_nFilledAt == m_pDB->Generation())
+    if (m_pTable->RowsRemovedAt() != m_nRowsGoneAt)
     {
-        ShowCount();
+        if (!m_bRefillPosted)
+            m_bRefillPosted = PostMessage(WM_REFILL_GONE);
+        return CString();
+    }
+    return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam), m_pColumns[nColumn].nField);
+}
+
+void CGridViewDlg::OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg != WM_REFILL_GONE)
+    {
+        CViewDlg::OnUserMsg(nMsg, wParam, lParam);
         return;
     }
+    m_bRefillPosted = false;
+    if (m_pTable->RowsRemovedAt() != m_nRowsGoneAt)
+        FillKeepingSelection();
+}
+
+void CGridViewDlg::OnShow()
+{
+    if (m_nFills == 0)
+        FirstFill();
+    else if (m_nFilledAt != m_pDB->Generation())
+        FillKeepingSelection();
+    ShowCount();
+}
+
+void CGridViewDlg::FillKeepingSelection()
+{
     // The selected row is found again by its address only; it is never
     // read, since another view may have deleted it.
     const int nSelected = Selection();
@@ -184,7 +222,6 @@ void CGridViewDlg::OnShow()
     const int nItem = (lSelected != 0) ? m_lvGrid.FindItem(lSelected) : -1;
     if ((nItem >= 0) && !m_lvGrid.ItemHidden(nItem))
         m_lvGrid.Select(nItem);
-    ShowCount();
 }
 
 int CGridViewDlg::AddRow(CRow& rRow, bool bSort)
@@ -260,10 +297,7 @@ int CGridViewDlg::CompareRows(const CRow& rRow1, const CRow& rRow2)
 int CGridViewDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
-    const int nField = m_pColumns[nColumn].nField;
-    if (rRow1[nField].Column().StgType() == QRST_STRING)
-        return CompareNoCase(rRow1, rRow2, nField);
-    return rRow1[nField].Compare(rRow2[nField]);
+    return CompareField(rRow1, rRow2, m_pColumns[nColumn].nField);
 }
 
 bool CGridViewDlg::IsPinned(const CRow& /*rRow*/) const
@@ -345,14 +379,14 @@ CRow& CGridViewDlg::Row(int n) const
     return *reinterpret_cast<CRow*>(m_lvGrid.ItemData(n));
 }
 
-CString CGridViewDlg::GetCellText(int /*nColumn*/, const CRow& rRow, int nField)
+CString CGridViewDlg::GetCellText(int nColumn, const CRow& rRow, int /*nField*/) const
 {
-    return rRow[nField].Format();
+    return CListSheet::ShownText(m_eList, nColumn, rRow);
 }
 
-int CGridViewDlg::Compare(const CRow& /*rRow1*/, const CRow& /*rRow2*/)
+int CGridViewDlg::Compare(const CRow& rRow1, const CRow& rRow2) const
 {
-    return 0;
+    return CListSheet::Compare(m_eList, rRow1, rRow2);
 }
 
 LRESULT CGridViewDlg::OnGridDblClk(NMHDR& /*rNMHdr*/)
@@ -368,13 +402,14 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
-        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,
-        &CGridViewDlg::OnDelete,    &CGridViewDlg::OnDeleteAll,
-        &CGridViewDlg::OnPrint,     &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes,
-        &CGridViewDlg::OnMisc,      nullptr,
-        &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,
+        &CGridViewDlg::OnAdd,        &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,     &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,      &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,     &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,       nullptr,
+        &CGridViewDlg::OnCsvExport,  &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,      &CGridViewDlg::OnXlsxExport,
+        &CGridViewDlg::OnFullExport,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
     // box.
@@ -383,7 +418,7 @@ void CGridViewDlg::OnCommand(int iCmdID)
         m_ebFind.Focus();
         return;
     }
-    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_EMAIL));
+    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_LAST_LIST));
     (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
     // After a sheet, a question or a file dialog the user goes on in the list.
     if (Host().IsVisibleView(*this))
@@ -420,6 +455,8 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_PRINT:
     case ID_VIEWCMD_EXPORT:
     case ID_VIEWCMD_CSV_EXPORT:
+    case ID_VIEWCMD_XLSX_EXPORT:
+    case ID_VIEWCMD_FULL_EXPORT:
     case ID_VIEWCMD_EMAIL:
         return m_pTable->RowCount() > 0;
     default:
@@ -431,7 +468,7 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
 // simply not affected.
 void CGridViewDlg::UpdateUI()
 {
-    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_EMAIL; ++iCmdID)
+    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_LAST_LIST; ++iCmdID)
         Host().EnableCmd(iCmdID, CmdEnabled(iCmdID));
 }
 
@@ -472,6 +509,9 @@ void CGridViewDlg::DeleteRecord()
     if (nSelected >= 0)
         m_lvGrid.ItemState(nSelected, 0, LVIS_SELECTED);
     DeleteRecordRow(rRow);
+    // The row left with its item: the rows still listed are all there.
+    if (m_lvGrid.ItemCount() == m_pTable->RowCount())
+        m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     RefreshCmds();
 }
 
@@ -544,8 +584,7 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
 
 bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
 {
-    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion,
-                                     CClubFileNames::Proposed(Host(), m_pszFileWord, "dat"));
+    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion, ProposedFile("dat"));
 }
 
 std::unique_ptr<CTable> CGridViewDlg::NewScratchTable() const
@@ -579,14 +618,24 @@ void CGridViewDlg::Refill()
     RefreshCmds();
 }
 
+CPath CGridViewDlg::ProposedFile(const char* pszExt) const
+{
+    return CClubFileNames::Proposed(Host(), m_pszFileWord, pszExt);
+}
+
+CSheet CGridViewDlg::ShownSheet(CListSheet::Kind eList) const
+{
+    return CListSheet::Make(eList, ShownRows());
+}
+
 void CGridViewDlg::OnCsvExport()
 {
-    CCsvExport::Save(*this,
-                     CCsvTransfer::Write(m_pColumns, m_nColumns, ShownRows(),
-                                         [this](int nColumn, const CRow& rRow, int nField) {
-                                             return GetCellText(nColumn, rRow, nField);
-                                         }),
-                     CClubFileNames::Proposed(Host(), m_pszFileWord, "csv"));
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::CSV, ProposedFile(CSheetExport::CSV_EXT));
+}
+
+void CGridViewDlg::OnXlsxExport()
+{
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::XLSX, ProposedFile(CSheetExport::XLSX_EXT));
 }
 
 void CGridViewDlg::OnCsvImport()
@@ -594,28 +643,6 @@ void CGridViewDlg::OnCsvImport()
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
     if (!CCsvTransfer::KindOf(*m_pDB, *m_pTable, eKind))
         return NoCommand();
-    if (CCsvTransfer::Import(*this, *m_pDB, eKind, CClubFileNames::Folder(Host())))
+    if (CCsvTransfer::Import(*this, Host(), *m_pDB, eKind))
         Refill();
-}
-
-// ---- Cell helpers -----------------------------------------------------------
-
-const char* CGridViewDlg::YesNo(const CRow& rRow, int nField)
-{
-    return rRow[nField].GetBool() ? "Yes" : "No";
-}
-
-int CGridViewDlg::CompareNoCase(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField)
-{
-    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
-    if ((nOrder != 0) || (nThenField < 0))
-        return nOrder;
-    return CompareNoCase(rRow1, rRow2, nThenField);
-}
-
-int CGridViewDlg::CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
-{
-    const time_t t1 = rRow1[nField].GetTimeT();
-    const time_t t2 = rRow2[nField].GetTimeT();
-    return (t1 < t2) ? -1 : ((t1 > t2) ? 1 : 0);
 }

@@ -1,7 +1,9 @@
 // CReportDlg: the window a report is read in: its title line (or the
 // report's notice, which says how to make it say something), its rows in a
-// table grid and the buttons "&Print...", "Export &CSV..." and "Close" (and
-// "E-&mail Them..." when the caller has people to write to). A click on a
+// table grid and the buttons "&Print...", "Export &CSV...", "Export
+// &Spreadsheet..." and "Close" (and "E-&mail Them..." when the caller has
+// people to write to); the exports hold the rows in the grid's order, the
+// Total row kept out of the CSV file and last in the workbook. A click on a
 // column header sorts by that column, again the other way (the grid's own
 // sorting: numbers by value); the Total row stays last. Modal and
 // resizable; its size is kept by the host, and it prints on the host's
@@ -11,6 +13,7 @@
 
 #include "app/views/common/GridCallbacks.h"
 #include "app/views/common/TableGrid.h"
+#include "sash/core/Sheet.h"
 #include "sash/gui/Button.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/Label.h"
@@ -19,7 +22,6 @@
 #include <unordered_map>
 #include <vector>
 
-class CCsvWriter;
 class CReport;
 class CViewHost;
 
@@ -34,8 +36,8 @@ public:
 
     CTableGrid& Grid() { return m_oGrid; }
 
-    // The report's titles and the rows as the grid shows them, in its order.
-    CCsvWriter Csv() const;
+    // The report's rows as the grid shows them, in its order.
+    CSheet Sheet() const;
 
     void OnInitDialog() override;
     bool OnCancel() override;
@@ -47,11 +49,9 @@ private:
     bool IsPinned(const CRow& rRow) override;
     void GetCellText(CString& rText, const CRow& rRow, int nField) override;
 
-    // What the files saved from the report are named after: its title
-    // without what follows a colon.
-    CString FileWord() const;
     void OnPrint();
     void OnExportCsv();
+    void OnExportXlsx();
     void OnMail();
     void WidenToTexts();
 
@@ -64,6 +64,7 @@ private:
     CTableGrid m_oGrid;
     CButton m_btnPrint;
     CButton m_btnCsv;
+    CButton m_btnXlsx;
     CButton m_btnMail;
 
     static const CtrlMsg s_aCtrlMsgs[];

@@ -8,6 +8,7 @@
 #include "sash/gui/ListView.h"
 
 #include <QHeaderView>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace
@@ -58,6 +60,12 @@ public:
         m_vSized.push_back(reinterpret_cast<const NMLISTVIEW&>(rHdr).iSubItem);
         return 0;
     }
+    LRESULT OnGridChoice(NMHDR& rHdr)
+    {
+        const auto& rInfo = reinterpret_cast<const NMCELLCHOICE&>(rHdr);
+        m_vChoices.push_back({rInfo.iItem, rInfo.iSubItem, rInfo.iChoice});
+        return 0;
+    }
 
     CListView m_lvGrid;
     CListBox m_lbTypes;
@@ -66,12 +74,14 @@ public:
     std::vector<int> m_vSelected;
     std::vector<int> m_vSized;   // the columns HDN_ENDTRACK told of
     int m_nTypeChanges = 0;
+    std::vector<std::array<int, 3>> m_vChoices;   // item, column, choice
 
 private:
     static const CtrlMsg s_aMsgs[];
 };
 const CMsgWnd::CtrlMsg CListsDlg::s_aMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, LVN_ITEMCHANGED, &CListsDlg::OnGridChanged),
+    CtrlMsg::Notify(IDC_GRID, LVN_CELLCHOICE, &CListsDlg::OnGridChoice),
     CtrlMsg::Command(IDC_TYPES, LBN_SELCHANGE, &CListsDlg::OnTypeChanged),
     CtrlMsg::Notify(IDC_GRID, HDN_ENDTRACK, &CListsDlg::OnGridColumnSized),
     CtrlMsg::End(),
@@ -340,3 +350,115 @@ TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
     EXPECT_TRUE(rGrid.Handle()->updatesEnabled());
 }
 }   // namespace
+
+// A drop-down over a cell: the user's choice is told with its item and
+// column; the program's own choice is not; the drop-down goes with its item.
+TEST_F(ListViewTest, ACellsDropDownTellsTheUsersChoice)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    rGrid.CellChoices(1, 1, {"(ignore)", "Phone #1", "Phone #2"}, 0);
+    rGrid.CellChoices(3, 1, {"(ignore)", "E-mail"}, 1);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 0);
+    EXPECT_EQ(rGrid.CellChoice(3, 1), 1);
+    EXPECT_EQ(rGrid.CellChoice(0, 1), -1);   // no drop-down there
+    auto* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    auto* pBox = qobject_cast<QComboBox*>(pList->itemWidget(pList->topLevelItem(1), 1));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->itemText(2), "Phone #2");
+    pBox->setCurrentIndex(2);
+    EXPECT_EQ(m_oDlg.m_vChoices, (std::vector<std::array<int, 3>>{{1, 1, 2}}));
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 2);
+    rGrid.CellChoice(1, 1, 1);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 1);
+    EXPECT_EQ(m_oDlg.m_vChoices.size(), 1u);
+    // An item above goes: the drop-down tells its item's new place.
+    rGrid.Delete(0);
+    pBox->setCurrentIndex(0);
+    EXPECT_EQ(m_oDlg.m_vChoices.back(), (std::array<int, 3>{0, 1, 0}));
+    rGrid.Delete(0);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 1);   // Smithson's, now second
+    rGrid.DeleteAllColumns();
+    EXPECT_EQ(rGrid.ColumnCount(), 0);
+    EXPECT_EQ(rGrid.ItemCount(), 0);
+}
+
+namespace
+{
+// A text function that counts the texts it was asked for.
+struct CCountedTexts
+{
+    CListView::ItemTextFn Fn()
+    {
+        return [this](LPARAM lParam, int iCol) {
+            ++nAsked;
+            CString strText;
+            strText.Format(iCol == 0 ? "Member %05d" : "%d.00", static_cast<int>(lParam));
+            return strText;
+        };
+    }
+    int nAsked = 0;
+};
+
+std::vector<LPARAM> DataWords(int nItems)
+{
+    std::vector<LPARAM> vData;
+    for (int i = 0; i < nItems; ++i)
+        vData.push_back(nItems - i);
+    return vData;
+}
+}   // namespace
+
+// A long list built by ReplaceItems formats only what is looked at: what is
+// painted, read, searched or sorted, each text once; a text set afterwards
+// replaces the function's.
+TEST_F(ListViewTest, ReplacedItemsTakeTheirTextsWhenFirstNeeded)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    CCountedTexts oTexts;
+    const int nItems = 5000;
+    rGrid.ReplaceItems(DataWords(nItems), oTexts.Fn());
+    EXPECT_EQ(rGrid.ItemCount(), nItems);
+    EXPECT_EQ(rGrid.ItemData(0), nItems);
+    QTreeWidget* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(oTexts.nAsked, 0);
+    pList->grab();   // painted as on screen
+    const int nPainted = oTexts.nAsked;
+    EXPECT_GT(nPainted, 0);
+    EXPECT_LT(nPainted, 200) << "only the rows on screen";
+    EXPECT_EQ(rGrid.TextsAsked(), nPainted);
+
+    EXPECT_STREQ(rGrid.ItemText(4999, 0), "Member 00001");
+    EXPECT_STREQ(rGrid.ItemText(4999, 1), "1.00");
+    const int nRead = oTexts.nAsked;
+    EXPECT_STREQ(rGrid.ItemText(4999, 0), "Member 00001");   // kept, not asked again
+    EXPECT_EQ(oTexts.nAsked, nRead);
+
+    // Searching reads every text once; the alignments are the columns'.
+    EXPECT_TRUE(rGrid.ItemContains(2500, "2500.00"));
+    EXPECT_EQ(rGrid.FindItem("member 01234", false), nItems - 1234);
+    EXPECT_EQ(pList->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // Sorting moves items with their texts and data words.
+    rGrid.Sort(ByDataDescending, 0);
+    rGrid.Sort([](LPARAM l1, LPARAM l2, LPARAM) { return l1 < l2 ? -1 : (l1 > l2 ? 1 : 0); }, 0);
+    EXPECT_EQ(rGrid.ItemData(0), 1);
+    EXPECT_STREQ(rGrid.ItemText(0, 0), "Member 00001");
+    const int nAfterSort = oTexts.nAsked;
+
+    rGrid.ItemText(0, 1, "changed");
+    EXPECT_STREQ(rGrid.ItemText(0, 1), "changed");
+    rGrid.ItemData(0, 77);
+    EXPECT_EQ(rGrid.ItemData(0), 77);
+    EXPECT_EQ(rGrid.FindItem(LPARAM{77}), 0);
+    EXPECT_EQ(oTexts.nAsked, nAfterSort);
+
+    // A new fill starts afresh; the old function is no longer asked.
+    CCountedTexts oNew;
+    rGrid.ReplaceItems(DataWords(3), oNew.Fn());
+    EXPECT_STREQ(rGrid.ItemText(2, 0), "Member 00001");
+    EXPECT_EQ(oNew.nAsked, 1);
+    EXPECT_EQ(oTexts.nAsked, nAfterSort);
+    rGrid.DeleteAll();
+    EXPECT_EQ(rGrid.TextsAsked(), 0);
+}

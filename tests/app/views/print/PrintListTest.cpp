@@ -20,6 +20,7 @@
 #include <QPrintPreviewWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -225,6 +226,40 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
                                    }));
     // The printer chosen stays the program's printer.
     EXPECT_STREQ(m_oApp.App().Printer().Port(), Pdf().c_str());
+}
+
+// Printed to a PDF file in a folder whose name the program's text cannot
+// show: the file goes where its path's bytes say, the dialog shows the path
+// as the program shows one, and the names print in the order people read
+// them.
+TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
+{
+    Open();
+    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "\xC9vans"})
+        Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
+    View(MEMBERS_VIEW).OnShow();
+    const std::string strFolder = m_oDir.File("\xE6\x97\xA5\xE6\x9C\xAC");   // 日本
+    ASSERT_TRUE(std::filesystem::create_directory(strFolder));
+    const std::string strPdf = strFolder + "/list.pdf";
+    std::string strPortShown;
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        strPortShown = Label(hDlg, IDC_PRINTER_PORT);
+        Click(hDlg, IDOK);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(strPortShown, m_oDir.Path() + "/?" "?/list.pdf");   // 日本, split from a trigraph
+    ASSERT_TRUE(Exists(strPdf));
+    const std::vector<Lines> vPages = CPdfReader::PageLines(strPdf);
+    ASSERT_EQ(vPages.size(), 1u);
+    const Lines vBody = Body(vPages[0], CLUB, "Members", 0, 1);
+    const Lines vNames = {"adams, Zoe", "Brown",   "\xC3\x89vans", "\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in",
+                          "Smith, Ann", "Whitlock"};
+    ASSERT_EQ(vBody.size(), vNames.size() + 1);
+    for (size_t n = 0; n < vNames.size(); ++n)
+        EXPECT_EQ(vBody[n + 1].rfind(vNames[n], 0), 0u) << vBody[n + 1];
 }
 
 // A list the find box narrows prints the rows it shows, and the dialog says
@@ -595,6 +630,41 @@ TEST_F(PrintListTest, OkWithoutAPrinterAsksForAPdfFileAndWithoutAColumnRefuses)
     });
     m_oApp.Run(ID_VIEWCMD_PRINT);
     EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
+// The name proposed holds the club's name as the file system spells it: a
+// name of the program's text ("Zo\xEB FC") in the file system's bytes, which
+// the heading prints as written; a club without a name of its own is named
+// by its file, whose letters the program's text need not hold (\xC5\x81\xC3\xB3\x64\xC5\xBA).
+TEST_F(PrintListTest, TheNameProposedSpellsTheClubAsTheFileSystemDoes)
+{
+    Open();
+    m_oApp.App().Printer() = CPrinter("", "", "");
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Zo\xEB FC";
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
+    CFileDialog::QueueAnswer({true, ""});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strZoe = m_oDir.File("Zo\xC3\xAB FC members.pdf");
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strZoe);
+    ASSERT_TRUE(Exists(strZoe));
+    const std::vector<Lines> vPages = CPdfReader::PageLines(strZoe);
+    ASSERT_FALSE(vPages.empty());
+    ASSERT_FALSE(vPages[0].empty());
+    EXPECT_EQ(vPages[0][0], std::string("Zo\xC3\xAB FC ") + PRINT_DAY_TEXT);
+
+    const std::string strLodz = m_oDir.File("\xC5\x81\xC3\xB3\x64\xC5\xBA.tbk");
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "";
+    CFileDialog::QueueAnswer({true, strLodz.c_str()});
+    ASSERT_TRUE(m_oApp.Cmds().FileSaveAs());
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
+    CFileDialog::QueueAnswer({true, ""});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strProposed = m_oDir.File("\xC5\x81\xC3\xB3\x64\xC5\xBA members.pdf");
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+    EXPECT_TRUE(Exists(strProposed));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(PrintListTest, PrintThatFailsSaysSo)
