@@ -28,6 +28,10 @@ public:
     // The runs of text set in a bold font, in the order they print.
     static std::vector<std::string> BoldTexts(const std::string& strPdf);
     // Where page nPage (from 0) has a rule: the rows of points from the
-    // page's top at least half of whose width is dark.
+    // page's top with an unbroken dark run at least half the page's width.
     static std::vector<int> Rules(const std::string& strPdf, int nPage);
+    // How many dark dots (two a point) page nPage has straight down at dX
+    // points from its left, from dTop to dBottom points from its top: how
+    // thick the lines that cross there are.
+    static int DarkDots(const std::string& strPdf, int nPage, double dX, double dTop, double dBottom);
 };

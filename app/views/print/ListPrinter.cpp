@@ -46,9 +46,101 @@ int CListPrinter::Paginate(const CDC& rDC, const CRect& rcPage)
     // An empty list still prints its header.
     m_nPages = std::max(m_nPages, 1);
 
-    m_vWidths = ColumnWidths(rcPage.Width());
     m_nPad = Pad(rDC);
+    std::vector<int> vWeights;
+    for (const PrintColumn& rColumn : m_vColumns)
+        vWeights.push_back(rColumn.oColumn.nWidth);
+    m_vWidths = Shared(Needs(rDC), vWeights, rcPage.Width());
     return m_nPages;
+}
+
+std::vector<int> CListPrinter::Needs(const CDC& rDC) const
+{
+    CDC oBold(rDC.Handle());
+    const CFont oBoldFont = BoldFont(oBold);
+    oBold.Select(oBoldFont);
+    std::vector<int> vNeeds;
+    for (const PrintColumn& rColumn : m_vColumns)
+    {
+        int nNeed = oBold.TextExtent(rColumn.oColumn.pszTitle).cx;
+        for (int nItem = 0; nItem < m_nItems; ++nItem)
+        {
+            const CDC& rCellDC = (m_fnIsTotal && m_fnIsTotal(nItem)) ? oBold : rDC;
+            const CString strText = m_fnCellText(nItem, rColumn.nListColumn, rColumn.oColumn.nField);
+            nNeed = std::max(nNeed, rCellDC.TextExtent(strText).cx);
+        }
+        // One more unit than the text: a text exactly as wide as its box is not cut.
+        vNeeds.push_back(nNeed + 2 * m_nPad + 1);
+    }
+    return vNeeds;
+}
+
+std::vector<int> CListPrinter::Shared(const std::vector<int>& vNeeds, const std::vector<int>& vWeights, int nWidth)
+{
+    GUARD(vNeeds.size() == vWeights.size(), std::vector<int>(vNeeds.size(), 0));
+    const size_t nColumns = vNeeds.size();
+    std::vector<int> vWidths(nColumns, 0);
+    if (nColumns == 0)
+        return vWidths;
+    // Weights of nothing share alike.
+    std::vector<long long> vWeigh(vWeights.begin(), vWeights.end());
+    long long nAllWeights = 0;
+    for (long long& n : vWeigh)
+        nAllWeights += (n = std::max(n, 0LL));
+    if (nAllWeights == 0)
+        std::fill(vWeigh.begin(), vWeigh.end(), 1LL);
+    const auto fnShare = [&](const std::vector<bool>& vOpen, int nRoom) {
+        long long nOpenWeights = 0;
+        for (size_t i = 0; i < nColumns; ++i)
+            nOpenWeights += vOpen[i] ? vWeigh[i] : 0;
+        std::vector<int> vShares(nColumns, 0);
+        int nGiven = 0;
+        size_t iLastOpen = nColumns;
+        for (size_t i = 0; i < nColumns; ++i)
+        {
+            if (!vOpen[i] || nOpenWeights == 0)
+                continue;
+            vShares[i] = static_cast<int>(nRoom * vWeigh[i] / nOpenWeights);
+            nGiven += vShares[i];
+            iLastOpen = i;
+        }
+        // What rounding leaves goes to the last open column.
+        if (iLastOpen < nColumns)
+            vShares[iLastOpen] += nRoom - nGiven;
+        return vShares;
+    };
+    const long long nAllNeeds = std::accumulate(vNeeds.begin(), vNeeds.end(), 0LL);
+    if (nAllNeeds <= nWidth)
+    {
+        const std::vector<int> vExtra = fnShare(std::vector<bool>(nColumns, true), nWidth - static_cast<int>(nAllNeeds));
+        for (size_t i = 0; i < nColumns; ++i)
+            vWidths[i] = vNeeds[i] + vExtra[i];
+        return vWidths;
+    }
+    // Too narrow: those needing less than their share keep their need,
+    // until every column left needs more than its share of what is left.
+    std::vector<bool> vOpen(nColumns, true);
+    int nRoom = nWidth;
+    for (bool bFixed = true; bFixed;)
+    {
+        bFixed = false;
+        const std::vector<int> vShares = fnShare(vOpen, nRoom);
+        for (size_t i = 0; i < nColumns; ++i)
+        {
+            if (vOpen[i] && vNeeds[i] <= vShares[i])
+            {
+                vOpen[i] = false;
+                vWidths[i] = vNeeds[i];
+                nRoom -= vNeeds[i];
+                bFixed = true;
+            }
+        }
+        if (!bFixed)
+            for (size_t i = 0; i < nColumns; ++i)
+                if (vOpen[i])
+                    vWidths[i] = vShares[i];
+    }
+    return vWidths;
 }
 
 std::vector<int> CListPrinter::ColumnWidths(int nPageWidth) const
@@ -114,9 +206,10 @@ void CListPrinter::DrawTotalLine(CDC& rDC, int y, const std::function<CString(in
     oTotal.Select(oBold);
     const CPen oRule(PS_SOLID, std::max(m_nLineHeight / 16, 1), 0);
     oTotal.Select(oRule);
+    DrawLine(oTotal, y, fnText);
+    // After the texts, whose backgrounds would otherwise paint over it.
     const int nRight = m_rcBody.left + std::accumulate(m_vWidths.begin(), m_vWidths.end(), 0);
     oTotal.Line(m_rcBody.left, y, nRight, y);
-    DrawLine(oTotal, y, fnText);
 }
 
 void CListPrinter::DrawLine(CDC& rDC, int y, const std::function<CString(int)>& fnText) const

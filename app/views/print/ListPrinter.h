@@ -2,9 +2,12 @@
 // every page the heading (the club, the list's title, the date printed)
 // and the footer "Page n of m", between them a header line of the column
 // titles in bold, then as many rows as fit below it, one line each, a TOTAL
-// row in bold with a rule above it; the columns share the page's width by
+// row in bold with a rule above it. Each column is as wide as its title and
+// texts need when the page has room for them all, the room left shared by
+// the columns' weights; on a page too narrow, a column that needs less than
+// its weight's share keeps what it needs and the others share the rest by
 // their weights. Pages are turned sideways when a title would not fit its
-// column on an upright page. Each cell's text is aligned in its cell, centred on the
+// share of an upright page by weight. Each cell's text is aligned in its cell, centred on the
 // line and cut to the cell ("…" marks a cut). The same painter serves the
 // printer and the preview. Owns its copy of the columns; the cell texts
 // come from the caller's function, which must outlive the printer.
@@ -55,9 +58,17 @@ public:
     // Column widths in device units, in column order.
     const std::vector<int>& Widths() const { return m_vWidths; }
 
+    // The widths of columns that need vNeeds and weigh vWeights on
+    // nWidth, shared as the class comment says; they add up to nWidth.
+    // REQUIRES: as many weights as needs
+    static std::vector<int> Shared(const std::vector<int>& vNeeds, const std::vector<int>& vWeights, int nWidth);
+
 private:
     // Page width shared by the weights, in column order.
     std::vector<int> ColumnWidths(int nPageWidth) const;
+    // What each column's title (in bold) and texts (a TOTAL row's in bold)
+    // need, with the space kept clear inside its sides.
+    std::vector<int> Needs(const CDC& rDC) const;
     static int Pad(const CDC& rDC);
     // One line of cells at the top y, the text of column i being
     // fnText(i).

@@ -6,6 +6,7 @@
 #include "../DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
+#include "app/views/print/ListPrinter.h"
 #include "app/views/print/PrintDlg.h"
 #include "app/views/print/PrintRsc.h"
 #include "sash/core/LocalCalendar.h"
@@ -481,8 +482,8 @@ TEST_F(PrintListTest, MoneyIsRightAlignedInEveryList)
     }
 }
 
-// The TOTAL row is set off: in bold, with a rule across the table above it;
-// the rows above it are not.
+// The TOTAL row is set off: in bold, with a rule across the table above it
+// that its own texts leave whole; the rows above it are not.
 TEST_F(PrintListTest, TheTotalRowPrintsInBoldUnderARule)
 {
     OpenDemoClub();
@@ -510,24 +511,63 @@ TEST_F(PrintListTest, TheTotalRowPrintsInBoldUnderARule)
         }
     }
     const std::vector<int> vRules = CPdfReader::Rules(Pdf(), itTotal->nPage);
-    EXPECT_TRUE(
-        std::any_of(vRules.begin(), vRules.end(), [&](int y) { return y >= dAbove - 1.0 && y <= itTotal->yMin + 1.0; }))
-        << "no rule between the line above (" << dAbove << ") and the TOTAL (" << itTotal->yMin
-        << "): " << ::testing::PrintToString(vRules);
+    const auto itRule = std::find_if(vRules.begin(), vRules.end(),
+                                     [&](int y) { return y >= dAbove - 1.0 && y <= itTotal->yMin + 1.0; });
+    ASSERT_NE(itRule, vRules.end()) << "no rule between the line above (" << dAbove << ") and the TOTAL ("
+                                    << itTotal->yMin << "): " << ::testing::PrintToString(vRules);
+    // The TOTAL row's own texts leave the rule whole: it is as thick over
+    // each of them as over the row's empty Date cell.
+    const auto itDate =
+        std::find_if(vWords.begin(), vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "Date"; });
+    ASSERT_NE(itDate, vWords.end());
+    const double dTop = *itRule - 1.0, dBottom = *itRule + 1.5;
+    const int nThick = CPdfReader::DarkDots(Pdf(), itTotal->nPage, itDate->xMin + 1.0, dTop, dBottom);
+    EXPECT_GT(nThick, 0);
+    int nTexts = 0;
+    for (const PdfWord& rWord : vWords)
+    {
+        if (rWord.nPage == itTotal->nPage && std::abs(rWord.yMax - itTotal->yMax) < 0.5)
+        {
+            ++nTexts;
+            EXPECT_GE(CPdfReader::DarkDots(Pdf(), itTotal->nPage, (rWord.xMin + rWord.xMax) / 2.0, dTop, dBottom),
+                      nThick)
+                << "the rule is broken over " << rWord.strText;
+        }
+    }
+    EXPECT_GE(nTexts, 4) << "TOTAL and its three amounts";
 }
 
+// The page's width goes first to what each column's texts need: with room
+// for them all, what is left is shared by the weights; without, a column
+// needing less than its weight's share keeps its need and the others share
+// the rest by weight. The widths always make up the page.
+TEST(ListPrinterShares, ThePageGoesFirstToWhatTheTextsNeed)
+{
+    using Widths = std::vector<int>;
+    EXPECT_EQ(CListPrinter::Shared({50, 100, 30}, {1, 1, 2}, 260), (Widths{70, 120, 70}));
+    EXPECT_EQ(CListPrinter::Shared({40, 300, 200}, {1, 1, 1}, 300), (Widths{40, 130, 130}));
+    EXPECT_EQ(CListPrinter::Shared({40, 300, 200}, {1, 2, 1}, 300), (Widths{40, 173, 87}));
+    // A short column fixed frees room that lets the next keep its need too.
+    EXPECT_EQ(CListPrinter::Shared({10, 110, 400}, {1, 1, 1}, 300), (Widths{10, 110, 180}));
+    EXPECT_EQ(CListPrinter::Shared({10, 10}, {0, 0}, 40), (Widths{20, 20}));
+    EXPECT_EQ(CListPrinter::Shared({}, {}, 100), Widths{});
+}
+
+// A name longer than its share of a page too narrow for every text is cut
+// inside its cell.
 TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
 {
     Open();
-    Add(DB().m_oMembers, {{CMembers::SURNAME, "Wolstenholme-Worthington"},
-                          {CMembers::FORENAME, "Maximilian-Wolfgang"},
-                          {CMembers::STD_PHONE, "01632 960002"}});
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "WOLSTENHOLME-WORTHINGTON"},
+                          {CMembers::FORENAME, "MAXIMILIAN WOLF WOLFGANG"},
+                          {CMembers::STD_PHONE, "01632 960002 (home, evenings)"},
+                          {CMembers::ALT_PHONE, "07700 900002 (work, weekdays)"}});
     View(MEMBERS_VIEW).OnShow();
     Print(MEMBERS_VIEW);
     // The name's words and then the phone's on the member's line.
     const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
     const auto itFirst = std::find_if(vWords.begin(), vWords.end(),
-                                      [](const PdfWord& rWord) { return rWord.strText.rfind("Wolstenholme", 0) == 0; });
+                                      [](const PdfWord& rWord) { return rWord.strText.rfind("WOLSTENHOLME", 0) == 0; });
     ASSERT_NE(itFirst, vWords.end());
     const auto itPhone =
         std::find_if(itFirst, vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "01632"; });
@@ -540,7 +580,7 @@ TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
     const std::string strEllipsis = "\xE2\x80\xA6";
     ASSERT_GT(strLast.size(), strEllipsis.size());
     EXPECT_EQ(strLast.substr(strLast.size() - strEllipsis.size()), strEllipsis) << strLast;
-    EXPECT_EQ(CPdfReader::Text(Pdf()).find("Wolfgang"), std::string::npos);
+    EXPECT_EQ(CPdfReader::Text(Pdf()).find("WOLFGANG"), std::string::npos);
 }
 
 TEST_F(PrintListTest, OpponentsStartWithTheSecondPhoneUnticked)
