@@ -196,7 +196,8 @@ int CPdfReader::DarkDots(const std::string& strPdf, int nPage, double dX, double
     if (x < 0 || x >= oPage.nWidth)
         return 0;
     int nDark = 0;
-    for (int y = std::max(static_cast<int>(dTop * 2.0), 0); y <= std::min(static_cast<int>(dBottom * 2.0), oPage.nHeight - 1); ++y)
+    for (int y = std::max(static_cast<int>(dTop * 2.0), 0);
+         y <= std::min(static_cast<int>(dBottom * 2.0), oPage.nHeight - 1); ++y)
         nDark += oPage.Dark(x, y);
     return nDark;
 }

@@ -112,7 +112,8 @@ std::vector<int> CListPrinter::Shared(const std::vector<int>& vNeeds, const std:
     const long long nAllNeeds = std::accumulate(vNeeds.begin(), vNeeds.end(), 0LL);
     if (nAllNeeds <= nWidth)
     {
-        const std::vector<int> vExtra = fnShare(std::vector<bool>(nColumns, true), nWidth - static_cast<int>(nAllNeeds));
+        const std::vector<int> vExtra =
+            fnShare(std::vector<bool>(nColumns, true), nWidth - static_cast<int>(nAllNeeds));
         for (size_t i = 0; i < nColumns; ++i)
             vWidths[i] = vNeeds[i] + vExtra[i];
         return vWidths;

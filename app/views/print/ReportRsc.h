@@ -16,10 +16,10 @@ enum
     IDC_REPORT_CSV = 6104,
     IDC_REPORT_MAIL = 6105,
     IDC_REPORT_XLSX = 6106,
-    IDC_CSV_SUMMARY = 6111,   // "N members to import ..."
-    IDC_CSV_COLUMNS = 6112,   // the file's columns and what they fill
-    IDC_CSV_REFUSED = 6113,   // the refused lines
-    IDC_CSV_ROWS = 6114,      // the records as they will be stored
+    IDC_CSV_SUMMARY = 6111,      // "N members to import ..."
+    IDC_CSV_COLUMNS = 6112,      // the file's columns and what they fill
+    IDC_CSV_REFUSED = 6113,      // the refused lines
+    IDC_CSV_ROWS = 6114,         // the records as they will be stored
     IDC_MAIL_ADDRESSES = 6121,   // the addresses a message was for
     IDC_MAIL_COPY = 6122         // Copy Addresses
 };

@@ -1,8 +1,8 @@
 #include "app/views/transfer/CsvTransfer.h"
 
-#include "app/views/common/ClubFileNames.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/transfer/CsvPreviewDlg.h"
 #include "app/views/transfer/SheetExport.h"
 #include "sash/core/FileBytes.h"

@@ -7,8 +7,8 @@
 #include "sash/gui/ListBox.h"
 #include "sash/gui/ListView.h"
 
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>

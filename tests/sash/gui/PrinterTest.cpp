@@ -8,8 +8,8 @@
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
-#include "support/PdfReader.h"
 #include "support/FolderNames.h"
+#include "support/PdfReader.h"
 #include "support/QtApp.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
