@@ -57,6 +57,12 @@ protected:
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
 
+    // The icon bar's list widget of a program started with a new club.
+    static QListWidget* BarList(CRunningApp& rRun)
+    {
+        return qobject_cast<QListWidget*>(rRun.Split().ViewBar().Handle());
+    }
+
     // The first and last rows of rcArea in which some pixel is not the
     // background colour, or -1 and -1.
     static std::pair<int, int> InkRows(const QImage& rImage, const QRect& rcArea, const QColor& clrBack)
@@ -387,7 +393,7 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     ASSERT_TRUE(oRun.Start());
     oRun.NewClub();
     CViewBar& rBar = oRun.Split().ViewBar();
-    auto* pList = qobject_cast<QListWidget*>(rBar.Handle());
+    QListWidget* pList = BarList(oRun);
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
 
@@ -447,8 +453,7 @@ TEST_F(ShellTest, IconBarNamesStayWholeAtALargerFont)
         CRunningApp oRun(Settings());
         ASSERT_TRUE(oRun.Start());
         oRun.NewClub();
-        CViewBar& rBar = oRun.Split().ViewBar();
-        auto* pList = qobject_cast<QListWidget*>(rBar.Handle());
+        QListWidget* pList = BarList(oRun);
         ASSERT_NE(pList, nullptr);
         const QFontMetrics oMetrics(*CApp::This().DefaultFont().Handle());
         for (const CRect& rcWindow : {CRect(0, 0, 900, 760), CRect(0, 0, 900, 360)})
