@@ -63,7 +63,7 @@ void CNewSeasonDlg::OnInitDialog()
 void CNewSeasonDlg::OnBrowse()
 {
     CPath strPath = m_strChosen;
-    if (!CFileDialog::SelectToWrite(*this, CLUB_FILE_EXTS, "tbk", strPath))
+    if (!CFileDialog::SelectToWrite(*this, CLUB_FILE_EXTS, "tbk", m_strChosen.c_str(), strPath))
         return;
     m_strChosen = strPath;
     m_bAgreed = true;

@@ -77,6 +77,8 @@ public:
     void EnableCmd(int iCmdID, bool bEnable) override;
     void RunCmd(int iCmdID) override;
     void NameStep(const CString& strName) override;
+    CPath ClubPath() const override;
+    CString ClubName() const override;
     // Kept in the settings file at once, section "CsvColumns".
     std::string CsvMapping(const std::string& strHeaderKey) const override;
     void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) override;
