@@ -1,6 +1,8 @@
 #include "app/NewSeasonDlg.h"
 
 #include "app/AppRsc.h"
+#include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "sash/core/CodePage.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/FileDialog.h"
@@ -29,8 +31,8 @@ const CMsgWnd::CtrlMsg CNewSeasonDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CNewSeasonDlg::CNewSeasonDlg(const CNewSeason& rSeason, const CPath& strClubPath)
-    : CDialog(IDD_NEW_SEASON), m_rSeason(rSeason), m_strClubPath(strClubPath)
+CNewSeasonDlg::CNewSeasonDlg(const CNewSeason& rSeason, const CViewHost& rHost)
+    : CDialog(IDD_NEW_SEASON), m_rSeason(rSeason), m_strClubPath(rHost.ClubPath())
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {{IDC_NS_PATH, &m_ebPath},
@@ -40,10 +42,9 @@ CNewSeasonDlg::CNewSeasonDlg(const CNewSeason& rSeason, const CPath& strClubPath
                                 {0, nullptr}};
     SetCtrlTable(aCtrls);
     CtrlMsgTable(s_aCtrlMsgs);
-    // The club's name is the program's text; a name of a file is the file
-    // system's bytes (UTF-8).
-    const CPath strFolder = strClubPath.Empty() ? CPath::CurrentDir() : CPath(strClubPath.Directory());
-    m_strChosen = CPath(strFolder.c_str(), CCodePage::ToUtf8(rSeason.FileName().c_str()).c_str());
+    m_strChosen = CClubFileNames::Proposed(rHost, rSeason.NewSeason().c_str(), "tbk");
+    if (m_strClubPath.Empty())
+        m_strChosen = CPath(CPath::CurrentDir().c_str(), m_strChosen.c_str());
 }
 
 void CNewSeasonDlg::OnInitDialog()

@@ -1,6 +1,6 @@
 // CNewSeasonDlg: the "New Season" dialog of File > New Season...: the file
-// next season's club goes to (proposed beside the current club, named after
-// the club and the new season; Browse... chooses another), what carries to
+// next season's club goes to (proposed beside the current club as the file
+// dialogs propose, "<club> 2025-26.tbk"; Browse... chooses another), what carries to
 // it and what stays behind, and the two choices: only the registered
 // members, and the statistics too. On OK the path is one the caller may
 // write (a new file, or one the user agreed to replace) and is never the
@@ -15,12 +15,14 @@
 #include "sash/gui/EditBox.h"
 #include "sash/gui/Label.h"
 
+class CViewHost;
+
 class CNewSeasonDlg : public CDialog
 {
 public:
-    // strClubPath: the open club's file, or empty for a club never saved
-    // (the proposal is then in the current folder).
-    CNewSeasonDlg(const CNewSeason& rSeason, const CPath& strClubPath);
+    // rHost names the open club and its file; for a club never saved the
+    // proposal is in the current folder.
+    CNewSeasonDlg(const CNewSeason& rSeason, const CViewHost& rHost);
 
     // The answers, once the dialog ended with OK.
     const CPath& Path() const { return m_strPath; }

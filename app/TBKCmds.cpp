@@ -338,7 +338,7 @@ void CTBKCmds::OnFileNewSeasonCmd()
         return;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
     const CNewSeason oSeason(pDoc->DB());
-    CNewSeasonDlg oDlg(oSeason, pDoc->IsUntitled() ? CPath() : CPath(pDoc->Path()));
+    CNewSeasonDlg oDlg(oSeason, CTBKApp::This());
     if (oDlg.RunModal(rWnd) != IDOK)
         return;
     const auto pNew = std::make_unique<CTBKDB>();

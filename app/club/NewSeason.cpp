@@ -11,7 +11,6 @@
 #include "sash/core/LocalCalendar.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -58,12 +57,6 @@ void CopyStats(const CStats& rFrom, CStats& rTo, const CTable& rOwners)
         return rOwners.SelectRow(rOwners.IdentityColumn(), CValue(rStat[CStats::OWNER_ID].GetInt())) != nullptr;
     });
 }
-
-// The characters no file name of the desktops' may hold.
-bool FitsAFileName(char c)
-{
-    return static_cast<unsigned char>(c) >= ' ' && std::strchr("/\\:*?\"<>|", c) == nullptr;
-}
 }   // namespace
 
 CNewSeason::CNewSeason(const CTBKDB& rOld) : m_rOld(rOld)
@@ -103,22 +96,6 @@ CDate CNewSeason::LatestDate(const CTBKDB& rDB)
 CString CNewSeason::BroughtForwardName() const
 {
     return CBalSheet::BroughtForwardName(m_strOldSeason);
-}
-
-CString CNewSeason::FileName() const
-{
-    CString strClub;
-    const char* pszName = m_rOld.m_oClubDetails.RowCount() > 0
-                              ? m_rOld.m_oClubDetails.Row(0)[CClubDetails::NAME].GetString()
-                              : "";
-    for (const char* p = pszName; *p != '\0'; ++p)
-        if (FitsAFileName(*p))
-            strClub += *p;
-    strClub.Trim();
-    // A name of dots alone would name a folder.
-    if (strClub.Empty() || strClub.Find('.') == 0)
-        strClub = strClub.Empty() ? CString("Club") : CString("Club ") + strClub;
-    return strClub + " " + m_strNewSeason + ".tbk";
 }
 
 CNewSeason::Carried CNewSeason::Build(CTBKDB& rNew, const Options& rOptions) const

@@ -49,9 +49,6 @@ public:
     const CDate& FirstDay() const { return m_oFirstDay; }
     // The name of the balance-sheet item that brings the balances forward.
     CString BroughtForwardName() const;
-    // The new club's file name: "<club name> <new season>.tbk", without the
-    // characters a file name cannot hold (a club without a name is "Club").
-    CString FileName() const;
 
     // Fills rNew, a new club holding only its default rows, with what carries.
     Carried Build(CTBKDB& rNew, const Options& rOptions) const;

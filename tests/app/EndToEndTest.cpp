@@ -9,7 +9,6 @@
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
 #include "app/club/Debtors.h"
-#include "app/club/NewSeason.h"
 #include "app/club/TBKDB.h"
 #include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
@@ -304,7 +303,7 @@ TEST_F(EndToEndTest, TheDemoClubTurnsIntoNextSeasonWithTheSameDebtors)
     const std::string strOldBytes = ReadBytes(strClub);
     const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
     ASSERT_NE(pOld, nullptr);
-    const std::string strNew = m_oDir.File(CNewSeason(*pOld).FileName().c_str());
+    const std::string strNew = m_oDir.File("Riverside Rovers F.C. 2025-26.tbk");
     const std::string strScript = "dialog ok\n"
                                   "menu File>New Season...\n"
                                   "expect-pending 0\n"

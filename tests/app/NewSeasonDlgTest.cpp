@@ -89,6 +89,19 @@ TEST_F(NewSeasonDlgTest, OnlyTheRegisteredAndTheStatisticsAreTheUsersChoice)
     EXPECT_GT(DB().m_oMemStats.RowCount(), 0);
 }
 
+// The proposal is named as the file dialogs name what is saved from the
+// club: a name that would reach another folder stays in the club's.
+TEST_F(NewSeasonDlgTest, TheProposalStaysInTheClubsFolderWhateverItsName)
+{
+    OpenDemoClub();
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "../Rovers/Reserves";
+    RunNewSeason([this](QWidget* hDlg) {
+        EXPECT_EQ(BoxText(hDlg, IDC_NS_PATH), m_oDir.File("-Rovers-Reserves 2025-26.tbk"));
+        Click(hDlg, IDCANCEL);
+    });
+    EXPECT_STREQ(m_oApp.Doc()->Path(), Club().c_str());
+}
+
 // A file of that name is replaced only on Yes (No leaves the dialog open
 // on it); a name without ".tbk" gets it; the club's own file is refused.
 TEST_F(NewSeasonDlgTest, AFileThereIsReplacedOnlyOnYesAndTheClubsOwnIsRefused)

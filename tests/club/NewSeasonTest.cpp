@@ -3,7 +3,7 @@
 // member's balance brought forward by one item so that everyone owes what
 // they owed and Who Owes lists the same debtors; what stays behind; the
 // options (registered members only, the statistics); the old club
-// untouched; the season worked out from the dates; the file's name.
+// untouched; the season worked out from the dates.
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/Debtors.h"
@@ -90,14 +90,13 @@ protected:
     CTBKDB m_oNew;
 };
 
-TEST_F(NewSeasonTest, TheDemoSeasonIsNamedByItsDatesAndSoIsTheFile)
+TEST_F(NewSeasonTest, TheDemoSeasonIsNamedByItsDates)
 {
     const CNewSeason oSeason(m_oOld);
     EXPECT_EQ(oSeason.OldSeason(), "2024-25");
     EXPECT_EQ(oSeason.NewSeason(), "2025-26");
     EXPECT_EQ(oSeason.FirstDay(), CDate(1, 7, 2025));
     EXPECT_EQ(oSeason.BroughtForwardName(), "Brought forward from 2024-25");
-    EXPECT_EQ(oSeason.FileName(), "Riverside Rovers F.C. 2025-26.tbk");
 }
 
 TEST_F(NewSeasonTest, EveryoneCarriedOwesWhatTheyOwedAndWhoOwesListsTheSame)
@@ -268,29 +267,6 @@ TEST(NewSeasonDatesTest, TheSeasonFollowsTheLatestDate)
         const CNewSeason oSeason(oDB);
         EXPECT_EQ(oSeason.OldSeason(), rCase.pszOld);
         EXPECT_EQ(oSeason.NewSeason(), rCase.pszNew);
-    }
-}
-
-TEST(NewSeasonNameTest, TheFileNameHoldsWhatAFileNameCan)
-{
-    const struct
-    {
-        const char* pszClub;
-        const char* pszFile;
-    } aCases[] = {
-        {"Riverside Rovers", "Riverside Rovers 2026-27.tbk"},
-        {"A/B: United?", "AB United 2026-27.tbk"},
-        {"  Spaced  ", "Spaced 2026-27.tbk"},
-        {"", "Club 2026-27.tbk"},
-        {"...", "Club ... 2026-27.tbk"},
-        {"\"Quoted\" <Club>|*", "Quoted Club 2026-27.tbk"},
-    };
-    const CZoneScope oZone("Europe/London", 1754000000);   // 31 July 2025: no dates, the season 2025-26 is the old one
-    for (const auto& rCase : aCases)
-    {
-        CTBKDB oDB;
-        oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = rCase.pszClub;
-        EXPECT_EQ(CNewSeason(oDB).FileName(), rCase.pszFile) << rCase.pszClub;
     }
 }
 }   // namespace
