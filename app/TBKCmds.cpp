@@ -366,7 +366,8 @@ void CTBKCmds::OnEditRedoCmd()
 }
 
 // Every view shows the club as the step left it: the visible one at once,
-// the others when next shown (they see the club changed since they filled).
+// with a row the step brought back or changed selected, the others when
+// next shown (they see the club changed since they filled).
 void CTBKCmds::TakeStep(bool bUndo)
 {
     CTBKDoc* pDoc = Doc();
@@ -375,7 +376,10 @@ void CTBKCmds::TakeStep(bool bUndo)
     CUndoHistory& rHistory = pDoc->History();
     if (bUndo ? rHistory.Undo() : rHistory.Redo())
         if (CViewDlg* pView = VisibleView())
+        {
             pView->OnShow();
+            pView->ShowRows(rHistory.RowsShown());
+        }
     UpdateUI();
 }
 

@@ -368,3 +368,15 @@ void CTableStep::SwapKeys()
         vKeys.push_back(std::move(pKey));
     m_vOtherKeys = std::move(vMine);
 }
+
+void CTableStep::AddRowsShown(std::vector<const CRow*>& rvRows) const
+{
+    if (m_bDone)
+        for (const CHeld& rAdded : m_vAdded)
+            rvRows.push_back(rAdded.pRow);
+    else
+        for (const CRemoved& rRemoved : m_vRemoved)
+            rvRows.push_back(rRemoved.oRow.pRow);
+    for (const CChanged& rChanged : m_vChanged)
+        rvRows.push_back(rChanged.pRow);
+}

@@ -79,6 +79,11 @@ public:
     void Apply(bool bUndo);
     // The bytes of the rows, images and keys the record keeps.
     size_t Bytes() const { return m_nBytes; }
+    // The rows in the table on its present side that the step brought in
+    // or changed: after Undo those it had removed and those it changed,
+    // after Redo (and once recorded) those it added and those it changed.
+    // Adds them to rvRows, those brought in first.
+    void AddRowsShown(std::vector<const CRow*>& rvRows) const;
 
 private:
     // A row out of the table while its side is not the table's, with the

@@ -41,6 +41,14 @@ size_t CUndoStep::Bytes() const
     return nBytes;
 }
 
+std::vector<const CRow*> CUndoStep::RowsShown() const
+{
+    std::vector<const CRow*> vRows;
+    for (const std::unique_ptr<CTableStep>& pTable : m_vTables)
+        pTable->AddRowsShown(vRows);
+    return vRows;
+}
+
 bool CUndoStep::Undo()
 {
     return Apply(true);

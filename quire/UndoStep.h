@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CRow;
 class CTable;
 class CTableStep;
 
@@ -35,6 +36,12 @@ public:
     bool Done() const { return m_bDone; }
     // The bytes of the rows, values and keys the step keeps.
     size_t Bytes() const;
+    // The rows in the tables that the step, as it now stands, brought in
+    // or changed (those it put back and those it changed after Undo, those
+    // it added and those it changed after Redo), for a list to select;
+    // table by table in the order first changed, each table's brought in
+    // first.
+    std::vector<const CRow*> RowsShown() const;
     // The tables it changed, in the order it first changed them.
     int TableCount() const { return static_cast<int>(m_vTables.size()); }
     CTable& Table(int n) const;

@@ -44,6 +44,7 @@ bool CUndoHistory::End()
     m_nGeneration = m_rDB.Generation();
     if (pStep == nullptr)
         return false;
+    m_pTaken = nullptr;
     m_vSteps.resize(static_cast<size_t>(m_nDone));
     m_vSteps.push_back({m_strOpen, std::move(pStep)});
     ++m_nDone;
@@ -82,6 +83,7 @@ bool CUndoHistory::Undo()
     if (!CanUndo() || !m_vSteps[static_cast<size_t>(m_nDone - 1)].pStep->Undo())
         return false;
     --m_nDone;
+    m_pTaken = m_vSteps[static_cast<size_t>(m_nDone)].pStep.get();
     m_nGeneration = m_rDB.Generation();
     return true;
 }
@@ -91,9 +93,15 @@ bool CUndoHistory::Redo()
     GUARD(m_nDepth == 0, false);
     if (!CanRedo() || !m_vSteps[static_cast<size_t>(m_nDone)].pStep->Redo())
         return false;
+    m_pTaken = m_vSteps[static_cast<size_t>(m_nDone)].pStep.get();
     ++m_nDone;
     m_nGeneration = m_rDB.Generation();
     return true;
+}
+
+std::vector<const CRow*> CUndoHistory::RowsShown() const
+{
+    return m_pTaken != nullptr && Fits() ? m_pTaken->RowsShown() : std::vector<const CRow*>();
 }
 
 size_t CUndoHistory::Bytes() const

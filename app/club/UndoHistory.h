@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class CQRDB;
+class CRow;
 class CUndoStep;
 
 class CUndoHistory
@@ -56,6 +58,11 @@ public:
     bool Undo();
     bool Redo();
 
+    // The rows the step last taken back or made again brought into the club
+    // or changed (CUndoStep::RowsShown), for the lists to show; none once
+    // the club changed since, or before any Undo or Redo.
+    std::vector<const CRow*> RowsShown() const;
+
     int DoneCount() const { return m_nDone; }
     int UndoneCount() const { return static_cast<int>(m_vSteps.size()) - m_nDone; }
     size_t Bytes() const;
@@ -82,6 +89,7 @@ private:
     int m_nDepth = 0;                // Begins not yet ended
     CString m_strOpen;               // the open step's name
     uint64_t m_nGeneration;          // the club's generation after the last step or undo
+    const CUndoStep* m_pTaken = nullptr;   // the step Undo or Redo last took; one of m_vSteps, or null
     CString m_strDropped;            // the newest step dropped since TakeDropped
     int m_nDropped = 0;              // how many were
 };

@@ -30,3 +30,7 @@ void CViewDlg::RestoreFocus()
 {
     TakeFocus();
 }
+
+void CViewDlg::ShowRows(const std::vector<const CRow*>& /*vRows*/)
+{
+}

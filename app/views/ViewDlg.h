@@ -8,6 +8,9 @@
 
 #include "sash/gui/Dialog.h"
 
+#include <vector>
+
+class CRow;
 class CViewHost;
 
 class CViewDlg : public CDialog
@@ -34,6 +37,11 @@ public:
     // The focus back when the main window is active again: by default as
     // TakeFocus.
     virtual void RestoreFocus();
+    // After Undo or Redo, once shown again: the rows the step brought back
+    // or changed, of which the view selects the first it lists (by default
+    // it lists none). The rows are only told apart by their addresses,
+    // never read.
+    virtual void ShowRows(const std::vector<const CRow*>& vRows);
 
 private:
     CViewHost& m_rHost;   // the shell's services; not owned

@@ -316,6 +316,25 @@ TEST_F(UndoTest, EveryListShowsWhatUndoGaveBack)
     EXPECT_FALSE(m_oApp.Doc()->Modified());
 }
 
+// The member Undo brings back is the one selected, wherever the selection
+// was, so that the commands (Enter opens his sheet) act on him.
+TEST_F(UndoTest, TheRecordUndoBringsBackIsTheOneSelected)
+{
+    OpenDemoClub();
+    CUiScript::QueueMsgAnswer(IDYES);
+    RunOn(MEMBERS_VIEW, "Bamford, Chris", ID_VIEWCMD_DELETE);
+    ASSERT_NE(Selected(MEMBERS_VIEW), "Bamford, Chris");
+    Select(MEMBERS_VIEW, "Whitlock, Jason");
+    m_oApp.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(Selected(MEMBERS_VIEW), "Bamford, Chris");
+    m_oApp.Run(ID_EDIT_REDO);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0).size(), static_cast<size_t>(DB().m_oMembers.RowCount()));
+    Select(MEMBERS_VIEW, "Whitlock, Jason");
+    m_oApp.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(Selected(MEMBERS_VIEW), "Bamford, Chris");
+    ExpectSound();
+}
+
 // A save keeps the steps: taken back after it, the change is one to save
 // again; made again, the club is the one saved.
 TEST_F(UndoTest, UndoAfterASaveLeavesTheClubToSaveAndRedoReturnsToTheSave)

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -96,6 +97,33 @@ TEST_F(UndoHistoryTest, EmptyStepsAreNoneAndInnerCommandsJoinTheOuterStep)
     EXPECT_EQ(oHistory.UndoName(), "Add Two Referees");
     ASSERT_TRUE(oHistory.Undo());
     EXPECT_EQ(Names(), "");
+}
+
+// The rows a list selects after Undo or Redo are those of the step just
+// taken, while the club is as it left them.
+TEST_F(UndoHistoryTest, TheRowsShownAreTheLastStepTakensWhileTheyFit)
+{
+    CUndoHistory oHistory(m_oDB);
+    AddReferee(oHistory, "Ames");
+    const CRow* pAmes = &m_oDB.m_oReferees.Row(0);
+    oHistory.Begin("Delete");
+    m_oDB.m_oReferees.DeleteRow(0);
+    oHistory.End();
+    EXPECT_TRUE(oHistory.RowsShown().empty()) << "before any Undo";
+    ASSERT_TRUE(oHistory.Undo());
+    EXPECT_EQ(oHistory.RowsShown(), std::vector<const CRow*>{pAmes});
+    ASSERT_TRUE(oHistory.Undo());
+    EXPECT_TRUE(oHistory.RowsShown().empty()) << "an insertion taken back brings in nothing";
+    ASSERT_TRUE(oHistory.Redo());
+    EXPECT_EQ(oHistory.RowsShown(), std::vector<const CRow*>{pAmes});
+    AddReferee(oHistory, "Bell");
+    EXPECT_TRUE(oHistory.RowsShown().empty()) << "a new step";
+    ASSERT_TRUE(oHistory.Undo());
+    ASSERT_EQ(oHistory.RowsShown().size(), 0u);
+    ASSERT_TRUE(oHistory.Redo());
+    ASSERT_EQ(oHistory.RowsShown().size(), 1u);
+    Referee("Cole");
+    EXPECT_TRUE(oHistory.RowsShown().empty()) << "a change outside any step";
 }
 
 // A change no step saw leaves the steps no longer fitting the club: none

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,34 @@ TEST_F(UndoStepTest, StepsGoBackAndForwardInTurn)
         ASSERT_TRUE(vSteps[n]->Redo()) << n;
         EXPECT_EQ(StateOf(m_oDB), vStates[n + 1]) << n;
     }
+}
+
+// A step shows the rows it brought into the tables or changed, each once:
+// after Undo the rows it had removed, after Redo the rows it added, and the
+// rows it changed either way; never a row out of its table.
+TEST_F(UndoStepTest, TheRowsShownAreTheOnesTheStepBroughtInOrChanged)
+{
+    CRow* pB = Member("B");
+    CRow* pC = Member("C");
+    CRow* pSub = &m_oSubs.Row(0);   // A's first subscription
+    CRow* pG = nullptr;
+    std::unique_ptr<CUndoStep> pStep = Step([&] {
+        m_oMembers.DeleteRow(*pB);
+        m_oSubs.DeleteRow(*pSub);
+        (*pC)[CMembers::FIRST] = "Cy";
+        (*pC)[CMembers::LAST] = "Cole";
+        pG = &m_oMembers.Add("G");
+    });
+    using Rows = std::multiset<const CRow*>;
+    const auto Shown = [&pStep] {
+        const std::vector<const CRow*> vRows = pStep->RowsShown();
+        return Rows(vRows.begin(), vRows.end());
+    };
+    EXPECT_EQ(Shown(), (Rows{pG, pC}));
+    ASSERT_TRUE(pStep->Undo());
+    EXPECT_EQ(Shown(), (Rows{pB, pSub, pC}));
+    ASSERT_TRUE(pStep->Redo());
+    EXPECT_EQ(Shown(), (Rows{pG, pC}));
 }
 
 TEST_F(UndoStepTest, AStepThatChangesNothingIsNoneAndLeavesTheCountsAsTheyWere)

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -210,6 +211,19 @@ void CGridViewDlg::OnShow()
     else if (m_nFilledAt != m_pDB->Generation())
         FillKeepingSelection();
     ShowCount();
+}
+
+void CGridViewDlg::ShowRows(const std::vector<const CRow*>& vRows)
+{
+    std::unordered_set<LPARAM> setRows;
+    for (const CRow* pRow : vRows)
+        setRows.insert(reinterpret_cast<LPARAM>(pRow));
+    for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
+        if (!m_lvGrid.ItemHidden(nItem) && setRows.count(m_lvGrid.ItemData(nItem)) > 0)
+        {
+            m_lvGrid.Select(nItem);
+            return;
+        }
 }
 
 void CGridViewDlg::FillKeepingSelection()

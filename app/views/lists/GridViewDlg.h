@@ -67,6 +67,9 @@ public:
     // Back in the window, the find box keeps the focus while the user is
     // in it; anywhere else the list takes it.
     void RestoreFocus() override;
+    // Selects the first row of vRows the list shows, so that a member
+    // brought back by Undo is the one the commands act on.
+    void ShowRows(const std::vector<const CRow*>& vRows) override;
 
     // The view commands. A view has only the commands its menu offers, so
     // these report a programming error unless the view overrides them.
