@@ -13,15 +13,15 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LABEL, -1, "Next season's club &file:", 10, 10, 220, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_NS_PATH, "", 10, 21, 230, 14, ES_AUTOHSCROLL, nullptr},
     {DlgItemKind::BUTTON, IDC_NS_BROWSE, "&Browse...", 245, 21, 50, 14, 0, nullptr},
-    {DlgItemKind::LABEL, IDC_NS_CARRIED, "", 10, 42, 285, 50, SS_LEFT, nullptr},
-    {DlgItemKind::CHECK_BOX, IDC_NS_REGISTERED, "Only the members &registered with the F.A.", 10, 97, 220, 10, 0,
+    {DlgItemKind::LABEL, IDC_NS_CARRIED, "", 10, 42, 285, 60, SS_LEFT, nullptr},
+    {DlgItemKind::CHECK_BOX, IDC_NS_REGISTERED, "Only the members &registered with the F.A.", 10, 107, 220, 10, 0,
      nullptr},
-    {DlgItemKind::CHECK_BOX, IDC_NS_STATS, "Carry the &statistics too, for career totals", 10, 111, 220, 10, 0,
+    {DlgItemKind::CHECK_BOX, IDC_NS_STATS, "Carry the &statistics too, for career totals", 10, 121, 220, 10, 0,
      nullptr},
-    {DlgItemKind::BUTTON, IDOK, "Create", 190, 130, 50, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 245, 130, 50, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "Create", 190, 140, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 245, 140, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate{IDD_NEW_SEASON, "New Season", 305, 152, DS_MODALFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate{IDD_NEW_SEASON, "New Season", 305, 162, DS_MODALFRAME, s_aItems};
 
 constexpr char CLUB_FILE_EXTS[] = "Pitchlore Files (*.tbk)\0*.tbk\0All Files (*.*)\0*.*\0";
 }   // namespace
@@ -52,12 +52,13 @@ void CNewSeasonDlg::OnInitDialog()
     m_ebPath.Text(m_strChosen.DisplayText());
     CString strCarried;
     strCarried.Format("The season %s takes the club details, the members, the opponents,\n"
-                      "the referees, every types table and the accounts with their balances;\n"
-                      "what each member owes comes along as the item \"%s\".\n"
+                      "the referees, every types table and the accounts with their balances.\n"
+                      "What each member owes comes along as one balance-sheet item:\n"
+                      "    \"%s\".\n"
                       "Fixtures, team sheets, the other items, expenses and statistics stay\n"
                       "behind; %s stays as it is.",
                       m_rSeason.NewSeason().c_str(), m_rSeason.BroughtForwardName().c_str(),
-                      m_strClubPath.Empty() ? "this club" : m_strClubPath.FileName().c_str());
+                      m_strClubPath.Empty() ? "this club" : CPath::DisplayText(m_strClubPath.FileName().c_str()).c_str());
     m_lblCarried.Text(strCarried);
 }
 
