@@ -240,7 +240,7 @@ namespace
 {
 // A member deleted by mistake comes back with Ctrl+Z, his subscription
 // lines and balance with him: the club dumped afterwards is the club as it
-// was opened, to the byte; Ctrl+Y deletes him again.
+// was opened, to the byte; Ctrl+Y, and Ctrl+Shift+Z, delete him again.
 TEST_F(EndToEndTest, AMemberDeletedByMistakeComesBackWithCtrlZ)
 {
     const std::string strClub = m_oDir.File("demo.tbk");
@@ -262,6 +262,11 @@ TEST_F(EndToEndTest, AMemberDeletedByMistakeComesBackWithCtrlZ)
                                   "expect-modified 0\n"
                                   "expect-item 152 Redo Delete Member Ashworth, Tom\n"
                                   "key Ctrl+Y\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers - 1) +
+                                  "\n"
+                                  "key Ctrl+Z\n"
+                                  "key Ctrl+Shift+Z\n"
                                   "expect-members " +
                                   std::to_string(nMembers - 1) +
                                   "\n"
