@@ -5,6 +5,7 @@
 #include "quire/QRDB.h"
 #include "quire/RowLayout.h"
 #include "quire/Table.h"
+#include "quire/TextImage.h"
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -98,27 +99,25 @@ uint32_t CRow::DataSize() const
     return nSize;
 }
 
-int CRow::VarTextCount() const
+std::byte* CRow::Slot(int n) const
 {
-    int nCount = 0;
-    for (int n = 0; n < m_nColumns; ++n)
-        if (Fields()[n].HasOwnText())
-            ++nCount;
-    return nCount;
+    return DataBlock() + m_oTable.RowLayout().Offset(n);
 }
 
 uint32_t CRow::MinImageSize() const
 {
-    const uint32_t nEmptyText = sizeof(int32_t) + 1;
-    return static_cast<uint32_t>(m_nColumns) + DataSize() + nEmptyText * VarTextCount();
+    return static_cast<uint32_t>(m_oTable.RowLayout().MinImageSize(m_nColumns));
 }
 
 // Row image, for a table of C columns:
 //   null_flags := C bytes in column order: 1 for a null field, 0 otherwise
 //   data_block := every column's slot in column order, exactly as held in
-//                 memory (padding and bytes after a fixed text's NUL included)
-//   var_texts  := for each QRCT_VARSTR column in column order:
-//                 length: int32 L, then L + 1 bytes (the text and its NUL)
+//                 memory (padding and bytes after a fixed text's NUL included;
+//                 a fixed text too long for its slot leaves it LONG_TEXT and
+//                 zeros)
+//   texts      := for each QRCT_VARSTR column, and each QRCT_FXDSTR column
+//                 whose text is too long for its slot, in column order:
+//                 length: int32 L, then L + 1 bytes (the UTF-8 text and its NUL)
 // Pointer columns have no slot: only their null flag is stored.
 void CRow::Write(CStream& oStream)
 {
@@ -133,10 +132,10 @@ void CRow::Write(CStream& oStream)
         pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
     oStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
     oStream.Write(DataBlock(), DataSize());
-    for (int n = 0; n < m_nColumns; ++n)
+    for (const int n : m_oTable.RowLayout().TextColumns())
     {
         const CField& oField = Fields()[n];
-        if (!oField.HasOwnText())
+        if (!oField.HasOwnText() && !oField.HasLongText())
             continue;
         const int32_t nLength = static_cast<int32_t>(std::strlen(oField.Text()));
         oStream.Write(nLength);
@@ -147,74 +146,83 @@ void CRow::Write(CStream& oStream)
 
 void CRow::Read(CStream& oStream)
 {
+    Read(oStream, ImageForm(), nullptr);
+}
+
+void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
+{
+    const CRowLayout& rLayout = m_oTable.RowLayout();
+    const int nImage = rForm.Columns(m_nColumns);
+    GUARD((nImage >= 0) && (nImage <= m_nColumns));
+    GUARD((nImage == m_nColumns) || ((pDefaults != nullptr) && (&pDefaults->Table() == &m_oTable)));
+    const ImageForm::Text eText = rForm.eText;
+
     // The image is read into scratch space first, on the stack for any
     // ordinary row, so that a row is made without a heap block of its own
     // beyond its texts.
     constexpr size_t STACK_BYTES = 1024;
-    constexpr int STACK_TEXTS = 8;
-    const size_t nData = DataSize();
-    const size_t nScratch = static_cast<size_t>(m_nColumns) + nData;
+    constexpr size_t STACK_TEXTS = 16;
+    const size_t nData = rLayout.DataOffset(nImage);
+    const size_t nScratch = static_cast<size_t>(nImage) + nData;
     std::byte aStack[STACK_BYTES];
     std::unique_ptr<std::byte[]> pHeap;
     if (nScratch > STACK_BYTES)
         pHeap.reset(new std::byte[nScratch]);
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
-    std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
+    std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + nImage;
 
-    oStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
-    for (int n = 0; n < m_nColumns; ++n)
+    oStream.Read(pNulls, static_cast<uint32_t>(nImage));
+    for (int n = 0; n < nImage; ++n)
         if (pNulls[n] > 1)
             oStream.Throw(FORMAT_ERROR);
     oStream.Read(pData, static_cast<uint32_t>(nData));
-    CheckDataImage(oStream, pData);
+    CheckDataImage(oStream, pData, nImage, eText);
 
-    // Every text is read and checked before the row changes.
+    // Every text is read, checked and made UTF-8 before the row changes; one
+    // entry per text column, null for a fixed text that stays in its slot.
+    const std::vector<int>& vTextColumns = rLayout.TextColumns();
     std::unique_ptr<char[]> aTexts[STACK_TEXTS];
     std::vector<std::unique_ptr<char[]>> vMoreTexts;
-    const int nTexts = VarTextCount();
-    if (nTexts > STACK_TEXTS)
-        vMoreTexts.resize(static_cast<size_t>(nTexts));
-    std::unique_ptr<char[]>* const pTexts = nTexts > STACK_TEXTS ? vMoreTexts.data() : aTexts;
-    for (int n = 0, nText = 0; n < m_nColumns; ++n)
+    if (vTextColumns.size() > STACK_TEXTS)
+        vMoreTexts.resize(vTextColumns.size());
+    std::unique_ptr<char[]>* const pTexts = vTextColumns.size() > STACK_TEXTS ? vMoreTexts.data() : aTexts;
+    for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
     {
-        const CField& oField = Fields()[n];
-        if (!oField.HasOwnText())
-            continue;
-        int32_t nLength = 0;
-        oStream.Read(nLength);
-        if (nLength < 0 || nLength > oField.Column().Length() || static_cast<uint32_t>(nLength) >= oStream.Remaining())
-            oStream.Throw(FORMAT_ERROR);
-        std::unique_ptr<char[]>& rpText = pTexts[nText++];
-        rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
-        oStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
-        // A NUL inside the counted bytes would cut the text short when it is
-        // written back, so the file could never be saved as it was read.
-        if (rpText[nLength] != '\0' || std::memchr(rpText.get(), '\0', static_cast<size_t>(nLength)) != nullptr)
-            oStream.Throw(FORMAT_ERROR);
+        const int n = vTextColumns[nText];
+        const CColumn& rColumn = rLayout.Column(n);
+        char* const pSlot = reinterpret_cast<char*>(pData + rLayout.Offset(n));
+        if (rColumn.ColType() == QRCT_VARSTR || CTextImage::IsLong(pSlot, eText))
+            pTexts[nText] = CTextImage::Read(oStream, rColumn, eText);
+        else if (eText == ImageForm::Text::WINDOWS_1252)
+            pTexts[nText] = CTextImage::ConvertSlot(rColumn, pSlot);
     }
 
     std::memcpy(DataBlock(), pData, nData);
-    for (int n = 0, nText = 0; n < m_nColumns; ++n)
+    for (int n = 0; n < nImage; ++n)
+        Fields()[n].m_bNull = pNulls[n] != 0;
+    for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
     {
-        CField& oField = Fields()[n];
-        oField.m_bNull = pNulls[n] != 0;
-        if (oField.HasOwnText())
-            oField.TakeText(pTexts[nText++].release());
+        CField& rField = Fields()[vTextColumns[nText]];
+        if (rField.HasOwnText())
+            rField.TakeText(pTexts[nText].release());
+        else
+            rField.TakeFixedText(pTexts[nText].release());
     }
+    for (int n = nImage; n < m_nColumns; ++n)
+        Fields()[n].CopyImage((*pDefaults)[n]);
     SetExisting();
 }
 
-void CRow::CheckDataImage(CStream& oStream, const std::byte* pData) const
+void CRow::CheckDataImage(CStream& oStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const
 {
-    for (int n = 0; n < m_nColumns; ++n)
+    for (int n = 0; n < nColumns; ++n)
     {
         const CColumn& oColumn = Fields()[n].Column();
         const char* pSlot = reinterpret_cast<const char*>(pData);
         pData += oColumn.AllocSize();
         if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
             oStream.Throw(FORMAT_ERROR);
-        if (oColumn.ColType() == QRCT_FXDSTR &&
-            std::memchr(pSlot, '\0', static_cast<size_t>(oColumn.Length()) + 1) == nullptr)
-            oStream.Throw(FORMAT_ERROR);
+        if (oColumn.ColType() == QRCT_FXDSTR)
+            CTextImage::CheckSlot(oStream, oColumn, pSlot, eText);
     }
 }

@@ -8,6 +8,7 @@
 // each and the rows of one table lie side by side.
 #pragma once
 
+#include "quire/ImageForm.h"
 #include "sash/core/BlockPool.h"
 
 #include <cstddef>
@@ -57,14 +58,21 @@ public:
     bool Inserted() const { return (m_nStatus & INSERTED) != 0; }
     bool Updated() const { return (m_nStatus & UPDATED) != 0; }
 
-    // The row image on a stream; both leave the state EXISTING. Read checks
-    // the image before it changes the row: a null flag other than 0 or 1, a
-    // bool other than 0 or 1, a fixed text without a NUL within its column's
-    // length, or a variable text whose length is negative, longer than its
-    // column, beyond the remaining bytes or without its NUL raises the
-    // stream's format error, and the row keeps its old values.
+    // The row image on a stream; both leave the state EXISTING. Write writes
+    // the current form. Read checks the image before it changes the row: a
+    // null flag other than 0 or 1, a bool other than 0 or 1, a fixed text
+    // without a NUL in its slot (within its column's length in the form of
+    // version 1), a text that is not UTF-8 or longer than its column in
+    // characters, or a text after the data block whose length is negative,
+    // beyond what its column can hold or the remaining bytes, or without its
+    // NUL raises the stream's format error, and the row keeps its old values.
     void Read(CStream& oStream);
     void Write(CStream& oStream);
+    // Read for an image of the given form. A form holding fewer columns than
+    // the row fills the others from pDefaults.
+    // REQUIRES: rForm.Columns(ColumnCount()) <= ColumnCount(), and pDefaults
+    // a row of the same table when it is less
+    void Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults);
 
     // The bytes of the smallest image of a row of this layout: null flags,
     // data block and an empty text for each variable text.
@@ -74,12 +82,15 @@ public:
     static constexpr int FORMAT_ERROR = 5;
 
 private:
+    friend class CField;
+
     CField* Fields() const;
     std::byte* DataBlock() const;
+    std::byte* Slot(int n) const;   // column n's slot in the data block
     uint32_t DataSize() const;
-    int VarTextCount() const;
-    // Raises the format error unless the data block image is one a row can hold.
-    void CheckDataImage(CStream& oStream, const std::byte* pData) const;
+    // Raises the format error unless the first nColumns slots of a data
+    // block image are ones a row can hold.
+    void CheckDataImage(CStream& oStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const;
 
     struct CBlockFree
     {

@@ -17,9 +17,21 @@ CRowLayout::CRowLayout(const CTable& rTable) : m_bValidates(rTable.OverridesVali
         m_nDataSize += static_cast<size_t>(rColumn.AllocSize());
         if (rColumn.ColType() == QRCT_VARSTR)
             m_vOwnText.push_back(n);
+        if (rColumn.ColType() == QRCT_VARSTR || rColumn.ColType() == QRCT_FXDSTR)
+            m_vTexts.push_back(n);
         auto* pIndex = dynamic_cast<CUniqueIndex*>(rColumn.Index());
         m_vUniqueOf.push_back(pIndex);
         if (pIndex != nullptr)
             m_vUnique.emplace_back(n, pIndex);
     }
+}
+
+size_t CRowLayout::MinImageSize(int nColumns) const
+{
+    const size_t nEmptyText = sizeof(int32_t) + 1;
+    size_t nSize = static_cast<size_t>(nColumns) + DataOffset(nColumns);
+    for (const int n : m_vOwnText)
+        if (n < nColumns)
+            nSize += nEmptyText;
+    return nSize;
 }

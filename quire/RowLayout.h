@@ -27,8 +27,17 @@ public:
     // The bytes of a row's data block, and where column n's slot starts.
     size_t DataSize() const { return m_nDataSize; }
     size_t Offset(int n) const { return m_vOffsets[static_cast<size_t>(n)]; }
+    // Where column n's slot starts, or for n == ColumnCount() the size:
+    // the bytes of the first n slots.
+    size_t DataOffset(int n) const { return n < ColumnCount() ? Offset(n) : m_nDataSize; }
     // The columns whose fields own a text of their own (QRCT_VARSTR).
     const std::vector<int>& OwnTextColumns() const { return m_vOwnText; }
+    // The text columns (QRCT_VARSTR and QRCT_FXDSTR) in column order: those
+    // whose texts may follow a row image's data block.
+    const std::vector<int>& TextColumns() const { return m_vTexts; }
+    // The bytes of the smallest image of the first nColumns fields of a row:
+    // null flags, their slots and an empty text for each variable text.
+    size_t MinImageSize(int nColumns) const;
     // The columns with a unique index, and the index.
     const std::vector<std::pair<int, CUniqueIndex*>>& UniqueIndexes() const { return m_vUnique; }
     // Column n's unique index, or null.
@@ -41,6 +50,7 @@ private:
     std::vector<const CColumn*> m_vColumns;
     std::vector<size_t> m_vOffsets;
     std::vector<int> m_vOwnText;
+    std::vector<int> m_vTexts;
     std::vector<std::pair<int, CUniqueIndex*>> m_vUnique;
     std::vector<CUniqueIndex*> m_vUniqueOf;   // per column
     size_t m_nDataSize = 0;

@@ -5,6 +5,7 @@
 #include "quire/SQLException.h"
 #include "quire/Table.h"
 #include "sash/core/CodePage.h"
+#include "sash/core/Utf8.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -53,18 +54,25 @@ void StoreText(CField& oField, const CSQLValue& oValue)
 {
     if (oValue.m_eKind != CSQLValue::EKind::TEXT)
         Refuse(oField, "a text was expected");
-    const std::string strText = CCodePage::FromUtf8(oValue.m_strText);
+    const std::string& strText = oValue.m_strText;
     if (strText.find('\0') != std::string::npos)
         Refuse(oField, "the text holds a NUL character");
+    const int nChars = CUtf8::Length(strText);
+    if (nChars < 0)
+        Refuse(oField, "the text is not UTF-8");
     const int nLength = oField.Column().Length();
-    if (strText.size() > static_cast<size_t>(nLength))
+    if (nChars > nLength)
     {
         CString strProblem;
-        strProblem.Format("the text is %zu characters long; the column holds at most %d", strText.size(), nLength);
+        strProblem.Format("the text is %d characters long; the column holds at most %d", nChars, nLength);
         Refuse(oField, strProblem);
     }
     if (oField.Column().ColType() == QRCT_CHAR)
-        oField = strText.empty() ? '\0' : strText[0];
+    {
+        // A char column holds one byte: a character of Windows-1252.
+        const std::string strByte = CCodePage::FromUtf8(strText);
+        oField = strByte.empty() ? '\0' : strByte[0];
+    }
     else
         oField = strText.c_str();
 }
@@ -134,7 +142,7 @@ CSQLValue CSQLValue::FromField(const CField& oField)
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
         oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText = CCodePage::ToUtf8(oField.GetString());
+        oValue.m_strText = oField.GetString();
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:

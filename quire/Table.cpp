@@ -537,30 +537,38 @@ void CTable::MarkRowsInserted()
 
 // ---- The stream images -----------------------------------------------------
 
+void CTable::Read(CStream& oStream)
+{
+    ReadImage(oStream, ImageForm());
+}
+
 // A failure leaves the table empty, never partly read: the rows read so far
 // are deleted before the error goes on.
-void CTable::Read(CStream& oStream)
+void CTable::ReadImage(CStream& oStream, const ImageForm& rForm)
 {
     TruncateIndexes();
     m_vRows.DeleteAll();
     Changed();
     if (Transient())
         return;
+    const int nImageColumns = rForm.Columns(m_vColumns.Count());
+    GUARD((nImageColumns >= 0) && (nImageColumns <= m_vColumns.Count()));
     int32_t nColumns = 0;
     oStream.Read(nColumns);
-    if (nColumns != m_vColumns.Count())
+    if (nColumns != nImageColumns)
         oStream.Throw(CRow::FORMAT_ERROR);
     int32_t nRows = 0;
     oStream.Read(nRows);
-    const uint64_t nMinRow = std::max<uint32_t>(CRow(*this).MinImageSize(), 1);
+    const uint64_t nMinRow = std::max<uint64_t>(RowLayout().MinImageSize(nImageColumns), 1);
     if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > oStream.Remaining())
         oStream.Throw(CRow::FORMAT_ERROR);
+    const std::unique_ptr<CRow> pDefaults = nImageColumns < m_vColumns.Count() ? Defaults(oStream, nRows) : nullptr;
 
     int32_t nIdentValue = 0;
     int nHighest = 0;
     try
     {
-        ReadRows(oStream, nRows);
+        ReadRows(oStream, nRows, rForm, pDefaults.get());
         oStream.Read(nIdentValue);
         nHighest = std::max(nIdentValue, HighestIdentity());
         // A counter that cannot issue another identity would overflow on the
@@ -589,15 +597,37 @@ void CTable::Read(CStream& oStream)
     ClearChanges();
 }
 
+// The new-row values the rows of an image of fewer columns get. They must
+// make sound rows: a column that must refer to a row, and whose new-row
+// value refers to none, cannot be added to the rows of an image, which is
+// then refused (an image without rows needs no values).
+std::unique_ptr<CRow> CTable::Defaults(CStream& oStream, int nRows)
+{
+    std::unique_ptr<CRow> pDefaults = CreateRow();
+    if (nRows == 0)
+        return pDefaults;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        const CColumn& rColumn = m_vColumns[k];
+        const CField& rField = (*pDefaults)[k];
+        if (rField.IsNull()
+                ? !rColumn.Nullable()
+                : rColumn.ForeignKey() && (rColumn.FKTable() == nullptr ||
+                                           rColumn.FKTable()->SelectRow(rColumn.FKColumn(), rField) == nullptr))
+            oStream.Throw(CRow::FORMAT_ERROR);
+    }
+    return pDefaults;
+}
+
 // The rows go straight into the table's array, taken in as they are read;
 // they are checked and indexed once all of them are in.
-void CTable::ReadRows(CStream& oStream, int nRows)
+void CTable::ReadRows(CStream& oStream, int nRows, const ImageForm& rForm, const CRow* pDefaults)
 {
     m_vRows.Reserve(nRows);
     for (int i = 0; i < nRows; ++i)
     {
         auto pRow = std::make_unique<CRow>(*this);
-        pRow->Read(oStream);
+        pRow->Read(oStream, rForm, pDefaults);
         m_vRows.Add(pRow.release());
     }
 }

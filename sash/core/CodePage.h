@@ -1,7 +1,7 @@
-// The program's 8-bit text is Windows-1252; files from outside (CSV, SQL
-// databases) speak UTF-8. These conversions are the one place where the two
-// meet without the GUI toolkit, so the command-line tool and the data model
-// share them. Results are owned by the caller.
+// Windows-1252, the text of version-1 club files and lists and of many CSV
+// files, and UTF-8, the program's own text: the conversions between the two,
+// in one place without the GUI toolkit, so that the command-line tool and the
+// data model share them. Results are owned by the caller.
 #pragma once
 
 #include <string>

@@ -339,8 +339,8 @@ protected:
         oRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
         oRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
         oRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
-        oRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
-        oRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
+        oRow[CKinds::CODE] = bLimits ? "£€ÿ" : "abc";   // three characters, longer than the slot in bytes
+        oRow[CKinds::NOTES] = bLimits ? "'; DROP x;\r\n£Ş😀" : "";
         oRow[CKinds::PAID] = bLimits;
         oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
         oRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
@@ -352,7 +352,7 @@ protected:
         else
             oRow[CKinds::OPTIONAL] = -nSeed;
         oRow[CKinds::FIXED] = nSeed;
-        oRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
+        oRow[CKinds::NAME] = bLimits ? "ŁΩ日😀£€ÿŁΩ日" : "plain";
         oRow[CKinds::EXACT] = "Exact";
         if (!bLimits)
             oRow[CKinds::OPT_TEXT] = "\"quoted\"";
