@@ -33,12 +33,17 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "\n"
                          "Commands:\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
-                         "                       exactly as the program's \"Dump To File\" writes it\n"
+                         "                       exactly as the program's \"Dump To File\" writes it (UTF-8)\n"
                          "  check FILE           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
                          "                       fault found and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
                          "                       an existing FILE is replaced only with --force\n"
+                         "  upgrade [--force] OLD NEW\n"
+                         "                       write the club of OLD, a file of this or an older\n"
+                         "                       version, to NEW in the current version (which older\n"
+                         "                       versions of Pitchlore cannot open); an existing NEW is\n"
+                         "                       replaced only with --force\n"
                          "  import-csv KIND CSV CLUB [--apply]\n"
                          "                       bring members, opponents, referees or fixtures (KIND)\n"
                          "                       in from a spreadsheet's CSV file: prints what would be\n"
@@ -93,8 +98,8 @@ int CCli::Run(int argc, const char* const* argv)
         return ImportCsv(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
-    const bool bTakesForce = strCommand == "demo" || strCommand == "import";
-    const bool bTwoPaths = strCommand == "export" || strCommand == "import";
+    const bool bTakesForce = strCommand == "demo" || strCommand == "import" || strCommand == "upgrade";
+    const bool bTwoPaths = strCommand == "export" || strCommand == "import" || strCommand == "upgrade";
     if (!bTakesForce && !bTwoPaths && strCommand != "dump" && strCommand != "check")
         return Usage("unknown command");
 
@@ -119,6 +124,8 @@ int CCli::Run(int argc, const char* const* argv)
         return Export(vPaths[0], vPaths[1]);
     if (strCommand == "import")
         return Import(vPaths[0], vPaths[1], bForce);
+    if (strCommand == "upgrade")
+        return Upgrade(vPaths[0], vPaths[1], bForce);
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
@@ -133,7 +140,7 @@ void CCli::Help()
     std::fputs(HELP, m_pOut);
 }
 
-std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
+std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion)
 {
     try
     {
@@ -142,7 +149,7 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
         std::unique_ptr<CTBKDB> pDB;
         try
         {
-            pDB = CClubFile::Read(oFile);
+            pDB = CClubFile::Read(oFile, pnVersion);
         }
         catch (const std::bad_alloc&)
         {
@@ -215,6 +222,32 @@ int CCli::Demo(const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
         return EXIT_FAILED;
     }
+    return EXIT_OK;
+}
+
+int CCli::Upgrade(const char* pszOld, const char* pszNew, bool bForce)
+{
+    if (!bForce && Exists(pszNew))
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use upgrade --force to replace it\n", pszNew);
+        return EXIT_FAILED;
+    }
+    unsigned nExtraBytes = 0;
+    uint16_t nVersion = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(pszOld, nExtraBytes, &nVersion);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    try
+    {
+        SaveReplacing(*pDB, pszNew);
+    }
+    catch (const CStreamException& e)
+    {
+        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        return EXIT_FAILED;
+    }
+    std::fprintf(m_pOut, "upgraded from version %d to %d: %s\n", nVersion & 0xFF, CClubFile::VERSION & 0xFF,
+                 static_cast<const char*>(CClubCheck(*pDB).Summary()));
     return EXIT_OK;
 }
 

@@ -1,9 +1,10 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, import-csv, and export to and import from an
-// SQL database. It needs no display. Owns nothing beyond the
+// scripts: dump, check, demo, upgrade, import-csv, and export to and import
+// from an SQL database. It needs no display. Owns nothing beyond the
 // club it reads or builds for one command.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -33,6 +34,8 @@ private:
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
+    // Reads a club file of any version and writes it to pszNew in the current one.
+    int Upgrade(const char* pszOld, const char* pszNew, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);
@@ -42,8 +45,9 @@ private:
     int Usage(const char* pszProblem);
     void Help();
     // The club of the file, read as the program opens it, or nullptr after
-    // reporting why not. nExtraBytes: what follows the last table.
-    std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
+    // reporting why not. nExtraBytes: what follows the last table; the
+    // file's version goes to pnVersion when that is given.
+    std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion = nullptr);
 
     FILE* m_pOut;   // standard output or a test's file; not owned
     FILE* m_pErr;   // standard error or a test's file; not owned

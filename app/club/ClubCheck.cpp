@@ -7,6 +7,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/UniqueIndex.h"
+#include "sash/core/Utf8.h"
 
 #include <cstdarg>
 #include <limits>
@@ -44,6 +45,8 @@ CStrArray CClubCheck::Faults() const
     CheckAccounts(vFaults);
     CheckSubs(vFaults);
     CheckMembers(vFaults);
+    CheckTeamSheets(vFaults);
+    CheckTransactions(vFaults);
     return vFaults;
 }
 
@@ -114,6 +117,15 @@ void CClubCheck::CheckRow(const CTable& oTable, int nRow, CStrArray& vFaults) co
             if (!oColumn.Nullable())
                 AddFault(vFaults, "%s row %d: \"%s\" is empty", oTable.Name(), nRow + 1, oColumn.Name());
             continue;
+        }
+        if (oColumn.StgType() == QRST_STRING)
+        {
+            const int nChars = CUtf8::Length(oField.GetString());
+            if (nChars < 0)
+                AddFault(vFaults, "%s row %d: \"%s\" is not UTF-8 text", oTable.Name(), nRow + 1, oColumn.Name());
+            else if (nChars > oColumn.Length())
+                AddFault(vFaults, "%s row %d: \"%s\" holds %d characters, more than %d", oTable.Name(), nRow + 1,
+                         oColumn.Name(), nChars, oColumn.Length());
         }
         if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
             oColumn.FKTable()->SelectRow(oColumn.FKColumn(), oField.GetValue()) == nullptr)
@@ -247,5 +259,31 @@ void CClubCheck::CheckMembers(CStrArray& vFaults) const
             AddFault(vFaults, "Members ID %d \"%s %s\": Balance %s is not paid - fees over their lines, %s", iMemberID,
                      oMember[CMembers::FORENAME].GetString(), oMember[CMembers::SURNAME].GetString(),
                      static_cast<const char*>(Money(nBalance)), static_cast<const char*>(Money(nExpected)));
+    }
+}
+
+void CClubCheck::CheckTeamSheets(CStrArray& vFaults) const
+{
+    const CTeamSels& rTeamSels = m_oDB.m_oTeamSels;
+    for (int n = 0; n < rTeamSels.RowCount(); ++n)
+    {
+        const CRow& rSheet = rTeamSels.Row(n);
+        const CField& rFormation = rSheet[CTeamSels::FORMATION];
+        const int nFormation = rFormation.IsNull() ? CTeamSels::FORMATION_442 : rFormation.GetInt();   // null: above
+        if (nFormation != CTeamSels::FORMATION_442 && nFormation != CTeamSels::FORMATION_532)
+            AddFault(vFaults, "TeamSels ID %d: Formation %d is neither 0 (4-4-2) nor 1 (5-3-2)",
+                     rSheet[CTeamSels::ID].GetInt(), nFormation);
+    }
+}
+
+void CClubCheck::CheckTransactions(CStrArray& vFaults) const
+{
+    const CAcctTrans& rAcctTrans = m_oDB.m_oAcctTrans;
+    for (int n = 0; n < rAcctTrans.RowCount(); ++n)
+    {
+        const CField& rAccount = rAcctTrans.Row(n)[CAcctTrans::ACCOUNT_ID];
+        if (!rAccount.IsNull() && rAccount.GetInt() == CAccounts::TOTAL_ID)
+            AddFault(vFaults, "AcctTrans ID %d: a transaction of the TOTAL row, which is no account",
+                     rAcctTrans.Row(n)[CAcctTrans::ID].GetInt());
     }
 }

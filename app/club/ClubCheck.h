@@ -1,8 +1,10 @@
 // CClubCheck: the soundness check of a whole club: every table's indexes,
-// required fields, foreign keys and identity counter, the one row of club
-// details, each item's amounts against its types and lines, the TOTAL rows
-// and their sums, and each member's balance against their lines. It only
-// reads the club, which it refers to without owning.
+// required fields, foreign keys, texts (UTF-8, within their column's length
+// in characters) and identity counter, the one row of club details, each
+// item's amounts against its types and lines, the TOTAL rows and their sums,
+// each member's balance against their lines, each team sheet's formation and
+// each transaction's account. It only reads the club, which it refers to
+// without owning.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -42,6 +44,8 @@ private:
     void CheckAccounts(CStrArray& vFaults) const;
     void CheckSubs(CStrArray& vFaults) const;
     void CheckMembers(CStrArray& vFaults) const;
+    void CheckTeamSheets(CStrArray& vFaults) const;
+    void CheckTransactions(CStrArray& vFaults) const;
 
     const CTBKDB& m_oDB;   // the club checked; not owned
 };

@@ -4,37 +4,61 @@
 #include "sash/core/FileException.h"
 #include "sash/core/Stream.h"
 
-void CClubFile::Write(CTBKDB& oDB, CStream& oStream)
+void CClubFile::Write(CTBKDB& rDB, CStream& rStream)
 {
-    oStream.Write(MAGIC);
-    oStream.Write(VERSION);
-    oDB.Write(oStream);
+    rStream.Write(MAGIC);
+    rStream.Write(VERSION);
+    rDB.Write(rStream);
 }
 
-void CClubFile::ReadHeader(CStream& oStream)
+ImageForm::Text CClubFile::TextOf(uint32_t nVersion)
+{
+    return nVersion == VERSION_1 ? ImageForm::Text::WINDOWS_1252 : ImageForm::Text::UTF8;
+}
+
+uint16_t CClubFile::ReadHeader(CStream& rStream)
 {
     // The magic is judged before the version is read, so a short foreign
     // file is refused as a foreign file rather than as a failed read.
     uint32_t nMagic = 0;
-    oStream.Read(nMagic);
+    rStream.Read(nMagic);
     if (nMagic != MAGIC)
-        oStream.Throw(CFileException::BAD_FORMAT);
+        rStream.Throw(CFileException::BAD_FORMAT);
     uint16_t nVersion = 0;
-    oStream.Read(nVersion);
-    if (nVersion != VERSION)
-        oStream.Throw(CFileException::BAD_VERSION);
+    rStream.Read(nVersion);
+    if (!IsKnownVersion(nVersion))
+        rStream.Throw(CFileException::BAD_VERSION);
+    return nVersion;
 }
 
-std::unique_ptr<CTBKDB> CClubFile::Read(CStream& oStream)
+// Version 1 had the tables of version 2, but not the columns it added at the
+// end of two of them.
+ImageForm CClubFile::FormOf(const CTBKDB& rDB, const CTable& rTable, uint16_t nVersion)
 {
-    ReadHeader(oStream);
+    ImageForm oForm{TextOf(nVersion), ImageForm::ALL_COLUMNS};
+    if (nVersion == VERSION_1 && &rTable == &rDB.m_oTeamSels)
+        oForm.nColumns = CTeamSels::VERSION_1_COLUMNS;
+    if (nVersion == VERSION_1 && &rTable == &rDB.m_oAcctTrans)
+        oForm.nColumns = CAcctTrans::VERSION_1_COLUMNS;
+    return oForm;
+}
+
+std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream, uint16_t* pnVersion)
+{
+    const uint16_t nVersion = ReadHeader(rStream);
     auto pDB = std::make_unique<CTBKDB>();
-    pDB->Read(oStream);
+    if (nVersion == VERSION)
+        pDB->Read(rStream);
+    else
+        for (int n = 0; n < pDB->TableCount(); ++n)
+            pDB->Table(n).ReadImage(rStream, FormOf(*pDB, pDB->Table(n), nVersion));
+    if (pnVersion != nullptr)
+        *pnVersion = nVersion;
     return pDB;
 }
 
-void CClubFile::Read(CStream& oStream, std::unique_ptr<CTBKDB>& pDB)
+void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB, uint16_t* pnVersion)
 {
-    std::unique_ptr<CTBKDB> pRead = Read(oStream);
+    std::unique_ptr<CTBKDB> pRead = Read(rStream, pnVersion);
     pDB = std::move(pRead);
 }

@@ -9,6 +9,7 @@
 #include "sash/core/CsvReader.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/core/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -385,7 +386,7 @@ bool CCsvImport::Store(const Field& rField, const std::string& strValue, CRow& r
     {
         const CColumn& rColumn = rTarget.Column();
         const std::string strText = Lines(strValue, rColumn.ColType() == QRCT_VARSTR);
-        if (static_cast<int>(strText.size()) > rColumn.Length())
+        if (CUtf8::Length(strText) > rColumn.Length())
         {
             rstrReason = std::string(rField.pszTitle) + " is longer than its " + std::to_string(rColumn.Length()) +
                          " characters.";
@@ -490,7 +491,7 @@ void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vField
 {
     if (oBadChar)
     {
-        Refuse(nLine, "a character the program cannot store (" + CodePointName(*oBadChar) + ").");
+        Refuse(nLine, "a character the program cannot store (" + CodePointName(*oBadChar) + ").");   // a NUL
         return;
     }
     std::unique_ptr<CRow> pRow = m_rTable.CreateRow();

@@ -42,7 +42,7 @@ public:
     struct Refusal
     {
         int nLine;
-        std::string strReason;   // the program's text (Windows-1252)
+        std::string strReason;   // the program's text (UTF-8)
     };
 
     CCsvImport(CTBKDB& rDB, Kind eKind);

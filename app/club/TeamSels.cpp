@@ -2,6 +2,7 @@
 
 #include "app/club/ClubDates.h"
 #include "app/club/ColumnDef.h"
+#include "app/club/Fixtures.h"
 #include "app/club/Members.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -10,12 +11,13 @@ namespace
 {
 enum
 {
-    FK_MEMBERS
+    FK_MEMBERS,
+    FK_FIXTURES
 };
 
 constexpr int PLACE = CColumn::NULLABLE;   // flags of a member place
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},
     {"Opponents", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
@@ -36,12 +38,14 @@ const CColumnDef g_aColumns[] = {
     {"Subs4", QRCT_INT, 0, PLACE, FK_MEMBERS},
     {"Subs5", QRCT_INT, 0, PLACE, FK_MEMBERS},
     {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"Formation", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"FixtureID", QRCT_INT, 0, CColumn::NULLABLE, FK_FIXTURES},
 };
 }   // namespace
 
-CTeamSels::CTeamSels(CQRDB& oDB, CMembers& oMembers) : CTable(oDB, "TeamSels")
+CTeamSels::CTeamSels(CQRDB& rDB, CMembers& rMembers, CFixtures& rFixtures) : CTable(rDB, "TeamSels")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oMembers});
+    CColumnDef::Add(*this, s_aColumns, {&rMembers, &rFixtures});
 }
 
 CTeamSels::~CTeamSels() = default;
@@ -53,5 +57,7 @@ std::unique_ptr<CRow> CTeamSels::CreateRow()
     oRow[DATE] = CClubDates::Now();
     for (int nPlace = FIRST_PLACE; nPlace < FIRST_PLACE + NUM_PLACES; ++nPlace)
         oRow[nPlace] = null;
+    oRow[FORMATION] = FORMATION_442;
+    oRow[FIXTURE_ID] = null;
     return pRow;
 }

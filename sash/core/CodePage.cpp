@@ -41,6 +41,28 @@ std::string CCodePage::ToUtf8(std::string_view svText)
     return strOut;
 }
 
+std::string CCodePage::ReadUtf8(std::string_view svBytes)
+{
+    if (CUtf8::IsValid(svBytes))
+        return std::string(svBytes);
+    std::string strOut;
+    strOut.reserve(svBytes.size() + svBytes.size() / 8);
+    char32_t cp = 0;
+    for (size_t n = 0; n < svBytes.size();)
+    {
+        const size_t nLength = CUtf8::Decode(svBytes, n, cp);
+        if (nLength == 0)
+        {
+            CUtf8::Append(strOut, ToCodePoint(static_cast<unsigned char>(svBytes[n])));
+            ++n;
+            continue;
+        }
+        strOut.append(svBytes, n, nLength);
+        n += nLength;
+    }
+    return strOut;
+}
+
 std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* pcpFirstBad)
 {
     std::string strOut;

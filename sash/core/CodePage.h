@@ -21,6 +21,11 @@ public:
     // same value, as the system's own converters do, so every byte survives.
     static std::string ToUtf8(std::string_view svText);
 
+    // Bytes that should be UTF-8 as well-formed UTF-8: every well-formed
+    // character kept, every byte that starts none taken as a Windows-1252
+    // character (a file of UTF-8 with a few bytes of the older code page).
+    static std::string ReadUtf8(std::string_view svBytes);
+
     // UTF-8 as Windows-1252. A character the code page cannot hold is
     // replaced by '?' and, when pnBad is given, counted there; the first one
     // is put in pcpFirstBad when that is given. A byte that starts no

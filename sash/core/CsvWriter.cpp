@@ -1,7 +1,5 @@
 #include "sash/core/CsvWriter.h"
 
-#include "sash/core/CodePage.h"
-
 namespace
 {
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
@@ -22,11 +20,10 @@ CCsvWriter::CCsvWriter() : m_strText(UTF8_BOM)
 
 std::string CCsvWriter::Field(std::string_view svField)
 {
-    const std::string strUtf8 = CCodePage::ToUtf8(svField);
     if (!NeedsQuotes(svField))
-        return strUtf8;
+        return std::string(svField);
     std::string strQuoted = "\"";
-    for (const char c : strUtf8)
+    for (const char c : svField)
     {
         if (c == '"')
             strQuoted += '"';

@@ -1,8 +1,9 @@
 // Writes comma-separated values as RFC 4180 has them: CR LF between records,
 // a field quoted when it holds the separator, a quote, a line break or
 // leading or trailing blanks, and quotes inside doubled. Fields are the
-// program's Windows-1252 text; the output is UTF-8 behind a byte-order mark,
-// so that spreadsheets read "£" right. The writer owns the text it builds.
+// program's UTF-8 text and are written as they are, behind a byte-order
+// mark, so that spreadsheets read "£" right. The writer owns the text it
+// builds.
 #pragma once
 
 #include <string>

@@ -518,7 +518,7 @@ TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
     EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(oRun.Wnd().AppToolBar().IsCmdEnabled(ID_FILE_SAVE));
     EXPECT_EQ(oRun.Title(), "Pitchlore - [" + strClub + "]");
-    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x01\x0A", 6));
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x02\x0A", 6));
 
     // Saving a titled club asks for no name.
     oRun.AddMember("Jones");
@@ -587,7 +587,7 @@ TEST_F(ShellTest, FileThatIsNotAClubIsRefusedWithItsMessage)
     } aCases[] = {
         {"bad magic", std::string("TBKX\x01\x0A", 6) + std::string(40, '\0'), "The file format is incorrect for:\n\n"},
         {"bad magic and version", std::string("XXXX\x02\x0A", 6), "The file format is incorrect for:\n\n"},
-        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'),
+        {"bad version", std::string("TBKF\x03\x0A", 6) + std::string(40, '\0'),
          "The file version is unsupported for:\n\n"},
         {"shorter than the header", std::string("TBK", 3), "An error occured reading from:\n\n"},
         {"ends inside the image", std::string("TBKF\x01\x0A\x05", 7), "An error occured reading from:\n\n"},

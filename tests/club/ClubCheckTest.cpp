@@ -93,6 +93,15 @@ const CFaultCase g_aFaults[] = {
          oDB.m_oSubs.InsertRow(std::move(pLine), true);
      },
      "Subs row 2: member 1 has a second line on item 2"},
+    {"formation of neither kind", [](CTBKDB& oDB, CRow&) { oDB.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = 2; },
+     "TeamSels ID 1: Formation 2 is neither 0 (4-4-2) nor 1 (5-3-2)"},
+    {"a transaction of the TOTAL row",
+     [](CTBKDB& oDB, CRow&) {
+         auto pLine = oDB.m_oAcctTrans.CreateRow();
+         (*pLine)[CAcctTrans::ACCOUNT_ID] = CAccounts::TOTAL_ID;
+         oDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+     },
+     "AcctTrans ID 1: a transaction of the TOTAL row, which is no account"},
 };
 
 TEST(ClubCheckTest, EachBrokenRuleIsReported)
@@ -115,6 +124,26 @@ TEST(ClubCheckTest, DanglingReferencesAreReported)
     const std::string strFaults = oClub.Faults();
     EXPECT_NE(strFaults.find("Subs row 1: \"MemberID\" 1 refers to no row of Members"), std::string::npos) << strFaults;
     EXPECT_NE(strFaults.find("TeamSels row 1: \"Player1\" 1 refers to no row of Members"), std::string::npos)
+        << strFaults;
+}
+
+TEST(ClubCheckTest, DanglingFixturesAndAccountsAreReported)
+{
+    CSoundClub oClub;
+    CTBKDB& rDB = oClub.m_oDB;
+    auto pFixture = rDB.m_oFixtures.CreateRow();
+    CRow& rFixture = *rDB.m_oFixtures.InsertRow(std::move(pFixture), true);
+    rDB.m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID] = rFixture[CFixtures::ID].GetInt();
+    auto pLine = rDB.m_oAcctTrans.CreateRow();
+    (*pLine)[CAcctTrans::ACCOUNT_ID] = 2;
+    rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+    EXPECT_EQ(oClub.Faults(), "");
+    rDB.m_oFixtures.DeleteRow(rFixture);
+    rDB.m_oAccounts.DeleteRow(1);
+    const std::string strFaults = oClub.Faults();
+    EXPECT_NE(strFaults.find("TeamSels row 1: \"FixtureID\" 1 refers to no row of Fixtures"), std::string::npos)
+        << strFaults;
+    EXPECT_NE(strFaults.find("AcctTrans row 1: \"AccountID\" 2 refers to no row of Accounts"), std::string::npos)
         << strFaults;
 }
 }   // namespace

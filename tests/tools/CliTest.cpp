@@ -7,6 +7,7 @@
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ TEST_F(CCliTest, HelpDescribesTheCommands)
 {
     const CRun oRun = Run("--help");
     EXPECT_EQ(oRun.nExit, 0);
-    for (const char* pszText : {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE"})
+    for (const char* pszText :
+         {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE", "upgrade [--force] OLD NEW"})
         EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
     EXPECT_EQ(oRun.strErr, "");
 }
@@ -165,8 +167,10 @@ TEST_F(CCliTest, CheckReportsFilesThatCannotBeOpened)
         std::string strBytes;
         const char* pszFormat;
     } const aCases[] = {
-        {"version.tbk", std::string("TBKF\x02\x0A", 6) + strGood.substr(6),
+        {"version.tbk", std::string("TBKF\x03\x0A", 6) + strGood.substr(6),
          "The file version is unsupported for:\n\n%s\n"},
+        {"invalid.tbk", std::string(strGood).replace(strGood.find("Your Club"), 1, "\xD9"),
+         "The file format is incorrect for:\n\n%s\n"},
         {"format.tbk", std::string("XBKF\x02\x0A", 6) + strGood.substr(6), "The file format is incorrect for:\n\n%s\n"},
         {"short.tbk", strGood.substr(0, 5), "An error occured reading from:\n\n%s\n"},
     };
@@ -253,6 +257,67 @@ TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
     EXPECT_NE(oRun.strOut.find("\r\n"), std::string::npos);
 }
 
+// A club file of version 1 is read by every command; dump writes its texts in
+// UTF-8, the new columns after the old ones.
+TEST_F(CCliTest, Version1FilesAreCheckedAndDumpedInUtf8)
+{
+    for (const char* pszClub : s_apszVersion1Clubs)
+    {
+        SCOPED_TRACE(pszClub);
+        CRun oRun = Run("check " + Quoted(Version1Path(pszClub, ".tbk")));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
+        EXPECT_EQ(oRun.strOut.rfind("ok: ", 0), 0u) << oRun.strOut;
+        oRun = Run("dump " + Quoted(Version1Path(pszClub, ".tbk")));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strErr;
+        const auto vOld = Listings(Version1Dump(pszClub));
+        const auto vNew = Listings(oRun.strOut);
+        ASSERT_EQ(vNew.size(), vOld.size());
+        for (size_t n = 0; n < vOld.size(); ++n)
+            for (size_t nLine = 0; nLine < vOld[n].size() && nLine < vNew[n].size(); ++nLine)
+                EXPECT_EQ(vNew[n][nLine].substr(0, vOld[n][nLine].size()), vOld[n][nLine]);
+    }
+    const CRun oRun = Run("dump " + Quoted(Version1Path("accents", ".tbk")));
+    for (const char* pszText : {"Café Rovers F.C. € Œ", "Émile", "Œuvre", "Ærø United", "Buts marqués"})
+        EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
+}
+
+TEST_F(CCliTest, UpgradeWritesTheCurrentVersionWithoutAsking)
+{
+    for (const char* pszClub : s_apszVersion1Clubs)
+    {
+        SCOPED_TRACE(pszClub);
+        const std::string strOld = Version1Path(pszClub, ".tbk");
+        const std::string strNew = m_oDir.File(std::string(pszClub) + "-2.tbk");
+        CRun oRun = Run("upgrade " + Quoted(strOld) + " " + Quoted(strNew));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_EQ(oRun.strOut.rfind("upgraded from version 1 to 2: ", 0), 0u) << oRun.strOut;
+        const std::string strWritten = ReadAll(strNew);
+        ASSERT_GT(strWritten.size(), 6u);
+        EXPECT_EQ(strWritten.substr(0, 6), std::string("TBKF\x02\x0A", 6));
+        EXPECT_EQ(Run("dump " + Quoted(strNew)).strOut, Run("dump " + Quoted(strOld)).strOut);
+        EXPECT_EQ(Run("check " + Quoted(strNew)).nExit, 0);
+
+        // An existing file is replaced only when asked to.
+        WriteAll(strNew, "keep me");
+        oRun = Run("upgrade " + Quoted(strOld) + " " + Quoted(strNew));
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_NE(oRun.strErr.find("use upgrade --force"), std::string::npos) << oRun.strErr;
+        EXPECT_EQ(ReadAll(strNew), "keep me");
+        EXPECT_EQ(Run("upgrade --force " + Quoted(strOld) + " " + Quoted(strNew)).nExit, 0);
+        EXPECT_EQ(ReadAll(strNew), strWritten);
+    }
+    const std::string strCurrent = NewClubFile("current.tbk");
+    const std::string strCopy = m_oDir.File("copy.tbk");
+    CRun oRun = Run("upgrade " + Quoted(strCurrent) + " " + Quoted(strCopy));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(oRun.strOut.rfind("upgraded from version 2 to 2: ", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(ReadAll(strCopy), ReadAll(strCurrent));
+    oRun = Run("upgrade " + Quoted(m_oDir.File("missing.tbk")) + " " + Quoted(m_oDir.File("out.tbk")));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_oDir.File("out.tbk")));
+    EXPECT_EQ(Run("upgrade " + Quoted(strCurrent)).nExit, 2);
+}
+
 TEST_F(CCliTest, ImportCsvPreviewsFirstAndChangesTheClubOnlyWithApply)
 {
     const std::string strClub = NewClubFile("club.tbk");
@@ -317,8 +382,9 @@ TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
     EXPECT_TRUE(std::filesystem::is_empty(m_oDir.Path() + "/club")) << "no half club is left";
 }
 
-// A club file whose AcctTrans table holds nRows rows and says so: 5 bytes
-// each on the file, many times that in memory.
+// A club file whose Expenses table holds nRows lines of no amount on the
+// TOTAL row and says so: 15 bytes each on the file, many times that in
+// memory.
 std::string HugeClub(int32_t nRows)
 {
     CTBKDB oDB;
@@ -332,21 +398,21 @@ std::string HugeClub(int32_t nRows)
         return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
     };
     const std::string strEmpty = fnImage();
-    oDB.m_oAcctTrans.InsertRow(oDB.m_oAcctTrans.CreateRow(), true);
+    auto pLine = oDB.m_oExpenses.CreateRow();
+    (*pLine)[CExpenses::ITEM_ID] = CBalSheet::TOTAL_ID;
+    (*pLine)[CExpenses::TYPE_ID] = 1;
+    oDB.m_oExpenses.InsertRow(std::move(pLine), true);
     const std::string strOne = fnImage();
     // The first byte that differs is the row count's lowest.
     const size_t nCount =
         static_cast<size_t>(std::mismatch(strEmpty.begin(), strEmpty.end(), strOne.begin()).first - strEmpty.begin());
     const size_t nRowSize = strOne.size() - strEmpty.size();
-    std::string strRow = strOne.substr(nCount + 4, nRowSize);
+    const std::string strRow = strOne.substr(nCount + 4, nRowSize);
     std::string strHuge = strEmpty.substr(0, nCount);
     strHuge.append(reinterpret_cast<const char*>(&nRows), 4);
     strHuge.reserve(strHuge.size() + static_cast<size_t>(nRows) * nRowSize + strEmpty.size());
-    for (int32_t nID = 1; nID <= nRows; ++nID)
-    {
-        std::memcpy(strRow.data() + nRowSize - 4, &nID, 4);
+    for (int32_t n = 0; n < nRows; ++n)
         strHuge += strRow;
-    }
     strHuge.append(strEmpty, nCount + 4);
     return strHuge;
 }

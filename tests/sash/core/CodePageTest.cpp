@@ -79,7 +79,9 @@ TEST(CodePageTest, MalformedUtf8IsRecognised)
         SCOPED_TRACE(psz);
         EXPECT_FALSE(CCodePage::IsUtf8(psz));
     }
-    // Bytes that start no character are taken as Windows-1252.
+    // Bytes that start no character are taken as Windows-1252, also into UTF-8.
+    EXPECT_EQ(CCodePage::ReadUtf8("Jos\xE9 \xC2\xA3\x80 \xC5\x81"), "José £€ Ł");
+    EXPECT_EQ(CCodePage::ReadUtf8("Łódź"), "Łódź");
     EXPECT_EQ(CCodePage::FromUtf8("\xA3"
                                   "5"),
               "\xA3"
