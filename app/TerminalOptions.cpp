@@ -15,6 +15,10 @@ const char* const HELP = "Usage: pitchlore [FILE]\n"
                          "  --help     show this help and exit\n"
                          "  --version  show the version and exit\n"
                          "\n"
+                         "Environment:\n"
+                         "  PITCHLORE_SETTINGS_DIR  the folder for the settings (Pitchlore.ini) and the\n"
+                         "                          trace log of this run, created when missing\n"
+                         "\n"
                          "The toolkit's own options (for example -platform offscreen) are taken as\n"
                          "well. pitchlore-cli works on club files from a terminal: pitchlore-cli --help.\n";
 

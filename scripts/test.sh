@@ -3,7 +3,10 @@
 # the package tests check and install on a fresh Debian root), then builds and
 # runs every test twice: in a Release build (checks compiled out; the tests of
 # checks skip themselves there) and in the Debug test build (AddressSanitizer
-# and UndefinedBehaviorSanitizer, checks on), both with warnings as errors.
+# and UndefinedBehaviorSanitizer, checks on), both with warnings as errors;
+# each build's test programs also run whole with their tests shuffled. Run as
+# root, the tests of file permissions run again as the unprivileged system
+# user pitchlore-test (created by the PostgreSQL step below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -34,6 +37,12 @@ trap stop_pg EXIT
 PITCHLORE_TEST_PG=$(scripts/pg-test-server.sh start "$pg_dir")
 export PITCHLORE_TEST_PG
 
-# The package on a fresh Debian root is tried once, in the second run.
-ctest --test-dir "$release" --output-on-failure -j "$(nproc)" -E "desktop_PackageOnFreshRoot"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Every test program whole, its tests in a shuffled order (a random seed,
+# printed): a test that passes only in some order of its process fails here.
+scripts/test-shuffled.sh "$release"
+scripts/test-shuffled.sh "$build"
+
+# Each test in a process of its own, in a random order, many at a time. The
+# package on a fresh Debian root is tried once, in the second run.
+ctest --test-dir "$release" --output-on-failure -j "$(nproc)" --schedule-random -E "desktop_PackageOnFreshRoot"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --schedule-random

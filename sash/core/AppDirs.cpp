@@ -42,6 +42,11 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 {
     Environment oEnv;
     oEnv.strExeDir = CPath::ApplicationDir();
+    if (const CString strRunDir = EnvText(SETTINGS_DIR_VARIABLE); !strRunDir.Empty())
+    {
+        std::error_code oError;
+        oEnv.strRunDir = std::filesystem::absolute(strRunDir.c_str(), oError).string().c_str();
+    }
 #ifdef _WIN32
     oEnv.strConfigHome = EnvText("APPDATA");
     oEnv.strHome = EnvText("USERPROFILE");
@@ -71,11 +76,15 @@ CPath CAppDirs::UserConfigDir(const Environment& oEnv)
 
 CPath CAppDirs::SettingsDir(const Environment& oEnv)
 {
-    if (IsOwnFolder(oEnv.strExeDir))
-        return oEnv.strExeDir;
-    CPath oDir = UserConfigDir(oEnv);
+    CPath oDir = oEnv.strRunDir;
     if (oDir.Empty())
-        return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+    {
+        if (IsOwnFolder(oEnv.strExeDir))
+            return oEnv.strExeDir;
+        oDir = UserConfigDir(oEnv);
+        if (oDir.Empty())
+            return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+    }
     std::error_code oError;
     std::filesystem::create_directories(oDir.c_str(), oError);
     return oDir;

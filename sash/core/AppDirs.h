@@ -1,5 +1,6 @@
 // CAppDirs: where the program keeps its settings file and its trace log.
-// Beside the executable when that directory is writable (a portable
+// In the folder that PITCHLORE_SETTINGS_DIR names, when a run names one (a
+// test, a second set of settings); otherwise beside the executable when that directory is writable (a portable
 // install), otherwise in the user's configuration directory, which is
 // created when needed. An executable in a folder named "bin" is an
 // installed program sharing that folder with others (/usr/bin, ~/.local/bin):
@@ -19,18 +20,20 @@ public:
         CPath strExeDir;         // the executable's directory
         CString strConfigHome;   // $XDG_CONFIG_HOME (%APPDATA% on Windows), may be empty
         CString strHome;         // the user's home directory, may be empty
+        CPath strRunDir = {};    // $PITCHLORE_SETTINGS_DIR made absolute, may be empty
     };
 
     static constexpr const char* SETTINGS_FILE = "Pitchlore.ini";
+    static constexpr const char* SETTINGS_DIR_VARIABLE = "PITCHLORE_SETTINGS_DIR";
     static constexpr const char* TRACE_LOG_FILE = "TraceLog.txt";
 
     // The environment of the running process.
     static Environment SystemEnvironment();
 
-    // The directory for the settings file and the trace log. When the
-    // executable's directory is not writable, or is a shared "bin" folder,
-    // this is the per-user directory,
-    // created here if it is missing (a failure to create it is left to the
+    // The directory for the settings file and the trace log: the run's
+    // folder when there is one; otherwise, when the executable's directory
+    // is not writable, or is a shared "bin" folder, the per-user directory;
+    // either is created here if it is missing (a failure to create it is left to the
     // writers, which fail silently).
     static CPath SettingsDir(const Environment& oEnv = SystemEnvironment());
     // The per-user directory alone: $XDG_CONFIG_HOME/Pitchlore, or

@@ -7,6 +7,8 @@ namespace
 {
 constexpr int64_t kSecsPerDay = CDate::SECS_PER_DAY;
 
+std::optional<int64_t> s_tFixedClock;   // a test's instant in place of the system clock
+
 int32_t ClampTo32(int64_t tValue)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(tValue, INT32_MIN, INT32_MAX));
@@ -128,5 +130,10 @@ int32_t CLocalCalendar::ToTimeValue(const CDateTime& oDateTime)
 
 CDateTime CLocalCalendar::Now()
 {
-    return FromFields(LocalFields(std::time(nullptr)));
+    return FromFields(LocalFields(s_tFixedClock ? *s_tFixedClock : std::time(nullptr)));
+}
+
+void CLocalCalendar::TestOnlyFixClock(std::optional<int64_t> tInstant)
+{
+    s_tFixedClock = tInstant;
 }

@@ -18,6 +18,7 @@
 #include "sash/core/DateTime.h"
 
 #include <cstdint>
+#include <optional>
 
 class CLocalCalendar
 {
@@ -38,4 +39,8 @@ public:
     // The local wall-clock date and time from the system clock, read once
     // (the source of CDate::Today, CTime::Current and CDateTime::Current).
     static CDateTime Now();
+    // A test's clock: while set, Now reads this instant (seconds since the
+    // epoch) instead of the system clock, so that "today" is a day the test
+    // chose; nullopt gives the system clock back.
+    static void TestOnlyFixClock(std::optional<int64_t> tInstant);
 };

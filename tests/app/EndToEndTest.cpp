@@ -8,7 +8,10 @@
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
+#include "sash/core/AppDirs.h"
 #include "sash/core/File.h"
+#include "sash/core/IniFile.h"
+#include "sash/gui/MRUList.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 
@@ -47,6 +50,7 @@ protected:
         QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
         oEnv.insert("QT_QPA_PLATFORM", "offscreen");
         oEnv.insert("PITCHLORE_TEST_ONLY_SCRIPT", QString::fromStdString(strScriptFile));
+        oEnv.insert(CAppDirs::SETTINGS_DIR_VARIABLE, QString::fromStdString(SettingsDir()));
         oEnv.insert("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1");
         oEnv.insert("LSAN_OPTIONS", "suppressions=" PITCHLORE_LSAN_SUPP ":print_suppressions=0");
         oEnv.insert("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
@@ -85,6 +89,9 @@ protected:
                                                                        << oRun.strOutput;
         }
     }
+
+    // The folder this test's runs keep their settings in, never the one beside the program.
+    std::string SettingsDir() const { return m_oDir.File("settings"); }
 
     static std::unique_ptr<CTBKDB> ReadClub(const std::string& strPath)
     {
@@ -160,6 +167,9 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers - 1);
     ExpectSound(*pSaved);
+    // The run kept its settings, the club among the recent files, in the folder it was given.
+    const CIniFile oSettings(SettingsDir().c_str(), CAppDirs::SETTINGS_FILE);
+    EXPECT_STREQ(oSettings.ReadWholeString(CMRUList::SECTION, "1", ""), strClub.c_str());
 }
 
 // Enter in a list edits the chosen record (its dialog, cancelled, changes

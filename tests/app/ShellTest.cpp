@@ -15,10 +15,10 @@
 #include "sash/gui/MRUList.h"
 #include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
-#include "sash/gui/ScreenDC.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
+#include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +61,36 @@ protected:
     }
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
+
+    // The first and last rows of rcArea in which some pixel is not the
+    // background colour, or -1 and -1.
+    static std::pair<int, int> InkRows(const QImage& rImage, const QRect& rcArea, const QColor& clrBack)
+    {
+        std::pair<int, int> oRows{-1, -1};
+        for (int y = rcArea.top(); y <= rcArea.bottom() && y < rImage.height(); ++y)
+            for (int x = rcArea.left(); x <= rcArea.right() && x < rImage.width(); ++x)
+                if (rImage.pixelColor(x, y) != clrBack)
+                {
+                    oRows = {oRows.first < 0 ? y : oRows.first, y};
+                    break;
+                }
+        return oRows;
+    }
+    // The height of the ink of a name drawn alone in the font, white on the shadow colour.
+    static int NameInkHeight(const char* pszName, const QFont& rFont)
+    {
+        const QColor clrShadow = CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW));
+        QImage oImage(400, 100, QImage::Format_RGB32);
+        oImage.fill(clrShadow);
+        {
+            QPainter oPainter(&oImage);
+            oPainter.setFont(rFont);
+            oPainter.setPen(CColour::ToQColor(CColour::Sys(COLOR_HIGHLIGHTTEXT)));
+            oPainter.drawText(QPoint(10, 60), QString::fromLatin1(pszName));
+        }
+        const std::pair<int, int> oInk = InkRows(oImage, oImage.rect(), clrShadow);
+        return oInk.first < 0 ? 0 : oInk.second - oInk.first + 1;
+    }
 
     CTempDir m_oDir;   // the settings and club files of one test
 };
@@ -361,20 +392,34 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
 
-    CScreenDC oDC;
-    oDC.Select(CApp::This().DefaultFont());
-    const int nHeight = CViewBar::ICON_SIZE + oDC.TextExtent("Ly").cy + CViewBar::EXTRA_HEIGHT;
-    EXPECT_EQ(rBar.ItemHeight(), nHeight);
-    for (int n = 0; n < NUM_DATAVIEWS; ++n)
-    {
-        EXPECT_EQ(pList->visualItemRect(pList->item(n)).height(), nHeight) << n;
-        EXPECT_STREQ(rBar.ItemText(n), CViewBar::ViewName(n)) << n;
-    }
-
     const QImage oShot = pList->viewport()->grab().toImage();
     const QColor clrFace = CColour::ToQColor(CColour::Sys(COLOR_BTNFACE));
     const QColor clrShadow = CColour::ToQColor(CColour::Sys(COLOR_BTNSHADOW));
     ASSERT_NE(clrFace, clrShadow);
+    // The items stand one under the other, all as tall, each with its name
+    // whole under its icon: the name's ink as tall as the name drawn on its
+    // own in the bar's font, and a clear row below it before the next item.
+    const QFont& rFont = *CApp::This().DefaultFont().Handle();
+    for (int n = 0; n < NUM_DATAVIEWS; ++n)
+    {
+        SCOPED_TRACE(CViewBar::ViewName(n));
+        EXPECT_STREQ(rBar.ItemText(n), CViewBar::ViewName(n));
+        const QRect rcItem = pList->visualItemRect(pList->item(n));
+        EXPECT_EQ(rcItem.height(), rBar.ItemHeight());
+        if (n + 1 < NUM_DATAVIEWS)
+        {
+            EXPECT_EQ(pList->visualItemRect(pList->item(n + 1)).top(), rcItem.bottom() + 1);
+        }
+        if (n == MEMBERS_VIEW)
+            continue;   // the selected item's edge is drawn over its bottom rows
+        const QRect rcName(rcItem.left(), rcItem.top() + CViewBar::ICON_TOP + CViewBar::ICON_SIZE, rcItem.width(),
+                           rcItem.bottom() - (rcItem.top() + CViewBar::ICON_TOP + CViewBar::ICON_SIZE) + 1);
+        const std::pair<int, int> oInk = InkRows(oShot, rcName, clrShadow);
+        ASSERT_GE(oInk.first, 0) << "no name under the icon";
+        EXPECT_EQ(oInk.second - oInk.first + 1, NameInkHeight(CViewBar::ViewName(n), rFont));
+        EXPECT_LT(oInk.second, rcItem.bottom()) << "the name touches the next item";
+    }
+
     const QRect rcSelected = pList->visualItemRect(pList->item(MEMBERS_VIEW));
     const QRect rcOther = pList->visualItemRect(pList->item(FIXTURES_VIEW));
     const int yIcon = CViewBar::ICON_TOP + CViewBar::ICON_SIZE / 2;
@@ -906,47 +951,69 @@ TEST_F(ShellTest, DroppedFilesOpenOnlyTheFirst)
     EXPECT_STREQ(oRun.Doc()->Path(), strFirst.c_str());
     EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
 }
+
+// The child's part of the save past the file-size limit: the program
+// started on the club (arguments: the settings, the club), a member added,
+// and the save under a limit that the club outgrows. Its result is a set of
+// faults as the test below reads them.
+const CChildEntry s_oSaveUnderTheLimit("SaveUnderTheFileSizeLimit", [](const std::vector<std::string>& rArgs) {
+    const std::string& strClub = rArgs.at(1);
+    const std::string strBefore = CRunningApp::Bytes(strClub);
+    CFile::FailWritesPastSizeLimit();
+    CRunningApp oRun(rArgs.at(0));
+    if (!oRun.Start() || !oRun.Cmds().OpenFile(strClub.c_str()))
+        return 32;
+    oRun.AddMember("Smith");
+    const struct rlimit oLimit = {4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &oLimit) != 0)
+        return 16;
+    CUiScript::QueueMsgAnswer(IDOK);
+    oRun.Run(ID_FILE_SAVE);
+    int nFaults = 0;
+    if (CUiScript::Messages().size() != 1 || CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
+        nFaults |= 1;
+    if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
+        return nFaults | 2;
+    if (CRunningApp::Bytes(strClub) != strBefore)
+        nFaults |= 4;
+    if (CClubCheck(oRun.Doc()->DB()).Faults().Size() != 0)
+        nFaults |= 8;
+    return nFaults;
+});
 }   // namespace
 
 // A club bigger than the process may write: the write fails as on a full
 // disk, with its message, instead of the system ending the program and the
-// changes with it. The save runs in a child process started as the program
-// starts, under the limit.
+// changes with it. The program runs in a child process of its own, under
+// the limit.
 TEST_F(ShellTest, SavePastTheFileSizeLimitFailsWithItsMessageAndKeepsTheClub)
 {
     const std::string strClub = m_oDir.File("club.tbk");
     WriteDemoClub(strClub);
     const std::string strBefore = CRunningApp::Bytes(strClub);
     ASSERT_GT(strBefore.size(), 8192u);
-    CRunningApp oRun(Settings());
-    ASSERT_TRUE(oRun.Start());
-    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
-    oRun.AddMember("Smith");
 
-    const int nResult = CChildProcess::Run([&] {
-        CFile::FailWritesPastSizeLimit();
-        const struct rlimit oLimit = {4096, 4096};
-        if (setrlimit(RLIMIT_FSIZE, &oLimit) != 0)
-            return 16;
-        CUiScript::QueueMsgAnswer(IDOK);
-        oRun.Run(ID_FILE_SAVE);
-        int nFaults = 0;
-        if (CUiScript::Messages().size() != 1 ||
-            CRunningApp::LastMessage() != "An error occured writing to:\n\n" + strClub)
-            nFaults |= 1;
-        if (oRun.Doc() == nullptr || !oRun.Doc()->Modified())
-            return nFaults | 2;
-        if (CRunningApp::Bytes(strClub) != strBefore)
-            nFaults |= 4;
-        if (CClubCheck(oRun.Doc()->DB()).Faults().Size() != 0)
-            nFaults |= 8;
-        return nFaults;
-    });
+    const int nResult = CChildProcess::RunEntry("SaveUnderTheFileSizeLimit", {Settings(), strClub});
     EXPECT_EQ(nResult, 0) << "1: not the write error, 2: the club closed or saved, 4: the file changed, "
-                             "8: the club unsound, 16: no limit; "
+                             "8: the club unsound, 16: no limit, 32: not opened; "
                           << -SIGXFSZ << ": ended by the limit";
     EXPECT_EQ(CRunningApp::Bytes(strClub), strBefore);
 }
+
+namespace
+{
+// The program started on the settings file at the path (the argument) and
+// closed: 1 not started, 2 recent files from nowhere, 3 not closed.
+const CChildEntry s_oStartOnSettings("StartOnTheSettings", [](const std::vector<std::string>& rArgs) {
+    CRunningApp oRun(rArgs.at(0));
+    if (!oRun.Start() || !oRun.Wnd().Exists())
+        return 1;
+    if (oRun.Cmds().MRUList().Count() != 0)
+        return 2;
+    oRun.Stop();
+    return oRun.Wnd().Exists() ? 3 : 0;
+});
+}   // namespace
 
 // With a FIFO as the settings file the program used to wait for a writer
 // before its window appeared; with a directory it could keep nothing. Both
@@ -971,17 +1038,7 @@ TEST_F(ShellTest, SettingsPathThatIsNotAFileGivesTheDefaultsAndNeverHangs)
         CTempDir oDir;
         const std::string strSettings = oDir.File("Pitchlore.ini");
         ASSERT_EQ(oCase.fnMake(strSettings.c_str()), 0);
-        const int nResult = CChildProcess::Run(
-            [&] {
-                CRunningApp oRun(strSettings);
-                if (!oRun.Start() || !oRun.Wnd().Exists())
-                    return 1;
-                if (oRun.Cmds().MRUList().Count() != 0)
-                    return 2;
-                oRun.Stop();
-                return oRun.Wnd().Exists() ? 3 : 0;
-            },
-            120);
+        const int nResult = CChildProcess::RunEntry("StartOnTheSettings", {strSettings}, 120);
         EXPECT_EQ(nResult, 0) << "1: not started, 2: recent files from nowhere, 3: not closed; "
                               << CChildProcess::TIMED_OUT << ": waited on the settings";
         struct stat oInfo;

@@ -66,7 +66,8 @@ TEST(TerminalOptionsTest, HelpNamesTheUsageAndTheOptions)
         SCOPED_TRACE(pszOption);
         const Answer oAnswer = Ask({pszOption});
         EXPECT_TRUE(oAnswer.bAnswered);
-        for (const char* pszText : {"Usage: pitchlore [FILE]", "--help", "--version", "pitchlore-cli"})
+        for (const char* pszText :
+             {"Usage: pitchlore [FILE]", "--help", "--version", "PITCHLORE_SETTINGS_DIR", "pitchlore-cli"})
             EXPECT_NE(oAnswer.strOut.find(pszText), std::string::npos) << pszText;
     }
 }

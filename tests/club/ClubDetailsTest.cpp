@@ -42,18 +42,26 @@ TEST(ClubDetailsTest, SeasonStartsInJuly)
     }
 }
 
+// At one moment, 30 June 2024 23:30 UTC, a new club's season is that of its
+// local day: 1 July east of Greenwich starts the next one.
 TEST(ClubDetailsTest, NewClubTakesTheSeasonOfTodayInEveryZone)
 {
-    for (const char* pszZone : g_apszZones)
+    const struct
     {
-        SCOPED_TRACE(pszZone);
-        CZoneScope oZone(pszZone);
-        const CDate oBefore = CDate::Today();
+        const char* pszZone;
+        const char* pszSeason;
+    } aCases[] = {
+        {"UTC", "2023/24"},           // 23:30 on 30 June
+        {"Europe/London", "2024/25"}, // 00:30 on 1 July
+        {"America/New_York", "2023/24"},
+        {"Pacific/Kiritimati", "2024/25"},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszZone);
+        const CZoneScope oZone(rCase.pszZone, 1719790200);
         CTBKDB oDB;
-        const CDate oAfter = CDate::Today();
-        const CString strSeason = oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON].GetString();
-        EXPECT_TRUE(strSeason == CClubDetails::Season(oBefore) || strSeason == CClubDetails::Season(oAfter));
-        EXPECT_EQ(strSeason.Length(), 7);
+        EXPECT_STREQ(oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON].GetString(), rCase.pszSeason);
     }
 }
 }   // namespace

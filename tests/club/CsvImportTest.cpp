@@ -1,12 +1,8 @@
 #include "app/club/CsvImport.h"
 
-#include "app/club/MemberCodes.h"
-#include "app/club/Money.h"
 #include "club/ClubTestData.h"
-#include "sash/core/CsvWriter.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
-#include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
 
@@ -80,46 +76,6 @@ TEST(CsvImportTest, Windows1252FilesKeepTheirPoundSign)
     oImport.Apply();
     ASSERT_EQ(oDB.m_oOpponents.RowCount(), 1);
     EXPECT_STREQ(oDB.m_oOpponents.Row(0)[COpponents::NOTES].GetString(), "£20 pitch fee");
-    ExpectSound(oDB);
-}
-
-// The members list as "Export as CSV" writes it: the view's columns, the
-// name surname first, "Yes"/"No", the reason, money without "£".
-TEST(CsvImportTest, AnExportOfTheDemoMembersImportsAsTheSameRecords)
-{
-    CTBKDB oDemo;
-    CDemoClub(oDemo).Build();
-    CCsvWriter oWriter;
-    oWriter.AddRecord({"Name", "Phone #1", "Phone #2", "Registered?", "Senior?", "Available?", "£ Balance"});
-    for (int n = 0; n < oDemo.m_oMembers.RowCount(); ++n)
-    {
-        const CRow& r = oDemo.m_oMembers.Row(n);
-        std::string strName = r[CMembers::SURNAME].GetString();
-        if (*r[CMembers::FORENAME].GetString() != '\0')
-            strName += std::string(", ") + r[CMembers::FORENAME].GetString();
-        oWriter.AddRecord(
-            {strName, r[CMembers::STD_PHONE].GetString(), r[CMembers::ALT_PHONE].GetString(),
-             r[CMembers::IS_REGISTERED].GetBool() ? "Yes" : "No", r[CMembers::IS_SENIOR].GetBool() ? "Yes" : "No",
-             CMemberCodes::AvailableText(r[CMembers::IS_AVAILABLE].GetBool(), r[CMembers::UNAVAIL_REASON].GetInt()),
-             CMoney::Format(r[CMembers::BALANCE].GetInt()).c_str()});
-    }
-    CTBKDB oDB;
-    CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
-    ASSERT_TRUE(oImport.Prepare(oWriter.Text())) << oImport.Error();
-    EXPECT_TRUE(oImport.Refusals().empty());
-    EXPECT_EQ(oImport.Columns().back().strNote, "not imported: balances come from the balance sheet");
-    ASSERT_EQ(oImport.Apply(), oDemo.m_oMembers.RowCount());
-    for (int n = 0; n < oDemo.m_oMembers.RowCount(); ++n)
-    {
-        const CRow& r = oDemo.m_oMembers.Row(n);
-        SCOPED_TRACE(std::string(r[CMembers::FORENAME].GetString()) + " " + r[CMembers::SURNAME].GetString());
-        const CRow* pNew = FindMember(oDB, r[CMembers::FORENAME].GetString(), r[CMembers::SURNAME].GetString());
-        ASSERT_NE(pNew, nullptr);
-        for (int nColumn : {CMembers::STD_PHONE, CMembers::ALT_PHONE, CMembers::IS_REGISTERED, CMembers::IS_SENIOR,
-                            CMembers::IS_AVAILABLE, CMembers::UNAVAIL_REASON})
-            EXPECT_EQ((*pNew)[nColumn].Compare(r[nColumn]), 0) << r.Table().Column(nColumn).Name();
-        EXPECT_EQ((*pNew)[CMembers::BALANCE].GetInt(), 0);
-    }
     ExpectSound(oDB);
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(DebtorsTest, MembersBelowZeroLargestDebtFirstWithTheirUnpaidItems)
 {
     CTBKDB oDB;
@@ -43,6 +46,47 @@ TEST(DebtorsTest, MembersBelowZeroLargestDebtFirstWithTheirUnpaidItems)
     EXPECT_STREQ(oDebtors.Debtors()[2].vItems[0].strName, "Training");
     EXPECT_EQ(oDebtors.TotalOwed(), 1850);
     ExpectSound(oDB);
+}
+
+// A debtor's item is listed while its fee is more than the member paid
+// towards it: a penny short is unpaid; paid exactly, or more, is not.
+TEST(DebtorsTest, AnItemIsUnpaidWhileItsFeeIsMoreThanWasPaid)
+{
+    const struct
+    {
+        const char* pszName;
+        int nPaid;      // towards the kit's 5.00
+        int nOwed;      // the member's whole debt, with 10.00 for training
+        bool bListed;   // the kit among the unpaid items
+    } aCases[] = {
+        {"nothing paid", 0, 1500, true},
+        {"a penny less", 499, 1001, true},
+        {"paid exactly", 500, 1000, false},
+        {"paid more", 501, 999, false},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszName);
+        CTBKDB oDB;
+        CClubTestData oData(oDB);
+        CRow& rAnn = oData.AddMember("Ann", "Smith");
+        oData.AddItem("Training", CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 0}})[CBalSheet::DATE] =
+            static_cast<time_t>(100000);
+        oData.AddItem("Kit", CBalSheet::FROM_LINES, 0, {{&rAnn, 500, rCase.nPaid}})[CBalSheet::DATE] =
+            static_cast<time_t>(200000);
+
+        const CDebtors oDebtors(oDB);
+        ASSERT_EQ(oDebtors.Debtors().size(), 1u);
+        EXPECT_EQ(oDebtors.Debtors()[0].nOwed, rCase.nOwed);
+        std::vector<std::string> vItems;
+        for (const CDebtors::Item& rItem : oDebtors.Debtors()[0].vItems)
+            vItems.emplace_back(rItem.strName.c_str());
+        std::vector<std::string> vExpected{"Training"};
+        if (rCase.bListed)
+            vExpected.emplace_back("Kit");
+        EXPECT_EQ(vItems, vExpected);
+        ExpectSound(oDB);
+    }
 }
 
 TEST(DebtorsTest, NobodyOwesInANewClub)

@@ -7,6 +7,7 @@
 #include "sash/core/Date.h"
 #include "sash/core/DateTime.h"
 #include "sash/core/LocalCalendar.h"
+#include "support/ZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +78,20 @@ TEST(TBKDBTest, NewClubHoldsExactlyTheDefaultRowsInRegistrationOrder)
     EXPECT_FALSE(oDB.Modified());
 }
 
+// The clock the new rows below start from: half past midnight on 1 July 2024
+// in London, which is still 30 June by the clock of the world, and local
+// midnight of that day.
+constexpr int64_t LONDON_1_JULY_0030 = 1719790200;   // 2024-06-30 23:30 UTC
+constexpr int64_t LONDON_1_JULY = 1719788400;        // 2024-06-30 23:00 UTC
+
 TEST(TBKDBTest, ClubDetailsRowHoldsTheNewClubTexts)
 {
+    const CZoneScope oZone("Europe/London", LONDON_1_JULY_0030);
     CTBKDB oDB;
     const CRow& oRow = oDB.m_oClubDetails.Row(0);
     EXPECT_STREQ(oRow[CClubDetails::NAME].GetString(), "Your Club F.C.");
     EXPECT_STREQ(oRow[CClubDetails::LEAGUE].GetString(), "Your League");
-    EXPECT_EQ(CString(oRow[CClubDetails::SEASON].GetString()), CClubDetails::Season(CDate::Today()));
+    EXPECT_STREQ(oRow[CClubDetails::SEASON].GetString(), "2024/25");   // the local day begins the season
 }
 
 TEST(TBKDBTest, TotalRowsHoldTheirFixedValues)
@@ -156,6 +164,7 @@ TEST(TBKDBTest, ForeignKeysReferToTheIdentityOfTheirTable)
 
 TEST(TBKDBTest, NewRowsHoldTheirStartingValues)
 {
+    const CZoneScope oZone("Europe/London", LONDON_1_JULY_0030);
     CTBKDB oDB;
     const auto pMember = oDB.m_oMembers.CreateRow();
     EXPECT_TRUE((*pMember)[CMembers::IS_AVAILABLE].GetBool());
@@ -163,18 +172,13 @@ TEST(TBKDBTest, NewRowsHoldTheirStartingValues)
     EXPECT_EQ((*pMember)[CMembers::BALANCE].GetInt(), 0);
 
     const auto pFixture = oDB.m_oFixtures.CreateRow();
-    EXPECT_EQ((*pFixture)[CFixtures::DATE].GetTimeT(), CLocalCalendar::ToTimeValue(CDate::Today()));
+    EXPECT_EQ((*pFixture)[CFixtures::DATE].GetTimeT(), LONDON_1_JULY);   // the day, from its local midnight
 
-    const time_t tBefore = CLocalCalendar::ToTimeValue(CDateTime::Current());
     const auto pItem = oDB.m_oBalanceSheet.CreateRow();
     const auto pStat = oDB.m_oMemStats.CreateRow();
-    const time_t tAfter = CLocalCalendar::ToTimeValue(CDateTime::Current());
     EXPECT_EQ((*pItem)[CBalSheet::TYPE_ID].GetInt(), CBalanceSheetItemTypes::OTHER);
     for (const CField* pDate : {&(*pItem)[CBalSheet::DATE], &(*pStat)[CStats::DATE]})
-    {
-        EXPECT_GE(pDate->GetTimeT(), tBefore);
-        EXPECT_LE(pDate->GetTimeT(), tAfter);
-    }
+        EXPECT_EQ(pDate->GetTimeT(), LONDON_1_JULY_0030);   // the moment itself
 }
 
 TEST(TBKDBTest, TeamSheetPlacesStartEmptyAndCanBeEmptiedAgain)

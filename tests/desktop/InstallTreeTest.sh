@@ -15,7 +15,12 @@ need desktop-file-validate appstreamcli xmllint update-mime-database update-desk
   xdg-mime mimetype man
 
 tmp=$(mktemp -d)
-trap 'rm -rf --one-file-system "$tmp"' EXIT
+# cmake --install writes its list of what it installed into the build folder;
+# the test leaves that folder as it found it.
+manifest=$build/install_manifest.txt
+had_manifest=0
+[ ! -e "$manifest" ] || had_manifest=1
+trap 'rm -rf --one-file-system "$tmp"; [ "$had_manifest" = 1 ] || rm -f "$manifest"' EXIT
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >/dev/null
 usr=$tmp/root/usr
 (cd "$usr" && find . -type f -printf '%P\n') >"$tmp/found.txt"

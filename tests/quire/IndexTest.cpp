@@ -5,7 +5,6 @@
 #include "quire/IntMapIndex.h"
 #include "quire/ResultSet.h"
 #include "quire/StrMapIndex.h"
-#include "sash/core/TStrPtrMap.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -46,29 +45,6 @@ protected:
     CStrMapIndex m_oStrIndex;
 };
 }   // namespace
-
-TEST(TextHashTest, MultipliesBySeventeenAndOrsInSignedBytes)
-{
-    const struct
-    {
-        const char* pszText;
-        uint32_t nHash;
-    } aCases[] = {
-        {"", 0u},
-        {"a", 97u},
-        {"ab", 1651u},   // (97 * 17) | 98
-        {"Rovers", 117593215u},
-        {"\xA3", 0xFFFFFFA3u},   // the pound sign widened with its sign
-        {"\xA3"
-         "a",
-         0xFFFFF9F3u},
-    };
-    for (const auto& c : aCases)
-    {
-        SCOPED_TRACE(c.pszText);
-        EXPECT_EQ(HashText(c.pszText), c.nHash);
-    }
-}
 
 TEST_F(IndexTest, FindsEachRowByItsValue)
 {

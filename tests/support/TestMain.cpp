@@ -1,6 +1,10 @@
 // The main of every test program. A failed check that no CReportCapture
-// expected fails the running test, so a misuse never passes unnoticed.
+// expected fails the running test, so a misuse never passes unnoticed. A
+// program started at a child entry runs only that entry; one asked to run as
+// an unprivileged user drops to it first.
 #include "sash/core/Debug.h"
+#include "support/ChildEntry.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +39,11 @@ void PrepareEnvironment()
 
 int main(int argc, char** argv)
 {
+    CUnprivileged::DropWhenAsked();
     PrepareEnvironment();
     std::setlocale(LC_ALL, "C");
+    if (const int nEntryResult = CChildEntry::RunFromCommandLine(argc, argv); nEntryResult >= 0)
+        return nEntryResult;
     testing::InitGoogleTest(&argc, argv);
     SetReportHook(&FailOnUnexpectedCheck);
     return RUN_ALL_TESTS();

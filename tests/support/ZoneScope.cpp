@@ -1,21 +1,25 @@
 #include "support/ZoneScope.h"
 
-#include <cstdlib>
+#include "sash/core/LocalCalendar.h"
+
 #include <ctime>
 
 CZoneScope::CZoneScope(const char* pszZone)
 {
-    if (const char* pszOld = std::getenv("TZ"))
-        m_strOld = pszOld;
-    setenv("TZ", pszZone, 1);
+    m_oTZ.emplace("TZ", pszZone);
     tzset();
+}
+
+CZoneScope::CZoneScope(const char* pszZone, int64_t tInstant) : CZoneScope(pszZone)
+{
+    CLocalCalendar::TestOnlyFixClock(tInstant);
+    m_bClockFixed = true;
 }
 
 CZoneScope::~CZoneScope()
 {
-    if (m_strOld)
-        setenv("TZ", m_strOld->c_str(), 1);
-    else
-        unsetenv("TZ");
+    if (m_bClockFixed)
+        CLocalCalendar::TestOnlyFixClock(std::nullopt);
+    m_oTZ.reset();
     tzset();
 }

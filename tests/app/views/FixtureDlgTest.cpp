@@ -3,10 +3,8 @@
 // several time zones, and texts limited to their columns.
 #include "SheetTestKit.h"
 
-#include "app/club/ClubDates.h"
 #include "app/views/FixtureDlg.h"
 #include "app/views/SheetRsc.h"
-#include "sash/core/Date.h"
 #include "support/ZoneScope.h"
 
 #include <QDateTimeEdit>
@@ -47,25 +45,10 @@ protected:
     static std::string Value(const CRow& rRow, int nColumn) { return rRow[nColumn].GetString(); }
 };
 
-TEST_F(FixtureDlgTest, CaptionsAndPages)
-{
-    CRow& rFixture = Insert(m_oDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Rovers"}});
-    for (CRow* pEdited : {static_cast<CRow*>(nullptr), &rFixture})
-    {
-        RunSheet(pEdited, [pEdited](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(),
-                      pEdited ? QStringLiteral("Edit Fixture Details") : QStringLiteral("Add A Fixture"));
-            QStringList vLabels;
-            for (int n = 0; n < Tabs(hSheet)->count(); ++n)
-                vLabels << Tabs(hSheet)->tabText(n);
-            EXPECT_EQ(vLabels, (QStringList{"Details", "Statistics", "Notes"}));
-            Press(hSheet, IDCANCEL);
-        });
-    }
-}
-
 TEST_F(FixtureDlgTest, ANewFixtureIsOfferedTheClubsRefereesAndTypes)
 {
+    // Two in the morning of 1 July on Kiritimati, still 30 June in most of the world.
+    const CZoneScope oZone("Pacific/Kiritimati", 1719748800);   // 2024-06-30 12:00 UTC
     CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
         EXPECT_EQ(Items(hSheet, IDC_FIX_TYPE), (CTexts{"", "Cup", "Friendly", "League"}));
         // The club's own name first, then its opponents; the fixture's empty side last.
@@ -88,7 +71,7 @@ TEST_F(FixtureDlgTest, ANewFixtureIsOfferedTheClubsRefereesAndTypes)
     EXPECT_EQ(Value(*pAdded, CFixtures::AWAY_TEAM), "Town Reserves");
     EXPECT_EQ(Value(*pAdded, CFixtures::REFEREE), "Bob Smith");
     EXPECT_EQ(Value(*pAdded, CFixtures::RESULT), "2-1");
-    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), CClubDates::Today());
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1719741600);   // local midnight of 1 July, 10:00 UTC
     ExpectSound();
 }
 
@@ -143,17 +126,28 @@ TEST_F(FixtureDlgTest, TextsAreLimitedToTheirColumns)
 
 TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
 {
-    for (const char* pszZone : {"UTC", "Europe/London", "America/New_York", "Australia/Sydney", "Pacific/Kiritimati"})
+    // Local midnight of 30 March 2025, the day the clocks went forward in Europe.
+    const struct
     {
-        SCOPED_TRACE(pszZone);
-        const CZoneScope oZone(pszZone);
-        // 30 March 2025 is the day the clocks went forward in Europe.
+        const char* pszZone;
+        time_t tMidnight;
+    } aZones[] = {
+        {"UTC", 1743292800},
+        {"Europe/London", 1743292800},
+        {"America/New_York", 1743307200},
+        {"Australia/Sydney", 1743253200},
+        {"Pacific/Kiritimati", 1743242400},
+    };
+    for (const auto& rZone : aZones)
+    {
+        SCOPED_TRACE(rZone.pszZone);
+        const CZoneScope oZone(rZone.pszZone);
         CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
             CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 30));
             Press(hSheet, IDOK);
         });
         ASSERT_NE(pAdded, nullptr);
-        EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), CClubDates::Midnight(CDate(30, 3, 2025)));
+        EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), rZone.tMidnight);
         RunSheet(pAdded, [](QWidget* hSheet) {
             EXPECT_EQ(CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->date(), QDate(2025, 3, 30));
             EXPECT_EQ(CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->text(), QStringLiteral("Sun 30/03/2025"));

@@ -346,6 +346,8 @@ TEST_F(GridSortFindTest, TheFindBoxMatchesEveryShownText)
         {MEMBERS_VIEW, "injured", {"adams, Zoe"}, "1 of 3 members"},
         {MEMBERS_VIEW, "960001", {"Smith, Ann"}, "1 of 3 members"},
         {REFEREES_VIEW, "adams", {"Adams, eve", "Adams, Rob"}, "2 of 3 referees"},
+        {MEMBERS_VIEW, "smith", {"Smith, Ann"}, "1 of 3 members"},      // only in the first column
+        {REFEREES_VIEW, "900123", {"Young, Ian"}, "1 of 3 referees"},   // only in the last, Phone #2
         {OPPONENTS_VIEW, "hill", {"Rovers"}, "1 of 2 opponents"},
         {FIXTURES_VIEW, "20/09", {"20/09/09"}, "1 of 2 fixtures"},
         {REFEREES_VIEW, "nobody", {}, "0 of 3 referees"},

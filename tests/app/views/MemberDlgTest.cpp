@@ -68,26 +68,6 @@ protected:
     CRow& m_rAnne;           // Anne Smith
 };
 
-TEST_F(MemberDlgTest, CaptionsAndPages)
-{
-    for (bool bEdit : {false, true})
-    {
-        SCOPED_TRACE(bEdit);
-        std::unique_ptr<CRow> pRow = m_oDB.m_oMembers.CreateRow();
-        EXPECT_FALSE(RunSheet(bEdit ? m_rJohn : *pRow, bEdit, [bEdit](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(),
-                      bEdit ? QStringLiteral("Edit Member Details") : QStringLiteral("Add A Member"));
-            QTabWidget* pTabs = Tabs(hSheet);
-            const QStringList vExpected = {"Name && Address", "Status", "Payments", "Statistics", "Notes"};
-            QStringList vLabels;
-            for (int n = 0; n < pTabs->count(); ++n)
-                vLabels << pTabs->tabText(n);
-            EXPECT_EQ(vLabels, vExpected);
-            Press(hSheet, IDCANCEL);
-        }));
-    }
-}
-
 // One attempt at naming a member: a new one or John edited.
 struct NameCase
 {

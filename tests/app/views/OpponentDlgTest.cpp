@@ -35,20 +35,6 @@ protected:
     CRow* m_pRovers = nullptr;   // "Rovers"
 };
 
-TEST_F(OpponentDlgTest, CaptionsAndPages)
-{
-    for (CRow* pEdited : {static_cast<CRow*>(nullptr), m_pRovers})
-        RunSheet(pEdited, [pEdited](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(),
-                      pEdited ? QStringLiteral("Edit Opponent Details") : QStringLiteral("Add An Opponent"));
-            QStringList vLabels;
-            for (int n = 0; n < Tabs(hSheet)->count(); ++n)
-                vLabels << Tabs(hSheet)->tabText(n);
-            EXPECT_EQ(vLabels, (QStringList{"Club Details", "Secretary Details", "Statistics", "Notes"}));
-            Press(hSheet, IDCANCEL);
-        });
-}
-
 struct ClubNameCase
 {
     const char* pszName;

@@ -8,7 +8,6 @@
 #include "app/club/ClubFile.h"
 #include "app/views/PrintRsc.h"
 #include "sash/gui/Printer.h"
-#include "sash/gui/PrinterDC.h"
 #include "support/PdfReader.h"
 #include "tools/DemoClub.h"
 
@@ -99,11 +98,43 @@ protected:
         m_oApp.Run(ID_VIEWCMD_PRINT);
     }
 
-    // Rows a page of the PDF printer holds below its header line.
-    int RowsPerPage() const
+    // Referees enough to fill more than one page of the PDF printer.
+    static constexpr int LONG_LIST = 150;
+
+    // The rows a full page holds, as a long list prints them; the club is
+    // opened afresh afterwards, without the referees added for it.
+    int PrintedRowsPerPage()
     {
-        CPrinterDC oDC(PdfPrinter());
-        return oDC.PrintableRect().Height() / oDC.TextExtent("Wy").cy - 1;
+        RefereesUpTo(LONG_LIST);
+        Print(REFEREES_VIEW);
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        std::remove(Pdf().c_str());
+        CUiScript::QueueMsgAnswer(IDNO);   // the added referees are not kept
+        Open();
+        CUiScript::Reset();
+        return vPages.size() > 1 ? static_cast<int>(vPages[0].size()) - 1 : 0;
+    }
+    // The list's rows as a page's lines read: the cells' texts, one space between.
+    Lines ListLines(int nView)
+    {
+        Lines vLines;
+        CListView& rGrid = View(nView).Grid();
+        for (int nItem = 0; nItem < rGrid.ItemCount(); ++nItem)
+        {
+            std::string strLine;
+            for (int nColumn = 0; nColumn < rGrid.ColumnCount(); ++nColumn)
+                if (const std::string strText = rGrid.ItemText(nItem, nColumn).c_str(); !strText.empty())
+                    strLine += (strLine.empty() ? "" : " ") + strText;
+            vLines.push_back(strLine);
+        }
+        return vLines;
+    }
+    // The page's height in points, as the PDF gives its size ("595 x 842 pts (A4)").
+    double PageHeight() const
+    {
+        const std::string strSize = CPdfReader::Info(Pdf(), "Page size");
+        const size_t nBy = strSize.find(" x ");
+        return nBy == std::string::npos ? 0.0 : std::stod(strSize.substr(nBy + 3));
     }
     // Referees until there are nCount.
     void RefereesUpTo(int nCount)
@@ -174,10 +205,57 @@ TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
     m_oApp.Run(ID_VIEWCMD_PRINT);
 }
 
+// A long list runs down each page as far as its rows fit: the lowest row of
+// a full page ends above the printable bottom (as far above the page's foot
+// as the header starts below its head), with no room for another row, and
+// the next page goes on with the next item; every row once, in the list's
+// order. All of it measured on the printed pages.
+TEST_F(PrintListTest, RowsRunDownToThePrintableBottomAndGoOnWithTheNextItem)
+{
+    Open();
+    RefereesUpTo(LONG_LIST);
+    Print(REFEREES_VIEW);
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_GE(vPages.size(), 2u);
+    Lines vPrinted;
+    for (const Lines& vLines : vPages)
+    {
+        ASSERT_FALSE(vLines.empty());
+        EXPECT_EQ(vLines[0], "Name Phone #1 Phone #2") << "every page starts with the header";
+        vPrinted.insert(vPrinted.end(), vLines.begin() + 1, vLines.end());
+    }
+    EXPECT_EQ(vPrinted, ListLines(REFEREES_VIEW));
+
+    const double dPageHeight = PageHeight();
+    ASSERT_GT(dPageHeight, 500.0);
+    const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
+    for (int nPage = 0; nPage < static_cast<int>(vPages.size()); ++nPage)
+    {
+        SCOPED_TRACE("page " + std::to_string(nPage + 1));
+        std::vector<double> vTops;   // of the page's lines, top to bottom
+        double dBottom = 0.0;        // of its lowest row
+        for (const PdfWord& rWord : vWords)
+            if (rWord.nPage == nPage)
+            {
+                if (std::none_of(vTops.begin(), vTops.end(), [&](double d) { return std::abs(d - rWord.yMin) < 0.5; }))
+                    vTops.push_back(rWord.yMin);
+                dBottom = std::max(dBottom, rWord.yMax);
+            }
+        std::sort(vTops.begin(), vTops.end());
+        ASSERT_EQ(vTops.size(), vPages[nPage].size());
+        const double dPrintableBottom = dPageHeight - vTops[0];
+        EXPECT_LE(dBottom, dPrintableBottom) << "a row below the printable bottom";
+        if (nPage + 1 < static_cast<int>(vPages.size()))
+        {
+            EXPECT_GT(dBottom + (vTops[1] - vTops[0]), dPrintableBottom) << "room left for the next row";
+        }
+    }
+}
+
 TEST_F(PrintListTest, OnePagesWorthOfRowsIsOnePageAndOneMoreIsTwo)
 {
     Open();
-    const int nRows = RowsPerPage();
+    const int nRows = PrintedRowsPerPage();
     ASSERT_GT(nRows, 10);
     struct Case
     {
@@ -364,7 +442,7 @@ TEST_F(PrintListTest, PrintThatFailsSaysSo)
 TEST_F(PrintListTest, PreviewShowsThePagesAsTheyWillPrint)
 {
     Open();
-    const int nRows = RowsPerPage();
+    const int nRows = PrintedRowsPerPage();
     RefereesUpTo(nRows + 1);
     Show(REFEREES_VIEW);
     int nPreviewPages = -1;

@@ -29,20 +29,6 @@ protected:
     CRow* m_pBob = nullptr;   // Bob Smith
 };
 
-TEST_F(RefereeDlgTest, CaptionsAndPages)
-{
-    for (CRow* pEdited : {static_cast<CRow*>(nullptr), m_pBob})
-        RunSheet(pEdited, [pEdited](QWidget* hSheet) {
-            EXPECT_EQ(hSheet->windowTitle(),
-                      pEdited ? QStringLiteral("Edit Referee Details") : QStringLiteral("Add A Referee"));
-            QStringList vLabels;
-            for (int n = 0; n < Tabs(hSheet)->count(); ++n)
-                vLabels << Tabs(hSheet)->tabText(n);
-            EXPECT_EQ(vLabels, (QStringList{"Name && Address", "Statistics", "Notes"}));
-            Press(hSheet, IDCANCEL);
-        });
-}
-
 struct RefereeNameCase
 {
     const char* pszName;

@@ -493,8 +493,9 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
 }
 
 // What the members list exports imports back: the demo club's members, into
-// a new club, show the same cells but their balances (which come from
-// subscription lines).
+// a new club, show the same cells (names, phones, the Yes/No flags, the
+// reason a member is unavailable) but their balances, which come from
+// subscription lines and which the preview says it leaves out.
 TEST_F(ReportsTest, AnExportedMembersListImportsBack)
 {
     OpenDemoClub();
@@ -509,13 +510,18 @@ TEST_F(ReportsTest, AnExportedMembersListImportsBack)
     Show(MEMBERS_VIEW);
     ASSERT_EQ(View(MEMBERS_VIEW).Grid().ItemCount(), 0);
     int nRefused = -1;
+    std::vector<Texts> vColumns;
     CRunningApp::AnswerFile(strPath);
     CDialogScript::Queue([&](QWidget* hDlg) {
         nRefused = List(hDlg, IDC_CSV_REFUSED)->topLevelItemCount();
+        vColumns = Rows(List(hDlg, IDC_CSV_COLUMNS));
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
     EXPECT_EQ(nRefused, 0);
+    ASSERT_EQ(vColumns.size(), 7u);
+    EXPECT_EQ(vColumns.back(),
+              (Texts{"\xC2\xA3 Balance", "Balance (not imported: balances come from the balance sheet)"}));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(MEMBERS_VIEW, i), vBefore[i]) << "column " << i;
     for (const std::string& strBalance : Column(MEMBERS_VIEW, 6))

@@ -123,6 +123,73 @@ TEST_F(SheetsInProgramTest, AMemberAddedWithInsertIsSavedAndReadBack)
     ExpectSound(oRun.Doc()->DB());
 }
 
+// Each record sheet, opened by its list's Add and Edit, is captioned for
+// adding or for editing and has its own pages; cancelled, it changes nothing.
+TEST_F(SheetsInProgramTest, EachRecordSheetHasItsCaptionsAndPages)
+{
+    const std::string strClub = m_oDir.File("club.tbk");
+    {
+        CTBKDB oDB;
+        CClubTestData(oDB).AddMember("John", "Smith");
+        const std::pair<CTable*, int> aRecords[] = {{&oDB.m_oFixtures, CFixtures::HOME_TEAM},
+                                                    {&oDB.m_oOpponents, COpponents::NAME},
+                                                    {&oDB.m_oReferees, CReferees::SURNAME}};
+        for (const auto& [pTable, nColumn] : aRecords)
+        {
+            std::unique_ptr<CRow> pRow = pTable->CreateRow();
+            (*pRow)[nColumn] = "Rovers";
+            pTable->InsertRow(std::move(pRow), true);
+        }
+        WriteClub(oDB, strClub);
+    }
+    const struct
+    {
+        int nView;
+        const char* pszAdd;
+        const char* pszEdit;
+        QStringList vPages;
+    } aSheets[] = {
+        {MEMBERS_VIEW,
+         "Add A Member",
+         "Edit Member Details",
+         {"Name && Address", "Status", "Payments", "Statistics", "Notes"}},
+        {FIXTURES_VIEW, "Add A Fixture", "Edit Fixture Details", {"Details", "Statistics", "Notes"}},
+        {OPPONENTS_VIEW,
+         "Add An Opponent",
+         "Edit Opponent Details",
+         {"Club Details", "Secretary Details", "Statistics", "Notes"}},
+        {REFEREES_VIEW, "Add A Referee", "Edit Referee Details", {"Name && Address", "Statistics", "Notes"}},
+    };
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, strClub.c_str()));
+    ASSERT_NE(oRun.Doc(), nullptr);
+    for (const auto& rSheet : aSheets)
+    {
+        for (const auto& [iCmdID, pszCaption] :
+             {std::pair{ID_VIEWCMD_ADD, rSheet.pszAdd}, {ID_VIEWCMD_EDIT, rSheet.pszEdit}})
+        {
+            SCOPED_TRACE(pszCaption);
+            oRun.Run(ID_VIEW_FIRST + rSheet.nView);
+            dynamic_cast<CGridViewDlg&>(oRun.Split().View(rSheet.nView)).Grid().Select(0);
+            QString strCaption;
+            QStringList vPages;
+            CDialogScript::Queue([&](QWidget* hSheet) {
+                strCaption = hSheet->windowTitle();
+                if (auto* pTabs = hSheet->findChild<QTabWidget*>())
+                    for (int n = 0; n < pTabs->count(); ++n)
+                        vPages << pTabs->tabText(n);
+                Press(hSheet, IDCANCEL);
+            });
+            oRun.Run(iCmdID);
+            EXPECT_EQ(CDialogScript::Pending(), 0) << "no sheet opened";
+            EXPECT_EQ(strCaption, QString::fromLatin1(pszCaption));
+            EXPECT_EQ(vPages, rSheet.vPages);
+        }
+    }
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    ExpectSound(oRun.Doc()->DB());
+}
+
 // A club of two members: John on a team sheet, with statistics and a
 // subscription line; Anne beside him on the sheet.
 class MemberDeleteTest : public SheetsInProgramTest

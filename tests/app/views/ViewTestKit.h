@@ -96,7 +96,8 @@ protected:
             {{COpponents::NAME, "Rovers"}, {COpponents::SURNAME, "Hill"}, {COpponents::FORENAME, "Jo"}});
         Add(rDB.m_oOpponents, {{COpponents::NAME, "athletic"}});
 
-        Add(rDB.m_oReferees, {{CReferees::SURNAME, "Young"}, {CReferees::FORENAME, "Ian"}});
+        Add(rDB.m_oReferees,
+            {{CReferees::SURNAME, "Young"}, {CReferees::FORENAME, "Ian"}, {CReferees::ALT_PHONE, "07700 900123"}});
         Add(rDB.m_oReferees, {{CReferees::SURNAME, "Adams"}, {CReferees::FORENAME, "Rob"}});
         Add(rDB.m_oReferees, {{CReferees::SURNAME, "Adams"}, {CReferees::FORENAME, "eve"}});
     }

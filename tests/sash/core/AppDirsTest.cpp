@@ -1,10 +1,11 @@
 #include "sash/core/AppDirs.h"
 
+#include "support/EnvScope.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
@@ -88,17 +89,48 @@ TEST(AppDirsTest, WithoutAnyHomeTheExecutableDirectoryStays)
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.File("no-such-dir"));
 }
 
+// A run that names a folder for its settings (a test, a second set of
+// settings) keeps them there, whatever else the environment offers.
+TEST(AppDirsTest, TheRunsOwnFolderComesBeforeEveryOther)
+{
+    CTempDir oTemp;
+    const std::string strRun = oTemp.File("run/settings");
+    for (const CAppDirs::Environment& rEnv :
+         {CAppDirs::Environment{CPath(oTemp.Path().c_str()), "", "", CPath(strRun.c_str())},
+          CAppDirs::Environment{CPath(oTemp.File("no-such-dir").c_str()), oTemp.File("config").c_str(),
+                                oTemp.File("home").c_str(), CPath(strRun.c_str())}})
+    {
+        SCOPED_TRACE(rEnv.strExeDir.c_str());
+        EXPECT_EQ(std::string(CAppDirs::SettingsFile(rEnv)), strRun + "/Pitchlore.ini");
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(rEnv)), strRun + "/TraceLog.txt");
+        EXPECT_TRUE(IsDirectory(strRun));
+    }
+    EXPECT_FALSE(IsDirectory(oTemp.File("config")));
+    EXPECT_FALSE(IsDirectory(oTemp.File("home")));
+}
+
 TEST(AppDirsTest, SystemEnvironmentReadsTheProcess)
 {
-    const char* pszOld = std::getenv("XDG_CONFIG_HOME");
-    const std::string strOld = pszOld != nullptr ? pszOld : "";
-    setenv("XDG_CONFIG_HOME", "/cfg/here", 1);
-    const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
-    EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
-    EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
-    EXPECT_FALSE(oEnv.strHome.Empty());
-    if (pszOld != nullptr)
-        setenv("XDG_CONFIG_HOME", strOld.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    const std::string strCurrent = std::filesystem::current_path().string();
+    const struct
+    {
+        const char* pszRunDir;   // PITCHLORE_SETTINGS_DIR, or null for unset
+        std::string strExpected;
+    } aCases[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"/runs/one", "/runs/one"},
+        {"relative/run", strCurrent + "/relative/run"},   // the folder it names at the start
+    };
+    const CEnvScope oConfig("XDG_CONFIG_HOME", "/cfg/here");
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszRunDir != nullptr ? rCase.pszRunDir : "unset");
+        const CEnvScope oRunDir(CAppDirs::SETTINGS_DIR_VARIABLE, rCase.pszRunDir);
+        const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
+        EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
+        EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
+        EXPECT_FALSE(oEnv.strHome.Empty());
+        EXPECT_EQ(std::string(oEnv.strRunDir), rCase.strExpected);
+    }
 }

@@ -76,6 +76,17 @@ TEST(CsvReaderTest, SeparatorAndEncodingAreDetected)
          ';',
          CCsvReader::Encoding::UTF8,
          {"Smith, J", "1", "A"}},
+        // A header whose quoted fields hold more of the other separator than it has of its own.
+        {"commas only inside quotes",
+         "\"Name, First, Last\";Phone\nAnn;1\n",
+         ';',
+         CCsvReader::Encoding::UTF8,
+         {"Ann", "1"}},
+        {"semicolons only inside quotes",
+         "\"Kit; Fees; Notes\",Phone\n\"a;b\",1\n",
+         ',',
+         CCsvReader::Encoding::UTF8,
+         {"a;b", "1"}},
         {"lone CR line ends", "a,b\rc,d\r", ',', CCsvReader::Encoding::UTF8, {"c", "d"}},
     };
     for (const Case& c : aCases)

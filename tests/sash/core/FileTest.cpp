@@ -2,8 +2,10 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/FileException.h"
 #include "sash/core/String.h"
+#include "support/ChildProcess.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -165,6 +166,8 @@ TEST_F(FileTest, OpenFailuresAreClassified)
 
 TEST_F(FileTest, ReadOnlyFileOpensForReadingOnly)
 {
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     const std::string strPath = Path("locked.tbk");
     WriteBytes(strPath, "data");
     chmod(strPath.c_str(), 0444);
@@ -173,8 +176,6 @@ TEST_F(FileTest, ReadOnlyFileOpensForReadingOnly)
         oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
         EXPECT_EQ(oFile.Length(), 4u);
     }
-    if (geteuid() == 0)
-        GTEST_SKIP() << "write access cannot be denied to root";
     CFile oFile;
     CString strText;
     EXPECT_EQ(ErrorCode([&] { oFile.Open(strPath.c_str(), CStream::GENERIC_WRITE); }, &strText), 10);
@@ -662,22 +663,13 @@ void LimitFileSize(rlim_t nLimit)
 // ends, so a destructor that threw would kill it instead.
 int RunLimited(const std::string& strPath, rlim_t nLimit, const std::function<int(CFile&)>& fnScenario)
 {
-    const pid_t nChild = fork();
-    if (nChild == 0)
-    {
+    return CChildProcess::Run([&] {
         signal(SIGXFSZ, SIG_IGN);
         LimitFileSize(nLimit);
-        int nResult = 0;
-        {
-            CFile oFile;
-            oFile.Create(strPath.c_str());
-            nResult = fnScenario(oFile);
-        }
-        _exit(nResult);
-    }
-    int nStatus = 0;
-    waitpid(nChild, &nStatus, 0);
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -WTERMSIG(nStatus);
+        CFile oFile;
+        oFile.Create(strPath.c_str());
+        return fnScenario(oFile);
+    });
 }
 }   // namespace
 

@@ -6,6 +6,7 @@
 #include "support/ChildProcess.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -346,8 +347,8 @@ TEST_F(IniFileTest, AFifoIsNeitherWaitedOnNorReplaced)
 
 TEST_F(IniFileTest, AnUnreadableFileIsNotOverwritten)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "read access cannot be denied to root";
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     CIniFile oIni = Settings("[s]\nk=1\n");
     ASSERT_EQ(chmod(m_strPath.c_str(), 0200), 0);
     EXPECT_EQ(oIni.ReadInt("s", "k", 7), 7);
@@ -358,8 +359,8 @@ TEST_F(IniFileTest, AnUnreadableFileIsNotOverwritten)
 
 TEST_F(IniFileTest, AReadOnlyDirectoryFailsTheWriteAndKeepsTheFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "write access cannot be denied to root";
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     CIniFile oIni = Settings("[s]\nk=1\n");
     ASSERT_EQ(chmod(m_oTemp.Path().c_str(), 0555), 0);
     EXPECT_FALSE(oIni.WriteString("s", "k", "2"));

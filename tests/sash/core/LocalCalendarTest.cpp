@@ -184,3 +184,31 @@ TEST(LocalCalendarTest, TheClockReadsTheLocalWallClock)
     }
 }
 }   // namespace
+
+// The tests' stopped clock: every reading of the clock is the chosen instant
+// in the zone's wall-clock time, until the scope gives the clock back.
+TEST(LocalCalendarTest, AStoppedClockReadsTheChosenInstantInTheZone)
+{
+    const struct
+    {
+        const char* pszZone;
+        CDate oDate;
+        CTime oTime;
+    } aCases[] = {
+        {"UTC", CDate(30, 6, 2024), CTime(23, 30, 0)},
+        {"Europe/London", CDate(1, 7, 2024), CTime(0, 30, 0)},
+        {"America/New_York", CDate(30, 6, 2024), CTime(19, 30, 0)},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(rCase.pszZone);
+        {
+            const CZoneScope oZone(rCase.pszZone, 1719790200);   // 2024-06-30 23:30 UTC
+            EXPECT_EQ(CLocalCalendar::Now(), CDateTime(rCase.oDate, rCase.oTime));
+            EXPECT_EQ(CDateTime::Current(), CDateTime(rCase.oDate, rCase.oTime));
+            EXPECT_EQ(CDate::Today(), rCase.oDate);
+            EXPECT_EQ(CTime::Current(), rCase.oTime);
+        }
+        EXPECT_GT(CDate::Today(), CDate(1, 1, 2025));   // the system clock again
+    }
+}

@@ -146,6 +146,7 @@ TEST(MapTest, TextHashMultipliesBySeventeenAndOrsSignedCharacters)
         {"a", 97},
         // "ab": 97 * 17 = 1649 = 0x671; 0x671 | 'b' (0x62) = 0x673
         {"ab", 0x673},
+        {"Rovers", 117593215u},
         // "\xA3" (the pound sign) is -93 as a signed character: 0xFFFFFFA3
         {"\xA3", 0xFFFFFFA3u},
         // "a\xA3": 0x671 | 0xFFFFFFA3 = 0xFFFFFFF3

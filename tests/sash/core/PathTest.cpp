@@ -1,6 +1,8 @@
 #include "sash/core/Path.h"
 
+#include "support/EnvScope.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +104,8 @@ TEST(PathTest, AWritableFileExistsAndIsNotReadOnly)
 
 TEST(PathTest, AReadOnlyFileIsReadOnly)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "write access cannot be denied to root";
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     CTempDir oTemp;
     Touch(oTemp.File("club.tbk"));
     ASSERT_EQ(chmod(oTemp.File("club.tbk").c_str(), 0444), 0);
@@ -135,12 +137,10 @@ TEST(PathTest, CurrentDirFollowsChdir)
 
 TEST(PathTest, TempDirFollowsTmpdirWithoutTrailingSeparator)
 {
-    const char* pszOld = std::getenv("TMPDIR");
-    const std::string strOld = pszOld != nullptr ? pszOld : "";
-    setenv("TMPDIR", "/var/tmp/", 1);
-    EXPECT_STREQ(CPath::TempDir(), "/var/tmp");
-    unsetenv("TMPDIR");
+    {
+        const CEnvScope oTmpDir("TMPDIR", "/var/tmp/");
+        EXPECT_STREQ(CPath::TempDir(), "/var/tmp");
+    }
+    const CEnvScope oNoTmpDir("TMPDIR", nullptr);
     EXPECT_STREQ(CPath::TempDir(), "/tmp");
-    if (pszOld != nullptr)
-        setenv("TMPDIR", strOld.c_str(), 1);
 }

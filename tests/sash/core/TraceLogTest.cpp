@@ -1,6 +1,7 @@
 #include "sash/core/TraceLog.h"
 
 #include "sash/core/AppDirs.h"
+#include "support/EnvScope.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
 
@@ -172,15 +173,11 @@ TEST_F(TraceLogTest, InstallingTwiceLogsOnce)
 
 TEST_F(TraceLogTest, TheFirstReportWorksOutThePathInTheSettingsDirectory)
 {
+    const std::string strSettings = m_oTemp.File("settings");
+    const CEnvScope oSettings(CAppDirs::SETTINGS_DIR_VARIABLE, strSettings.c_str());
     CTraceLog::Reset();
     EXPECT_TRUE(CTraceLog::Path().Empty());
-    const CPath oExpected = CAppDirs::TraceLogFile();
-    const bool bExisted = oExpected.Exists();
     Warn("where am I\n");
-    EXPECT_STREQ(CTraceLog::Path(), oExpected);
-    if (CPath(oExpected.Directory()).ReadOnly())
-        GTEST_SKIP() << "the settings directory is not writable here: " << oExpected.c_str();
-    EXPECT_NE(ReadAll(oExpected.c_str()).find("where am I\n"), std::string::npos);
-    if (!bExisted)
-        std::remove(oExpected);
+    EXPECT_EQ(std::string(CTraceLog::Path()), strSettings + "/TraceLog.txt");
+    ExpectLog(ReadAll(strSettings + "/TraceLog.txt"), "@where am I\n");
 }

@@ -2,8 +2,10 @@
 
 #include "sash/core/File.h"
 
+#include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace sditest;
@@ -315,8 +316,8 @@ TEST_F(SDICmdsTest, RecentFilesReopenFromTheirMenuCommands)
 
 TEST_F(SDICmdsTest, ReadOnlyFileIsNotReplacedBySaving)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "as root every file can be written, so none is read-only";
+    if (CUnprivileged::AsRoot())
+        return CUnprivileged::RerunThisTest();
     const std::string strPath = m_oDir.File("locked.tst");
     WriteDoc(strPath, "keep me");
     CTestSDIApp oApp;
@@ -365,6 +366,32 @@ std::vector<std::string> Names(const std::string& strDir)
     std::sort(vNames.begin(), vNames.end());
     return vNames;
 }
+
+// The number of a process that has ended.
+pid_t DeadProcessNumber()
+{
+    CChildProcess oChild({"/bin/true"});
+    EXPECT_EQ(oChild.Wait(), 0);
+    return oChild.Number();
+}
+
+// The child's part of a save killed part-way: the document at the path
+// (the first argument) opened, changed and saved, the save stopping in the
+// middle of its text after it says so on the descriptor (the second).
+const CChildEntry s_oSaveThatStops("SaveThatStopsPartWay", [](const std::vector<std::string>& rArgs) {
+    const int hSignal = std::stoi(rArgs.at(1));
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    if (!oApp.m_oCmds.OpenFile(rArgs.at(0).c_str()))
+        return 2;
+    oApp.TestDoc()->Edit(std::string(300000, 'n'));
+    oApp.TestDoc()->m_fnMidWrite = [hSignal] {
+        const char cWriting = 'w';
+        if (::write(hSignal, &cWriting, 1) == 1)
+            ::pause();
+    };
+    return oApp.m_oCmds.FileSave() ? 0 : 1;
+});
 }   // namespace
 
 // A save killed part-way (as by the system out of memory, or a power cut)
@@ -373,29 +400,25 @@ TEST_F(SDICmdsTest, SaveKilledPartWayLeavesTheOldFileAndNothingBesideIt)
 {
     const std::string strPath = m_oDir.File("club.tst");
     WriteDoc(strPath, "the good copy");
+    int aPipe[2];
+    ASSERT_EQ(::pipe(aPipe), 0);
+    {
+        CChildProcess oChild = CChildProcess::Entry("SaveThatStopsPartWay", {strPath, std::to_string(aPipe[1])});
+        ::close(aPipe[1]);
+        char cSeen = 0;
+        const bool bMidWrite = ::read(aPipe[0], &cSeen, 1) == 1;
+        ::close(aPipe[0]);
+        oChild.Kill();
+        EXPECT_EQ(oChild.Wait(), -SIGKILL);
+        ASSERT_TRUE(bMidWrite) << "the save never reached its text";
+    }
+
+    EXPECT_EQ(Names(m_oDir.Path()), std::vector<std::string>{"club.tst"});
+    EXPECT_EQ(Bytes(strPath), DocBytes("the good copy"));
     CTestSDIApp oApp;
     oApp.OpenFrame();
     ASSERT_TRUE(oApp.m_oCmds.OpenFile(strPath.c_str()));
     oApp.TestDoc()->Edit(std::string(300000, 'n'));
-    int aPipe[2];
-    ASSERT_EQ(::pipe(aPipe), 0);
-    oApp.TestDoc()->m_fnMidWrite = [&] {
-        const char cWriting = 'w';
-        if (::write(aPipe[1], &cWriting, 1) == 1)
-            ::pause();
-    };
-    CChildProcess oChild([&] { return oApp.m_oCmds.FileSave() ? 0 : 1; });
-    ::close(aPipe[1]);
-    char cSeen = 0;
-    const bool bMidWrite = ::read(aPipe[0], &cSeen, 1) == 1;
-    ::close(aPipe[0]);
-    oChild.Kill();
-    EXPECT_EQ(oChild.Wait(), -SIGKILL);
-    ASSERT_TRUE(bMidWrite) << "the save never reached its text";
-
-    EXPECT_EQ(Names(m_oDir.Path()), std::vector<std::string>{"club.tst"});
-    EXPECT_EQ(Bytes(strPath), DocBytes("the good copy"));
-    oApp.TestDoc()->m_fnMidWrite = nullptr;
     EXPECT_TRUE(oApp.m_oCmds.FileSave());
     EXPECT_EQ(Bytes(strPath), DocBytes(std::string(300000, 'n')));
     EXPECT_EQ(Names(m_oDir.Path()), std::vector<std::string>{"club.tst"});
@@ -408,12 +431,7 @@ TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
 {
     const std::string strPath = m_oDir.File("club.tst");
     WriteDoc(strPath, "v1");
-    const pid_t nDead = ::fork();
-    if (nDead == 0)
-        ::_exit(0);
-    ASSERT_GT(nDead, 0);
-    ASSERT_EQ(::waitpid(nDead, nullptr, 0), nDead);
-    const std::string strDead = std::to_string(nDead);
+    const std::string strDead = std::to_string(DeadProcessNumber());
     const std::string strLiving = std::to_string(::getppid());
     for (const std::string& strName :
          {"club.tst.save" + strDead + "-0", "club.tst.save" + strDead + "-17", "club.tst.save" + strDead + "-1",
