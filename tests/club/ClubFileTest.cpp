@@ -416,6 +416,35 @@ TEST(ClubFileTest, FormationFixtureAndTransactionsComeBackAsStored)
     ExpectSound(*pRead);
 }
 
+// The worked example of doc/FileFormat.md: an account's row image, with its
+// name in its slot and with a name too long for it in bytes.
+TEST(ClubFileTest, AnAccountsRowIsTheDocumentedImage)
+{
+    for (const bool bLong : {false, true})
+    {
+        const std::string strName = bLong ? "Łódzki Klub Sportowy Wisła Piłkarska Drużyna Żółta" : "Bank";
+        SCOPED_TRACE(strName);
+        CTBKDB oDB;
+        CRow& rAccount = CClubTestData(oDB).AddAccount(strName.c_str(), -1250);
+        rAccount[CAccounts::TYPE] = static_cast<int>(CAccounts::TRANSACTIONAL);
+        CBuffer oBuffer;
+        CMemStream oStream(oBuffer);
+        oStream.Create();
+        oDB.m_oAccounts.Write(oStream);
+        oStream.Close();
+        const std::string strImage(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
+        const std::string strSlot =
+            bLong ? "\xFF" + std::string(51, '\0') : strName + std::string(52 - strName.size(), '\0');
+        const std::string strTexts =
+            (bLong ? Int32Bytes(58) + strName + std::string(1, '\0') : std::string()) + std::string(5, '\0');
+        const std::string strRow = std::string(5, '\0') + Int32Bytes(2) + strSlot + Int32Bytes(1) +
+                                   std::string("\x1E\xFB\xFF\xFF", 4) + strTexts;
+        ASSERT_EQ(strImage.size(), 8 + 74 + strRow.size() + 4);
+        EXPECT_EQ(strImage.substr(8 + 74, strRow.size()), strRow);
+        EXPECT_EQ(strRow.size(), bLong ? 74u + 63u : 74u);
+    }
+}
+
 // Every version-1 file opens unmodified and sound, and dumps what the
 // version-1 program dumped, in UTF-8: the same texts in every table, the new
 // columns of TeamSels and AcctTrans only added after the old ones.
