@@ -28,7 +28,11 @@ public:
     static constexpr unsigned char LONG_TEXT = 0xFF;
 
     CField(const CField&) = delete;
-    ~CField() { ReleaseText(); }
+    ~CField()
+    {
+        if (HasOwnText() || m_bLongText)
+            ReleaseText();
+    }
 
     CRow& Row() const { return m_oRow; }
     const CColumn& Column() const { return m_oColumn; }

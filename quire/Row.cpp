@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 CRow::CRow(CTable& oTable, bool bNull) : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
@@ -59,6 +60,42 @@ CField& SpareField()
     rField = null;
     return rField;
 }
+}   // namespace
+
+namespace
+{
+// The text blocks of one row image as they are read, each owned here until
+// the row takes it, on the stack for any ordinary row; only the entries of
+// the row's text columns are cleared, so a read clears no more than it uses.
+class CPendingTexts
+{
+public:
+    explicit CPendingTexts(size_t nTexts) : m_nTexts(nTexts)
+    {
+        if (nTexts > STACK_TEXTS)
+            m_vMore.resize(nTexts);
+        m_ppTexts = nTexts > STACK_TEXTS ? m_vMore.data() : m_apStack;
+        std::fill_n(m_ppTexts, nTexts, nullptr);
+    }
+    CPendingTexts(const CPendingTexts&) = delete;
+    CPendingTexts& operator=(const CPendingTexts&) = delete;
+    ~CPendingTexts()
+    {
+        for (size_t n = 0; n < m_nTexts; ++n)
+            delete[] m_ppTexts[n];
+    }
+
+    void Put(size_t n, std::unique_ptr<char[]> pText) { m_ppTexts[n] = pText.release(); }
+    // The block of entry n, or null; the caller owns it from now.
+    char* Take(size_t n) { return std::exchange(m_ppTexts[n], nullptr); }
+
+private:
+    static constexpr size_t STACK_TEXTS = 16;
+    size_t m_nTexts;
+    char* m_apStack[STACK_TEXTS];
+    std::vector<char*> m_vMore;
+    char** m_ppTexts;
+};
 }   // namespace
 
 CField& CRow::operator[](int n) const
@@ -161,7 +198,6 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
     // ordinary row, so that a row is made without a heap block of its own
     // beyond its texts.
     constexpr size_t STACK_BYTES = 1024;
-    constexpr size_t STACK_TEXTS = 16;
     const size_t nData = rLayout.DataOffset(nImage);
     const size_t nScratch = static_cast<size_t>(nImage) + nData;
     std::byte aStack[STACK_BYTES];
@@ -181,20 +217,16 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
     // Every text is read, checked and made UTF-8 before the row changes; one
     // entry per text column, null for a fixed text that stays in its slot.
     const std::vector<int>& vTextColumns = rLayout.TextColumns();
-    std::unique_ptr<char[]> aTexts[STACK_TEXTS];
-    std::vector<std::unique_ptr<char[]>> vMoreTexts;
-    if (vTextColumns.size() > STACK_TEXTS)
-        vMoreTexts.resize(vTextColumns.size());
-    std::unique_ptr<char[]>* const pTexts = vTextColumns.size() > STACK_TEXTS ? vMoreTexts.data() : aTexts;
+    CPendingTexts oTexts(vTextColumns.size());
     for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
     {
         const int n = vTextColumns[nText];
         const CColumn& rColumn = rLayout.Column(n);
         char* const pSlot = reinterpret_cast<char*>(pData + rLayout.Offset(n));
         if (rColumn.ColType() == QRCT_VARSTR || CTextImage::IsLong(pSlot, eText))
-            pTexts[nText] = CTextImage::Read(oStream, rColumn, eText);
+            oTexts.Put(nText, CTextImage::Read(oStream, rColumn, eText));
         else if (eText == ImageForm::Text::WINDOWS_1252)
-            pTexts[nText] = CTextImage::ConvertSlot(rColumn, pSlot);
+            oTexts.Put(nText, CTextImage::ConvertSlot(rColumn, pSlot));
     }
 
     std::memcpy(DataBlock(), pData, nData);
@@ -203,10 +235,11 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
     for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
     {
         CField& rField = Fields()[vTextColumns[nText]];
+        char* const pszText = oTexts.Take(nText);
         if (rField.HasOwnText())
-            rField.TakeText(pTexts[nText].release());
-        else
-            rField.TakeFixedText(pTexts[nText].release());
+            rField.TakeText(pszText);
+        else if (pszText != nullptr || rField.HasLongText())
+            rField.TakeFixedText(pszText);
     }
     for (int n = nImage; n < m_nColumns; ++n)
         Fields()[n].CopyImage((*pDefaults)[n]);

@@ -1,5 +1,8 @@
 #include "sash/core/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 size_t CUtf8::Decode(std::string_view sv, size_t nPos, char32_t& rcp)
 {
     const unsigned char c = static_cast<unsigned char>(sv[nPos]);
@@ -79,7 +82,19 @@ int CUtf8::Length(std::string_view sv)
     char32_t cp = 0;
     for (size_t n = 0; n < sv.size(); ++nChars)
     {
-        // ASCII, by far the most of any club's text, a byte at a time.
+        // ASCII, by far the most of any club's text, eight bytes at a time
+        // while they last, then a byte at a time.
+        uint64_t nWord = 0;
+        if (sv.size() - n >= sizeof(nWord))
+        {
+            std::memcpy(&nWord, sv.data() + n, sizeof(nWord));
+            if ((nWord & 0x8080808080808080u) == 0)
+            {
+                n += sizeof(nWord);
+                nChars += static_cast<int>(sizeof(nWord)) - 1;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(sv[n]) < 0x80)
         {
             ++n;
