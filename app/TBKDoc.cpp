@@ -2,10 +2,12 @@
 
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
+#include "sash/gui/App.h"
+#include "sash/gui/Wnd.h"
 
 #include <cstring>
 
-CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
 {
 }
 
@@ -23,7 +25,7 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
-    CClubFile::Read(rStream, m_pDB);
+    CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
     m_bUnsaved = false;
 }
 
@@ -34,8 +36,12 @@ void CTBKDoc::Write(CStream& rStream)
 
 bool CTBKDoc::Save()
 {
+    if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)
+        return false;
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;
+    if (bSaved)
+        m_nFileVersion = CClubFile::VERSION;
     return bSaved;
 }
