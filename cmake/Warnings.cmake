@@ -1,6 +1,9 @@
 # Compiler settings shared by every target of the project.
 add_library(pitchlore_options INTERFACE)
 target_compile_options(pitchlore_options INTERFACE -Wall -Wextra)
+# A function that hands a printf format on without the format attribute would
+# take its callers' conversions out of the compiler's checks.
+target_compile_options(pitchlore_options INTERFACE -Wmissing-format-attribute)
 # GCC 12 warns falsely of overlapping copies inside std::string's own
 # concatenation when it optimises (its bug 105329), which would fail every
 # Release build with warnings as errors; no other version is spared a warning.

@@ -8,6 +8,7 @@
 #include "sash/core/Utf8.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -20,6 +21,22 @@ namespace
     strText.Format("Table \"%s\", column \"%s\": %s", oField.Column().Table().Name(), oField.Column().Name(),
                    pszProblem);
     throw CSQLException(CSQLException::VALUE_ERROR, strText);
+}
+
+bool IsTextColumn(const CColumn& rColumn)
+{
+    return rColumn.ColType() == QRCT_CHAR || rColumn.ColType() == QRCT_FXDSTR || rColumn.ColType() == QRCT_VARSTR;
+}
+
+// A text of nLength characters where the column holds fewer.
+void RefuseIfLonger(const CField& rField, size_t nLength)
+{
+    const int nLimit = rField.Column().Length();
+    if (nLength <= static_cast<size_t>(nLimit))
+        return;
+    CString strProblem;
+    strProblem.Format("the text is %zu characters long; the column holds at most %d", nLength, nLimit);
+    Refuse(rField, strProblem);
 }
 
 bool FitsInt32(int64_t n)
@@ -60,13 +77,7 @@ void StoreText(CField& oField, const CSQLValue& oValue)
     const int nChars = CUtf8::Length(strText);
     if (nChars < 0)
         Refuse(oField, "the text is not UTF-8");
-    const int nLength = oField.Column().Length();
-    if (nChars > nLength)
-    {
-        CString strProblem;
-        strProblem.Format("the text is %d characters long; the column holds at most %d", nChars, nLength);
-        Refuse(oField, strProblem);
-    }
+    RefuseIfLonger(oField, static_cast<size_t>(nChars));
     if (oField.Column().ColType() == QRCT_CHAR)
     {
         // A char column holds one byte: a character of Windows-1252.
@@ -81,10 +92,16 @@ void StoreReal(CField& oField, const CSQLValue& oValue)
 {
     if (oValue.m_eKind == CSQLValue::EKind::INTEGER)
         oField = static_cast<double>(oValue.m_nInt);
-    else if (oValue.m_eKind == CSQLValue::EKind::REAL)
-        oField = oValue.m_dReal;
-    else
+    else if (oValue.m_eKind != CSQLValue::EKind::REAL)
         Refuse(oField, "a number was expected");
+    else if (!std::isfinite(oValue.m_dReal))
+    {
+        CString strProblem;
+        strProblem.Format("the number is not finite (%g)", oValue.m_dReal);
+        Refuse(oField, strProblem);
+    }
+    else
+        oField = oValue.m_dReal;
 }
 
 void StoreBool(CField& oField, const CSQLValue& oValue)
@@ -157,6 +174,20 @@ CSQLValue CSQLValue::FromField(const CField& oField)
     default:
         break;   // addresses never leave the program
     }
+    return oValue;
+}
+
+CSQLValue CSQLValue::Text(const CField& rField, std::string_view svUtf8)
+{
+    CSQLValue oValue;
+    oValue.m_eKind = EKind::TEXT;
+    if (IsTextColumn(rField.Column()))
+    {
+        RefuseIfLonger(rField, CCodePage::CharCount(svUtf8));
+        oValue.m_strText.assign(svUtf8);
+    }
+    else
+        oValue.m_strText.assign(svUtf8.substr(0, LONGEST_DATE_TEXT));
     return oValue;
 }
 

@@ -33,11 +33,22 @@ public:
     // The value of a field, by its column type.
     static CSQLValue FromField(const CField& oField);
 
+    // A text the database holds for field rField, read from the database's
+    // own buffer. One longer than a text column holds is refused
+    // (CSQLException VALUE_ERROR, with its length and the column's) from its
+    // length alone, before a byte of it is copied. Any other column reads a
+    // text only as a date and time, which is never longer than
+    // LONGEST_DATE_TEXT: of a longer text only that much is kept, which is no
+    // date either and is refused by StoreIn as the whole would be.
+    static CSQLValue Text(const CField& rField, std::string_view svUtf8);
+    static constexpr size_t LONGEST_DATE_TEXT = 64;
+
     // Stores the value into a field of a row that is not in a table yet.
     // Throws CSQLException (VALUE_ERROR) naming the table and column when the
     // field cannot hold it: null in a column that needs a value, a number
-    // out of range, a text that is not UTF-8 or longer than the column in
-    // characters, a foreign key to no row, a value of the wrong kind.
+    // out of range or not finite (an infinity, not a number), a text that is
+    // not UTF-8 or longer than the column in characters, a foreign key to no
+    // row, a value of the wrong kind.
     void StoreIn(CField& oField) const;
 
     // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the

@@ -35,8 +35,8 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
                          "                       exactly as the program's \"Dump To File\" writes it (UTF-8)\n"
                          "  check FILE           open the club as the program does and check that it is\n"
-                         "                       sound; prints \"ok: ...\" and exits 0, or prints each\n"
-                         "                       fault found and exits 1\n"
+                         "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
+                         "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
                          "                       an existing FILE is replaced only with --force\n"
                          "  upgrade [--force] OLD NEW\n"
@@ -62,14 +62,21 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
                          "password is best left to ~/.pgpass or PGPASSWORD.\n"
                          "\n"
-                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound,\n"
-                         "2 the arguments were not understood, 3 the database is missing or refused the\n"
-                         "connection, 4 the database does not hold a club.\n";
+                         "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
+                         "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
+                         "missing or refused the connection, 4 the database does not hold a club.\n";
 
 bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
+}
+
+// The program's text (UTF-8), one line each.
+void PutLines(FILE* pFile, const char* pszPrefix, const CStrArray& vLines)
+{
+    for (const CString* pLine : vLines)
+        std::fprintf(pFile, "%s%s\n", pszPrefix, pLine->c_str());
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
@@ -79,7 +86,28 @@ void SaveReplacing(CTBKDB& oDB, const char* pszPath)
 }
 }   // namespace
 
+// The memory can run out in any command; what it held is freed on the way
+// here, so the message can still be written.
 int CCli::Run(int argc, const char* const* argv)
+{
+    try
+    {
+        return Dispatch(argc, argv);
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::fprintf(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, m_strWorkOn.c_str());
+        return EXIT_FAILED;
+    }
+}
+
+void CCli::StartWork(const char* pszWork, const std::string& strOn)
+{
+    m_strWorkOn = strOn;
+    m_pszWork = pszWork;   // once what it is done to is named
+}
+
+int CCli::Dispatch(int argc, const char* const* argv)
 {
     if (argc < 2)
         return Usage("no command given");
@@ -168,10 +196,12 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes, u
 
 int CCli::Dump(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("dump", pszPath);
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
@@ -183,14 +213,15 @@ int CCli::Dump(const char* pszPath)
 
 int CCli::Check(const char* pszPath)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("check", pszPath);
     CClubCheck oCheck(*pDB);
     const CStrArray vFaults = oCheck.Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pOut, "%s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pOut, "", vFaults);
     if (nExtraBytes != 0)
         std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
     if (vFaults.Size() != 0 || nExtraBytes != 0)
@@ -206,11 +237,11 @@ int CCli::Demo(const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
     CTBKDB oDB;
     CDemoClub(oDB).Build();
     const CStrArray vFaults = CClubCheck(oDB).Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: demo club: %s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pErr, "pitchlore-cli: demo club: ", vFaults);
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
     try
@@ -269,10 +300,12 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
+    StartWork("open", vArgs[2]);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("import", vArgs[1]);
     CCsvImport oImport(*pDB, eKind);
     try
     {
@@ -323,10 +356,13 @@ int CCli::SQLFailure(const CSQLException& e)
 
 int CCli::Export(const char* pszPath, const char* pszTarget)
 {
+    StartWork("open", pszPath);
     unsigned nExtraBytes = 0;
     std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
+    StartWork("export", CClubSQL::Shown(pszTarget));
+    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the database holds the club
     try
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
@@ -336,7 +372,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(strSummary));
     return EXIT_OK;
 }
 
@@ -352,6 +388,7 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
         return EXIT_NO_DATABASE;
     }
+    StartWork("import", CClubSQL::Shown(pszTarget));
     std::unique_ptr<CTBKDB> pDB;
     try
     {
@@ -362,14 +399,16 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     {
         return SQLFailure(e);
     }
+    StartWork("check", CClubSQL::Shown(pszTarget));
     const CStrArray vFaults = CClubCheck(*pDB).Faults();
-    for (const CString* pFault : vFaults)
-        std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(*pFault));
+    PutLines(m_pErr, "pitchlore-cli: ", vFaults);
     if (vFaults.Size() != 0)
     {
         std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
         return EXIT_FAILED;
     }
+    StartWork("write", pszPath);
+    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the file is written
     try
     {
         SaveReplacing(*pDB, pszPath);
@@ -379,6 +418,6 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
         std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(CClubCheck(*pDB).Summary()));
+    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(strSummary));
     return EXIT_OK;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 class CSQLException;
 class CTBKDB;
@@ -27,10 +28,16 @@ public:
     // Output goes to pOut, messages to pErr.
     CCli(FILE* pOut, FILE* pErr) : m_pOut(pOut), m_pErr(pErr) {}
 
-    // Runs the command the arguments name and returns the exit code.
+    // Runs the command the arguments name and returns the exit code. Memory
+    // that runs out ends the command with "There is not enough memory to
+    // check: PATH" (the work and what it was done to) and EXIT_FAILED.
     int Run(int argc, const char* const* argv);
 
 private:
+    int Dispatch(int argc, const char* const* argv);
+    // Names the work a command starts ("check") and what it is done to, for
+    // the message when the memory runs out.
+    void StartWork(const char* pszWork, const std::string& strOn);
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
@@ -49,6 +56,8 @@ private:
     // file's version goes to pnVersion when that is given.
     std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion = nullptr);
 
-    FILE* m_pOut;   // standard output or a test's file; not owned
-    FILE* m_pErr;   // standard error or a test's file; not owned
+    FILE* m_pOut;                                // standard output or a test's file; not owned
+    FILE* m_pErr;                                // standard error or a test's file; not owned
+    const char* m_pszWork = "start";             // the work under way: a literal
+    std::string m_strWorkOn = "pitchlore-cli";   // what it is done to
 };

@@ -106,6 +106,39 @@ bool CClubSQL::IsServer(const char* pszTarget)
     return std::strncmp(pszTarget, "postgresql://", 13) == 0 || std::strncmp(pszTarget, "postgres://", 11) == 0;
 }
 
+std::string CClubSQL::Shown(const char* pszTarget)
+{
+    std::string strShown = pszTarget;
+    if (!IsServer(pszTarget))
+        return strShown;
+    // postgresql://[user[:password]@][host][:port][/dbname][?name=value&...]
+    const size_t nAuthority = strShown.find("://") + 3;
+    const size_t nAt = strShown.find('@', nAuthority);
+    const size_t nPath = strShown.find_first_of("/?", nAuthority);
+    if (nAt != std::string::npos && (nPath == std::string::npos || nAt < nPath))
+    {
+        const size_t nColon = strShown.find(':', nAuthority);
+        if (nColon < nAt)
+            strShown.erase(nColon, nAt - nColon);
+    }
+    const size_t nQuery = strShown.find('?');
+    if (nQuery == std::string::npos)
+        return strShown;
+    std::string strParams;
+    for (size_t nStart = nQuery + 1; nStart <= strShown.size();)
+    {
+        size_t nEnd = strShown.find('&', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strShown.size();
+        const std::string strParam = strShown.substr(nStart, nEnd - nStart);
+        if (strParam.rfind("password=", 0) != 0 && !strParam.empty())
+            strParams += (strParams.empty() ? "" : "&") + strParam;
+        nStart = nEnd + 1;
+    }
+    strShown.erase(nQuery);
+    return strParams.empty() ? strShown : strShown + "?" + strParams;
+}
+
 std::unique_ptr<CSQLSource> CClubSQL::Open(const char* pszTarget, bool bCreate)
 {
     if (IsServer(pszTarget))

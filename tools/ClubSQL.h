@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class CSQLSource;
 class CTBKDB;
@@ -17,6 +18,9 @@ public:
     // Whether the target names a PostgreSQL server ("postgresql://" or
     // "postgres://"); anything else is the path of an SQLite file.
     static bool IsServer(const char* pszTarget);
+    // The target as a message names it: a server URI without the password it
+    // may carry (after the user name, or as a "password" parameter).
+    static std::string Shown(const char* pszTarget);
 
     // The source of a target. An SQLite file is created when missing only
     // with bCreate. Throws CSQLException (CONNECT_ERROR) when the database

@@ -3,24 +3,74 @@
 #include <algorithm>
 #include <cctype>
 
-bool CMailTo::IsAddress(const std::string& str)
+std::string CMailTo::Fault(const std::string& strAddress)
 {
-    const size_t nAt = str.find('@');
-    if (nAt == std::string::npos || nAt == 0 || nAt + 1 == str.size() || str.find('@', nAt + 1) != std::string::npos)
-        return false;
-    return std::none_of(str.begin(), str.end(), [](char c) {
+    // The characters first: a text of two addresses has two @ as well, and
+    // its comma is the better reason.
+    for (const char c : strAddress)
+    {
         const unsigned char u = static_cast<unsigned char>(c);
-        return u <= ' ' || u == 0x7F;
-    });
+        if (u < ' ' || u == 0x7F)
+            return "it holds a control character";
+        if (c == ' ')
+            return "it holds a space";
+        if (c == ',')
+            return "it holds a comma";
+        if (c == ';')
+            return "it holds a semicolon";
+    }
+    const size_t nAt = strAddress.find('@');
+    if (nAt == std::string::npos)
+        return "it has no @";
+    if (strAddress.find('@', nAt + 1) != std::string::npos)
+        return "it holds more than one @";
+    if (nAt == 0)
+        return "it has nothing before the @";
+    if (nAt + 1 == strAddress.size())
+        return "it has nothing after the @";
+    return std::string();
 }
 
-bool CMailTo::Add(const std::string& strAddress)
+bool CMailTo::Add(const std::string& strAddress, const std::string& strName)
 {
-    if (!IsAddress(strAddress))
+    if (strAddress.empty())
+    {
+        AddMissing(strName);
         return false;
+    }
+    std::string strFault = Fault(strAddress);
+    if (!strFault.empty())
+    {
+        m_vRefused.push_back({strName, std::move(strFault)});
+        return false;
+    }
     if (std::find(m_vAddresses.begin(), m_vAddresses.end(), strAddress) == m_vAddresses.end())
         m_vAddresses.push_back(strAddress);
     return true;
+}
+
+void CMailTo::AddMissing(const std::string& strName)
+{
+    m_vMissing.push_back(strName);
+}
+
+std::string CMailTo::Notice() const
+{
+    std::string strNotice;
+    if (!m_vMissing.empty())
+    {
+        strNotice = "No e-mail address is stored for:\n";
+        for (const std::string& strName : m_vMissing)
+            strNotice += "\n" + strName;
+    }
+    for (size_t n = 0; n < m_vRefused.size(); ++n)
+    {
+        // A blank line between the two parts, one line for each refusal.
+        const char* pszBefore = n > 0 ? "\n" : strNotice.empty() ? "" : "\n\n";
+        strNotice += pszBefore + ("The e-mail address of " + m_vRefused[n].strName) +
+                     " is not valid: " + m_vRefused[n].strReason + ".";
+    }
+    return strNotice;
 }
 
 // Everything but the unreserved characters is encoded, '@' included, as

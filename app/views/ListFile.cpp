@@ -11,6 +11,7 @@
 #include "sash/core/MemStream.h"
 
 #include <cstring>
+#include <new>
 
 void CListFile::Write(CTable& rTable, const char* pszMagic, int32_t nVersion, CStream& rStream)
 {
@@ -43,7 +44,15 @@ void CListFile::Read(CStream& rStream, const char* pszMagic, int32_t nVersion, C
 {
     ASSERT(std::strlen(pszMagic) == MAGIC_SIZE);
     ReadHeader(rStream, pszMagic, nVersion);
-    rScratch.Read(rStream);
+    try
+    {
+        rScratch.Read(rStream);
+    }
+    catch (const std::bad_alloc&)
+    {
+        rScratch.Truncate();   // what was read is freed before the message is made
+        rStream.Throw(CFileException::NO_MEMORY);
+    }
     if (!Sound(rScratch))
         rStream.Throw(CFileException::BAD_FORMAT);
 }

@@ -32,8 +32,9 @@ public:
     // Reads a whole list file of the magic and version into rScratch, which gets the file's rows
     // and identity counter. A wrong magic raises the stream's format error (5) before the version
     // is read, a wrong version the version error (6); an image the table cannot read raises the
-    // stream's own error, and an image that reads but would not make a sound table (a duplicate
-    // key, a missing required value, a reference to no row) the format error. REQUIRES: pszMagic
+    // stream's own error, running out of memory the stream's NO_MEMORY (12) with nothing kept,
+    // and an image that reads but would not make a sound table (a duplicate key, a missing
+    // required value, a reference to no row) the format error. REQUIRES: pszMagic
     // holds MAGIC_SIZE characters; rScratch has the list's layout
     static void Read(CStream& rStream, const char* pszMagic, int32_t nVersion, CTable& rScratch);
 

@@ -12,22 +12,17 @@ void CMailOut::Add(const CRow& rRow, int nAddress, const CString& strName)
 {
     const CField& rField = rRow[nAddress];
     const std::string strAddress = rField.IsNull() ? std::string() : std::string(rField.GetString());
-    if (!m_oMailTo.Add(strAddress))
-        m_vMissing.push_back(strName);
+    m_oMailTo.Add(strAddress, strName.c_str());
 }
 
 bool CMailOut::Send(const CWnd& rParent) const
 {
-    if (!m_vMissing.empty())
-    {
-        CString strNames;
-        for (const CString& strName : m_vMissing)
-            strNames += CString("\n") + strName;
-        rParent.NotifyMsg("No e-mail address is stored for:\n%s", strNames.c_str());
-    }
+    const std::string strNotice = m_oMailTo.Notice();
+    if (!strNotice.empty())
+        rParent.NotifyMsg("%s", strNotice.c_str());
     if (m_oMailTo.Empty())
     {
-        if (m_vMissing.empty())
+        if (strNotice.empty())
             rParent.NotifyMsg("There is nobody to write to.");
         return false;
     }

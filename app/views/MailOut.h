@@ -1,14 +1,12 @@
 // CMailOut: one message to people of the club: a mailto: address made from
 // their stored e-mail addresses only (CMailTo), opened with the desktop's
 // mail program through the program's URL opener; the people who have no
-// usable address are named in a notice instead. Holds copies of the
-// addresses and names.
+// address, or one that is none, are named in a notice instead (with the
+// reason). Holds copies of the addresses and names.
 #pragma once
 
 #include "app/club/MailTo.h"
 #include "sash/core/String.h"
-
-#include <vector>
 
 class CRow;
 class CWnd;
@@ -21,17 +19,15 @@ public:
     void Add(const CRow& rRow, int nAddress, const CString& strName);
 
     // Someone the club has no record (and so no address) of.
-    void AddMissing(const CString& strName) { m_vMissing.push_back(strName); }
+    void AddMissing(const CString& strName) { m_oMailTo.AddMissing(strName.c_str()); }
 
     const CMailTo& MailTo() const { return m_oMailTo; }
-    const std::vector<CString>& Missing() const { return m_vMissing; }
 
-    // Names the people without an address, then opens the mail program on
+    // Names the people without a usable address, then opens the mail program on
     // the others; false when there was nobody to write to or it would not
     // open (both said over rParent).
     bool Send(const CWnd& rParent) const;
 
 private:
     CMailTo m_oMailTo;
-    std::vector<CString> m_vMissing;   // no address, or one that is none
 };

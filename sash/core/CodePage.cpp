@@ -92,3 +92,15 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* p
         *pnBad = nBad;
     return strOut;
 }
+
+size_t CCodePage::CharCount(std::string_view svUtf8)
+{
+    size_t nCount = 0;
+    char32_t cp = 0;
+    for (size_t n = 0; n < svUtf8.size(); ++nCount)
+    {
+        const size_t nLength = CUtf8::Decode(svUtf8, n, cp);
+        n += nLength == 0 ? 1 : nLength;   // a stray byte is one character, as FromUtf8 takes it
+    }
+    return nCount;
+}

@@ -31,6 +31,10 @@ public:
     // is put in pcpFirstBad when that is given. A byte that starts no
     // well-formed character is taken as a Windows-1252 byte.
     static std::string FromUtf8(std::string_view svUtf8, int* pnBad = nullptr, char32_t* pcpFirstBad = nullptr);
+    // The length of the text FromUtf8 makes of the bytes, without making it,
+    // so that a reader can refuse a text too long for its place before
+    // copying a byte of it.
+    static size_t CharCount(std::string_view svUtf8);
 
     // The code point of a Windows-1252 byte.
     static char32_t ToCodePoint(unsigned char cByte);

@@ -12,7 +12,8 @@ public:
     // A CSV file larger than this is surely no club's list.
     static constexpr uint32_t MAX_CSV_BYTES = 64u << 20;
 
-    // Throws CStreamException: the file's own errors, and READ_FAILED for
-    // one larger than nMaxBytes.
+    // Throws CFileException: the file's own errors, and TOO_LARGE, naming
+    // the limit, for one larger than nMaxBytes (a whole number of MB),
+    // however large it is.
     static std::string Read(const char* pszPath, uint32_t nMaxBytes = MAX_CSV_BYTES);
 };

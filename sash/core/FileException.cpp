@@ -38,7 +38,18 @@ CFileException::CFileException(int nErrCode, const CFile& oFile)
 {
 }
 
+CFileException::CFileException(int nErrCode, const CString& strErrText) : CStreamException(nErrCode, strErrText)
+{
+}
+
 CFileException::~CFileException() = default;
+
+CFileException CFileException::TooLarge(const char* pszPath, uint32_t nMaxBytes)
+{
+    CString strText;
+    strText.Format("The file is larger than the %u MB the program reads: %s", nMaxBytes >> 20, pszPath);
+    return CFileException(TOO_LARGE, strText);
+}
 
 CString CFileException::Message(int nErrCode, const char* pszPath)
 {

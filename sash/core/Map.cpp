@@ -2,6 +2,8 @@
 
 #include "sash/core/Debug.h"
 
+#include <memory>
+
 const int CMap::s_aPrimes[] = {3, 7, 17, 31, 61, 127, 257, 509, 1021, 2053, 4093, 8191, 16381, 32771, 65537};
 const int CMap::s_nPrimes = sizeof(s_aPrimes) / sizeof(s_aPrimes[0]);
 
@@ -37,7 +39,11 @@ bool CMap::Add(CMapItem* pItem)
         return false;
     }
     if (m_pMap == nullptr)
+    {
+        std::unique_ptr<CMapItem> pTaken(pItem);   // taken even when the buckets cannot be had
         m_pMap = new CMapItem*[m_iSize]();
+        pTaken.release();
+    }
     CMapItem*& pHead = m_pMap[Bucket(*pItem)];
     pItem->m_pNext = pHead;
     pHead = pItem;

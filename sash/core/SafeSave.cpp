@@ -3,6 +3,7 @@
 #include "sash/core/File.h"
 #include "sash/core/FileException.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -75,18 +77,22 @@ bool IsStale(const fs::path& oPath, pid_t nWriter)
 
 // Removes the new files that saves of strTarget by processes since gone
 // left beside it (a save killed after it named its new file, or one on a
-// file system where the new file must have a name from the start).
+// file system where the new file must have a name from the start). The
+// folder is listed by the system's own calls: the library's directory
+// iterator may end the program when the memory runs out inside it.
 void RemoveStaleTemps(const CPath& strTarget)
 {
     const fs::path oTarget(strTarget.c_str());
     const fs::path oDir = oTarget.parent_path().empty() ? fs::path(".") : oTarget.parent_path();
     const std::string strName = oTarget.filename().string();
-    std::error_code oError;
-    for (fs::directory_iterator it(oDir, oError), itEnd; !oError && it != itEnd; it.increment(oError))
+    const std::unique_ptr<DIR, int (*)(DIR*)> pDir(::opendir(oDir.c_str()), &::closedir);
+    if (pDir == nullptr)
+        return;   // a folder that cannot be listed keeps what it holds
+    while (const dirent* pEntry = ::readdir(pDir.get()))
     {
-        const pid_t nWriter = WriterOf(it->path().filename().string(), strName);
-        if (nWriter > 0 && IsStale(it->path(), nWriter))
-            ::unlink(it->path().c_str());
+        const pid_t nWriter = WriterOf(pEntry->d_name, strName);
+        if (nWriter > 0 && IsStale(oDir / pEntry->d_name, nWriter))
+            ::unlink((oDir / pEntry->d_name).c_str());
     }
 }
 
@@ -123,12 +129,14 @@ void WriteNewFile(const std::function<void(CStream&)>& fnWrite, const CPath& str
 }
 
 // Puts the complete new file in the old one's place, then the directory's
-// entry on disk too.
+// entry on disk too. Nothing after the rename can fail: a save that has
+// replaced the file must not be reported as failed.
 bool ReplaceWith(const CPath& strTemp, const CPath& strTarget)
 {
+    const CPath strFolder = FolderOf(strTarget);
     if (::rename(strTemp, strTarget) != 0)
         return false;
-    SyncPath(FolderOf(strTarget), O_RDONLY | O_DIRECTORY);
+    SyncPath(strFolder, O_RDONLY | O_DIRECTORY);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,5 +66,7 @@ double CStrCvt::ParseDouble(const char* pszText)
     errno = 0;
     const double dValue = std::strtod(pszText, &pszEnd);
     CheckParsed(pszEnd);
+    if (!std::isfinite(dValue))
+        throw CStrCvtException(CStrCvtException::INVALID_FORMAT);
     return dValue;
 }

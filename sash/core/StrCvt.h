@@ -25,7 +25,8 @@ public:
     static int ParseInt(const char* pszText);
     static long ParseLong(const char* pszText);
     // strtod, with the same rules: the whole text or an exception, and a value
-    // too large (or too small) for a double is refused.
+    // too large (or too small) for a double is refused, as are the texts of
+    // an infinity and of not-a-number ("inf", "nan").
     // REQUIRES: pszText != nullptr
     static double ParseDouble(const char* pszText);
 };

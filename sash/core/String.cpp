@@ -3,6 +3,7 @@
 #include "sash/core/Debug.h"
 #include "sash/core/StringTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
@@ -43,20 +44,30 @@ inline char* EmptyData()
 
 // Checks a format's conversions and, where it must, rewrites it for the C
 // library: the size prefixes F and N (far and near pointers) mean nothing there
-// and are dropped. Returns false for a conversion the string does not accept;
-// bRewritten tells whether strOut differs from the format.
-bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
+// and are dropped. Returns the offset of the first conversion the string does
+// not take, or std::string::npos; strOut holds the format as the C library is
+// to see it, up to that conversion. bRewritten tells whether strOut differs
+// from the format.
+size_t PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
 {
     static const char s_szFlags[] = "-+0 #";
-    static const char s_szConversions[] = "diouxXpcsnefgG";
+    static const char s_szConversions[] = "diouxXpcsneEfgGaA";
+    const auto Digits = [&strOut](const char*& p) {
+        if (*p == '*')
+            strOut += *p++;
+        else
+            while (std::isdigit(static_cast<unsigned char>(*p)))
+                strOut += *p++;
+    };
     strOut.clear();
     bRewritten = false;
     for (const char* p = pszFormat; *p != '\0'; ++p)
     {
+        const size_t nSpec = strOut.size();
         strOut += *p;
         if (*p != '%')
             continue;
-        ++p;
+        const char* pszSpec = p++;
         if (*p == '%')
         {
             strOut += '%';
@@ -64,21 +75,16 @@ bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
         }
         while (*p != '\0' && std::strchr(s_szFlags, *p) != nullptr)
             strOut += *p++;
-        if (*p == '*')
-            strOut += *p++;
-        else
-            while (std::isdigit(static_cast<unsigned char>(*p)))
-                strOut += *p++;
+        Digits(p);
         if (*p == '.')
         {
             strOut += *p++;
-            if (*p == '*')
-                strOut += *p++;
-            else
-                while (std::isdigit(static_cast<unsigned char>(*p)))
-                    strOut += *p++;
+            Digits(p);
         }
-        if (*p == 'h' || *p == 'l' || *p == 'L')
+        // The C library's sizes (hh h ll l L j z t) pass on as they stand.
+        if ((p[0] == 'h' && p[1] == 'h') || (p[0] == 'l' && p[1] == 'l'))
+            strOut += *p++;
+        if (*p != '\0' && std::strchr("hlLjzt", *p) != nullptr)
             strOut += *p++;
         else if (*p == 'F' || *p == 'N')
         {
@@ -86,10 +92,13 @@ bool PrepareFormat(const char* pszFormat, std::string& strOut, bool& bRewritten)
             bRewritten = true;
         }
         if (*p == '\0' || std::strchr(s_szConversions, *p) == nullptr)
-            return false;
+        {
+            strOut.resize(nSpec);
+            return static_cast<size_t>(pszSpec - pszFormat);
+        }
         strOut += *p;
     }
-    return true;
+    return std::string::npos;
 }
 }   // namespace
 
@@ -255,33 +264,46 @@ int CString::Format(const char* pszFormat, ...)
 // conversion can write past the buffer whatever its output length. The
 // caller's format is passed on as it stands unless a prefix had to be dropped
 // (a format in read-only memory keeps %n acceptable to a hardened C library).
+// A conversion the string does not take is a failed check; the text before it
+// is formatted and the format from it on is kept as it stands, so the message
+// still says what it can and shows where it went wrong.
 int CString::FormatV(const char* pszFormat, va_list args)
 {
-    std::string strRewritten;
-    bool bRewritten = false;
-    if (!CHECKED(pszFormat != nullptr) || !PrepareFormat(pszFormat, strRewritten, bRewritten))
+    if (!CHECKED(pszFormat != nullptr))
     {
-        ASSERT(!"unknown format conversion");
         Release();
         return 0;
     }
-    const char* pszUsed = bRewritten ? strRewritten.c_str() : pszFormat;
+    std::string strPrepared;
+    bool bRewritten = false;
+    const size_t nUnknown = PrepareFormat(pszFormat, strPrepared, bRewritten);
+    if (nUnknown != std::string::npos)
+    {
+        ASSERT(!"unknown format conversion");
+        bRewritten = true;
+    }
+    const char* pszUsed = bRewritten ? strPrepared.c_str() : pszFormat;
     va_list argsMeasure;
     va_copy(argsMeasure, args);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int nLength = std::vsnprintf(nullptr, 0, pszUsed, argsMeasure);
+    const int nFormatted = std::vsnprintf(nullptr, 0, pszUsed, argsMeasure);
     va_end(argsMeasure);
-    if (nLength <= 0)
+    const size_t nLength = static_cast<size_t>(std::max(nFormatted, 0));
+    const size_t nKept = nUnknown == std::string::npos ? 0 : std::strlen(pszFormat + nUnknown);
+    std::vector<char> vText(nLength + nKept + 1, '\0');
+    if (nLength > 0)
+        std::vsnprintf(vText.data(), nLength + 1, pszUsed, args);
+#pragma GCC diagnostic pop
+    if (nKept > 0)
+        std::memcpy(vText.data() + nLength, pszFormat + nUnknown, nKept);
+    if (nLength + nKept == 0)
     {
         Release();
         return 0;
     }
-    std::vector<char> vText(static_cast<size_t>(nLength) + 1);
-    std::vsnprintf(vText.data(), vText.size(), pszUsed, args);
-#pragma GCC diagnostic pop
-    Assign(vText.data(), nLength);
-    return nLength;
+    Assign(vText.data(), static_cast<int>(nLength + nKept));
+    return static_cast<int>(nLength + nKept);
 }
 
 // Starts with a 4-byte buffer and doubles it while the loaded text fills it.

@@ -46,10 +46,14 @@ public:
     friend CString operator+(const CString& strLeft, const CString& strRight);
 
     // printf-style formatting into the string; returns the new length. Safe
-    // for any output length. Conversions: d i o u x X p c s n e f g G, flags
-    // - + 0 space #, widths and precisions (digits or *), sizes h l F N L.
+    // for any output length. Conversions: d i o u x X p c s n e E f g G a A,
+    // flags - + 0 space #, widths and precisions (digits or *), the C sizes
+    // hh h l ll L j z t, and F and N (far and near, dropped). The compiler
+    // checks the conversions against the arguments; one it passes that the
+    // string does not take (%F, %m) is a failed check, and the text keeps the
+    // format from that conversion on as it stands instead of losing it.
     int Format(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
-    int FormatV(const char* pszFormat, va_list args);
+    int FormatV(const char* pszFormat, va_list args) __attribute__((format(printf, 2, 0)));
 
     // Loads string nID from the installed string table (see CStringTable);
     // returns the number of characters loaded.

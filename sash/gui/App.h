@@ -75,7 +75,8 @@ public:
     // (none when null), captioned with the application's title (no caption
     // without an application object); modal for the application or only
     // for its owner. Returns the answer.
-    static int MsgBoxV(QWidget* pOwner, CUiScript::MsgKind eKind, bool bAppModal, const char* pszFormat, va_list args);
+    static int MsgBoxV(QWidget* pOwner, CUiScript::MsgKind eKind, bool bAppModal, const char* pszFormat, va_list args)
+        __attribute__((format(printf, 4, 0)));
 
     // The text of a system error number, trimmed.
     static CString ErrorText(int nErrorCode);

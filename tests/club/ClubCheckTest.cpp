@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -102,6 +105,15 @@ const CFaultCase g_aFaults[] = {
          oDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
      },
      "AcctTrans ID 1: a transaction of the TOTAL row, which is no account"},
+    {"infinite statistic",
+     [](CTBKDB& oDB, CRow&) {
+         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 1, 2.0);
+         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 2, -std::numeric_limits<double>::infinity());
+     },
+     "MemStats row 2: \"Value\" is not a finite number (-inf)"},
+    {"statistic that is not a number",
+     [](CTBKDB& oDB, CRow&) { CClubTestData(oDB).AddStat(oDB.m_oFixStats, 1, 1, std::nan("")); },
+     "FixStats row 1: \"Value\" is not a finite number (nan)"},
 };
 
 TEST(ClubCheckTest, EachBrokenRuleIsReported)
@@ -145,5 +157,36 @@ TEST(ClubCheckTest, DanglingFixturesAndAccountsAreReported)
         << strFaults;
     EXPECT_NE(strFaults.find("AcctTrans row 1: \"AccountID\" 2 refers to no row of Accounts"), std::string::npos)
         << strFaults;
+}
+
+// A fault of one kind in many rows is listed for the first of them only,
+// with a count of the rest after the last one listed; the faults of other
+// kinds keep their places.
+TEST(ClubCheckTest, FaultsOfAKindAreListedUpToABound)
+{
+    for (const int nMembers : {20, 21, 45})
+    {
+        SCOPED_TRACE(nMembers);
+        CTBKDB oDB;
+        CClubTestData oData(oDB);
+        for (int n = 1; n <= nMembers; ++n)
+            oData.AddMember("Ann", ("Able" + std::to_string(n)).c_str())[CMembers::BALANCE] = n;
+        (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = 7;
+        std::string strExpected = "Accounts TOTAL: Balance 0.07 is not the sum of the accounts, 0.00\n";
+        for (int n = 1; n <= std::min(nMembers, 20); ++n)
+        {
+            char szLine[120];
+            std::snprintf(szLine, sizeof(szLine),
+                          "Members ID %d \"Ann Able%d\": Balance 0.%02d is not paid - fees over their lines, 0.00\n", n,
+                          n, n);
+            strExpected += szLine;
+        }
+        if (nMembers > 20)
+            strExpected += "… and " + std::to_string(nMembers - 20) + " more like this\n";
+        std::string strFaults;
+        for (const CString* pFault : CClubCheck(oDB).Faults())
+            strFaults += std::string(*pFault) + "\n";
+        EXPECT_EQ(strFaults, strExpected);
+    }
 }
 }   // namespace

@@ -6,37 +6,85 @@ TEST(MailToTest, OneRecipientInTheAddressSeveralInBcc)
 {
     CMailTo oOne;
     EXPECT_EQ(oOne.Url(), "");
-    ASSERT_TRUE(oOne.Add("ann@club.org"));
+    ASSERT_TRUE(oOne.Add("ann@club.org", "Ann Able"));
     EXPECT_EQ(oOne.Url(), "mailto:ann%40club.org");
+    EXPECT_EQ(oOne.Notice(), "");
 
     CMailTo oThree;
     for (const char* psz : {"ann@club.org", "bob.jones@mail.example", "cy+squad@x.org", "ann@club.org"})
-        EXPECT_TRUE(oThree.Add(psz));
+        EXPECT_TRUE(oThree.Add(psz, "someone"));
     EXPECT_EQ(oThree.Count(), 3);   // the same address once
     EXPECT_EQ(oThree.Url(), "mailto:?bcc=ann%40club.org,bob.jones%40mail.example,cy%2Bsquad%40x.org");
 }
 
 TEST(MailToTest, NothingOutsideTheStoredAddressesReachesTheUrl)
 {
-    // A stored text that tries to add a header, a recipient or a body stays
-    // inside its own, encoded address.
+    // A stored text that tries to add a header or a body stays inside its
+    // own, encoded address; one that would be a second recipient once
+    // decoded is no address at all.
     CMailTo oMail;
-    ASSERT_TRUE(oMail.Add("a@b.org?cc=boss&body=hi"));
-    ASSERT_FALSE(oMail.Add("c@d.org,e@f.org"));   // two addresses in one text are no address
-    ASSERT_TRUE(oMail.Add("c@d.org,e"));
+    ASSERT_TRUE(oMail.Add("a@b.org?cc=boss&body=hi", "Al"));
+    for (const char* psz : {"c@d.org,e@f.org", "evil@x.org,a", "evil@x.org;a", "evil@x.org a", "evil@x.org\ta"})
+        EXPECT_FALSE(oMail.Add(psz, "Ed Smith")) << psz;
     const std::string strUrl = oMail.Url();
-    EXPECT_EQ(strUrl, "mailto:?bcc=a%40b.org%3Fcc%3Dboss%26body%3Dhi,c%40d.org%2Ce");
+    EXPECT_EQ(strUrl, "mailto:a%40b.org%3Fcc%3Dboss%26body%3Dhi");
     EXPECT_EQ(strUrl.find('&'), std::string::npos);
     EXPECT_EQ(strUrl.find('?', 8), std::string::npos);
 }
 
-TEST(MailToTest, TextsThatAreNoAddressAreRefused)
+// Every refusal names its reason; the first that applies, the characters
+// before the form.
+TEST(MailToTest, TextsThatAreNoAddressAreRefusedWithTheirReason)
 {
-    for (const char* psz : {"", "ann", "@club.org", "ann@", "ann smith@club.org", "a@b@c", "a@b\r\nBcc: x@y"})
+    const struct
     {
-        SCOPED_TRACE(psz);
+        const char* pszText;
+        const char* pszFault;
+    } aCases[] = {
+        {"ann", "it has no @"},
+        {"@club.org", "it has nothing before the @"},
+        {"ann@", "it has nothing after the @"},
+        {"a@b@c", "it holds more than one @"},
+        {"ann smith@club.org", "it holds a space"},
+        {"evil@x.org,a", "it holds a comma"},
+        {"c@d.org,e@f.org", "it holds a comma"},
+        {"evil@x.org;a@y.org", "it holds a semicolon"},
+        {"a@b\r\nBcc: x@y", "it holds a control character"},
+        {"a\x7F@b.org", "it holds a control character"},
+        {"ann@club.org", ""},
+        {"o'neil+\xE9t\xE9@club.org", ""},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszText);
+        EXPECT_EQ(CMailTo::Fault(c.pszText), c.pszFault);
+        EXPECT_EQ(CMailTo::IsAddress(c.pszText), *c.pszFault == '\0');
         CMailTo oMail;
-        EXPECT_FALSE(oMail.Add(psz));
-        EXPECT_TRUE(oMail.Empty());
+        EXPECT_EQ(oMail.Add(c.pszText, "Ed Smith"), *c.pszFault == '\0');
+        EXPECT_EQ(oMail.Empty(), *c.pszFault != '\0');
     }
+}
+
+// The notice names who has no address and, for each refused one, why.
+TEST(MailToTest, TheNoticeNamesWhoIsNotWrittenToAndWhy)
+{
+    CMailTo oMail;
+    EXPECT_TRUE(oMail.Add("ann@club.org", "Ann Able"));
+    EXPECT_FALSE(oMail.Add("", "Ned Nomail"));
+    EXPECT_FALSE(oMail.Add("evil@x.org,a", "Ed Smith"));
+    oMail.AddMissing("Rovers");
+    EXPECT_FALSE(oMail.Add("bob@x.org\x01", "Bob Cole"));
+    EXPECT_EQ(oMail.Notice(), "No e-mail address is stored for:\n"
+                              "\n"
+                              "Ned Nomail\n"
+                              "Rovers\n"
+                              "\n"
+                              "The e-mail address of Ed Smith is not valid: it holds a comma.\n"
+                              "The e-mail address of Bob Cole is not valid: it holds a control character.");
+    EXPECT_EQ(oMail.Url(), "mailto:ann%40club.org");
+
+    CMailTo oRefusedOnly;
+    EXPECT_FALSE(oRefusedOnly.Add("ann smith@club.org", "Ann Smith"));
+    EXPECT_EQ(oRefusedOnly.Notice(), "The e-mail address of Ann Smith is not valid: it holds a space.");
+    EXPECT_TRUE(oRefusedOnly.Empty());
 }

@@ -9,6 +9,7 @@
 #include "quire/Row.h"
 #include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
+#include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -443,6 +446,96 @@ TEST_P(CSQLKindsTest, AValueTheFieldCannotHoldIsAnException)
         EXPECT_STREQ(e.ErrorText(), "Table \"Teams\", column \"Name\": NULL where the column needs a value");
     }
     EXPECT_EQ(oTeams.RowCount(), 1);
+}
+
+// A text of at most 20 characters and a number, read from a table that a
+// hostile database declares wider.
+class CEntries : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        RATE,
+        STAMP
+    };
+
+    explicit CEntries(CQRDB& oDB) : CTable(oDB, "Entries")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_VARSTR, 20, 0);
+        AddColumn("Rate", QRCT_DOUBLE, 0, CColumn::NULLABLE);
+        AddColumn("Stamp", QRCT_TIMESTAMP, 0, CColumn::NULLABLE);
+    }
+};
+
+std::string Repeated(const char* pszPiece, int nTimes)
+{
+    std::string strText;
+    for (int n = 0; n < nTimes; ++n)
+        strText += pszPiece;
+    return strText;
+}
+
+// A text is measured in characters, as the column counts them; a number
+// must be finite, and a timestamp within the years a field holds. The
+// reason names the table, the column and what is wrong.
+TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    const bool bServer = GetParam() == EBackend::POSTGRES;
+    const struct
+    {
+        const char* pszWhat;
+        std::string strName, strRate;    // SQL literals
+        const char* pszReason;           // after "Table "Entries", column ", or null when it reads
+        std::string strRead;             // the name read, when it reads
+        std::string strStamp = "NULL";   // an SQL literal
+    } aCases[] = {
+        {"200 letters", "'" + Repeated("x", 200) + "'", "1",
+         "\"Name\": the text is 200 characters long; the column holds at most 20", ""},
+        {"21 accented letters in 42 bytes", "'" + Repeated("\xC3\xA9", 21) + "'", "1",
+         "\"Name\": the text is 21 characters long; the column holds at most 20", ""},
+        {"infinity", "'ok'", bServer ? "'Infinity'" : "9e999", "\"Rate\": the number is not finite (inf)", ""},
+        {"minus infinity", "'ok'", bServer ? "'-Infinity'" : "-9e999", "\"Rate\": the number is not finite (-inf)", ""},
+        // SQLite keeps no NaN: it stores NULL instead.
+        {"not a number", "'ok'", bServer ? "'NaN'" : "NULL",
+         bServer ? "\"Rate\": the number is not finite (nan)" : nullptr, "ok"},
+        {"20 euro signs in 60 bytes", "'" + Repeated("\xE2\x82\xAC", 20) + "'", "0.5", nullptr,
+         std::string(20, '\x80')},
+    };
+    std::vector<std::decay_t<decltype(aCases[0])>> vCases(std::begin(aCases), std::end(aCases));
+    if (bServer)
+        for (const char* pszStamp : {"'infinity'", "'-infinity'", "'40000-01-01 00:00:00'"})
+            vCases.push_back({pszStamp, "'ok'", "1", "\"Stamp\": the timestamp lies outside the years -32768 to 32767",
+                              "", pszStamp});
+    for (const auto& c : vCases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        pSource->ExecDirect("DROP TABLE IF EXISTS \"Entries\"");
+        pSource->ExecDirect("CREATE TABLE \"Entries\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" VARCHAR(500), "
+                            "\"Rate\" FLOAT8, \"Stamp\" TIMESTAMP)");
+        pSource->ExecDirect(
+            ("INSERT INTO \"Entries\" VALUES (1, " + c.strName + ", " + c.strRate + ", " + c.strStamp + ")").c_str());
+        CQRDB oDB;
+        CEntries oEntries(oDB);
+        try
+        {
+            oEntries.Read(*pSource);
+            EXPECT_EQ(c.pszReason, nullptr) << "read";
+            ASSERT_EQ(oEntries.RowCount(), 1);
+            EXPECT_EQ(std::string(oEntries.Row(0)[CEntries::NAME].GetString()), c.strRead);
+        }
+        catch (const CSQLException& e)
+        {
+            ASSERT_NE(c.pszReason, nullptr) << e.ErrorText();
+            EXPECT_EQ(e.ErrorCode(), CSQLException::VALUE_ERROR);
+            EXPECT_EQ(std::string(e.ErrorText()), std::string("Table \"Entries\", column ") + c.pszReason);
+            EXPECT_EQ(oEntries.RowCount(), 0);
+        }
+    }
 }
 
 TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)

@@ -3,32 +3,41 @@
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/TempDir.h"
 #include "support/Version1Clubs.h"
+#include "tools/CliRun.h"
+#include "tools/ClubSQL.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
 struct CRun
 {
-    int nExit;            // the program's exit code
+    int nExit;            // the program's exit code, -1 when a signal ended it
     std::string strOut;   // what it wrote to standard output
     std::string strErr;   // what it wrote to standard error
+    long nPeakKiB;        // the most memory it held at once (its peak resident set)
 };
 
 std::string ReadAll(const std::string& strPath)
@@ -57,15 +66,27 @@ protected:
 
     std::string Quoted(const std::string& strText) const { return "'" + strText + "'"; }
 
-    // The program with strArgs, after strLimit (shell commands that limit it).
+    // The program with strArgs, after strLimit (shell commands that limit
+    // it), in a shell that becomes the program, so that what the child used
+    // is the program's own.
     CRun Run(const std::string& strArgs, const std::string& strLimit = "") const
     {
         const std::string strOut = m_oDir.File("stdout.txt");
         const std::string strErr = m_oDir.File("stderr.txt");
-        const std::string strCommand = strLimit + "TZ=UTC " + Quoted(PITCHLORE_CLI) + " " + strArgs + " >" +
-                                       Quoted(strOut) + " 2>" + Quoted(strErr);
-        const int nStatus = std::system(strCommand.c_str());
-        return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr)};
+        const std::string strCommand = strLimit + "export TZ=UTC; exec " + Quoted(PITCHLORE_CLI) + " " + strArgs +
+                                       " >" + Quoted(strOut) + " 2>" + Quoted(strErr);
+        // A spawned child starts from its parent's high-water mark: brought
+        // down to this process's present size, the child's peak is its own.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const char* const apszArgv[] = {"sh", "-c", strCommand.c_str(), nullptr};
+        pid_t nPid = 0;
+        if (posix_spawn(&nPid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(apszArgv), environ) != 0)
+            return {-2, "", "the shell did not start", 0};
+        int nStatus = 0;
+        struct rusage oUsage = {};
+        while (wait4(nPid, &nStatus, 0, &oUsage) < 0 && errno == EINTR)
+            ;
+        return {WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1, ReadAll(strOut), ReadAll(strErr), oUsage.ru_maxrss};
     }
 
     // A new club with a fixed season, so that its file does not depend on today.
@@ -76,13 +97,10 @@ protected:
         return Saved(oDB, pszName);
     }
 
-    std::string Saved(CTBKDB& oDB, const char* pszName) const
+    std::string Saved(CTBKDB& rDB, const char* pszName) const
     {
         const std::string strPath = m_oDir.File(pszName);
-        CFile oFile;
-        oFile.Create(strPath.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteClub(rDB, strPath);
         return strPath;
     }
 
@@ -348,6 +366,10 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
     const std::string strClub = NewClubFile("club.tbk");
     const std::string strCsv = m_oDir.File("bad.csv");
     WriteAll(strCsv, "Name\n\"Ann\n");
+    const std::string strHuge = m_oDir.File("huge.csv");
+    WriteAll(strHuge, "Surname\n");
+    ASSERT_EQ(::truncate(strHuge.c_str(), (64 << 20) + 1), 0);   // sparse: no disk is used
+    const std::string strTooLarge = "The file is larger than the 64 MB the program reads: " + strHuge;
     struct Case
     {
         std::string strArgs;
@@ -359,6 +381,7 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
         {"import-csv members " + Quoted(strCsv), 2, "needs KIND, a CSV file and a club file"},
         {"import-csv members " + Quoted(strCsv) + " " + Quoted(strClub), 1, "a quoted field is not closed"},
         {"import-csv members " + Quoted(m_oDir.File("none.csv")) + " " + Quoted(strClub), 1, "does not exist"},
+        {"import-csv members " + Quoted(strHuge) + " " + Quoted(strClub), 1, strTooLarge.c_str()},
     };
     for (const Case& c : aCases)
     {
@@ -382,10 +405,21 @@ TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
     EXPECT_TRUE(std::filesystem::is_empty(m_oDir.Path() + "/club")) << "no half club is left";
 }
 
-// A club file whose Expenses table holds nRows lines of no amount on the
-// TOTAL row and says so: 15 bytes each on the file, many times that in
-// memory.
-std::string HugeClub(int32_t nRows)
+// The tables a crafted club of many rows fills: lines of no amount on the
+// TOTAL row (Expenses, 15 bytes a row on the file and many times that in
+// memory), or opponents' statistic types with an empty name (OppStatTypes,
+// 58 bytes a row, each with its own ID; a new club has none).
+enum class EHugeTable
+{
+    EXPENSE_LINES,
+    STAT_TYPES
+};
+
+// A club file whose table holds nRows rows and says so. A statistic type n
+// (from 1) has the ID fnID(n): n itself unless the caller says otherwise.
+std::string HugeClub(
+    int32_t nRows, EHugeTable eTable = EHugeTable::EXPENSE_LINES,
+    const std::function<int32_t(int32_t)>& fnID = [](int32_t n) { return n; })
 {
     CTBKDB oDB;
     oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
@@ -398,21 +432,35 @@ std::string HugeClub(int32_t nRows)
         return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
     };
     const std::string strEmpty = fnImage();
-    auto pLine = oDB.m_oExpenses.CreateRow();
-    (*pLine)[CExpenses::ITEM_ID] = CBalSheet::TOTAL_ID;
-    (*pLine)[CExpenses::TYPE_ID] = 1;
-    oDB.m_oExpenses.InsertRow(std::move(pLine), true);
+    const bool bTypes = eTable == EHugeTable::STAT_TYPES;
+    if (bTypes)
+        oDB.m_oOppStatTypes.InsertRow(oDB.m_oOppStatTypes.CreateRow(), true);
+    else
+    {
+        auto pLine = oDB.m_oExpenses.CreateRow();
+        (*pLine)[CExpenses::ITEM_ID] = CBalSheet::TOTAL_ID;
+        (*pLine)[CExpenses::TYPE_ID] = 1;
+        oDB.m_oExpenses.InsertRow(std::move(pLine), true);
+    }
     const std::string strOne = fnImage();
     // The first byte that differs is the row count's lowest.
     const size_t nCount =
         static_cast<size_t>(std::mismatch(strEmpty.begin(), strEmpty.end(), strOne.begin()).first - strEmpty.begin());
     const size_t nRowSize = strOne.size() - strEmpty.size();
-    const std::string strRow = strOne.substr(nCount + 4, nRowSize);
+    std::string strRow = strOne.substr(nCount + 4, nRowSize);
     std::string strHuge = strEmpty.substr(0, nCount);
     strHuge.append(reinterpret_cast<const char*>(&nRows), 4);
     strHuge.reserve(strHuge.size() + static_cast<size_t>(nRows) * nRowSize + strEmpty.size());
-    for (int32_t n = 0; n < nRows; ++n)
+    const size_t nIDSlot = CStatTypes::NAME + 1;   // after the null flags of ID and Name
+    for (int32_t n = 1; n <= nRows; ++n)
+    {
+        if (bTypes)
+        {
+            const int32_t nID = fnID(n);
+            std::memcpy(strRow.data() + nIDSlot, &nID, 4);
+        }
         strHuge += strRow;
+    }
     strHuge.append(strEmpty, nCount + 4);
     return strHuge;
 }
@@ -436,6 +484,180 @@ TEST_F(CCliTest, ClubTooBigForTheMemoryIsRefusedWithItsMessage)
     EXPECT_EQ(oRun.nExit, 1) << "ended by a signal when -1";
     EXPECT_EQ(oRun.strOut, "");
     EXPECT_EQ(oRun.strErr, "There is not enough memory to open: " + strPath + "\n");
+#endif
+}
+// What check prints of a club whose OppStatTypes rows n and n + 1 share the
+// ID (n + 1) / 2: the index keeps the first row of each ID and leads nowhere
+// from the second, so half the rows are faults of one kind.
+std::string DuplicatesReport(int32_t nRows)
+{
+    std::string strReport = "OppStatTypes: the index of \"ID\" holds " + std::to_string(nRows / 2) +
+                            " rows, the table " + std::to_string(nRows) + "\n";
+    for (int n = 1; n <= 20; ++n)
+        strReport += "OppStatTypes row " + std::to_string(2 * n) + ": the index of \"ID\" does not lead to the row (" +
+                     std::to_string(n) + ")\n";
+    return strReport + "\xE2\x80\xA6 and " + std::to_string(nRows / 2 - 20) + " more like this\n";
+}
+
+size_t LineCount(const std::string& strText)
+{
+    return static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
+}
+
+int32_t Paired(int32_t n)
+{
+    return (n + 1) / 2;
+}
+
+// Two clubs of half a million OppStatTypes rows, a sound one and one whose
+// rows are half of them faults (Paired keys), written once for the tests of
+// a check's report and memory.
+class CCliManyFaultsTest : public CCliTest
+{
+protected:
+    static constexpr int32_t ROWS = 500'000;
+    // 250 000 lines of at least 40 bytes each would take 10 MB.
+    static constexpr long MARGIN_KIB = 4 * 1024;
+
+    void SetUp() override
+    {
+        CCliTest::SetUp();
+        WriteAll(m_strSound, HugeClub(ROWS, EHugeTable::STAT_TYPES));
+        WriteAll(m_strFaulty, HugeClub(ROWS, EHugeTable::STAT_TYPES, Paired));
+    }
+
+    const std::string m_strSound = m_oDir.File("sound.tbk");
+    const std::string m_strFaulty = m_oDir.File("faulty.tbk");
+};
+
+// A check's report and memory do not grow with the number of faulty rows:
+// the faulty club is reported in a few lines, with no more memory than the
+// sound one takes.
+TEST_F(CCliManyFaultsTest, CheckListsABoundedNumberOfEachFault)
+{
+    // Memory freed stays freed for the measure; the club reader's own
+    // reports of the duplicate keys (a Debug build's) are not the check's.
+    const std::string strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
+    const CRun oSound = Run("check " + Quoted(m_strSound), strMeasured);
+    ASSERT_EQ(oSound.nExit, 0) << oSound.strErr;
+    const CRun oFaulty = Run("check " + Quoted(m_strFaulty) + " 2>/dev/null", strMeasured);
+    EXPECT_EQ(oFaulty.nExit, 1);
+    ASSERT_EQ(LineCount(oFaulty.strOut), 22u);
+    EXPECT_EQ(oFaulty.strOut, DuplicatesReport(ROWS));
+    EXPECT_LT(oFaulty.nPeakKiB, oSound.nPeakKiB + MARGIN_KIB)
+        << "the faulty club took " << oFaulty.nPeakKiB << " KiB, the sound one " << oSound.nPeakKiB << " KiB";
+}
+
+// The least address space, to 4 MiB, in which the sound club is checked:
+// the faulty one is reported in the same and a little more, where a report
+// of every fault ran out of memory and ended the program.
+TEST_F(CCliManyFaultsTest, CheckOfManyFaultsFitsInTheMemoryOfTheSoundClub)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#else
+    long nLow = 16 * 1024, nHigh = 4 * 1024 * 1024;   // KiB: too little, and surely enough
+    while (nHigh - nLow > 4 * 1024)
+    {
+        const long nMid = (nLow + nHigh) / 2;
+        const CRun oRun = Run("check " + Quoted(m_strSound), "ulimit -v " + std::to_string(nMid) + ";");
+        ASSERT_NE(oRun.nExit, -1) << "ended by a signal under " << nMid << " KiB: " << oRun.strErr;
+        (oRun.nExit == 0 ? nHigh : nLow) = nMid;
+    }
+    const CRun oLimited = Run("check " + Quoted(m_strFaulty), "ulimit -v " + std::to_string(nHigh + MARGIN_KIB) + ";");
+    EXPECT_EQ(oLimited.nExit, 1) << oLimited.strErr;
+    ASSERT_EQ(LineCount(oLimited.strOut), 22u);
+    EXPECT_EQ(oLimited.strOut, DuplicatesReport(ROWS));
+    EXPECT_EQ(oLimited.strErr, "");
+#endif
+}
+
+// A club saved by an older program with a statistic that is not a number
+// still opens and dumps as it did; check names the value.
+TEST_F(CCliTest, AnOldClubWithAnInfiniteStatisticOpensAndIsReported)
+{
+    CTBKDB oDB;
+    oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
+    auto pType = oDB.m_oMemStatTypes.CreateRow();
+    (*pType)[CStatTypes::NAME] = "Goals";
+    oDB.m_oMemStatTypes.InsertRow(std::move(pType), true);
+    auto pStat = oDB.m_oMemStats.CreateRow();
+    (*pStat)[CStats::OWNER_ID] = 1;
+    (*pStat)[CStats::DATE] = static_cast<time_t>(1700000000);
+    (*pStat)[CStats::TYPE_ID] = oDB.m_oMemStatTypes.Row(0)[CStatTypes::ID].GetInt();
+    (*pStat)[CStats::VALUE] = std::numeric_limits<double>::infinity();
+    oDB.m_oMemStats.InsertRow(std::move(pStat), true);
+    const std::string strPath = Saved(oDB, "old.tbk");
+    const std::string strBefore = ReadAll(strPath);
+
+    const CRun oDump = Run("dump " + Quoted(strPath));
+    EXPECT_EQ(oDump.nExit, 0) << oDump.strErr;
+    EXPECT_NE(oDump.strOut.find("inf"), std::string::npos);
+    const CRun oCheck = Run("check " + Quoted(strPath));
+    EXPECT_EQ(oCheck.nExit, 1);
+    EXPECT_EQ(oCheck.strOut, "MemStats row 1: \"Value\" is not a finite number (inf)\n");
+    EXPECT_EQ(ReadAll(strPath), strBefore) << "the file is only read";
+}
+
+// An SQLite club database whose one referee's surname is a text of nLength
+// letters, where the column holds 25.
+class CCliLongTextTest : public CCliTest
+{
+protected:
+    static constexpr long LENGTH = 100'000'000;
+
+    std::string Database(const char* pszName, long nLength)
+    {
+        const std::string strDatabase = m_oDir.File(pszName);
+        EXPECT_EQ(Run("export " + Quoted(m_strClub) + " " + Quoted(strDatabase)).nExit, 0);
+        // hex() of n zero bytes is 2n zeros; each becomes an x.
+        CClubSQL::Open(strDatabase.c_str(), false)
+            ->ExecDirect(("INSERT INTO \"Referees\" VALUES (1, replace(hex(zeroblob(" + std::to_string(nLength / 2) +
+                          ")), '0', 'x'), 'Ian', '', '', '', '', '')")
+                             .c_str());
+        return strDatabase;
+    }
+
+    static std::string Refusal(long nLength)
+    {
+        return "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is " + std::to_string(nLength) +
+               " characters long; the column holds at most 25\n";
+    }
+
+    const std::string m_strClub = NewClubFile("club.tbk");
+    const std::string m_strTarget = m_oDir.File("back.tbk");
+    // Memory freed stays freed for the measure.
+    const std::string m_strMeasured = "export ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0;";
+};
+
+TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsRefusedWithItsLength)
+{
+    for (const long nLength : {200L, LENGTH})
+    {
+        SCOPED_TRACE(nLength);
+        const CRun oRun = Run("import " + Quoted(Database("long.db", nLength)) + " " + Quoted(m_strTarget));
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_EQ(oRun.strErr, Refusal(nLength));
+        EXPECT_FALSE(std::filesystem::exists(m_strTarget));
+        std::filesystem::remove(m_oDir.File("long.db"));
+    }
+}
+
+// The text is refused from its length where SQLite holds it: the import
+// takes no more memory than SQLite itself needs to hand the text over.
+TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsNotCopied)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's realloc copies where the C library's moves pages, so SQLite's own "
+                    "text counts twice there";
+#else
+    const CRun oShort = Run("import " + Quoted(Database("short.db", 200)) + " " + Quoted(m_strTarget), m_strMeasured);
+    ASSERT_EQ(oShort.strErr, Refusal(200));
+    const CRun oLong = Run("import " + Quoted(Database("long.db", LENGTH)) + " " + Quoted(m_strTarget), m_strMeasured);
+    ASSERT_EQ(oLong.strErr, Refusal(LENGTH));
+    // SQLite's own copy of the text is one LENGTH; a copy of ours would be a second.
+    const long nExtraKiB = oLong.nPeakKiB - oShort.nPeakKiB;
+    EXPECT_LT(nExtraKiB, LENGTH * 3 / 2 / 1024) << "the long text took " << nExtraKiB << " KiB more";
 #endif
 }
 }   // namespace

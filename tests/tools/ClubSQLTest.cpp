@@ -2,6 +2,7 @@
 // back, a failed export, and the command line's answers.
 #include "tools/ClubSQL.h"
 
+#include "app/club/ClubCheck.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
@@ -9,6 +10,7 @@
 #include "quire/Column.h"
 #include "quire/ODBCException.h"
 #include "quire/SQLCursor.h"
+#include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
@@ -18,6 +20,7 @@
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
+#include "tools/CliRun.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -315,10 +318,90 @@ TEST_P(CClubSQLTest, TheDatabasesOwnMessageComesThrough)
     }
 }
 
+// A value the club cannot hold, in a database changed behind the program's
+// back, is refused with the table, the column and what is wrong with it.
+TEST_P(CClubSQLTest, AValueTheClubCannotHoldIsRefusedWithItsReason)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    const bool bServer = GetParam() == EBackend::POSTGRES;
+    const struct
+    {
+        const char* pszWhat;
+        bool bOnServer;   // false: the server itself keeps the value out
+        std::vector<std::string> vStatements;
+        const char* pszText;
+    } aCases[] = {
+        // SQLite keeps whatever a column is given; the server keeps a fixed
+        // text to its length, and a note to the column's only when told.
+        {"a surname of 200 letters",
+         false,
+         {"UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'"},
+         "Table \"Referees\", column \"Surname\": the text is 200 characters long; the column holds at most 25"},
+        {"a note of 600 letters",
+         true,
+         {bServer ? "ALTER TABLE \"Referees\" ALTER COLUMN \"Notes\" TYPE TEXT" : "SELECT 1",
+          "UPDATE \"Referees\" SET \"Notes\" = '" + std::string(600, 'y') + "'"},
+         "Table \"Referees\", column \"Notes\": the text is 600 characters long; the column holds at most 512"},
+        {"an infinite statistic",
+         true,
+         {std::string("UPDATE \"MemStats\" SET \"Value\" = ") + (bServer ? "'Infinity'" : "9e999")},
+         "Table \"MemStats\", column \"Value\": the number is not finite (inf)"},
+    };
+    CTBKDB oDemo;
+    CDemoClub(oDemo).Build();
+    for (const auto& c : aCases)
+    {
+        if (bServer && !c.bOnServer)
+            continue;
+        SCOPED_TRACE(c.pszWhat);
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        CClubSQL::Export(oDemo, *pSource);
+        for (const std::string& strStatement : c.vStatements)
+            pSource->ExecDirect(strStatement.c_str());
+        try
+        {
+            CClubSQL::Import(*pSource);
+            ADD_FAILURE() << "the club was read";
+        }
+        catch (const CSQLException& e)
+        {
+            EXPECT_EQ(e.ErrorCode(), CSQLException::VALUE_ERROR);
+            EXPECT_EQ(std::string(e.ErrorText()), c.pszText);
+        }
+    }
+    EXPECT_EQ(CClubCheck(oDemo).Faults().Size(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
                          [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
 
 // ---- The command line ---------------------------------------------------------
+
+// A message names a database without the password its address may carry.
+TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
+{
+    const struct
+    {
+        const char* pszTarget;
+        const char* pszShown;
+    } aCases[] = {
+        {"/srv/club.db", "/srv/club.db"},
+        {"ann:secret@club.db", "ann:secret@club.db"},   // a file's name is its own
+        {"postgresql:///club?host=/run/pg", "postgresql:///club?host=/run/pg"},
+        {"postgresql://ann:secret@db.example:5433/club", "postgresql://ann@db.example:5433/club"},
+        {"postgres://ann@db.example/club", "postgres://ann@db.example/club"},
+        {"postgresql://db.example:5432/club?user=ann&password=secret&sslmode=require",
+         "postgresql://db.example:5432/club?user=ann&sslmode=require"},
+        {"postgresql:///club?password=secret", "postgresql:///club"},
+        {"postgresql://ann:pw@host/club?password=x&password=y", "postgresql://ann@host/club"},
+        {"postgresql://host/club?at=a@b", "postgresql://host/club?at=a@b"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszTarget);
+        EXPECT_EQ(CClubSQL::Shown(c.pszTarget), c.pszShown);
+    }
+}
 
 std::string ReadAll(const std::string& strPath)
 {
@@ -331,30 +414,9 @@ std::string ReadAll(const std::string& strPath)
 class CSQLCliTest : public testing::Test
 {
 protected:
-    struct CResult
-    {
-        int nExit;
-        std::string strOut, strErr;
-    };
+    using CResult = CCliRun;
 
-    CResult Run(std::vector<const char*> vArgs)
-    {
-        vArgs.insert(vArgs.begin(), "pitchlore-cli");
-        FILE* pOut = std::tmpfile();
-        FILE* pErr = std::tmpfile();
-        const int nExit = CCli(pOut, pErr).Run(static_cast<int>(vArgs.size()), vArgs.data());
-        return {nExit, Contents(pOut), Contents(pErr)};
-    }
-
-    static std::string Contents(FILE* pFile)
-    {
-        std::string strText;
-        std::rewind(pFile);
-        for (int c; (c = std::fgetc(pFile)) != EOF;)
-            strText += static_cast<char>(c);
-        std::fclose(pFile);
-        return strText;
-    }
+    CResult Run(const std::vector<const char*>& vArgs) { return RunCliHere(vArgs); }
 
     std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
 
@@ -422,6 +484,59 @@ TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
     const CResult oForced = Run({"import", "--force", m_oDatabase.Target().c_str(), File("existing.tbk").c_str()});
     EXPECT_EQ(oForced.nExit, CCli::EXIT_OK) << oForced.strErr;
     EXPECT_EQ(ReadAll(File("existing.tbk")), ReadAll(strDemo));
+}
+
+TEST_F(CSQLCliTest, ImportNamesTheLengthOfATextTooLong)
+{
+    const std::string strDemo = DemoFile();
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
+        ->ExecDirect(("UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'").c_str());
+    const std::string strOut = File("out.tbk");
+    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
+    EXPECT_EQ(oResult.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
+                              "long; the column holds at most 25\n");
+    EXPECT_FALSE(std::ifstream(strOut).good());
+}
+
+// A thousand rows with duplicate keys make a report of a few lines: the
+// first of each kind and a count of the rest.
+TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
+{
+    const std::string strDemo = DemoFile();
+    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
+    {
+        // The transactions' table again with the club's columns but no key,
+        // holding a thousand transactions of the demo's bank account.
+        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
+        CTBKDB oSchema;
+        const CTable& rTrans = oSchema.m_oAcctTrans;
+        std::string strColumns;
+        for (int k = 0; k < rTrans.ColumnCount(); ++k)
+            strColumns += std::string(k == 0 ? "" : ", ") + CSQLSource::QuoteName(rTrans.Column(k).Name()).c_str() +
+                          " " + pSource->TypeName(rTrans.Column(k)).c_str();
+        pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
+        pSource->ExecDirect(("CREATE TABLE \"AcctTrans\" (" + strColumns + ")").c_str());
+        pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
+                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 2, '2026-08-29 00:00:00', 'Sub ' || k, "
+                            "'', 500, 0, '' FROM n");
+    }
+    const std::string strOut = File("out.tbk");
+    CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it
+    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
+    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
+    std::vector<std::string> vLines;
+    std::istringstream oLines(oResult.strErr);
+    for (std::string strLine; std::getline(oLines, strLine);)
+        vLines.push_back(strLine);
+    ASSERT_EQ(vLines.size(), 23u) << oResult.strErr.substr(0, 2000);
+    EXPECT_EQ(vLines[0], "pitchlore-cli: AcctTrans: the index of \"ID\" holds 500 rows, the table 1000");
+    EXPECT_EQ(vLines[1], "pitchlore-cli: AcctTrans row 2: the index of \"ID\" does not lead to the row (1)");
+    EXPECT_EQ(vLines[20], "pitchlore-cli: AcctTrans row 40: the index of \"ID\" does not lead to the row (20)");
+    EXPECT_EQ(vLines[21], "pitchlore-cli: \xE2\x80\xA6 and 480 more like this");
+    EXPECT_EQ(vLines[22], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
+    EXPECT_FALSE(std::ifstream(strOut).good());
 }
 
 TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)

@@ -35,6 +35,27 @@ QRColType ColTypeOf(unsigned nType)
         return QRCT_VARSTR;
     }
 }
+// The value of the server's bytes for the field; a value no field can
+// hold is refused (CSQLException VALUE_ERROR) naming the table and column.
+void Decode(const CField& rField, std::string_view svBytes, unsigned nType, CSQLValue& rValue)
+{
+    CString strProblem;
+    switch (PostgresTypes::Decode(svBytes, nType, rValue))
+    {
+    case PostgresTypes::EDecoded::VALUE:
+        return;
+    case PostgresTypes::EDecoded::UNKNOWN:
+        strProblem.Format("the server's column type %u cannot be read", nType);
+        break;
+    case PostgresTypes::EDecoded::OUT_OF_RANGE:
+        strProblem = "the timestamp lies outside the years -32768 to 32767";
+        break;
+    }
+    CString strText;
+    strText.Format("Table \"%s\", column \"%s\": %s", rField.Column().Table().Name(), rField.Column().Name(),
+                   strProblem.c_str());
+    throw CSQLException(CSQLException::VALUE_ERROR, strText);
+}
 }   // namespace
 
 CPostgresCursor::CPostgresCursor(PostgresResult pResult) : m_pResult(std::move(pResult)), m_nRow(-1)
@@ -83,16 +104,13 @@ void CPostgresCursor::GetRow(CRow& oRow)
         CSQLValue oValue;
         if (!PQgetisnull(m_pResult.get(), m_nRow, n))
         {
+            const unsigned nType = m_vTypes[static_cast<size_t>(n)];
             const std::string_view svBytes(PQgetvalue(m_pResult.get(), m_nRow, n),
                                            static_cast<size_t>(PQgetlength(m_pResult.get(), m_nRow, n)));
-            if (!PostgresTypes::Decode(svBytes, m_vTypes[static_cast<size_t>(n)], oValue))
-            {
-                CString strText;
-                strText.Format("Table \"%s\", column \"%s\": the server's column type %u cannot be read",
-                               oField.Column().Table().Name(), oField.Column().Name(),
-                               m_vTypes[static_cast<size_t>(n)]);
-                throw CSQLException(CSQLException::VALUE_ERROR, strText);
-            }
+            if (PostgresTypes::IsText(nType))
+                oValue = CSQLValue::Text(oField, svBytes);   // measured in the result before it is copied
+            else
+                Decode(oField, svBytes, nType, oValue);
         }
         oValue.StoreIn(oField);
     }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <endian.h>
+#include <limits>
 
 namespace
 {
@@ -63,21 +64,28 @@ int64_t StampMicros(const CTimeStamp& oStamp)
     return (nSeconds - EPOCH_2000) * MICROS + oStamp.m_nFraction / 1000;
 }
 
-CTimeStamp StampOf(int64_t nMicros)
+// False for a moment outside the years a timestamp holds: the server keeps
+// some 294 000 years each way, and infinity as the largest and smallest
+// count.
+bool StampOf(int64_t nMicros, CTimeStamp& rStamp)
 {
     const int64_t nSeconds = FloorDiv(nMicros, MICROS) + EPOCH_2000;
     const int64_t nDays = FloorDiv(nSeconds, 86400);
     const int64_t nInDay = nSeconds - nDays * 86400;
+    const int64_t nFraction = (nMicros % MICROS + MICROS) % MICROS;   // the floor times MICROS could overflow
     int64_t y = 0;
     unsigned m = 0, d = 0;
     CivilFromDays(nDays, y, m, d);
-    return {static_cast<int16_t>(y),
-            static_cast<uint16_t>(m),
-            static_cast<uint16_t>(d),
-            static_cast<uint16_t>(nInDay / 3600),
-            static_cast<uint16_t>(nInDay / 60 % 60),
-            static_cast<uint16_t>(nInDay % 60),
-            static_cast<uint32_t>((nMicros - FloorDiv(nMicros, MICROS) * MICROS) * 1000)};
+    if (y < std::numeric_limits<int16_t>::min() || y > std::numeric_limits<int16_t>::max())
+        return false;
+    rStamp = {static_cast<int16_t>(y),
+              static_cast<uint16_t>(m),
+              static_cast<uint16_t>(d),
+              static_cast<uint16_t>(nInDay / 3600),
+              static_cast<uint16_t>(nInDay / 60 % 60),
+              static_cast<uint16_t>(nInDay % 60),
+              static_cast<uint32_t>(nFraction * 1000)};
+    return true;
 }
 
 bool IsInteger(const CSQLValue& oValue)
@@ -140,7 +148,12 @@ bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string&
     }
 }
 
-bool PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue)
+bool PostgresTypes::IsText(unsigned nType)
+{
+    return nType == TEXT || nType == VARCHAR || nType == BPCHAR;
+}
+
+PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue)
 {
     using EKind = CSQLValue::EKind;
     const auto Sized = [&svBytes](size_t nSize) { return svBytes.size() == nSize; };
@@ -152,50 +165,45 @@ bool PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& 
     {
         const size_t nSize = nType == INT2 ? 2 : nType == INT4 ? 4 : 8;
         if (!Sized(nSize))
-            return false;
+            return EDecoded::UNKNOWN;
         oValue.m_eKind = EKind::INTEGER;
         oValue.m_nInt = nSize == 2   ? FromBigEndian<int16_t>(svBytes)
                         : nSize == 4 ? FromBigEndian<int32_t>(svBytes)
                                      : FromBigEndian<int64_t>(svBytes);
-        return true;
+        return EDecoded::VALUE;
     }
     case FLOAT8:
         if (!Sized(8))
-            return false;
+            return EDecoded::UNKNOWN;
         oValue.m_eKind = EKind::REAL;
         oValue.m_dReal = std::bit_cast<double>(FromBigEndian<uint64_t>(svBytes));
-        return true;
+        return EDecoded::VALUE;
     case FLOAT4:
         if (!Sized(4))
-            return false;
+            return EDecoded::UNKNOWN;
         oValue.m_eKind = EKind::REAL;
         oValue.m_dReal = std::bit_cast<float>(FromBigEndian<uint32_t>(svBytes));
-        return true;
+        return EDecoded::VALUE;
     case BOOL:
         if (!Sized(1))
-            return false;
+            return EDecoded::UNKNOWN;
         oValue.m_eKind = EKind::BOOL;
         oValue.m_nInt = svBytes[0] != 0 ? 1 : 0;
-        return true;
-    case TEXT:
-    case VARCHAR:
-    case BPCHAR:
-        oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText.assign(svBytes);
-        return true;
+        return EDecoded::VALUE;
     case TIMESTAMPTZ:
         if (!Sized(8))
-            return false;
+            return EDecoded::UNKNOWN;
         oValue.m_eKind = EKind::INSTANT;
         oValue.m_nInt = FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
-        return true;
+        return EDecoded::VALUE;
     case TIMESTAMP:
         if (!Sized(8))
-            return false;
+            return EDecoded::UNKNOWN;
+        if (!StampOf(FromBigEndian<int64_t>(svBytes), oValue.m_oStamp))
+            return EDecoded::OUT_OF_RANGE;
         oValue.m_eKind = EKind::STAMP;
-        oValue.m_oStamp = StampOf(FromBigEndian<int64_t>(svBytes));
-        return true;
+        return EDecoded::VALUE;
     default:
-        return false;
+        return EDecoded::UNKNOWN;
     }
 }

@@ -30,6 +30,16 @@ enum : unsigned
 // The value in the binary format of the type; false when the value's kind
 // does not go into that type.
 bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
-// The value of the binary bytes of a type; false for a type not exchanged.
-bool Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
+// Whether values of the type are texts (TEXT, VARCHAR, BPCHAR), which are
+// not decoded but read by CSQLValue::Text, which measures them first.
+bool IsText(unsigned nType);
+enum class EDecoded
+{
+    VALUE,         // oValue holds it
+    UNKNOWN,       // a type not exchanged, or bytes of the wrong size for it
+    OUT_OF_RANGE   // a timestamp outside the years a timestamp field holds (infinity among them)
+};
+
+// The value of the binary bytes of a type that is not a text.
+EDecoded Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
 }   // namespace PostgresTypes

@@ -1,5 +1,6 @@
 #include "quire/sql/sqlite/SQLiteCursor.h"
 
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SQLException.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -53,8 +55,9 @@ void DescribeDeclared(const char* pszDeclared, CSQLColumn& oColumn)
     }
 }
 
-// The value of result column n, read as the column type asks.
-CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
+// The value of result column n for the field, read as its column type asks.
+// A text is measured where SQLite holds it, before anything is copied.
+CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, const CField& rField)
 {
     CSQLValue oValue;
     switch (sqlite3_column_type(pStmt, n))
@@ -70,14 +73,17 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, QRColType eColType)
         oValue.m_dReal = sqlite3_column_double(pStmt, n);
         return oValue;
     default:
-        oValue.m_eKind = CSQLValue::EKind::TEXT;
-        if (const unsigned char* pszText = sqlite3_column_text(pStmt, n))
-            oValue.m_strText.assign(reinterpret_cast<const char*>(pszText),
-                                    static_cast<size_t>(sqlite3_column_bytes(pStmt, n)));
+    {
+        const unsigned char* pszText = sqlite3_column_text(pStmt, n);
+        const size_t nBytes = static_cast<size_t>(sqlite3_column_bytes(pStmt, n));
+        oValue = CSQLValue::Text(rField, pszText == nullptr
+                                             ? std::string_view()
+                                             : std::string_view(reinterpret_cast<const char*>(pszText), nBytes));
         break;
     }
+    }
     const bool bText = oValue.m_eKind == CSQLValue::EKind::TEXT;
-    switch (eColType)
+    switch (rField.Column().ColType())
     {
     case QRCT_DATETIME:
     case QRCT_DATE:
@@ -135,6 +141,7 @@ void CSQLiteCursor::GetRow(CRow& oRow)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
         GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
-        ValueOf(m_pStmt.get(), n, oColumn.m_eColType).StoreIn(oRow[oColumn.m_nColumn]);
+        CField& rField = oRow[oColumn.m_nColumn];
+        ValueOf(m_pStmt.get(), n, rField).StoreIn(rField);
     }
 }

@@ -6,13 +6,17 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/File.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "support/ReportCapture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -197,5 +201,41 @@ TEST_F(ListFileTest, DuplicateIDsAreRefused)
     CReportCapture oCapture;
     EXPECT_EQ(ReadInto(vBytes, "TBKR", oScratch), CFileException::BAD_FORMAT);
     EXPECT_GT(oCapture.Count(), 0);
+}
+// A scratch table that runs out of memory once it has read its rows, as a
+// list too large for the memory left would.
+class COutOfMemoryReferees : public CReferees
+{
+public:
+    using CReferees::CReferees;
+    void Read(CStream& rStream) override
+    {
+        CReferees::Read(rStream);
+        throw std::bad_alloc();
+    }
+};
+
+TEST_F(ListFileTest, RunningOutOfMemoryIsRefusedWithItsMessage)
+{
+    CTempDir oDir;
+    const std::string strPath = oDir.File("referees.dat");
+    std::ofstream(strPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(m_vFile.data()), static_cast<std::streamsize>(m_vFile.size()));
+    COutOfMemoryReferees oScratch(m_oDB);
+    CString strText;
+    try
+    {
+        CFile oFile;
+        oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
+        CListFile::Read(oFile, "TBKR", CListFile::VERSION, oScratch);
+        ADD_FAILURE() << "the list was read";
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_EQ(e.ErrorCode(), CFileException::NO_MEMORY);
+        strText = e.ErrorText();
+    }
+    EXPECT_EQ(std::string(strText), "There is not enough memory to open: " + strPath);
+    EXPECT_EQ(oScratch.RowCount(), 0) << "what was read is freed";
 }
 }   // namespace

@@ -295,7 +295,8 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 }
 
 // E-mail with no member selected writes to every member with an address, in
-// Bcc, and nothing else; those without are named in a notice.
+// Bcc, and nothing else; those without one, or with a text that is not one
+// address, are named in a notice, the second with the reason.
 TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
 {
     Open();
@@ -304,6 +305,7 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     for (int n = 0; n < 3; ++n)
         rMembers.Row(n)[CMembers::EMAIL_ADDR] = aszAddresses[n];
     Add(rMembers, {{CMembers::SURNAME, "Nomail"}, {CMembers::FORENAME, "Ned"}});
+    Add(rMembers, {{CMembers::SURNAME, "Smith"}, {CMembers::FORENAME, "Ed"}, {CMembers::EMAIL_ADDR, "evil@x.org,a"}});
     Show(MEMBERS_VIEW);
     View(MEMBERS_VIEW).OnShow();
     View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
@@ -325,7 +327,9 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     std::sort(vWant.begin(), vWant.end());
     EXPECT_EQ(vGot, vWant);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("Ned Nomail"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("No e-mail address is stored for:\n\nNed Nomail"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("The e-mail address of Ed Smith is not valid: it holds a comma."), std::string::npos)
+        << Messages()[0];
     CUiScript::Reset();
 
     // The selected member alone.

@@ -42,6 +42,7 @@ TEST(CodePageTest, EveryByteRoundTripsThroughUtf8)
         int nBad = -1;
         EXPECT_EQ(CCodePage::FromUtf8(c.strUtf8, &nBad), c.strCp1252);
         EXPECT_EQ(nBad, 0);
+        EXPECT_EQ(CCodePage::CharCount(c.strUtf8), c.strCp1252.size());
     }
     std::string strAll;
     for (int n = 1; n < 256; ++n)
@@ -61,6 +62,9 @@ TEST(CodePageTest, CharactersOutsideTheCodePageAreCountedAndNamed)
                        "d? ?");
     EXPECT_EQ(nBad, 3);
     EXPECT_EQ(cpFirst, U'\u0141');   // Ł
+    EXPECT_EQ(CCodePage::CharCount("\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA \xE2\x98\x83"),
+              6u);
 }
 
 TEST(CodePageTest, MalformedUtf8IsRecognised)
@@ -78,7 +82,10 @@ TEST(CodePageTest, MalformedUtf8IsRecognised)
     {
         SCOPED_TRACE(psz);
         EXPECT_FALSE(CCodePage::IsUtf8(psz));
+        // Counted as they are converted: a stray byte is one character.
+        EXPECT_EQ(CCodePage::CharCount(psz), CCodePage::FromUtf8(psz).size());
     }
+    EXPECT_EQ(CCodePage::CharCount("\xE2\x82"), 2u);   // a character cut short is its bytes
     // Bytes that start no character are taken as Windows-1252, also into UTF-8.
     EXPECT_EQ(CCodePage::ReadUtf8("Jos\xE9 \xC2\xA3\x80 \xC5\x81"), "José £€ Ł");
     EXPECT_EQ(CCodePage::ReadUtf8("Łódź"), "Łódź");

@@ -1,5 +1,6 @@
 #include "sash/core/File.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/String.h"
 #include "support/ChildProcess.h"
@@ -746,4 +747,34 @@ TEST_F(FileTest, WriteFailuresAreNeverLost)
         EXPECT_EQ(strOnFile.size(), c.nOnFile);
         EXPECT_TRUE(strOnFile == strData.substr(0, strOnFile.size()));
     }
+}
+
+// A file larger than its reader takes is refused as too large, naming the
+// limit, whatever its size: one byte over, or more than a stream can open.
+TEST_F(FileTest, AFileLargerThanItsReaderTakesIsRefusedWithTheLimit)
+{
+    const std::string strPath = Path("list.csv");
+    const struct
+    {
+        const char* pszName;
+        off_t nSize;
+        uint32_t nMaxBytes;
+    } aCases[] = {
+        {"one byte over", (1 << 20) + 1, 1u << 20},
+        {"a CSV file over the usual 64 MB", (64 << 20) + 1, CFileBytes::MAX_CSV_BYTES},
+        {"more than a stream can open", off_t(5) << 30, CFileBytes::MAX_CSV_BYTES},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        WriteBytes(strPath, "Surname\n");
+        ASSERT_EQ(::truncate(strPath.c_str(), c.nSize), 0);   // sparse: no disk is used
+        CString strText;
+        EXPECT_EQ(ErrorCode([&] { CFileBytes::Read(strPath.c_str(), c.nMaxBytes); }, &strText),
+                  CFileException::TOO_LARGE);
+        EXPECT_EQ(std::string(strText), "The file is larger than the " + std::to_string(c.nMaxBytes >> 20) +
+                                            " MB the program reads: " + strPath);
+    }
+    WriteBytes(strPath, std::string(1 << 20, 'x'));
+    EXPECT_EQ(CFileBytes::Read(strPath.c_str(), 1u << 20), std::string(1 << 20, 'x')) << "the limit itself is read";
 }

@@ -133,10 +133,22 @@ const DoubleCase g_aDoubleCases[] = {
 };
 
 const char* const g_apszBadDoubles[] = {
-    "1.5 ",   "1,5", "abc", ".", "-", "1e", "1.5.2", " ",
+    "1.5 ",
+    "1,5",
+    "abc",
+    ".",
+    "-",
+    "1e",
+    "1.5.2",
+    " ",
     "1e400",   // overflow: ERANGE
     "-1e400",
     "1e-400",   // underflow: ERANGE too, refused rather than read as 0
+    // Not finite: nothing adds, sorts or prints them sensibly.
+    "inf",
+    "-Infinity",
+    "nan",
+    "NAN(0x1)",
 };
 
 TEST(StrCvtTest, ParseDoubleReadsTheWholeText)

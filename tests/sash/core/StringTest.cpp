@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -499,6 +502,15 @@ const FormatCase g_aFormatCases[] = {
     {"width and precision", [](CString& s) { return s.Format("[%8.3s]", "abcdef"); }, "[     abc]"},
     {"size prefixes", [](CString& s) { return s.Format("%hd %ld %.1Lf", static_cast<short>(-3), 123456789L, 1.5L); },
      "-3 123456789 1.5"},
+    {"the C library's sizes",
+     [](CString& s) {
+         return s.Format("%hhu|%lld|%zu|%jd|%td|%llx", static_cast<unsigned char>(255), -9000000000LL,
+                         static_cast<size_t>(200), static_cast<intmax_t>(-7), static_cast<ptrdiff_t>(3),
+                         0x1234567890ULL);
+     },
+     "255|-9000000000|200|-7|3|1234567890"},
+    {"capital exponent and hexadecimal floats", [](CString& s) { return s.Format("%E|%a|%A", 12345.0, 1.0, 0.5); },
+     "1.234500E+04|0x1p+0|0X1P-1"},
     {"far and near prefixes are dropped", [](CString& s) { return s.Format(Unchecked("%Fs|%Ns"), "a", "b"); }, "a|b"},
     {"character", [](CString& s) { return s.Format("<%c>", 'x'); }, "<x>"},
     {"floating forms", [](CString& s) { return s.Format("%e %g %G", 12345.0, 0.5, 0.00001); },
@@ -548,18 +560,33 @@ TEST(StringTest, FormatStoresTheCountForPercentN)
     EXPECT_EQ(nShort, 6);
 }
 
-TEST(StringTest, FormatWithAnUnknownConversionIsACheckAndEmpty)
+// A conversion the compiler lets through but the string does not take, or a
+// format cut short: the text up to it is formatted, the rest kept as written,
+// so a message never loses what it had to say.
+TEST(StringTest, FormatWithAnUnknownConversionIsACheckAndKeepsTheText)
 {
-    SKIP_WITHOUT_CHECKS();
-    const char* const apszBad[] = {"%E", "%y", "value %5.2E", "%lld", "%zu", "%F", "ends in %", "%-"};
-    for (const char* pszBad : apszBad)
+    const struct
     {
-        SCOPED_TRACE(pszBad);
+        const char* pszFormat;
+        const char* pszExpected;
+    } aCases[] = {{"%F", "%F"},
+                  {"%y", "%y"},
+                  {"value %5.2y", "value %5.2y"},
+                  {"%d of %m left; %d%%", "7 of %m left; %d%%"},
+                  {"%d: %Fy", "7: %Fy"},
+                  {"ends in %", "ends in %"},
+                  {"%-", "%-"},
+                  {"100%% then %k", "100% then %k"}};
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszFormat);
         CString str("previous");
         CReportCapture oCapture;
-        EXPECT_EQ(str.Format(pszBad, 1.5), 0);
+        EXPECT_EQ(str.Format(Unchecked(c.pszFormat), 7), static_cast<int>(std::strlen(c.pszExpected)));
+        EXPECT_STREQ(str.c_str(), c.pszExpected);
+#ifndef NDEBUG
         EXPECT_TRUE(oCapture.Failed("!\"unknown format conversion\"")) << oCapture.Expressions();
-        EXPECT_EQ(str.c_str(), SharedEmpty());
+#endif
     }
 }
 
