@@ -503,9 +503,14 @@ TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
         {"not a number", "'ok'", bServer ? "'NaN'" : "NULL",
          bServer ? "\"Rate\": the number is not finite (nan)" : nullptr, "ok"},
         {"20 euro signs in 60 bytes", "'" + Repeated("\xE2\x82\xAC", 20) + "'", "0.5", nullptr,
-         std::string(20, '\x80')},
+         Repeated("\xE2\x82\xAC", 20)},
+        {"20 letters of four bytes", "'" + Repeated("😀", 20) + "'", "0.5", nullptr, Repeated("😀", 20)},
     };
     std::vector<std::decay_t<decltype(aCases[0])>> vCases(std::begin(aCases), std::end(aCases));
+    // A server whose text is UTF-8 stores no other bytes; an SQLite file may.
+    if (!bServer)
+        vCases.push_back(
+            {"a byte that is not UTF-8", "'caf' || CAST(X'E9' AS TEXT)", "1", "\"Name\": the text is not UTF-8", ""});
     if (bServer)
         for (const char* pszStamp : {"'infinity'", "'-infinity'", "'40000-01-01 00:00:00'"})
             vCases.push_back({pszStamp, "'ok'", "1", "\"Stamp\": the timestamp lies outside the years -32768 to 32767",
