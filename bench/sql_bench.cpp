@@ -17,51 +17,51 @@ using namespace LargeClubData;
 
 // The database a benchmark uses, or null after marking the benchmark
 // skipped when there is none.
-std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& oState, bool bServer)
+std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& rState, bool bServer)
 {
     const char* pszServer = std::getenv("PITCHLORE_TEST_PG");
     const std::string strTarget = !bServer ? LargeClub().m_strPath + ".db" : pszServer ? pszServer : "";
     if (strTarget.empty())
     {
-        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
+        rState.SkipWithError("PITCHLORE_TEST_PG is not set");
         return nullptr;
     }
     return CClubSQL::Open(strTarget.c_str(), true);
 }
 
-void BM_SaveClubFile(benchmark::State& oState)
+void BM_SaveClubFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
         SaveClubFile(oClub);
 }
 
-void BM_OpenClubFile(benchmark::State& oState)
+void BM_OpenClubFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
     SaveClubFile(oClub);
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(OpenClubFile(oClub)->m_oSubs.RowCount());
 }
 
-void BM_Export(benchmark::State& oState, bool bServer)
+void BM_Export(benchmark::State& rState, bool bServer)
 {
     CLargeClub& oClub = LargeClub();
-    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(rState, bServer);
     if (pSource == nullptr)
         return;
-    for (auto _ : oState)
+    for (auto _ : rState)
         CClubSQL::Export(oClub.m_oDB, *pSource);
 }
 
-void BM_Import(benchmark::State& oState, bool bServer)
+void BM_Import(benchmark::State& rState, bool bServer)
 {
     CLargeClub& oClub = LargeClub();
-    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(rState, bServer);
     if (pSource == nullptr)
         return;
     CClubSQL::Export(oClub.m_oDB, *pSource);
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(CClubSQL::Import(*pSource)->m_oSubs.RowCount());
 }
 

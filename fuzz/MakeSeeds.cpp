@@ -5,7 +5,7 @@
 // and values as SQL databases hand them.
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
-#include "app/views/ListFile.h"
+#include "app/views/transfer/ListFile.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
 #include "tools/DemoClub.h"
@@ -29,10 +29,10 @@ std::string Image(Fn fnWrite)
     return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
 }
 
-void Put(const fs::path& oDir, const std::string& strName, const std::string& strBytes)
+void Put(const fs::path& rDir, const std::string& strName, const std::string& strBytes)
 {
-    fs::create_directories(oDir);
-    std::ofstream(oDir / strName, std::ios::binary) << strBytes;
+    fs::create_directories(rDir);
+    std::ofstream(rDir / strName, std::ios::binary) << strBytes;
 }
 }   // namespace
 

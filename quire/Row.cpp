@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-CRow::CRow(CTable& oTable, bool bNull) : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
+CRow::CRow(CTable& rTable, bool bNull) : m_oTable(rTable), m_nColumns(rTable.ColumnCount()), m_nStatus(0)
 {
-    const CRowLayout& rLayout = oTable.RowLayout();
+    const CRowLayout& rLayout = rTable.RowLayout();
     // Zero-filled, so every slot starts as the zero value of its type.
     const size_t nBlock = sizeof(CField) * m_nColumns + rLayout.DataSize();
     m_pFields.reset(static_cast<std::byte*>(CBlockPool::Allocate(nBlock)));
@@ -156,7 +156,7 @@ uint32_t CRow::MinImageSize() const
 //                 whose text is too long for its slot, in column order:
 //                 length: int32 L, then L + 1 bytes (the UTF-8 text and its NUL)
 // Pointer columns have no slot: only their null flag is stored.
-void CRow::Write(CStream& oStream)
+void CRow::Write(CStream& rStream)
 {
     // The null flags of any ordinary row go out of a buffer on the stack.
     constexpr int STACK_FLAGS = 256;
@@ -167,26 +167,26 @@ void CRow::Write(CStream& oStream)
     uint8_t* const pNulls = m_nColumns > STACK_FLAGS ? vMoreFlags.data() : aFlags;
     for (int n = 0; n < m_nColumns; ++n)
         pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
-    oStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
-    oStream.Write(DataBlock(), DataSize());
+    rStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
+    rStream.Write(DataBlock(), DataSize());
     for (const int n : m_oTable.RowLayout().TextColumns())
     {
         const CField& oField = Fields()[n];
         if (!oField.HasOwnText() && !oField.HasLongText())
             continue;
         const int32_t nLength = static_cast<int32_t>(std::strlen(oField.Text()));
-        oStream.Write(nLength);
-        oStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
+        rStream.Write(nLength);
+        rStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
     }
     SetExisting();
 }
 
-void CRow::Read(CStream& oStream)
+void CRow::Read(CStream& rStream)
 {
-    Read(oStream, ImageForm(), nullptr);
+    Read(rStream, ImageForm(), nullptr);
 }
 
-void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
+void CRow::Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults)
 {
     const CRowLayout& rLayout = m_oTable.RowLayout();
     const int nImage = rForm.Columns(m_nColumns);
@@ -207,12 +207,12 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + nImage;
 
-    oStream.Read(pNulls, static_cast<uint32_t>(nImage));
+    rStream.Read(pNulls, static_cast<uint32_t>(nImage));
     for (int n = 0; n < nImage; ++n)
         if (pNulls[n] > 1)
-            oStream.Throw(FORMAT_ERROR);
-    oStream.Read(pData, static_cast<uint32_t>(nData));
-    CheckDataImage(oStream, pData, nImage, eText);
+            rStream.Throw(FORMAT_ERROR);
+    rStream.Read(pData, static_cast<uint32_t>(nData));
+    CheckDataImage(rStream, pData, nImage, eText);
 
     // Every text is read, checked and made UTF-8 before the row changes; one
     // entry per text column, null for a fixed text that stays in its slot.
@@ -224,7 +224,7 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
         const CColumn& rColumn = rLayout.Column(n);
         char* const pSlot = reinterpret_cast<char*>(pData + rLayout.Offset(n));
         if (rColumn.ColType() == QRCT_VARSTR || CTextImage::IsLong(pSlot, eText))
-            oTexts.Put(nText, CTextImage::Read(oStream, rColumn, eText));
+            oTexts.Put(nText, CTextImage::Read(rStream, rColumn, eText));
         else if (eText == ImageForm::Text::WINDOWS_1252)
             oTexts.Put(nText, CTextImage::ConvertSlot(rColumn, pSlot));
     }
@@ -246,7 +246,7 @@ void CRow::Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults)
     SetExisting();
 }
 
-void CRow::CheckDataImage(CStream& oStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const
+void CRow::CheckDataImage(CStream& rStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const
 {
     for (int n = 0; n < nColumns; ++n)
     {
@@ -254,8 +254,8 @@ void CRow::CheckDataImage(CStream& oStream, const std::byte* pData, int nColumns
         const char* pSlot = reinterpret_cast<const char*>(pData);
         pData += oColumn.AllocSize();
         if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
         if (oColumn.ColType() == QRCT_FXDSTR)
-            CTextImage::CheckSlot(oStream, oColumn, pSlot, eText);
+            CTextImage::CheckSlot(rStream, oColumn, pSlot, eText);
     }
 }

@@ -32,7 +32,7 @@ public:
 
     // A free row laid out for the table's current columns: every value zero,
     // no field modified, every field null exactly when bNull is true.
-    explicit CRow(CTable& oTable, bool bNull = false);
+    explicit CRow(CTable& rTable, bool bNull = false);
     CRow(const CRow&) = delete;
     CRow& operator=(const CRow&) = delete;
     ~CRow();
@@ -66,13 +66,13 @@ public:
     // characters, or a text after the data block whose length is negative,
     // beyond what its column can hold or the remaining bytes, or without its
     // NUL raises the stream's format error, and the row keeps its old values.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream);
+    void Read(CStream& rStream);
+    void Write(CStream& rStream);
     // Read for an image of the given form. A form holding fewer columns than
     // the row fills the others from pDefaults.
     // REQUIRES: rForm.Columns(ColumnCount()) <= ColumnCount(), and pDefaults
     // a row of the same table when it is less
-    void Read(CStream& oStream, const ImageForm& rForm, const CRow* pDefaults);
+    void Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults);
 
     // The bytes of the smallest image of a row of this layout: null flags,
     // data block and an empty text for each variable text.
@@ -90,7 +90,7 @@ private:
     uint32_t DataSize() const;
     // Raises the format error unless the first nColumns slots of a data
     // block image are ones a row can hold.
-    void CheckDataImage(CStream& oStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const;
+    void CheckDataImage(CStream& rStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const;
 
     struct CBlockFree
     {

@@ -21,5 +21,5 @@ public:
     virtual bool Fetch() = 0;
     // Copies the current record into the row's fields named by the column
     // descriptors. Throws CSQLException for a value the field cannot hold.
-    virtual void GetRow(CRow& oRow) = 0;
+    virtual void GetRow(CRow& rRow) = 0;
 };

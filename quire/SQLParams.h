@@ -32,7 +32,7 @@ public:
     CSQLParam& Param(int n);
 
     // Takes the value of every described field from the row.
-    virtual void Bind(const CRow& oRow) = 0;
+    virtual void Bind(const CRow& rRow) = 0;
 
 private:
     std::vector<CSQLParam> m_vParams;   // in the order of the statement's placeholders

@@ -29,7 +29,7 @@ public:
     // Prepares a statement whose placeholders are "?", nParams of them.
     virtual std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) = 0;
     // Runs a prepared statement once with the values currently bound.
-    virtual void Execute(const char* pszQuery, CSQLParams& oParams) = 0;
+    virtual void Execute(const char* pszQuery, CSQLParams& rParams) = 0;
 
     // Runs a statement that takes no values and returns no records (schema
     // statements, transactions).
@@ -37,7 +37,7 @@ public:
     // Whether the database holds a table of that name.
     virtual bool TableExists(const char* pszName) = 0;
     // The database's type for values of a column, for example "VARCHAR(50)".
-    virtual CString TypeName(const CColumn& oColumn) const = 0;
+    virtual CString TypeName(const CColumn& rColumn) const = 0;
 
     virtual void Begin() { ExecDirect("BEGIN"); }
     virtual void Commit() { ExecDirect("COMMIT"); }
@@ -55,7 +55,7 @@ public:
         const char* pszStamp;      // QRCT_TIMESTAMP
     };
     // The dialect's type of a column; every text is "VARCHAR(length)".
-    static CString TypeOf(const CColumn& oColumn, const CTypeNames& oNames);
+    static CString TypeOf(const CColumn& rColumn, const CTypeNames& rNames);
 
     // A name as a quoted SQL identifier: in double quotes, a double quote in
     // it doubled. Every table and column name enters a statement this way.

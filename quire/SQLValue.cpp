@@ -15,10 +15,10 @@
 
 namespace
 {
-[[noreturn]] void Refuse(const CField& oField, const char* pszProblem)
+[[noreturn]] void Refuse(const CField& rField, const char* pszProblem)
 {
     CString strText;
-    strText.Format("Table \"%s\", column \"%s\": %s", oField.Column().Table().Name(), oField.Column().Name(),
+    strText.Format("Table \"%s\", column \"%s\": %s", rField.Column().Table().Name(), rField.Column().Name(),
                    pszProblem);
     throw CSQLException(CSQLException::VALUE_ERROR, strText);
 }
@@ -44,114 +44,114 @@ bool FitsInt32(int64_t n)
     return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
 }
 
-int32_t IntIn(const CField& oField, const CSQLValue& oValue)
+int32_t IntIn(const CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::INTEGER)
-        Refuse(oField, "a whole number was expected");
-    if (!FitsInt32(oValue.m_nInt))
-        Refuse(oField, "the number is outside the range of a 32-bit integer");
-    return static_cast<int32_t>(oValue.m_nInt);
+    if (rValue.m_eKind != CSQLValue::EKind::INTEGER)
+        Refuse(rField, "a whole number was expected");
+    if (!FitsInt32(rValue.m_nInt))
+        Refuse(rField, "the number is outside the range of a 32-bit integer");
+    return static_cast<int32_t>(rValue.m_nInt);
 }
 
-void StoreInt(CField& oField, const CSQLValue& oValue)
+void StoreInt(CField& rField, const CSQLValue& rValue)
 {
-    const int32_t iValue = IntIn(oField, oValue);
-    const CColumn& oColumn = oField.Column();
+    const int32_t iValue = IntIn(rField, rValue);
+    const CColumn& oColumn = rField.Column();
     if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
         oColumn.FKTable()->SelectRow(oColumn.FKColumn(), CValue(static_cast<int>(iValue))) == nullptr)
     {
         CString strProblem;
         strProblem.Format("%d refers to no row of \"%s\"", iValue, oColumn.FKTable()->Name());
-        Refuse(oField, strProblem);
+        Refuse(rField, strProblem);
     }
-    oField = static_cast<int>(iValue);
+    rField = static_cast<int>(iValue);
 }
 
-void StoreText(CField& oField, const CSQLValue& oValue)
+void StoreText(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::TEXT)
-        Refuse(oField, "a text was expected");
-    const std::string& strText = oValue.m_strText;
+    if (rValue.m_eKind != CSQLValue::EKind::TEXT)
+        Refuse(rField, "a text was expected");
+    const std::string& strText = rValue.m_strText;
     if (strText.find('\0') != std::string::npos)
-        Refuse(oField, "the text holds a NUL character");
+        Refuse(rField, "the text holds a NUL character");
     const int nChars = CUtf8::Length(strText);
     if (nChars < 0)
-        Refuse(oField, "the text is not UTF-8");
-    RefuseIfLonger(oField, static_cast<size_t>(nChars));
-    if (oField.Column().ColType() == QRCT_CHAR)
+        Refuse(rField, "the text is not UTF-8");
+    RefuseIfLonger(rField, static_cast<size_t>(nChars));
+    if (rField.Column().ColType() == QRCT_CHAR)
     {
         // A char column holds one byte: a character of Windows-1252.
         const std::string strByte = CCodePage::FromUtf8(strText);
-        oField = strByte.empty() ? '\0' : strByte[0];
+        rField = strByte.empty() ? '\0' : strByte[0];
     }
     else
-        oField = strText.c_str();
+        rField = strText.c_str();
 }
 
-void StoreReal(CField& oField, const CSQLValue& oValue)
+void StoreReal(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind == CSQLValue::EKind::INTEGER)
-        oField = static_cast<double>(oValue.m_nInt);
-    else if (oValue.m_eKind != CSQLValue::EKind::REAL)
-        Refuse(oField, "a number was expected");
-    else if (!std::isfinite(oValue.m_dReal))
+    if (rValue.m_eKind == CSQLValue::EKind::INTEGER)
+        rField = static_cast<double>(rValue.m_nInt);
+    else if (rValue.m_eKind != CSQLValue::EKind::REAL)
+        Refuse(rField, "a number was expected");
+    else if (!std::isfinite(rValue.m_dReal))
     {
         CString strProblem;
-        strProblem.Format("the number is not finite (%g)", oValue.m_dReal);
-        Refuse(oField, strProblem);
+        strProblem.Format("the number is not finite (%g)", rValue.m_dReal);
+        Refuse(rField, strProblem);
     }
     else
-        oField = oValue.m_dReal;
+        rField = rValue.m_dReal;
 }
 
-void StoreBool(CField& oField, const CSQLValue& oValue)
+void StoreBool(CField& rField, const CSQLValue& rValue)
 {
-    const bool bKind = oValue.m_eKind == CSQLValue::EKind::BOOL || oValue.m_eKind == CSQLValue::EKind::INTEGER;
-    if (!bKind || (oValue.m_nInt != 0 && oValue.m_nInt != 1))
-        Refuse(oField, "a truth value (0 or 1) was expected");
-    oField = oValue.m_nInt != 0;
+    const bool bKind = rValue.m_eKind == CSQLValue::EKind::BOOL || rValue.m_eKind == CSQLValue::EKind::INTEGER;
+    if (!bKind || (rValue.m_nInt != 0 && rValue.m_nInt != 1))
+        Refuse(rField, "a truth value (0 or 1) was expected");
+    rField = rValue.m_nInt != 0;
 }
 
-void StoreInstant(CField& oField, const CSQLValue& oValue)
+void StoreInstant(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::INSTANT)
-        Refuse(oField, "a date and time was expected");
-    if (!FitsInt32(oValue.m_nInt))
-        Refuse(oField, "the date lies outside 1901-12-13 to 2038-01-19");
-    oField = static_cast<time_t>(oValue.m_nInt);
+    if (rValue.m_eKind != CSQLValue::EKind::INSTANT)
+        Refuse(rField, "a date and time was expected");
+    if (!FitsInt32(rValue.m_nInt))
+        Refuse(rField, "the date lies outside 1901-12-13 to 2038-01-19");
+    rField = static_cast<time_t>(rValue.m_nInt);
 }
 
-void StoreStamp(CField& oField, const CSQLValue& oValue)
+void StoreStamp(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::STAMP)
-        Refuse(oField, "a timestamp was expected");
-    oField = oValue.m_oStamp;
+    if (rValue.m_eKind != CSQLValue::EKind::STAMP)
+        Refuse(rField, "a timestamp was expected");
+    rField = rValue.m_oStamp;
 }
 }   // namespace
 
-CSQLValue CSQLValue::FromField(const CField& oField)
+CSQLValue CSQLValue::FromField(const CField& rField)
 {
     CSQLValue oValue;
-    if (oField.IsNull())
+    if (rField.IsNull())
         return oValue;
-    switch (oField.Column().ColType())
+    switch (rField.Column().ColType())
     {
     case QRCT_INT:
     case QRCT_IDENTITY:
         oValue.m_eKind = EKind::INTEGER;
-        oValue.m_nInt = oField.GetInt();
+        oValue.m_nInt = rField.GetInt();
         break;
     case QRCT_DOUBLE:
         oValue.m_eKind = EKind::REAL;
-        oValue.m_dReal = oField.GetDouble();
+        oValue.m_dReal = rField.GetDouble();
         break;
     case QRCT_BOOL:
         oValue.m_eKind = EKind::BOOL;
-        oValue.m_nInt = oField.GetBool() ? 1 : 0;
+        oValue.m_nInt = rField.GetBool() ? 1 : 0;
         break;
     case QRCT_CHAR:
     {
-        const char szChar[2] = {oField.GetChar(), '\0'};
+        const char szChar[2] = {rField.GetChar(), '\0'};
         oValue.m_eKind = EKind::TEXT;
         oValue.m_strText = CCodePage::ToUtf8(szChar);
         break;
@@ -159,17 +159,17 @@ CSQLValue CSQLValue::FromField(const CField& oField)
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
         oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText = oField.GetString();
+        oValue.m_strText = rField.GetString();
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
         oValue.m_eKind = EKind::INSTANT;
-        oValue.m_nInt = static_cast<int32_t>(oField.GetTimeT());
+        oValue.m_nInt = static_cast<int32_t>(rField.GetTimeT());
         break;
     case QRCT_TIMESTAMP:
         oValue.m_eKind = EKind::STAMP;
-        oValue.m_oStamp = oField.GetTimeStamp();
+        oValue.m_oStamp = rField.GetTimeStamp();
         break;
     default:
         break;   // addresses never leave the program
@@ -191,42 +191,42 @@ CSQLValue CSQLValue::Text(const CField& rField, std::string_view svUtf8)
     return oValue;
 }
 
-void CSQLValue::StoreIn(CField& oField) const
+void CSQLValue::StoreIn(CField& rField) const
 {
     if (m_eKind == EKind::NUL)
     {
-        if (!oField.Column().Nullable())
-            Refuse(oField, "NULL where the column needs a value");
-        oField = null;
+        if (!rField.Column().Nullable())
+            Refuse(rField, "NULL where the column needs a value");
+        rField = null;
         return;
     }
-    switch (oField.Column().ColType())
+    switch (rField.Column().ColType())
     {
     case QRCT_INT:
     case QRCT_IDENTITY:
-        StoreInt(oField, *this);
+        StoreInt(rField, *this);
         break;
     case QRCT_DOUBLE:
-        StoreReal(oField, *this);
+        StoreReal(rField, *this);
         break;
     case QRCT_BOOL:
-        StoreBool(oField, *this);
+        StoreBool(rField, *this);
         break;
     case QRCT_CHAR:
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
-        StoreText(oField, *this);
+        StoreText(rField, *this);
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
-        StoreInstant(oField, *this);
+        StoreInstant(rField, *this);
         break;
     case QRCT_TIMESTAMP:
-        StoreStamp(oField, *this);
+        StoreStamp(rField, *this);
         break;
     default:
-        Refuse(oField, "the column holds addresses, which are never read");
+        Refuse(rField, "the column holds addresses, which are never read");
     }
 }
 
@@ -257,21 +257,21 @@ bool CSQLValue::ParseUtcText(std::string_view svText, int64_t& nSeconds)
     return true;
 }
 
-std::string CSQLValue::StampText(const CTimeStamp& oStamp)
+std::string CSQLValue::StampText(const CTimeStamp& rStamp)
 {
     char szText[48];
-    std::snprintf(szText, sizeof(szText), "%04d-%02u-%02u %02u:%02u:%02u", oStamp.m_nYear, oStamp.m_nMonth,
-                  oStamp.m_nDay, oStamp.m_nHour, oStamp.m_nMinute, oStamp.m_nSecond);
+    std::snprintf(szText, sizeof(szText), "%04d-%02u-%02u %02u:%02u:%02u", rStamp.m_nYear, rStamp.m_nMonth,
+                  rStamp.m_nDay, rStamp.m_nHour, rStamp.m_nMinute, rStamp.m_nSecond);
     std::string strText = szText;
-    if (oStamp.m_nFraction != 0)
+    if (rStamp.m_nFraction != 0)
     {
-        std::snprintf(szText, sizeof(szText), ".%09" PRIu32, oStamp.m_nFraction);
+        std::snprintf(szText, sizeof(szText), ".%09" PRIu32, rStamp.m_nFraction);
         strText += szText;
     }
     return strText;
 }
 
-bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
+bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& rStamp)
 {
     const std::string strText(svText);
     int iYear = 0;
@@ -296,7 +296,7 @@ bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
                         nDay >= 1 && nDay <= 31 && nHour <= 23 && nMinute <= 59 && nSecond <= 60;
     if (!bSound)
         return false;
-    oStamp = {static_cast<int16_t>(iYear),
+    rStamp = {static_cast<int16_t>(iYear),
               static_cast<uint16_t>(nMonth),
               static_cast<uint16_t>(nDay),
               static_cast<uint16_t>(nHour),

@@ -31,7 +31,7 @@ public:
     };
 
     // The value of a field, by its column type.
-    static CSQLValue FromField(const CField& oField);
+    static CSQLValue FromField(const CField& rField);
 
     // A text the database holds for field rField, read from the database's
     // own buffer. One longer than a text column holds is refused
@@ -49,7 +49,7 @@ public:
     // out of range or not finite (an infinity, not a number), a text that is
     // not UTF-8 or longer than the column in characters, a foreign key to no
     // row, a value of the wrong kind.
-    void StoreIn(CField& oField) const;
+    void StoreIn(CField& rField) const;
 
     // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the
     // text is not one).
@@ -57,8 +57,8 @@ public:
     static bool ParseUtcText(std::string_view svText, int64_t& nSeconds);
     // A timestamp's calendar fields as "YYYY-MM-DD HH:MM:SS[.fffffffff]"
     // (the fraction as nine digits when not 0), and back.
-    static std::string StampText(const CTimeStamp& oStamp);
-    static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
+    static std::string StampText(const CTimeStamp& rStamp);
+    static bool ParseStampText(std::string_view svText, CTimeStamp& rStamp);
 
     EKind m_eKind = EKind::NUL;
     int64_t m_nInt = 0;

@@ -50,17 +50,17 @@ public:
         LAST_ID
     };
 
-    explicit CIdentityCounters(CQRDB& oDB) : CTable(oDB, CClubSQL::IDENTITY_TABLE)
+    explicit CIdentityCounters(CQRDB& rDB) : CTable(rDB, CClubSQL::IDENTITY_TABLE)
     {
         AddColumn("Table", QRCT_FXDSTR, 50, CColumn::UNIQUE | CColumn::PRIMARY_KEY);
         AddColumn("LastID", QRCT_INT, 0, 0);
     }
 
-    void Take(const CQRDB& oDB)
+    void Take(const CQRDB& rDB)
     {
-        for (int n = 0; n < oDB.TableCount(); ++n)
+        for (int n = 0; n < rDB.TableCount(); ++n)
         {
-            const CTable& oTable = oDB.Table(n);
+            const CTable& oTable = rDB.Table(n);
             if (oTable.IdentityColumn() == -1 || oTable.Transient())
                 continue;
             auto pRow = CreateRow();
@@ -70,13 +70,13 @@ public:
         }
     }
 
-    void Restore(CQRDB& oDB) const
+    void Restore(CQRDB& rDB) const
     {
         for (int i = 0; i < RowCount(); ++i)
         {
-            const int n = oDB.FindTable(Row(i)[TABLE].GetString());
+            const int n = rDB.FindTable(Row(i)[TABLE].GetString());
             if (n != -1)
-                oDB.Table(n).RestoreIdentity(Row(i)[LAST_ID].GetInt());
+                rDB.Table(n).RestoreIdentity(Row(i)[LAST_ID].GetInt());
         }
     }
 };
@@ -84,11 +84,11 @@ public:
 // Each table with a primary key is read in key order, which is the table's
 // own order (keys are issued rising and rows appended); a server is free to
 // return rows in any other order, and does once rows have been updated.
-void OrderByKeys(CTBKDB& oDB)
+void OrderByKeys(CTBKDB& rDB)
 {
-    for (int n = 0; n < oDB.TableCount(); ++n)
+    for (int n = 0; n < rDB.TableCount(); ++n)
     {
-        CTable& oTable = oDB.Table(n);
+        CTable& oTable = rDB.Table(n);
         CString strOrder;
         for (int k = 0; k < oTable.ColumnCount(); ++k)
             if (oTable.Column(k).PrimaryKey() && !oTable.Column(k).Transient())
@@ -146,21 +146,21 @@ std::unique_ptr<CSQLSource> CClubSQL::Open(const char* pszTarget, bool bCreate)
     return std::make_unique<CSQLiteSource>(pszTarget, bCreate);
 }
 
-void CClubSQL::Export(CTBKDB& oDB, CSQLSource& rSource)
+void CClubSQL::Export(CTBKDB& rDB, CSQLSource& rSource)
 {
     InTransaction(rSource, [&] {
-        CSQLSchema(oDB).Create(rSource);
-        for (int n = 0; n < oDB.TableCount(); ++n)
-            oDB.Table(n).MarkRowsInserted();
-        oDB.Write(rSource, 1);
-        CIdentityCounters oCounters(oDB);
-        oCounters.Take(oDB);
+        CSQLSchema(rDB).Create(rSource);
+        for (int n = 0; n < rDB.TableCount(); ++n)
+            rDB.Table(n).MarkRowsInserted();
+        rDB.Write(rSource, CTable::WRITE_INSERTS);
+        CIdentityCounters oCounters(rDB);
+        oCounters.Take(rDB);
         if (rSource.TableExists(IDENTITY_TABLE))
             rSource.ExecDirect("DROP TABLE " + CSQLSource::QuoteName(IDENTITY_TABLE));
         rSource.ExecDirect(CSQLSchema::CreateStatement(oCounters, rSource));
-        oCounters.Write(rSource, 1);
+        oCounters.Write(rSource, CTable::WRITE_INSERTS);
     });
-    oDB.ResetModified();
+    rDB.ResetModified();
 }
 
 std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)

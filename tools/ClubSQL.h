@@ -37,7 +37,7 @@ public:
     // transaction: on a failure
     // it is rolled back, the database is left as it was, and the source's
     // CSQLException passes on. Afterwards the club is not modified.
-    static void Export(CTBKDB& oDB, CSQLSource& rSource);
+    static void Export(CTBKDB& rDB, CSQLSource& rSource);
 
     // A new club read from the database, in one transaction, with the
     // identity counters when the database keeps them. Throws

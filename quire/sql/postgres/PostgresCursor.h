@@ -16,7 +16,7 @@ public:
     int ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
     CSQLColumn& Column(int n) override;
     bool Fetch() override;
-    void GetRow(CRow& oRow) override;
+    void GetRow(CRow& rRow) override;
 
 private:
     PostgresResult m_pResult;             // the records; owned

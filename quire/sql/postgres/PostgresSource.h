@@ -39,10 +39,10 @@ public:
     bool IsOpen() const override;
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
     std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
-    void Execute(const char* pszQuery, CSQLParams& oParams) override;
+    void Execute(const char* pszQuery, CSQLParams& rParams) override;
     void ExecDirect(const char* pszStatement) override;
     bool TableExists(const char* pszName) override;
-    CString TypeName(const CColumn& oColumn) const override;
+    CString TypeName(const CColumn& rColumn) const override;
 
     // Executions sent before their answers are collected.
     static constexpr int PIPELINE_DEPTH = 512;
