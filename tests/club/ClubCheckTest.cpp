@@ -96,13 +96,13 @@ const CFaultCase s_aFaults[] = {
          rDB.m_oSubs.InsertRow(std::move(pLine), true);
      },
      "Subs row 2: member 1 has a second line on item 2"},
-    {"formation of neither kind", [](CTBKDB& oDB, CRow&) { oDB.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = 2; },
+    {"formation of neither kind", [](CTBKDB& rDB, CRow&) { rDB.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = 2; },
      "TeamSels ID 1: Formation 2 is neither 0 (4-4-2) nor 1 (5-3-2)"},
     {"a transaction of the TOTAL row",
-     [](CTBKDB& oDB, CRow&) {
-         auto pLine = oDB.m_oAcctTrans.CreateRow();
+     [](CTBKDB& rDB, CRow&) {
+         auto pLine = rDB.m_oAcctTrans.CreateRow();
          (*pLine)[CAcctTrans::ACCOUNT_ID] = CAccounts::TOTAL_ID;
-         oDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+         rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
      },
      "AcctTrans ID 1: a transaction of the TOTAL row, which is no account"},
     {"infinite statistic",

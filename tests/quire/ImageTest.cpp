@@ -803,13 +803,13 @@ public:
         VERSION_1_COLUMNS = RATING
     };
 
-    CSheets(CQRDB& oDB, CMembers& oMembers, int nMemberFlags) : CTable(oDB, "Sheets")
+    CSheets(CQRDB& rDB, CMembers& rMembers, int nMemberFlags) : CTable(rDB, "Sheets")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_FXDSTR, 20, 0);
         AddColumn("Notes", QRCT_VARSTR, 30, 0);
         AddColumn("Rating", QRCT_INT, 0, 0);
-        AddForeignKey("Member", oMembers, CMembers::ID, CColumn::FOREIGN_KEY | nMemberFlags);
+        AddForeignKey("Member", rMembers, CMembers::ID, CColumn::FOREIGN_KEY | nMemberFlags);
         AddColumn("Memo", QRCT_VARSTR, 10, 0);
         AddColumn("Label", QRCT_FXDSTR, 3, 0);
     }
