@@ -61,3 +61,9 @@ std::unique_ptr<CRow> CTeamSels::CreateRow()
     oRow[FIXTURE_ID] = null;
     return pRow;
 }
+
+int CTeamSels::FormationOf(const CRow& rSheet)
+{
+    const CField& rFormation = rSheet[FORMATION];
+    return !rFormation.IsNull() && rFormation.GetInt() == FORMATION_532 ? FORMATION_532 : FORMATION_442;
+}

@@ -56,4 +56,8 @@ public:
 
     // A new sheet is dated now with every place empty, in 4-4-2, for no fixture.
     std::unique_ptr<CRow> CreateRow() override;
+
+    // The formation a sheet is shown and printed in: its own, or 4-4-2 for
+    // a value that is neither (which the soundness check reports).
+    static int FormationOf(const CRow& rSheet);
 };

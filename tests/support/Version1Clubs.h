@@ -13,7 +13,21 @@
 // in every kind of text (some filling their column).
 inline const char* const s_apszVersion1Clubs[] = {"new", "demo", "accents"};
 
-// The path of a club's file (".tbk") or of its dump (".dump").
+// The lists of the club of accents as version-1 list files, with their
+// magic and their table.
+struct Version1List
+{
+    const char* pszFile;
+    const char* pszMagic;
+    const char* pszTable;
+};
+inline const Version1List s_aVersion1Lists[] = {{"accents-members.dat", "TBKM", "Members"},
+                                                {"accents-fixtures.dat", "TBKX", "Fixtures"},
+                                                {"accents-opponents.dat", "TBKO", "Opponents"},
+                                                {"accents-referees.dat", "TBKR", "Referees"}};
+
+// The path of a club's file (".tbk") or of its dump (".dump"), or of a list
+// file (its whole name and no extension).
 inline std::string Version1Path(const char* pszClub, const char* pszExtension)
 {
     return std::string(PITCHLORE_TEST_DATA) + "/v1/" + pszClub + pszExtension;
