@@ -1,11 +1,35 @@
 #include "app/TBKDoc.h"
 
 #include "app/club/ClubFile.h"
+#include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
 #include "sash/gui/App.h"
 #include "sash/gui/Wnd.h"
 
 #include <cstring>
+#include <new>
+
+namespace
+{
+std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+}   // namespace
+
+void CTBKDoc::Preload(const char* pszPath)
+{
+    try
+    {
+        s_pPreload = std::make_unique<CClubPreload>(pszPath);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The open reads the file itself, and reports what it meets.
+    }
+}
+
+void CTBKDoc::ForgetPreload()
+{
+    s_pPreload.reset();
+}
 
 CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
 {
@@ -25,7 +49,16 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
-    CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
+    std::unique_ptr<CTBKDB> pPreloaded;
+    if (s_pPreload != nullptr)
+    {
+        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
+        s_pPreload.reset();
+    }
+    if (pPreloaded != nullptr)
+        m_pDB = std::move(pPreloaded);
+    else
+        CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
     m_bUnsaved = false;
 }
 

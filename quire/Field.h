@@ -1,8 +1,12 @@
 // CField: one value of one row, with its null flag and its modified flag.
 // The field lives inside its row's block and belongs to the row; it owns the
 // heap text of a QRCT_VARSTR column, and that of a QRCT_FXDSTR column whose
-// text is too long in bytes for the column's slot, and nothing else. Texts
-// are UTF-8 and a text column's length counts characters. Assignments check
+// text is too long in bytes for the column's slot, and nothing else, which
+// its row frees. Texts are UTF-8 and a text column's length counts
+// characters. A field holds its position, its three flags and its value
+// pointer (16 bytes); its row and its column follow from its place in the
+// row's block (the row object lies just before the first field, and the
+// table's row layout names the column at each position). Assignments check
 // the column's rules in a fixed order and, once the row is in a table, call
 // the table's validation hook and are counted as changes.
 #pragma once
@@ -28,14 +32,9 @@ public:
     static constexpr unsigned char LONG_TEXT = 0xFF;
 
     CField(const CField&) = delete;
-    ~CField()
-    {
-        if (HasOwnText() || m_bLongText)
-            ReleaseText();
-    }
 
-    CRow& Row() const { return m_oRow; }
-    const CColumn& Column() const { return m_oColumn; }
+    CRow& Row() const;
+    const CColumn& Column() const;
     int ColumnIndex() const { return m_nColumn; }
     bool IsNull() const { return m_bNull; }
     bool Modified() const { return m_bModified; }
@@ -86,7 +85,7 @@ public:
     CField& operator=(void* pValue);
     CField& operator=(CRow* pValue);
     CField& operator=(CResultSet* pValue);
-    // REQUIRES: m_oColumn.Nullable()
+    // REQUIRES: Column().Nullable()
     CField& operator=(const CNull&);
     // Copies the value (or null) through the typed setter of its storage type.
     // REQUIRES: the same storage type; not a timestamp or pointer column
@@ -94,9 +93,15 @@ public:
 
 private:
     friend class CRow;
-    CField(CRow& rRow, const CColumn& rColumn, int nColumn, void* pSlot, bool bNull);
+    // Made by the row in its block, at position nColumn, pointing where its
+    // column's kind of value lives (the slot, the shared empty text, null).
+    CField(int nColumn, void* pValue, bool bNull)
+        : m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pValue)
+    {
+    }
+    ~CField() = default;   // the row frees the text
 
-    bool HasOwnText() const { return m_oColumn.ColType() == QRCT_VARSTR; }   // the text is a block of its own
+    bool HasOwnText() const { return Column().ColType() == QRCT_VARSTR; }   // the text is a block of its own
     // A fixed text held in a block of its own: its bytes and NUL do not fit
     // in the slot, which then holds LONG_TEXT and zeros.
     bool HasLongText() const { return m_bLongText; }
@@ -121,7 +126,6 @@ private:
     // A fixed text read with its row: pszLongText the block of a text too
     // long for the slot (owned from now), or null for a text in the slot.
     void TakeFixedText(char* pszLongText);
-    void ReleaseText();   // whatever text block the field owns
     // Takes rFrom's value and null flag as they are, without a check: a
     // column an older row image does not hold gets its new-row value.
     // REQUIRES: rFrom is the same column's field in another row
@@ -134,9 +138,7 @@ private:
     void CountChange();
     void ClearModified() { m_bModified = false; }
 
-    CRow& m_oRow;               // the row the field belongs to
-    const CColumn& m_oColumn;   // the field's column
-    int m_nColumn;              // the column's position
+    int m_nColumn;              // the column's position, and the field's in its row
     bool m_bModified;           // a counted change since the last reset
     bool m_bNull;               // the field is null
     bool m_bLongText = false;   // a fixed text lives in m_pValue's block, not in the slot

@@ -17,24 +17,74 @@
 #include <utility>
 #include <vector>
 
-CRow::CRow(CTable& rTable, bool bNull) : m_oTable(rTable), m_nColumns(rTable.ColumnCount()), m_nStatus(0)
+CRow::CRow(CTable& rTable, bool bNull, EData eData)
+    : m_oTable(rTable), m_nColumns(CRowLayout::Of(*this).ColumnCount()), m_nStatus(0)
 {
-    const CRowLayout& rLayout = rTable.RowLayout();
-    // Zero-filled, so every slot starts as the zero value of its type.
-    const size_t nBlock = sizeof(CField) * m_nColumns + rLayout.DataSize();
-    m_pFields.reset(static_cast<std::byte*>(CBlockPool::Allocate(nBlock)));
-    std::memset(m_pFields.get(), 0, nBlock);
-
-    std::byte* pData = DataBlock();
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    std::byte* const pData = DataBlock();
+    // A row a read fills at once is not zero-filled first: each fresh page
+    // of a big load is touched once, by the read.
+    if (eData == EData::ZERO)
+        std::memset(pData, 0, rLayout.DataSize());
+    CField* const pFields = reinterpret_cast<CField*>(reinterpret_cast<std::byte*>(this) + sizeof(CRow));
     for (int n = 0; n < m_nColumns; ++n)
-        new (reinterpret_cast<CField*>(m_pFields.get()) + n)
-            CField(*this, rLayout.Column(n), n, pData + rLayout.Offset(n), bNull);
+    {
+        void* pValue = nullptr;
+        switch (rLayout.ValueOf(n))
+        {
+        case CRowLayout::EValue::SLOT:
+            pValue = pData + rLayout.Offset(n);
+            break;
+        case CRowLayout::EValue::OWN_TEXT:
+            pValue = CField::s_szNoText;
+            break;
+        case CRowLayout::EValue::ADDRESS:
+            break;
+        }
+        ::new (pFields + n) CField(n, pValue, bNull);
+    }
+}
+
+std::unique_ptr<CRow> CRow::Make(CTable& rTable, void* pBlock, bool bNull, EData eData)
+{
+    static_assert(sizeof(CRow) % alignof(CField) == 0 && alignof(CRow) >= alignof(CField));
+    return std::unique_ptr<CRow>(::new (pBlock) CRow(rTable, bNull, eData));
+}
+
+std::unique_ptr<CRow> CRow::Create(CTable& rTable, bool bNull)
+{
+    return Make(rTable, rTable.RowLayout().RowPool().Take(), bNull, EData::ZERO);
+}
+
+std::unique_ptr<CRow> CRow::CreateAside(CTable& rTable, bool bNull)
+{
+    return Make(rTable, rTable.RowLayout().AsidePool().Take(), bNull, EData::ZERO);
+}
+
+std::unique_ptr<CRow> CRow::CreateForRead(CTable& rTable)
+{
+    return Make(rTable, rTable.RowLayout().RowPool().Take(), false, EData::UNSET);
 }
 
 CRow::~CRow()
 {
-    for (int n = 0; n < m_nColumns; ++n)
-        Fields()[n].~CField();
+    FreeTexts();
+}
+
+// The variable texts, and the fixed ones too long for their slots.
+void CRow::FreeTexts()
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    for (const int n : rLayout.TextColumns())
+    {
+        if (n >= m_nColumns)
+            break;
+        CField& rField = Fields()[n];
+        if (rLayout.ValueOf(n) == CRowLayout::EValue::OWN_TEXT)
+            rField.FreeText();
+        else if (rField.HasLongText())
+            rField.TakeFixedText(nullptr);
+    }
 }
 
 namespace
@@ -49,7 +99,7 @@ CField& SpareField()
         CSpare()
         {
             oTable.AddColumn("Spare", QRCT_INT, 0, CColumn::NULLABLE);
-            pRow = std::make_unique<CRow>(oTable, true);
+            pRow = CRow::CreateAside(oTable, true);
         }
         CQRDB oDB;
         CTable oTable{oDB, "Spare"};
@@ -120,30 +170,27 @@ void CRow::ResetModified()
 
 CField* CRow::Fields() const
 {
-    return std::launder(reinterpret_cast<CField*>(m_pFields.get()));
+    return std::launder(reinterpret_cast<CField*>(reinterpret_cast<std::byte*>(const_cast<CRow*>(this)) + sizeof(CRow)));
 }
 
 std::byte* CRow::DataBlock() const
 {
-    return m_pFields.get() + sizeof(CField) * m_nColumns;
+    return reinterpret_cast<std::byte*>(const_cast<CRow*>(this)) + sizeof(CRow) + sizeof(CField) * m_nColumns;
 }
 
 uint32_t CRow::DataSize() const
 {
-    uint32_t nSize = 0;
-    for (int n = 0; n < m_nColumns; ++n)
-        nSize += static_cast<uint32_t>(Fields()[n].Column().AllocSize());
-    return nSize;
+    return static_cast<uint32_t>(CRowLayout::Of(*this).DataSize());
 }
 
 std::byte* CRow::Slot(int n) const
 {
-    return DataBlock() + m_oTable.RowLayout().Offset(n);
+    return DataBlock() + CRowLayout::Of(*this).Offset(n);
 }
 
 uint32_t CRow::MinImageSize() const
 {
-    return static_cast<uint32_t>(m_oTable.RowLayout().MinImageSize(m_nColumns));
+    return static_cast<uint32_t>(CRowLayout::Of(*this).MinImageSize(m_nColumns));
 }
 
 // Row image, for a table of C columns:
@@ -158,26 +205,42 @@ uint32_t CRow::MinImageSize() const
 // Pointer columns have no slot: only their null flag is stored.
 void CRow::Write(CStream& rStream)
 {
-    // The null flags of any ordinary row go out of a buffer on the stack.
-    constexpr int STACK_FLAGS = 256;
-    uint8_t aFlags[STACK_FLAGS];
-    std::vector<uint8_t> vMoreFlags;
-    if (m_nColumns > STACK_FLAGS)
-        vMoreFlags.resize(static_cast<size_t>(m_nColumns));
-    uint8_t* const pNulls = m_nColumns > STACK_FLAGS ? vMoreFlags.data() : aFlags;
+    // The image is put together in scratch space, on the stack for any
+    // ordinary row, and goes to the stream in one copy. The texts after the
+    // data block are the variable ones and the fixed ones too long for
+    // their slots.
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    const auto fnFollows = [&](int n) {
+        return rLayout.ValueOf(n) == CRowLayout::EValue::OWN_TEXT || Fields()[n].HasLongText();
+    };
+    size_t nImage = static_cast<size_t>(m_nColumns) + rLayout.DataSize();
+    for (const int n : rLayout.TextColumns())
+        if (fnFollows(n))
+            nImage += sizeof(int32_t) + std::strlen(Fields()[n].Text()) + 1;
+    constexpr size_t STACK_BYTES = 2048;
+    std::byte aStack[STACK_BYTES];
+    std::unique_ptr<std::byte[]> pHeap;
+    if (nImage > STACK_BYTES)
+        pHeap.reset(new std::byte[nImage]);
+    std::byte* const pImage = pHeap ? pHeap.get() : aStack;
+
+    std::byte* pOut = pImage;
     for (int n = 0; n < m_nColumns; ++n)
-        pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
-    rStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
-    rStream.Write(DataBlock(), DataSize());
-    for (const int n : m_oTable.RowLayout().TextColumns())
+        *pOut++ = std::byte{Fields()[n].IsNull() ? uint8_t{1} : uint8_t{0}};
+    std::memcpy(pOut, DataBlock(), rLayout.DataSize());
+    pOut += rLayout.DataSize();
+    for (const int n : rLayout.TextColumns())
     {
-        const CField& oField = Fields()[n];
-        if (!oField.HasOwnText() && !oField.HasLongText())
+        if (!fnFollows(n))
             continue;
-        const int32_t nLength = static_cast<int32_t>(std::strlen(oField.Text()));
-        rStream.Write(nLength);
-        rStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
+        const char* pszText = Fields()[n].Text();
+        const size_t nLength = std::strlen(pszText);
+        for (size_t nByte = 0; nByte < sizeof(int32_t); ++nByte)   // little-endian, as the stream writes it
+            *pOut++ = static_cast<std::byte>((static_cast<uint32_t>(nLength) >> (8 * nByte)) & 0xFF);
+        std::memcpy(pOut, pszText, nLength + 1);
+        pOut += nLength + 1;
     }
+    rStream.Write(pImage, static_cast<uint32_t>(nImage));
     SetExisting();
 }
 
@@ -188,15 +251,15 @@ void CRow::Read(CStream& rStream)
 
 void CRow::Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults)
 {
-    const CRowLayout& rLayout = m_oTable.RowLayout();
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
     const int nImage = rForm.Columns(m_nColumns);
     GUARD((nImage >= 0) && (nImage <= m_nColumns));
     GUARD((nImage == m_nColumns) || ((pDefaults != nullptr) && (&pDefaults->Table() == &m_oTable)));
     const ImageForm::Text eText = rForm.eText;
 
     // The image is read into scratch space first, on the stack for any
-    // ordinary row, so that a row is made without a heap block of its own
-    // beyond its texts.
+    // ordinary row, and checked there, so that a failed read leaves the row
+    // as it was and the row's own block is written once.
     constexpr size_t STACK_BYTES = 1024;
     const size_t nData = rLayout.DataOffset(nImage);
     const size_t nScratch = static_cast<size_t>(nImage) + nData;
@@ -207,11 +270,10 @@ void CRow::Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + nImage;
 
-    rStream.Read(pNulls, static_cast<uint32_t>(nImage));
+    rStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
     for (int n = 0; n < nImage; ++n)
         if (pNulls[n] > 1)
             rStream.Throw(FORMAT_ERROR);
-    rStream.Read(pData, static_cast<uint32_t>(nData));
     CheckDataImage(rStream, pData, nImage, eText);
 
     // Every text is read, checked and made UTF-8 before the row changes; one
@@ -248,14 +310,14 @@ void CRow::Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults)
 
 void CRow::CheckDataImage(CStream& rStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const
 {
-    for (int n = 0; n < nColumns; ++n)
+    for (const CRowLayout::CSlotCheck& rCheck : CRowLayout::Of(*this).SlotChecks())
     {
-        const CColumn& oColumn = Fields()[n].Column();
-        const char* pSlot = reinterpret_cast<const char*>(pData);
-        pData += oColumn.AllocSize();
-        if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
+        if (rCheck.nColumn >= nColumns)
+            break;
+        const auto* pSlot = reinterpret_cast<const char*>(pData + rCheck.nOffset);
+        if (rCheck.nLength < 0 && static_cast<uint8_t>(pSlot[0]) > 1)
             rStream.Throw(FORMAT_ERROR);
-        if (oColumn.ColType() == QRCT_FXDSTR)
-            CTextImage::CheckSlot(rStream, oColumn, pSlot, eText);
+        if (rCheck.nLength >= 0)
+            CTextImage::CheckSlot(rStream, CRowLayout::Of(*this).Column(rCheck.nColumn), pSlot, eText);
     }
 }

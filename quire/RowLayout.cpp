@@ -1,6 +1,8 @@
 #include "quire/RowLayout.h"
 
 #include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "quire/Table.h"
 #include "quire/UniqueIndex.h"
 
@@ -19,11 +21,21 @@ CRowLayout::CRowLayout(const CTable& rTable) : m_bValidates(rTable.OverridesVali
             m_vOwnText.push_back(n);
         if (rColumn.ColType() == QRCT_VARSTR || rColumn.ColType() == QRCT_FXDSTR)
             m_vTexts.push_back(n);
+        m_vValueOf.push_back(rColumn.ColType() == QRCT_VARSTR      ? EValue::OWN_TEXT
+                             : rColumn.StgType() == QRST_POINTER ? EValue::ADDRESS
+                                                                 : EValue::SLOT);
+        if (rColumn.ColType() == QRCT_BOOL)
+            m_vSlotChecks.push_back({m_vOffsets.back(), -1, n});
+        else if (rColumn.ColType() == QRCT_FXDSTR)
+            m_vSlotChecks.push_back({m_vOffsets.back(), rColumn.Length(), n});
         auto* pIndex = dynamic_cast<CUniqueIndex*>(rColumn.Index());
         m_vUniqueOf.push_back(pIndex);
         if (pIndex != nullptr)
             m_vUnique.emplace_back(n, pIndex);
     }
+    m_nRowBlockSize = sizeof(CRow) + sizeof(CField) * static_cast<size_t>(nColumns) + m_nDataSize;
+    m_pRowPool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
+    m_pAsidePool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
 }
 
 size_t CRowLayout::MinImageSize(int nColumns) const
