@@ -71,7 +71,7 @@ char* CopyOf(const char* pszText)
 }
 }   // namespace
 
-static_assert(sizeof(CField) <= 16, "a field is its position, its two flags and its value pointer");
+static_assert(sizeof(CField) <= 16, "a field is its position, its three flags and its value pointer");
 
 // The row object lies just before its first field, and the field at
 // position n is the row's n-th.
