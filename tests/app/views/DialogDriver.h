@@ -41,7 +41,10 @@ struct DialogDriver
         return pWidget;
     }
 
-    // Replaces a box's text by typing, so that the box's limits apply.
+    // Replaces a box's text by typing (UTF-8), so that the box's limits
+    // apply. A character beyond ASCII comes as a keyboard or an input method
+    // hands it over: one key event carrying it (two UTF-16 units for one
+    // beyond the basic plane).
     static void Type(QWidget* hDialog, int iID, const char* pszText)
     {
         QWidget* pBox = Ctrl(hDialog, iID);
@@ -53,7 +56,16 @@ struct DialogDriver
         else if (auto* pText = qobject_cast<QPlainTextEdit*>(pBox))
             pText->selectAll();
         QTest::keyClick(pBox, Qt::Key_Delete);
-        QTest::keyClicks(pBox, pszText);
+        for (const char32_t cp : QString::fromUtf8(pszText).toUcs4())
+        {
+            if (cp < 0x80)
+            {
+                QTest::keyClick(pBox, static_cast<char>(cp));
+                continue;
+            }
+            const QString strChar = QString::fromUcs4(&cp, 1);
+            QTest::sendKeyEvent(QTest::KeyAction::Click, pBox, Qt::Key_unknown, strChar, Qt::NoModifier);
+        }
     }
     static std::string Text(QWidget* hDialog, int iID)
     {
