@@ -4,6 +4,7 @@
 #include "quire/Row.h"
 #include "quire/RowLayout.h"
 #include "quire/Table.h"
+#include "sash/core/Collation.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Utf8.h"
 
@@ -20,12 +21,6 @@ template <class T>
 int Order(const T& rLeft, const T& rRight)
 {
     return (rLeft < rRight) ? -1 : ((rRight < rLeft) ? 1 : 0);
-}
-
-unsigned char FoldCase(char c)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    return ((u >= 'A') && (u <= 'Z')) ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
 // The text for false comes before the first '|', the text for true after it.
@@ -356,17 +351,13 @@ std::string CField::DebugValue() const
 
 // ---- Equality and order ----
 
+// A column that does not tell case apart sets aside case of any script, but
+// not accents: "Évans" is another name than "Evans".
 int CField::CompareText(const char* pszLeft, const char* pszRight) const
 {
     if (m_oColumn.CaseSensitive())
         return Order(std::strcmp(pszLeft, pszRight), 0);
-    for (;; ++pszLeft, ++pszRight)
-    {
-        const unsigned char cLeft = FoldCase(*pszLeft);
-        const unsigned char cRight = FoldCase(*pszRight);
-        if ((cLeft != cRight) || (cLeft == '\0'))
-            return Order(cLeft, cRight);
-    }
+    return Order(CCollation::CompareIgnoringCase(pszLeft, pszRight), 0);
 }
 
 bool CField::operator==(const CValue& rValue) const

@@ -47,20 +47,23 @@ std::string CCodePage::ReadUtf8(std::string_view svBytes)
         return std::string(svBytes);
     std::string strOut;
     strOut.reserve(svBytes.size() + svBytes.size() / 8);
-    char32_t cp = 0;
     for (size_t n = 0; n < svBytes.size();)
-    {
-        const size_t nLength = CUtf8::Decode(svBytes, n, cp);
-        if (nLength == 0)
-        {
-            CUtf8::Append(strOut, ToCodePoint(static_cast<unsigned char>(svBytes[n])));
-            ++n;
-            continue;
-        }
-        strOut.append(svBytes, n, nLength);
-        n += nLength;
-    }
+        CUtf8::Append(strOut, NextUtf8(svBytes, n));
     return strOut;
+}
+
+char32_t CCodePage::NextUtf8(std::string_view svUtf8, size_t& rnPos)
+{
+    char32_t cp = 0;
+    const size_t nLength = CUtf8::Decode(svUtf8, rnPos, cp);
+    if (nLength == 0)   // not UTF-8 after all: the byte's own value
+    {
+        cp = ToCodePoint(static_cast<unsigned char>(svUtf8[rnPos]));
+        ++rnPos;
+        return cp;
+    }
+    rnPos += nLength;
+    return cp;
 }
 
 std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* pcpFirstBad)
@@ -68,15 +71,9 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* p
     std::string strOut;
     strOut.reserve(svUtf8.size());
     int nBad = 0;
-    char32_t cp = 0;
     for (size_t n = 0; n < svUtf8.size();)
     {
-        size_t nLength = CUtf8::Decode(svUtf8, n, cp);
-        if (nLength == 0)   // not UTF-8 after all: keep the byte's own value
-        {
-            nLength = 1;
-            cp = static_cast<unsigned char>(svUtf8[n]);
-        }
+        const char32_t cp = NextUtf8(svUtf8, n);
         const int nByte = FromCodePoint(cp);
         if (nByte < 0)
         {
@@ -86,7 +83,6 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* p
         }
         else
             strOut += static_cast<char>(nByte);
-        n += nLength;
     }
     if (pnBad != nullptr)
         *pnBad = nBad;
@@ -96,11 +92,7 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* p
 size_t CCodePage::CharCount(std::string_view svUtf8)
 {
     size_t nCount = 0;
-    char32_t cp = 0;
     for (size_t n = 0; n < svUtf8.size(); ++nCount)
-    {
-        const size_t nLength = CUtf8::Decode(svUtf8, n, cp);
-        n += nLength == 0 ? 1 : nLength;   // a stray byte is one character, as FromUtf8 takes it
-    }
+        NextUtf8(svUtf8, n);   // a stray byte is one character, as FromUtf8 takes it
     return nCount;
 }

@@ -1,6 +1,8 @@
 #include "sash/core/Path.h"
 
+#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Utf8.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -141,6 +143,36 @@ CString CPath::Directory() const
         nDrive = 2;
 #endif
     return Mid(nDrive, NameStart() - nDrive);
+}
+
+CString CPath::DisplayText(const char* pszPath)
+{
+    if (!CHECKED(pszPath != nullptr))
+        return CString();
+#ifdef _WIN32
+    // The system's narrow file functions take the program's own code page.
+    return CString(pszPath);
+#else
+    // The program's text is UTF-8 too: a byte that starts no character of it
+    // (a name from another system) shows as '?'.
+    const std::string_view svPath(pszPath);
+    std::string strShown;
+    strShown.reserve(svPath.size());
+    char32_t cp = 0;
+    for (size_t n = 0; n < svPath.size();)
+    {
+        const size_t nLength = CUtf8::Decode(svPath, n, cp);
+        if (nLength == 0)
+        {
+            strShown += '?';
+            ++n;
+            continue;
+        }
+        strShown.append(svPath, n, nLength);
+        n += nLength;
+    }
+    return CString(strShown.c_str());
+#endif
 }
 
 bool CPath::Exists() const

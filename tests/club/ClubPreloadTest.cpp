@@ -1,7 +1,7 @@
 // A club file read on a thread of its own while the program starts: handed
 // over when the same file is opened unchanged, refused otherwise.
-#include "app/club/ClubFile.h"
 #include "app/club/ClubPreload.h"
+#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "sash/core/File.h"
@@ -58,7 +58,8 @@ TEST_F(ClubPreloadTest, TheFilesVersionComesWithTheClub)
 {
     const std::string strOld = m_oDir.File("old.tbk");
     std::filesystem::copy_file(Version1Path("accents", ".tbk"), strOld);
-    for (const auto& [strPath, nVersion] : {std::pair{strOld, CClubFile::VERSION_1}, std::pair{m_strClub, CClubFile::VERSION}})
+    for (const auto& [strPath, nVersion] :
+         {std::pair{strOld, CClubFile::VERSION_1}, std::pair{m_strClub, CClubFile::VERSION}})
     {
         SCOPED_TRACE(strPath);
         CClubPreload oPreload(strPath.c_str());

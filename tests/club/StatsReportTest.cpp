@@ -55,6 +55,25 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
     EXPECT_FALSE(oReport.Table().Modified());   // the report's table is never a change
 }
 
+// Names with accents sort among their letters, not after the Z's.
+TEST(StatsReportTest, OwnersAreInTheOrderPeopleReadTheirNames)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    oData.AddMember("Tom", "Whitlock");
+    oData.AddMember("Seán", "Ó Súilleabháin");
+    oData.AddMember("Ann", "Oakes");
+    oData.AddMember("Émile", "Evans");
+    oData.AddMember("Emma", "evans");
+    CStatsReport oReport(oDB, CStatsReport::Kind::MEMBERS);
+    std::vector<std::string> vNames;
+    for (const std::vector<std::string>& rRow : Cells(oReport))
+        vNames.push_back(rRow[0]);
+    EXPECT_EQ(vNames, (std::vector<std::string>{"Evans, Émile", "evans, Emma", "Ó Súilleabháin, Seán", "Oakes, Ann",
+                                                "Whitlock, Tom", "Total"}));
+    ExpectSound(oDB);
+}
+
 TEST(StatsReportTest, FixturesShowDateMatchAndResult)
 {
     CTBKDB oDB;

@@ -3,6 +3,7 @@
 #include "quire/ResultSet.h"
 #include "quire/SortOrder.h"
 #include "quire/WhereCmp.h"
+#include "sash/core/Collation.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,18 @@ TEST_F(ResultSetTest, TextSortPutsNullsFirstAndIgnoresCase)
     EXPECT_EQ(g_pSortOrder, nullptr);
     // The table keeps its own order.
     EXPECT_STREQ(m_oMembers.Row(0)[CMembers::FIRST].GetString(), "b");
+}
+
+// Names sort as people read them: case and accents set aside, so that "Ó"
+// is among the O's and "é" among the e's, not after the Z's.
+TEST_F(ResultSetTest, TextSortSetsCaseAndAccentsAsideFirst)
+{
+    for (const char* pszLast : {"Whitlock", "Ó Súilleabháin", "Oakes", "émile", "Evans", "zoe"})
+        Member("x", pszLast);
+    CResultSet oSet = m_oMembers.Select();
+    oSet.OrderBy(CMembers::LAST, CSortOrder::ASCENDING);
+    EXPECT_EQ(Texts(oSet, CMembers::LAST),
+              (std::vector<std::string>{"émile", "Evans", "Ó Súilleabháin", "Oakes", "Whitlock", "zoe"}));
 }
 
 TEST_F(ResultSetTest, SecondKeyOrdersOnlyWithinTheFirst)
@@ -168,6 +181,19 @@ TEST_F(ResultSetTest, DistinctFoldsCaseAndSortsNullFirst)
     EXPECT_TRUE(vValues[0].m_bNull);
     EXPECT_STREQ(vValues[1].m_pszValue, "Goals");
     EXPECT_STRCASEEQ(vValues[2].m_pszValue, "played");
+}
+
+// Texts that differ only in case, of any script, stay together under the
+// sort, with texts that differ in an accent beside them (the column's own
+// equality keeps accents): each is counted once.
+TEST_F(ResultSetTest, DistinctKeepsTheColumnsOwnEquality)
+{
+    for (const char* pszFirst : {"Played", "Plàyed", "played", "PlÀyed", "PLAYED", "plàyed", "PLÀYED"})
+        Member(pszFirst, "x");
+    const CValueArray vValues = m_oMembers.Select().Distinct(CMembers::FIRST);
+    ASSERT_EQ(vValues.size(), 2u);
+    EXPECT_STRCASEEQ(vValues[0].m_pszValue, "played");
+    EXPECT_EQ(CCollation::CompareIgnoringCase(vValues[1].m_pszValue, "plàyed"), 0);
 }
 
 TEST_F(ResultSetTest, GroupByCutsRunsOfEqualValues)

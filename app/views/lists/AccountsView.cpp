@@ -20,7 +20,7 @@ enum
 // The printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
 };
 }   // namespace
 
@@ -43,7 +43,7 @@ CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CAccounts::NAME);
+    return CompareNames(rRow1, rRow2, CAccounts::NAME);
 }
 
 void CAccountsView::OnAdd()

@@ -8,6 +8,7 @@
 #include "app/views/transfer/MailOut.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
+#include "sash/core/Collation.h"
 
 #include <iterator>
 
@@ -25,7 +26,6 @@ enum
     COL_BALANCE
 };
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CMembers::SURNAME, true},
     {"Phone #1", 150, LVCFMT_LEFT, CMembers::STD_PHONE, true},
@@ -33,7 +33,7 @@ constexpr GridColumn s_aColumns[] = {
     {"Registered?", 75, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 75, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 75, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
 };
 
 // The printed list: weights, alignments and first ticks; one per list
@@ -45,7 +45,7 @@ constexpr GridColumn s_aPrintColumns[] = {
     {"Registered?", 10, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 10, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 10, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
+    {"£ Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
 };
 
 // The list file, the statistics, the delete-all question and the print.
@@ -88,7 +88,7 @@ CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+    return CompareNames(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
 int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
@@ -98,8 +98,8 @@ int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow
     case COL_NAME:
         return Compare(rRow1, rRow2);
     case COL_AVAILABLE:
-        return GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE)
-            .Compare(GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE), true);
+        return CCollation::Compare(GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE),
+                                   GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE));
     default:
         return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
     }

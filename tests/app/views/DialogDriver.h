@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -64,7 +66,10 @@ struct DialogDriver
                 continue;
             }
             const QString strChar = QString::fromUcs4(&cp, 1);
-            QTest::sendKeyEvent(QTest::KeyAction::Click, pBox, Qt::Key_unknown, strChar, Qt::NoModifier);
+            QKeyEvent oPress(QEvent::KeyPress, 0, Qt::NoModifier, strChar);
+            QApplication::sendEvent(pBox, &oPress);
+            QKeyEvent oRelease(QEvent::KeyRelease, 0, Qt::NoModifier, strChar);
+            QApplication::sendEvent(pBox, &oRelease);
         }
     }
     static std::string Text(QWidget* hDialog, int iID)

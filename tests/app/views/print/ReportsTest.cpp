@@ -21,7 +21,9 @@
 #include <QHeaderView>
 #include <QUrl>
 
+#include <algorithm>
 #include <fstream>
+#include <strings.h>
 
 namespace
 {
@@ -201,12 +203,12 @@ TEST_F(ReportsTest, MemberStatsSumAndSortByValue)
 }
 
 // Who owes lists exactly the members whose balance is below zero, largest
-// debt first, with the whole debt in the Total row; "E-mail Them" writes to
+// debt first and equal debts by name, with the whole debt in the Total row; "E-mail Them" writes to
 // those with an address, in Bcc.
 TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 {
     OpenDemoClub();
-    std::vector<std::pair<int, std::string>> vOwing;
+    std::vector<std::pair<int, const CRow*>> vDebtors;
     int nTotal = 0;
     const CMembers& rMembers = DB().m_oMembers;
     for (int n = 0; n < rMembers.RowCount(); ++n)
@@ -215,12 +217,24 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         const int nBalance = rMember[CMembers::BALANCE].GetInt();
         if (nBalance < 0)
         {
-            vOwing.emplace_back(nBalance, FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, true).c_str());
+            vDebtors.emplace_back(nBalance, &rMember);
             nTotal -= nBalance;
         }
     }
-    ASSERT_GE(vOwing.size(), 2u) << "the demo club has debtors";
-    std::stable_sort(vOwing.begin(), vOwing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_GE(vDebtors.size(), 2u) << "the demo club has debtors";
+    // Equal debts by name: the demo club's names are ASCII, where the
+    // order people read them in is the byte order without regard to case.
+    std::sort(vDebtors.begin(), vDebtors.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        for (const int nField : {CMembers::SURNAME, CMembers::FORENAME})
+            if (const int nOrder = strcasecmp((*a.second)[nField].GetString(), (*b.second)[nField].GetString()))
+                return nOrder < 0;
+        return false;
+    });
+    std::vector<std::pair<int, std::string>> vOwing;
+    for (const auto& [nBalance, pMember] : vDebtors)
+        vOwing.emplace_back(nBalance, FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, true).c_str());
     CDebtorsReport oReport(DB());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
         const std::vector<Texts> vRows = Rows(pGrid);
@@ -255,7 +269,7 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 {
     Open();
-    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "\xA3uke"}});
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "£uke"}});
     View(MEMBERS_VIEW).OnShow();
     for (int nView : {MEMBERS_VIEW, BALSHEET_VIEW, FIXTURES_VIEW})
     {
@@ -269,15 +283,13 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
         CListView& rGrid = rView.Grid();
         ASSERT_EQ(static_cast<int>(vRecords.size()), rGrid.ItemCount() + 1);
         for (int i = 0; i < rGrid.ColumnCount(); ++i)
-            EXPECT_EQ(vRecords[0][i],
-                      qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString());
+            EXPECT_EQ(vRecords[0][i], qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toStdString());
         for (int n = 0; n < rGrid.ItemCount(); ++n)
             for (int i = 0; i < rGrid.ColumnCount(); ++i)
             {
                 const std::string strShown = rGrid.ItemText(n, i).c_str();
                 const std::string& strCsv = vRecords[n + 1][i];
-                if (qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString() ==
-                        "Date" &&
+                if (qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toStdString() == "Date" &&
                     !strShown.empty())
                 {
                     // dd/mm/yy shown, yyyy-mm-dd written

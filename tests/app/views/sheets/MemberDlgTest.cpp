@@ -32,7 +32,7 @@ protected:
     MemberDlgTest()
         : m_oData(m_oDB), m_rJohn(m_oData.AddMember("John", "Smith")), m_rAnne(m_oData.AddMember("Anne", "Smith"))
     {
-        m_oData.AddMember("Łukasz", "Wiśniewski");
+        m_oData.AddMember("Stanisław", "Dąbrowski");
     }
 
     // Runs the sheet over the row as the members view does (a new row is
@@ -83,8 +83,9 @@ constexpr const char* NO_NAME = "You must provide either the first or last names
 constexpr const char* TAKEN = "A member with that name already exists";
 
 const NameCase NAME_CASES[] = {
-    {"AnotherMembersNameInOtherCaseBeyondAscii", false, "WIŚNIEWSKI", "łukasz", TAKEN},
-    {"SameLettersOtherAccents", false, "Wisniewski", "Lukasz", nullptr},
+    {"AnotherMembersNameInOtherCaseBeyondAscii", false, "DĄBROWSKI", "stanisław", TAKEN},
+    // Case is set aside, accents are not: "Dabrowski" is another name.
+    {"AnotherMembersNameWithoutItsAccents", false, "Dabrowski", "Stanislaw", nullptr},
     {"OnlySurname", false, "Jones", "", nullptr},
     {"OnlyForename", false, "", "Kev", nullptr},
     {"BothEmpty", false, "", "", NO_NAME},

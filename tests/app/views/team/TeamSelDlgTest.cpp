@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
@@ -337,9 +338,14 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nWhole - 1), "C. Wellington-Smythe");
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nInitial - 1), "Wellington-Smythe");
         const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
-        EXPECT_EQ(strCut.Right(1), "\x85");
+        EXPECT_TRUE(std::string_view(strCut.c_str()).ends_with("…")) << strCut.c_str();
         EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B\x85");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B…");
+        // A name beyond ASCII is cut between characters, never inside one.
+        const CPitchDrawing::PlaceName oPolish{"Łukasz Wiśniewski", "Wiśniewski"};
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Ł. Wiśniewski").cx), "Ł. Wiśniewski");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Wiś…").cx), "Wiś…");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Śmigły", "Śmigły"}, 1), "Ś…");
         Cancel(hDlg);
     });
 }

@@ -1,0 +1,28 @@
+// Names of folders that hold letters beyond ASCII, for the tests of paths:
+// each as the file system holds it (UTF-8) and as the program's text, UTF-8
+// too, shows it.
+#pragma once
+
+#include <string>
+
+struct FolderName
+{
+    const char* pszTest;      // the name in a test's name: ASCII
+    const char* pszName;      // in UTF-8, as the file system holds it
+    const char* pszDisplay;   // as the program's text shows it
+    bool bShownWhole;         // the program's text holds every letter
+};
+
+inline constexpr FolderName FOLDER_NAMES[] = {
+    {"Zoe", "Zoë", "Zoë", true},
+    {"Aero", "Ærø", "Ærø", true},
+    {"Lodz", "Łódź", "Łódź", true},
+    {"Nihon", "日本", "日本", true},
+};
+
+// The test name of a folder name, for INSTANTIATE_TEST_SUITE_P.
+template <typename Info>
+std::string FolderTestName(const Info& rInfo)
+{
+    return rInfo.param.pszTest;
+}
