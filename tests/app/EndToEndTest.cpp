@@ -18,6 +18,7 @@
 #include "sash/gui/MRUList.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,58 @@ TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
     EXPECT_EQ(FieldOfSurnamed(*pSaved, "Newcome", CMembers::FORENAME), Texts{"Nina"});
+    ExpectSound(*pSaved);
+}
+
+// A club file of version 1 in the program itself: Łukasz Wiśniewski typed
+// into the member sheet and Antonín Dvořák brought in from a CSV file, then
+// Ctrl+S, which asks once before it writes the new format (Yes); the file is
+// of version 2 and holds both names as typed, and the old file's accented
+// texts as they were.
+TEST_F(EndToEndTest, AVersion1ClubTakesNamesOfAnyScriptAndIsSavedInTheNewFormat)
+{
+    const std::string strClub = m_oDir.File("accents.tbk");
+    std::filesystem::copy_file(Version1Path("accents", ".tbk"), strClub);
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+    ASSERT_NE(pOld, nullptr);
+    const int nMembers = pOld->m_oMembers.RowCount();
+    const std::string strCsv = m_oDir.File("names.csv");
+    std::ofstream(strCsv, std::ios::binary) << "Surname,Forename\r\nDvořák,Antonín\r\n";
+    const std::string strScript = "expect-modified 0\n"
+                                  "dialog ok " +
+                                  std::to_string(IDC_LAST_NAME) + "=Wiśniewski " + std::to_string(IDC_FIRST_NAME) +
+                                  "=Łukasz\n"
+                                  "key Insert\n"
+                                  "expect-pending 0\n"
+                                  "file " +
+                                  strCsv +
+                                  "\n"
+                                  "dialog ok\n"
+                                  "menu Members>Import from CSV...\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers + 2) +
+                                  "\n"
+                                  "answer YES\n"
+                                  "key Ctrl+S\n"
+                                  "expect-pending 0\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    std::ifstream oIn(strClub, std::ios::binary);
+    char acHeader[6] = {};
+    oIn.read(acHeader, sizeof acHeader);
+    EXPECT_EQ(std::string(acHeader, sizeof acHeader), std::string("TBKF\x02\x0A", 6));
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 2);
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Wiśniewski", CMembers::FORENAME), Texts{"Łukasz"});
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Dvořák", CMembers::FORENAME), Texts{"Antonín"});
+    for (int n = 0; n < nMembers; ++n)
+        EXPECT_STREQ(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString(),
+                     pOld->m_oMembers.Row(n)[CMembers::SURNAME].GetString());
+    EXPECT_STREQ(pSaved->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");
     ExpectSound(*pSaved);
 }
 

@@ -44,9 +44,7 @@ struct DialogDriver
     }
 
     // Replaces a box's text by typing (UTF-8), so that the box's limits
-    // apply. A character beyond ASCII comes as a keyboard or an input method
-    // hands it over: one key event carrying it (two UTF-16 units for one
-    // beyond the basic plane).
+    // apply.
     static void Type(QWidget* hDialog, int iID, const char* pszText)
     {
         QWidget* pBox = Ctrl(hDialog, iID);
@@ -58,6 +56,13 @@ struct DialogDriver
         else if (auto* pText = qobject_cast<QPlainTextEdit*>(pBox))
             pText->selectAll();
         QTest::keyClick(pBox, Qt::Key_Delete);
+        KeyIn(pBox, pszText);
+    }
+    // Types UTF-8 text into the box with the focus. A character beyond ASCII
+    // comes as a keyboard or an input method hands it over: one key event
+    // carrying it (two UTF-16 units for one beyond the basic plane).
+    static void KeyIn(QWidget* pBox, const char* pszText)
+    {
         for (const char32_t cp : QString::fromUtf8(pszText).toUcs4())
         {
             if (cp < 0x80)
