@@ -213,6 +213,11 @@ TEST_F(FieldTest, CompareOrdersEachStorageType)
         {"small before capital later", CKinds::NOTES, [](CField& f) { f = "a"; }, CValue("B"), -1},
         {"prefix first", CKinds::NOTES, [](CField& f) { f = "Goal"; }, CValue("goals"), -1},
         {"text unsigned bytes", CKinds::NOTES, [](CField& f) { f = "£"; }, CValue("z"), 1},
+        {"case beyond ASCII", CKinds::NOTES, [](CField& f) { f = "ŁUKASZ WIŚNIEWSKI"; }, CValue("łukasz wiśniewski"),
+         0},
+        {"Greek case", CKinds::NOTES, [](CField& f) { f = "ΓΙΏΡΓΟΣ"; }, CValue("γιώργος"), 0},
+        {"accents kept", CKinds::NOTES, [](CField& f) { f = "Evans"; }, CValue("évans"), -1},
+        {"case-sensitive beyond ASCII", CKinds::EXACT, [](CField& f) { f = "Ł"; }, CValue("ł"), -1},
         {"case-sensitive capital first", CKinds::EXACT, [](CField& f) { f = "ABC"; }, CValue("abc"), -1},
         {"case-sensitive unsigned", CKinds::EXACT, [](CField& f) { f = "£"; }, CValue("z"), 1},
     };
