@@ -302,15 +302,21 @@ int CCli::Demo(const char* pszPath, bool bForce)
     PutLines(m_pErr, "pitchlore-cli: demo club: ", vFaults);
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
+    return Save(oDB, pszPath, "");
+}
+
+int CCli::Save(CTBKDB& rDB, const char* pszPath, const std::string& strDone)
+{
     try
     {
-        SaveReplacing(oDB, pszPath);
+        SaveReplacing(rDB, pszPath);
     }
     catch (const CStreamException& e)
     {
         Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
@@ -331,17 +337,7 @@ int CCli::Upgrade(const char* pszOld, const char* pszNew, bool bForce)
     // Nothing may fail once the file is written.
     const std::string strDone = Text("upgraded from version %d to %d: %s\n", nVersion & 0xFF, CClubFile::VERSION & 0xFF,
                                      CClubCheck(*pDB).Summary().c_str());
-    try
-    {
-        SaveReplacing(*pDB, pszNew);
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Put(m_pOut, strDone);
-    return EXIT_OK;
+    return Save(*pDB, pszNew, strDone);
 }
 
 int CCli::ImportCsv(int argc, const char* const* argv)
@@ -392,17 +388,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     // Nothing may fail once the file is written.
     const std::string strDone =
         Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
-    try
-    {
-        SaveReplacing(*pDB, vArgs[2]);
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Put(m_pOut, strDone);
-    return EXIT_OK;
+    return Save(*pDB, vArgs[2], strDone);
 }
 
 int CCli::ExportList(int argc, const char* const* argv)
@@ -515,15 +501,5 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     StartWork("write", pszPath);
     // Nothing may fail once the file is written.
     const std::string strDone = Text("imported: %s\n", CClubCheck(*pDB).Summary().c_str());
-    try
-    {
-        SaveReplacing(*pDB, pszPath);
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Put(m_pOut, strDone);
-    return EXIT_OK;
+    return Save(*pDB, pszPath, strDone);
 }

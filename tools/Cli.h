@@ -59,6 +59,10 @@ private:
     int ExportList(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);
     int Import(const char* pszTarget, const char* pszPath, bool bForce);
+    // Writes the club to pszPath in place of what is there, then strDone
+    // (made ahead, as the terminal's bytes, so that nothing fails once the
+    // file is written); returns the exit code.
+    int Save(CTBKDB& rDB, const char* pszPath, const std::string& strDone);
     // Reports an SQL source's failure and returns its exit code.
     int SQLFailure(const CSQLException& e);
     int Usage(const char* pszProblem);

@@ -110,6 +110,19 @@ protected:
         return CClubFile::Read(oFile);
     }
 
+    // The steps that import a members CSV file through the menu, the
+    // preview answered with its Import button, and count the members after.
+    static std::string CsvImportSteps(const std::string& strCsv, int nMembersAfter)
+    {
+        return "file " + strCsv +
+               "\n"
+               "dialog ok\n"
+               "menu Members>Import from CSV...\n"
+               "expect-pending 0\n"
+               "expect-members " +
+               std::to_string(nMembersAfter) + "\n";
+    }
+
     // Field nField of every member with the surname.
     static Texts FieldOfSurnamed(const CTBKDB& rDB, const char* pszSurname, int nField)
     {
@@ -239,16 +252,8 @@ TEST_F(EndToEndTest, AVersion1ClubTakesNamesOfAnyScriptAndIsSavedInTheNewFormat)
                                   std::to_string(IDC_LAST_NAME) + "=Wiśniewski " + std::to_string(IDC_FIRST_NAME) +
                                   "=Łukasz\n"
                                   "key Insert\n"
-                                  "expect-pending 0\n"
-                                  "file " +
-                                  strCsv +
-                                  "\n"
-                                  "dialog ok\n"
-                                  "menu Members>Import from CSV...\n"
-                                  "expect-pending 0\n"
-                                  "expect-members " +
-                                  std::to_string(nMembers + 2) +
-                                  "\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 2) +
                                   "answer YES\n"
                                   "key Ctrl+S\n"
                                   "expect-pending 0\n"
@@ -328,16 +333,8 @@ TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
     const std::string strScript = "file " + strBook +
                                   "\n"
                                   "menu Members>Export as Spreadsheet...\n"
-                                  "expect-pending 0\n"
-                                  "file " +
-                                  strCsv +
-                                  "\n"
-                                  "dialog ok\n"
-                                  "menu Members>Import from CSV...\n"
-                                  "expect-pending 0\n"
-                                  "expect-members " +
-                                  std::to_string(nMembers + 1) +
-                                  "\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 1) +
                                   "key Ctrl+S\n"
                                   "expect-modified 0\n"
                                   "menu File>Exit\n";
