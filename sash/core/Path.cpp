@@ -1,6 +1,5 @@
 #include "sash/core/Path.h"
 
-#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Utf8.h"
 
@@ -173,6 +172,15 @@ CString CPath::DisplayText(const char* pszPath)
     }
     return CString(strShown.c_str());
 #endif
+}
+
+CPath CPath::FromText(const char* pszText)
+{
+    if (!CHECKED(pszText != nullptr))
+        return CPath();
+    // The program's text is UTF-8, as a path's bytes are (and on Windows both
+    // are the program's own code page).
+    return CPath(pszText);
 }
 
 bool CPath::Exists() const

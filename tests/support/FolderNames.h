@@ -10,14 +10,13 @@ struct FolderName
     const char* pszTest;      // the name in a test's name: ASCII
     const char* pszName;      // in UTF-8, as the file system holds it
     const char* pszDisplay;   // as the program's text shows it
-    bool bShownWhole;         // the program's text holds every letter
 };
 
 inline constexpr FolderName FOLDER_NAMES[] = {
-    {"Zoe", "Zoë", "Zoë", true},
-    {"Aero", "Ærø", "Ærø", true},
-    {"Lodz", "Łódź", "Łódź", true},
-    {"Nihon", "日本", "日本", true},
+    {"Zoe", "Zoë", "Zoë"},
+    {"Aero", "Ærø", "Ærø"},
+    {"Lodz", "Łódź", "Łódź"},
+    {"Nihon", "日本", "日本"},
 };
 
 // The test name of a folder name, for INSTANTIATE_TEST_SUITE_P.
