@@ -149,7 +149,7 @@ TEST(DebtorsTest, ItemListsAreCutAtTheirLengthInCharacters)
         oData.AddItem(strName.c_str(), CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}});
     CDebtorsReport oReport(oDB);
     ASSERT_EQ(oReport.Table().RowCount(), 2);   // the debtor and the total
-    const std::string strItems = CReport::CellText(oReport.Table().Row(0), 2).c_str();
+    const std::string strItems = oReport.CellText(oReport.Table().Row(0), 2).c_str();
     const int nChars = CUtf8::Length(strItems);
     ASSERT_GT(nChars, 0) << "whole characters only";
     EXPECT_LE(nChars, CReport::TEXT_LENGTH);

@@ -102,9 +102,15 @@ TEST_P(NamesOfEveryScriptTest, ANameGoesInAsTypedAndComesBackAfterSaveAndReopen)
     m_oApp.Run(ID_VIEWCMD_PRINT);
     const std::vector<std::vector<std::string>> vPages = CPdfReader::PageLines(strPdf);
     ASSERT_EQ(vPages.size(), 1u);
-    ASSERT_EQ(vPages[0].size(), s_vListed.size() + 1);   // the column titles, then a line a member
+    // The heading (the club with the day printed, the list's title), the
+    // column titles, a line a member, and the footer.
+    const std::vector<std::string>& vLines = vPages[0];
+    ASSERT_EQ(vLines.size(), s_vListed.size() + 4);
+    EXPECT_EQ(vLines[1], "Members");
+    EXPECT_EQ(vLines[2].rfind("Name", 0), 0u) << vLines[2];
+    EXPECT_EQ(vLines.back(), "Page 1 of 1");
     for (size_t n = 0; n < s_vListed.size(); ++n)
-        EXPECT_EQ(vPages[0][n + 1].rfind(Printed(s_vListed[n]), 0), 0u) << vPages[0][n + 1];
+        EXPECT_EQ(vLines[n + 3].rfind(Printed(s_vListed[n]), 0), 0u) << vLines[n + 3];
 
     // Exported.
     const std::string strCsv = m_oDir.File("members.csv");
