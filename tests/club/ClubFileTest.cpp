@@ -7,6 +7,7 @@
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/Utf8.h"
+#include "support/Repeated.h"
 #include "support/TempDir.h"
 #include "support/Version1Clubs.h"
 #include "support/ZoneScope.h"
@@ -332,19 +333,11 @@ TEST_F(CClubFileRefusalTest, TruncatedFileAtAnyLengthKeepsTheOpenClub)
 
 // ---- Version 2: every text in UTF-8, the new columns; version 1 read -------
 
-std::string Repeat(const char* pszText, int nTimes)
-{
-    std::string str;
-    for (int n = 0; n < nTimes; ++n)
-        str += pszText;
-    return str;
-}
-
 // Names in several scripts, the longest filling their columns with letters
 // of two, three and four bytes, through a save and a reopening.
 TEST(ClubFileTest, NamesOfEveryScriptComeBackAsTheyWent)
 {
-    const std::string strPolish25 = Repeat("Ż", 25), strJapanese25 = Repeat("山", 25), strEmoji25 = Repeat("😀", 25);
+    const std::string strPolish25 = Repeated("Ż", 25), strJapanese25 = Repeated("山", 25), strEmoji25 = Repeated("😀", 25);
     const std::pair<std::string, std::string> aNames[] = {
         {"Łukasz", "Wiśniewski"},     {"Antonín", "Dvořák"},   {"Emre", "Şahin"}, {"Ștefan", "Popescu"},
         {"Γιώργος", "Παπαδόπουλος"},  {"Дмитрий", "Кузнецов"}, {"太郎", "山田"},  {"⚽", "😀"},
@@ -381,7 +374,7 @@ TEST(ClubFileTest, FormationFixtureAndTransactionsComeBackAsStored)
     CClubTestData(oDB).AddTeamSheet({});   // a sheet as new: 4-4-2, no fixture
 
     const int iAccountID = oDB.m_oAccounts.Row(1)[CAccounts::ID].GetInt();
-    const std::string strDescription = Repeat("Ł", 99) + "€";   // 100 characters, 201 bytes
+    const std::string strDescription = Repeated("Ł", 99) + "€";   // 100 characters, 201 bytes
     auto pLine = oDB.m_oAcctTrans.CreateRow();
     (*pLine)[CAcctTrans::ACCOUNT_ID] = iAccountID;
     (*pLine)[CAcctTrans::DATE] = static_cast<time_t>(1726358400);
@@ -521,10 +514,10 @@ TEST(ClubFileTest, AVersion1ClubSavedIsVersion2AndReopensEqual)
     const CMembers& rMembers = pRead->m_oMembers;
     EXPECT_STREQ(rMembers.Row(0)[CMembers::FORENAME].GetString(), "Émile");
     EXPECT_STREQ(rMembers.Row(0)[CMembers::SURNAME].GetString(), "Zoë");
-    EXPECT_EQ(std::string(rMembers.Row(0)[CMembers::NOTES].GetString()), Repeat("€", 512));
+    EXPECT_EQ(std::string(rMembers.Row(0)[CMembers::NOTES].GetString()), Repeated("€", 512));
     EXPECT_STREQ(rMembers.Row(2)[CMembers::SURNAME].GetString(), "Œuvre");
     EXPECT_STREQ(rMembers.Row(4)[CMembers::FORENAME].GetString(), "Šime");
-    EXPECT_EQ(std::string(rMembers.Row(5)[CMembers::FORENAME].GetString()), Repeat("é", 25));
+    EXPECT_EQ(std::string(rMembers.Row(5)[CMembers::FORENAME].GetString()), Repeated("é", 25));
     EXPECT_STREQ(rMembers.Row(6)[CMembers::FORENAME].GetString(), "Odd\u0081byte");
     EXPECT_STREQ(rMembers.Row(1)[CMembers::NOTES].GetString(), "Paid £5 – owes €3, 10‰ ½ °");
     EXPECT_STREQ(pRead->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");

@@ -8,6 +8,7 @@
 #include "sash/core/FileException.h"
 #include "sash/core/MemStreamException.h"
 #include "sash/core/Utf8.h"
+#include "support/Repeated.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -683,14 +684,6 @@ int ReadForm(CTable& rTable, const std::string& strImage, const ImageForm& rForm
     }
     EXPECT_EQ(oCapture.Expressions(), "") << "bad input fails no check";
     return nCode;
-}
-
-std::string Repeated(const char* pszText, int nTimes)
-{
-    std::string str;
-    for (int i = 0; i < nTimes; ++i)
-        str += pszText;
-    return str;
 }
 }   // namespace
 

@@ -14,6 +14,7 @@
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
+#include "support/Repeated.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 
@@ -469,14 +470,6 @@ public:
         AddColumn("Stamp", QRCT_TIMESTAMP, 0, CColumn::NULLABLE);
     }
 };
-
-std::string Repeated(const char* pszPiece, int nTimes)
-{
-    std::string strText;
-    for (int n = 0; n < nTimes; ++n)
-        strText += pszPiece;
-    return strText;
-}
 
 // A text is measured in characters, as the column counts them; a number
 // must be finite, and a timestamp within the years a field holds. The
