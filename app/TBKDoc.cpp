@@ -4,6 +4,8 @@
 #include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
 #include "app/club/UndoHistory.h"
+#include "sash/gui/App.h"
+#include "sash/gui/Wnd.h"
 
 #include <cstring>
 #include <new>
@@ -31,7 +33,10 @@ void CTBKDoc::ForgetPreload()
 }
 
 CTBKDoc::CTBKDoc()
-    : m_pDB(std::make_unique<CTBKDB>()), m_pHistory(std::make_unique<CUndoHistory>(*m_pDB)), m_bUnsaved(false)
+    : m_pDB(std::make_unique<CTBKDB>()),
+      m_pHistory(std::make_unique<CUndoHistory>(*m_pDB)),
+      m_bUnsaved(false),
+      m_nFileVersion(CClubFile::VERSION)
 {
 }
 
@@ -52,7 +57,7 @@ void CTBKDoc::Read(CStream& rStream)
     std::unique_ptr<CTBKDB> pPreloaded;
     if (s_pPreload != nullptr)
     {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str());
+        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
         s_pPreload.reset();
     }
     // The steps hold rows of the club they were made on: a club read in
@@ -63,7 +68,7 @@ void CTBKDoc::Read(CStream& rStream)
         if (pPreloaded != nullptr)
             m_pDB = std::move(pPreloaded);
         else
-            CClubFile::Read(rStream, m_pDB);
+            CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
     }
     catch (...)
     {
@@ -81,8 +86,12 @@ void CTBKDoc::Write(CStream& rStream)
 
 bool CTBKDoc::Save()
 {
+    if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)
+        return false;
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;
+    if (bSaved)
+        m_nFileVersion = CClubFile::VERSION;
     return bSaved;
 }
