@@ -1,7 +1,9 @@
 #include "app/club/NewSeason.h"
 
+#include "app/club/AcctTrans.h"
 #include "app/club/ClubDates.h"
 #include "app/club/ClubEditor.h"
+#include "app/club/Money.h"
 #include "app/club/TBKDB.h"
 #include "app/club/TmpExps.h"
 #include "app/club/TmpSubs.h"
@@ -11,8 +13,10 @@
 #include "sash/core/LocalCalendar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -142,8 +146,67 @@ int CNewSeason::CarryAccounts(CTBKDB& rNew) const
 {
     const int nCarried = CopyRows(m_rOld.m_oAccounts, rNew.m_oAccounts,
                                   [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
+    for (int n = 0; n < rNew.m_oAccounts.RowCount(); ++n)
+    {
+        CRow& rAccount = rNew.m_oAccounts.Row(n);
+        if (!CAccounts::IsTotalRow(rAccount) && rAccount[CAccounts::TYPE].GetInt() == CAccounts::TRANSACTIONAL)
+            OpenLedger(rNew, rAccount);
+    }
     rNew.m_oAccounts.UpdateTotal();
     return nCarried;
+}
+
+// The old season settled a transaction dated before the first day that the
+// bank has shown (cleared); one not yet cleared, or of the new season, is
+// still open and comes as it is, to be reconciled in the new season. The
+// opening balance is the balance less the open transactions, so that the
+// account's balance stays what it was (and is the sum of its transactions
+// whether or not the old club kept them). In the ledger's order (by day,
+// then as entered) the opening balance comes first on its day.
+void CNewSeason::OpenLedger(CTBKDB& rNew, CRow& rAccount) const
+{
+    const int iAccountID = rAccount[CAccounts::ID].GetInt();
+    const time_t tFirstDay = CClubDates::Midnight(m_oFirstDay);
+    const CAcctTrans& rOld = m_rOld.m_oAcctTrans;
+    std::vector<const CRow*> vOpen;
+    int64_t nOpening = rAccount[CAccounts::BALANCE].GetInt();
+    for (int n = 0; n < rOld.RowCount(); ++n)
+    {
+        const CRow& rLine = rOld.Row(n);
+        if (rLine[CAcctTrans::ACCOUNT_ID].GetInt() != iAccountID)
+            continue;
+        if (rLine[CAcctTrans::DATE].GetTimeT() >= tFirstDay || !rLine[CAcctTrans::CLEARED].GetBool())
+        {
+            vOpen.push_back(&rLine);
+            nOpening -= rLine[CAcctTrans::AMOUNT].GetInt();
+        }
+    }
+    std::stable_sort(vOpen.begin(), vOpen.end(), [](const CRow* p1, const CRow* p2) {
+        const time_t t1 = (*p1)[CAcctTrans::DATE].GetTimeT(), t2 = (*p2)[CAcctTrans::DATE].GetTimeT();
+        return t1 != t2 ? t1 < t2 : (*p1)[CAcctTrans::ID].GetInt() < (*p2)[CAcctTrans::ID].GetInt();
+    });
+
+    CAcctTrans& rTrans = rNew.m_oAcctTrans;
+    std::unique_ptr<CRow> pOpening = rTrans.CreateRow();
+    (*pOpening)[CAcctTrans::ACCOUNT_ID] = iAccountID;
+    (*pOpening)[CAcctTrans::DATE] = tFirstDay;
+    (*pOpening)[CAcctTrans::DESCRIPTION] = OPENING_BALANCE;
+    (*pOpening)[CAcctTrans::AMOUNT] = CMoney::Clamp(nOpening);
+    (*pOpening)[CAcctTrans::CLEARED] = true;
+    int64_t nBalance = (*pOpening)[CAcctTrans::AMOUNT].GetInt();
+    rTrans.InsertRow(std::move(pOpening), true);
+    // The open ones as entered again, after it: nothing refers to a
+    // transaction by its identity.
+    for (const CRow* pLine : vOpen)
+    {
+        std::unique_ptr<CRow> pCopy = rTrans.CreateRow();
+        for (int k = 0; k < rTrans.ColumnCount(); ++k)
+            if (k != CAcctTrans::ID)
+                (*pCopy)[k] = (*pLine)[k];
+        nBalance += (*pCopy)[CAcctTrans::AMOUNT].GetInt();
+        rTrans.InsertRow(std::move(pCopy), true);
+    }
+    rAccount[CAccounts::BALANCE] = CMoney::Clamp(nBalance);
 }
 
 // A member who owes has a line of the debt; one owed, a line of the credit

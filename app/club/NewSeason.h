@@ -1,24 +1,28 @@
 // CNewSeason: next season's club, made from this season's. It carries the
 // club details (with the new season's name), the members (all, or only the
 // registered ones), the opponents, the referees, every types table with its
-// statistic types, and the accounts with their balances; and each member's
-// balance comes along as one balance-sheet item, "Brought forward from
-// 2024-25", with a subscription line for every member who owes the club or
-// is owed by it, so that everyone owes what they owed. Fixtures, team
-// sheets, the other items, their lines and the statistics stay behind (the
-// statistics of the people carried can come too, for career totals). The
-// records keep their identities, so what refers to them still does.
+// statistic types, and the accounts with their balances (a transactional
+// account's as an "Opening balance" transaction on the new season's first
+// day, its transactions still open after it); and each member's balance
+// comes along as one balance-sheet item, "Brought forward from 2024-25",
+// with a subscription line for every member who owes the club or is owed by
+// it, so that everyone owes what they owed. Fixtures, team sheets, the
+// other items, their lines and the statistics stay behind (the statistics
+// of the people carried can come too, for career totals). The records keep
+// their identities, so what refers to them still does (a transaction, which
+// nothing refers to, is entered anew).
 //
 // A season runs from 1 July to 30 June (CClubDetails::SeasonStartYear);
 // the old club's season is the one its latest fixture or balance-sheet
-// item falls in (today's when it has neither). The old club is only read: not a value, not a change count of
-// it changes. Refers to the old club, which the caller owns and keeps for
-// as long as this object lives.
+// item falls in (today's when it has neither). The old club is only read:
+// not a value, not a change count of it changes. Refers to the old club,
+// which the caller owns and keeps for as long as this object lives.
 #pragma once
 
 #include "sash/core/Date.h"
 #include "sash/core/String.h"
 
+class CRow;
 class CTBKDB;
 
 class CNewSeason
@@ -39,6 +43,9 @@ public:
         int nAccounts = 0;       // without TOTAL
         int nBroughtForward = 0;   // members with a balance brought forward
     };
+
+    // The description of the transaction a transactional account opens with.
+    static constexpr const char* OPENING_BALANCE = "Opening balance";
 
     explicit CNewSeason(const CTBKDB& rOld);
 
@@ -64,6 +71,10 @@ private:
     void CarryPeople(CTBKDB& rNew, const Options& rOptions, Carried& rCarried) const;
     // Every account but TOTAL with its balance, then TOTAL; returns how many.
     int CarryAccounts(CTBKDB& rNew) const;
+    // A transactional account's transactions in the new club: one cleared
+    // "Opening balance" on the first day of what the old season settled,
+    // then those still open as they are; its balance is what they add up to.
+    void OpenLedger(CTBKDB& rNew, CRow& rAccount) const;
     // The item "Brought forward from ..." with a line for every member
     // carried whose balance is not zero; returns how many lines it has.
     int BringBalancesForward(CTBKDB& rNew) const;

@@ -4,6 +4,9 @@
 // they owed and Who Owes lists the same debtors; what stays behind; the
 // options (registered members only, the statistics); the old club
 // untouched; the season worked out from the dates.
+#include "app/club/AcctTrans.h"
+#include "app/club/ClubDates.h"
+#include "app/club/ClubEditor.h"
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/Debtors.h"
@@ -211,6 +214,84 @@ TEST_F(NewSeasonTest, KeepStatsCarriesThePeoplesStatisticsButNotTheFixtures)
     EXPECT_EQ(DumpOf(m_oNew.m_oRefStats), DumpOf(rOld.m_oRefStats));
     EXPECT_EQ(DumpOf(m_oNew.m_oOppStats), DumpOf(rOld.m_oOppStats));
     EXPECT_EQ(m_oNew.m_oFixStats.RowCount(), 0);
+}
+
+// A transactional account opens the season with what the season before
+// settled (its cleared transactions dated before 1 July) as one cleared
+// "Opening balance" on that day, and its open transactions (not cleared, or
+// of the new season) as they are, after it in the ledger's order: its
+// balance is what it was and the sum of its transactions. One whose balance
+// no transaction made opens with all of it; a fixed account has none.
+TEST_F(NewSeasonTest, ATransactionalAccountOpensWithWhatTheSeasonBeforeSettled)
+{
+    const auto AddAccount = [this](const char* pszName, int nType, int nBalance) {
+        std::unique_ptr<CRow> pRow = m_oOld.m_oAccounts.CreateRow();
+        (*pRow)[CAccounts::NAME] = pszName;
+        (*pRow)[CAccounts::TYPE] = nType;
+        (*pRow)[CAccounts::BALANCE] = nBalance;
+        return (*CClubEditor(m_oOld).AddAccount(std::move(pRow)))[CAccounts::ID].GetInt();
+    };
+    // 250.00 - 30.00 - 45.00 + 5.00 - 12.00
+    const int iBank = AddAccount("Building Society", CAccounts::TRANSACTIONAL, 16800);
+    const int iFloat = AddAccount("Tea Hut Float", CAccounts::TRANSACTIONAL, 2500);
+    const struct
+    {
+        CDate oDay;
+        const char* pszDescription;
+        int nAmount;
+        bool bCleared;
+    } aLines[] = {
+        {CDate(10, 7, 2025), "Kit", -1200, false},
+        {CDate(1, 9, 2024), "Subs banked", 25000, true},
+        {CDate(20, 6, 2025), "Cheque 101 pitch hire", -3000, false},
+        {CDate(1, 7, 2025), "Tour deposit", 500, true},
+        {CDate(30, 6, 2025), "Referees", -4500, true},
+    };
+    for (const auto& rLine : aLines)
+    {
+        std::unique_ptr<CRow> pRow = m_oOld.m_oAcctTrans.CreateRow();
+        (*pRow)[CAcctTrans::ACCOUNT_ID] = iBank;
+        (*pRow)[CAcctTrans::DATE] = CClubDates::Midnight(rLine.oDay);
+        (*pRow)[CAcctTrans::DESCRIPTION] = rLine.pszDescription;
+        (*pRow)[CAcctTrans::AMOUNT] = rLine.nAmount;
+        (*pRow)[CAcctTrans::CLEARED] = rLine.bCleared;
+        m_oOld.m_oAcctTrans.InsertRow(std::move(pRow), true);
+    }
+    m_oOld.m_oAccounts.UpdateTotal();
+    const int nTotal = (*m_oOld.m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt();
+    Build();
+
+    // An account's lines in the ledger's order, by day then as entered.
+    const auto Ledger = [this](int iAccountID) {
+        std::vector<const CRow*> vRows;
+        for (int n = 0; n < m_oNew.m_oAcctTrans.RowCount(); ++n)
+            if (m_oNew.m_oAcctTrans.Row(n)[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID)
+                vRows.push_back(&m_oNew.m_oAcctTrans.Row(n));
+        std::sort(vRows.begin(), vRows.end(), [](const CRow* p1, const CRow* p2) {
+            const time_t t1 = (*p1)[CAcctTrans::DATE].GetTimeT(), t2 = (*p2)[CAcctTrans::DATE].GetTimeT();
+            return t1 != t2 ? t1 < t2 : (*p1)[CAcctTrans::ID].GetInt() < (*p2)[CAcctTrans::ID].GetInt();
+        });
+        std::vector<std::string> vLines;
+        for (const CRow* pRow : vRows)
+            vLines.push_back(CLocalCalendar::ToDate(static_cast<int32_t>((*pRow)[CAcctTrans::DATE].GetTimeT()))
+                                 .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_SHORT_YEAR)
+                                 .c_str() +
+                             std::string(" ") + (*pRow)[CAcctTrans::DESCRIPTION].GetString() + " " +
+                             std::to_string((*pRow)[CAcctTrans::AMOUNT].GetInt()) +
+                             ((*pRow)[CAcctTrans::CLEARED].GetBool() ? " cleared" : ""));
+        return vLines;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(Ledger(iBank), (Lines{"20/06/25 Cheque 101 pitch hire -3000", "01/07/25 Opening balance 20500 cleared",
+                                    "01/07/25 Tour deposit 500 cleared", "10/07/25 Kit -1200"}));
+    EXPECT_EQ(Ledger(iFloat), (Lines{"01/07/25 Opening balance 2500 cleared"}));
+    const auto Balance = [this](int iAccountID) {
+        return (*m_oNew.m_oAccounts.SelectRow(CAccounts::ID, CValue(iAccountID)))[CAccounts::BALANCE].GetInt();
+    };
+    EXPECT_EQ(Balance(iBank), 16800);
+    EXPECT_EQ(Balance(iFloat), 2500);
+    EXPECT_EQ((*m_oNew.m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt(), nTotal);
+    EXPECT_EQ(m_oNew.m_oAcctTrans.RowCount(), 5);   // none of a fixed account's
 }
 
 // Saved and read back, the new club is the same and sound.
