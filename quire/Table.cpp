@@ -523,7 +523,7 @@ void CTable::ClearChanges()
 void CTable::RestoreIdentity(int nValue)
 {
     if (m_nIdentCol != -1)
-        m_nIdentValue = std::max(nValue, HighestIdentity());
+        RaiseIdentity(std::max(nValue, HighestIdentity()));
 }
 
 void CTable::MarkRowsInserted()
@@ -708,15 +708,34 @@ void CTable::Read(CSQLSource& rSource)
     std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(SelectQuery());
     if (!MatchColumns(*pCursor))
         return;
-    while (pCursor->Fetch())
+    try
     {
-        std::unique_ptr<CRow> pRow = CreateRow();
-        pCursor->GetRow(*pRow);
+        ReadRecords(*pCursor);
+    }
+    catch (...)
+    {
+        RaiseIdentity(HighestIdentity());
+        throw;
+    }
+    RaiseIdentity(HighestIdentity());
+}
+
+// The source gives every stored field, so a row needs no defaults unless a
+// transient column keeps one; the derived table's CreateRow (a new row's
+// date asks the clock, and the clock the time zone) is then left out.
+void CTable::ReadRecords(CSQLCursor& rCursor)
+{
+    bool bPlainRows = true;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        bPlainRows &= !m_vColumns[k].Transient();
+    while (rCursor.Fetch())
+    {
+        std::unique_ptr<CRow> pRow = bPlainRows ? CTable::CreateRow() : CreateRow();
+        rCursor.GetRow(*pRow);
         Admit(*pRow, false, false);
         if (pRow->InTable())
             pRow.release();
     }
-    m_nIdentValue = HighestIdentity();
 }
 
 void CTable::Write(CSQLSource& rSource, int nFlags)

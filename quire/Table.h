@@ -166,7 +166,8 @@ public:
     // by the program, never by a user.
     void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy, const char* pszOrderBy);
     // Restores the last identity issued, as a source that keeps it stored
-    // it; never below the highest identity the rows hold.
+    // it; never below the highest identity the rows hold, and never lower
+    // than the counter was.
     void RestoreIdentity(int nValue);
     // Marks every row inserted and counts it, so that a write to an SQL
     // source sends the whole table (an export into empty tables).
@@ -221,6 +222,8 @@ private:
     // Matches the query's columns with the non-transient columns and sets
     // their descriptors; false after reporting a mismatch.
     bool MatchColumns(CSQLCursor& oCursor) const;
+    // Fetches every record of a matched query into a row of its own.
+    void ReadRecords(CSQLCursor& rCursor);
     // The INSERT statement of the non-transient columns, prepared.
     std::unique_ptr<CSQLParams> PrepareInsert(CSQLSource& rSource, CString& strStatement) const;
     // Sends every row again after deleting what the source holds: a table

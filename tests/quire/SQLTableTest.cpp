@@ -262,6 +262,46 @@ TEST_F(CSQLTableTest, AFailureWhileReadingReleasesTheCursorAndKeepsWhatWasRead)
     EXPECT_STREQ(m_oTeams.Row(0)[CTeams::NAME].GetString(), "Rovers");
 }
 
+// The identity counter after a read, failed or complete: it never goes down,
+// and never stays below a key the table holds, so the next insertion issues
+// a key no row has. The scripted records carry keys 10, 20, 30 ...
+TEST_F(CSQLTableTest, TheIdentityCounterNeverGoesDownNorStaysBelowAKeyRead)
+{
+    struct CCase
+    {
+        const char* pszName;
+        int nIssuedBefore;                   // identities the table issued before the read
+        std::vector<std::string> vRecords;   // "!" fails the read there
+        bool bFails;
+        int nRowsAfter;
+        int nNextKey;   // what the next insertion issues
+    };
+    const CCase aCases[] = {
+        {"a read failing part-way", 0, {"Rovers", "Celtic", "!", "United"}, true, 2, 21},
+        {"a read failing on its first record", 5, {"!"}, true, 0, 6},
+        {"a complete read of lower keys", 50, {"Rovers", "Celtic"}, false, 2, 51},
+        {"a complete read of higher keys", 3, {"Rovers", "Celtic", "Albion"}, false, 3, 31},
+        {"a complete read of nothing", 7, {}, false, 0, 8},
+    };
+    for (const CCase& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CQRDB oDB;
+        CTeams oTeams(oDB);
+        for (int n = 0; n < oCase.nIssuedBefore; ++n)
+            oTeams.Add("Before");
+        ASSERT_EQ(oTeams.IdentityValue(), oCase.nIssuedBefore);
+        m_oSource.Answer({{"ID", 0}, {"Name", 20}}, oCase.vRecords);
+        if (oCase.bFails)
+            EXPECT_THROW(oTeams.Read(m_oSource), CSQLException);
+        else
+            oTeams.Read(m_oSource);
+        ASSERT_EQ(oTeams.RowCount(), oCase.nRowsAfter);
+        EXPECT_EQ(oTeams.Add("After")[CTeams::ID].GetInt(), oCase.nNextKey);
+        EXPECT_EQ(oTeams.RowCount(), oCase.nRowsAfter + 1);
+    }
+}
+
 TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
 {
     m_oTeams.Add("Rovers");
