@@ -34,7 +34,7 @@ CString CSQLSource::TypeOf(const CColumn& oColumn, const CTypeNames& oNames)
         strType.Format("VARCHAR(%d)", oColumn.Length());
         return strType;
     case QRCT_DATETIME:
-        return oNames.pszDateTime;
+        return oColumn.DateOnly() ? oNames.pszDate : oNames.pszDateTime;
     case QRCT_DATE:
         return oNames.pszDate;
     case QRCT_TIME:

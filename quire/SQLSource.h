@@ -50,7 +50,7 @@ public:
         const char* pszReal;       // QRCT_DOUBLE
         const char* pszBoolean;    // QRCT_BOOL
         const char* pszDateTime;   // QRCT_DATETIME
-        const char* pszDate;       // QRCT_DATE
+        const char* pszDate;       // QRCT_DATE and every other date-only column
         const char* pszTime;       // QRCT_TIME
         const char* pszStamp;      // QRCT_TIMESTAMP
     };

@@ -40,7 +40,7 @@ private:
     static CDate FixtureDate(int nFixture);
     // Local wall-clock time of a date at a time of day.
     static time_t At(const CDate& oDate, int iHours, int iMins);
-    void AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
+    void AddItem(const char* pszName, const CDate& oDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
                  int nDebitType, int nDebit, CTmpExps& oExps);
     void AddSubsLine(CTmpSubs& oSubs, int iMemberID, int nFee, int nPaid);
     void AddExpenseLine(CTmpExps& oExps, int iTypeID, int nPaid);

@@ -13,9 +13,14 @@
 #include "quire/SQLParams.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
+#include "quire/SQLValue.h"
 #include "quire/Table.h"
+#include "sash/core/Date.h"
+#include "sash/core/DateTime.h"
+#include "sash/core/LocalCalendar.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
+#include "support/ZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -386,7 +391,8 @@ protected:
         oRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
         oRow[CKinds::PAID] = bLimits;
         oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
-        oRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
+        // A date column holds days: local midnight, the last one a time value holds at the limit.
+        oRow[CKinds::PLAYED] = static_cast<time_t>(CLocalCalendar::ToTimeValue(bLimits ? CDate(18, 1, 2038) : CDate(1, 1, 1970)));
         oRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
         oRow[CKinds::STAMP] =
             bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
@@ -447,6 +453,118 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
             }
         }
     EXPECT_EQ(oBack.IdentityValue(), 2);
+}
+
+// Dates and times through each database under zones on both sides of UTC,
+// across their clock changes: a date-only column keeps the day (a time of
+// day it held is not kept: it comes back as local midnight), every other
+// date and time column the instant; what SQLite holds is what a person
+// querying it reads, the day or the local time with its offset; the server
+// declares a date and a timestamp with time zone.
+TEST_P(CSQLKindsTest, DatesAndTimesComeBackExactlyInEveryZone)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    struct CMoment
+    {
+        int iDay, iMonth, iYear, iHour, iMinute;
+        const char* pszLondon;   // the SQLite text of the instant in each zone
+        const char* pszNewYork;
+    };
+    const CMoment aMoments[] = {
+        {1, 9, 2024, 0, 0, "2024-09-01 00:00:00+01:00", "2024-08-31 19:00:00-04:00"},
+        {1, 9, 2024, 10, 30, "2024-09-01 10:30:00+01:00", "2024-09-01 05:30:00-04:00"},
+        {31, 3, 2024, 2, 30, "2024-03-31 02:30:00+01:00", "2024-03-30 21:30:00-04:00"},
+        {27, 10, 2024, 3, 30, "2024-10-27 03:30:00+00:00", "2024-10-26 23:30:00-04:00"},
+        {10, 3, 2024, 6, 30, "2024-03-10 06:30:00+00:00", "2024-03-10 01:30:00-05:00"},
+        {10, 3, 2024, 7, 30, "2024-03-10 07:30:00+00:00", "2024-03-10 03:30:00-04:00"},
+        {25, 12, 1969, 15, 0, "1969-12-25 15:00:00+01:00", "1969-12-25 09:00:00-05:00"},
+    };
+    for (const char* pszZone : {"Europe/London", "America/New_York"})
+    {
+        SCOPED_TRACE(pszZone);
+        CZoneScope oZone(pszZone);
+        const bool bLondon = std::string(pszZone) == "Europe/London";
+        CQRDB oDB;
+        CTable oDates(oDB, "Dates");
+        oDates.AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        oDates.AddColumn("At", QRCT_DATETIME, 0, 0);
+        oDates.AddColumn("Day", QRCT_DATETIME, 0, CColumn::DATE_ONLY);
+        oDates.AddColumn("Played", QRCT_DATE, 0, 0);
+        for (const CMoment& rMoment : aMoments)
+        {
+            // The instant is written in London's wall-clock time, whatever the zone.
+            int32_t tAt = 0;
+            {
+                CZoneScope oLondon("Europe/London");
+                tAt = CLocalCalendar::ToTimeValue(
+                    CDateTime(CDate(rMoment.iDay, rMoment.iMonth, rMoment.iYear), CTime(rMoment.iHour, rMoment.iMinute, 0)));
+            }
+            auto pRow = oDates.CreateRow();
+            (*pRow)[1] = static_cast<time_t>(tAt);
+            (*pRow)[2] = static_cast<time_t>(tAt);   // a time of day in a date-only column
+            (*pRow)[3] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(tAt)));
+            oDates.InsertRow(std::move(pRow), true);
+        }
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        pSource->ExecDirect("DROP TABLE IF EXISTS \"Dates\"");
+        pSource->ExecDirect(CSQLSchema::CreateStatement(oDates, *pSource));
+        oDates.Write(*pSource, 1);
+
+        CQRDB oOtherDB;
+        CTable oBack(oOtherDB, "Dates");
+        for (int k = 0; k < oDates.ColumnCount(); ++k)
+            oBack.AddColumn(oDates.Column(k).Name(), oDates.Column(k).ColType(), 0, oDates.Column(k).Flags() & CColumn::DATE_ONLY);
+        oBack.SetSQLParts(nullptr, nullptr, nullptr, "\"ID\"");
+        oBack.Read(*pSource);
+        ASSERT_EQ(oBack.RowCount(), oDates.RowCount());
+        for (int i = 0; i < oBack.RowCount(); ++i)
+        {
+            SCOPED_TRACE(aMoments[i].pszLondon);
+            const time_t tAt = oDates.Row(i)[1].GetTimeT();
+            const time_t tMidnight = CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(static_cast<int32_t>(tAt)));
+            EXPECT_EQ(oBack.Row(i)[1].GetTimeT(), tAt);
+            EXPECT_EQ(oBack.Row(i)[2].GetTimeT(), tMidnight);
+            EXPECT_EQ(oBack.Row(i)[3].GetTimeT(), tMidnight);
+        }
+
+        std::unique_ptr<CSQLCursor> pCursor =
+            pSource->ExecQuery(GetParam() == EBackend::SQLITE
+                                   ? "SELECT \"At\", \"Day\", \"Played\" FROM \"Dates\" ORDER BY \"ID\""
+                                   : "SELECT data_type FROM information_schema.columns WHERE table_name = 'Dates' "
+                                     "AND column_name <> 'ID' ORDER BY ordinal_position");
+        CQRDB oTextDB;
+        CTable oTexts(oTextDB, "Texts");
+        for (int k = 0; k < pCursor->ColumnCount(); ++k)
+            oTexts.AddColumn(pCursor->Column(k).m_strName, QRCT_VARSTR, 100, 0);
+        for (int k = 0; k < pCursor->ColumnCount(); ++k)
+        {
+            pCursor->Column(k).m_nColumn = k;
+            pCursor->Column(k).m_eColType = QRCT_VARSTR;
+        }
+        std::vector<std::vector<std::string>> vTexts;
+        while (pCursor->Fetch())
+        {
+            auto pRow = oTexts.CreateRow();
+            pCursor->GetRow(*pRow);
+            std::vector<std::string>& vRow = vTexts.emplace_back();
+            for (int k = 0; k < pCursor->ColumnCount(); ++k)
+                vRow.push_back((*pRow)[k].GetString());
+        }
+        if (GetParam() == EBackend::SQLITE)
+        {
+            ASSERT_EQ(vTexts.size(), std::size(aMoments));
+            for (size_t i = 0; i < vTexts.size(); ++i)
+            {
+                EXPECT_EQ(vTexts[i][0], bLondon ? aMoments[i].pszLondon : aMoments[i].pszNewYork);
+                // The day is the local one: New York's evening is London's next day.
+                EXPECT_EQ(vTexts[i][1], vTexts[i][0].substr(0, 10));
+                EXPECT_EQ(vTexts[i][2], vTexts[i][0].substr(0, 10));
+            }
+        }
+        else
+            EXPECT_EQ(vTexts, (std::vector<std::vector<std::string>>{
+                                  {"timestamp with time zone"}, {"date"}, {"date"}}));
+    }
 }
 
 TEST_P(CSQLKindsTest, ALongerTextInTheDatabaseIsRefused)

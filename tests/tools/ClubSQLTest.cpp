@@ -3,6 +3,7 @@
 #include "tools/ClubSQL.h"
 
 #include "app/club/ClubCheck.h"
+#include "app/club/ClubDates.h"
 #include "app/club/ClubEditor.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
@@ -14,6 +15,7 @@
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/Date.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/ReportCapture.h"
@@ -86,7 +88,10 @@ void BuildEdgeClub(CTBKDB& oDB)
     oData.AddAccount("Overdraft", INT_MIN / 4);
     FillTexts(oData.AddAccount("Cash", -1), 'K');
 
-    const time_t aDates[] = {0, static_cast<time_t>(INT32_MAX), static_cast<time_t>(INT32_MIN), 1};
+    // A fixture's date is a day: the first instant of the earliest a time
+    // value reaches, the last day's midnight, and two ordinary days.
+    const time_t aDates[] = {CClubDates::Midnight(CDate(1, 1, 1970)), CClubDates::Midnight(CDate::Latest()),
+                             static_cast<time_t>(INT32_MIN), CClubDates::Midnight(CDate(2, 1, 1970))};
     for (const time_t tDate : aDates)
     {
         auto pFixture = oDB.m_oFixtures.CreateRow();
@@ -99,8 +104,9 @@ void BuildEdgeClub(CTBKDB& oDB)
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
     oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
-    oData.AddTeamSheet({});               // every place null
-    oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
+    // A team sheet's date is a moment: the limits of a time value.
+    oData.AddTeamSheet({})[CTeamSels::DATE] = static_cast<time_t>(INT32_MAX);   // every place null
+    oData.AddTeamSheet({&rCid, &rAnn})[CTeamSels::DATE] = static_cast<time_t>(INT32_MIN);   // two places
     oData.AddStat(oDB.m_oMemStats, 3, 1, -0.125);
     oData.AddStat(oDB.m_oMemStats, 99, 2, 1e300);
     oData.AddStat(oDB.m_oFixStats, 1, 1, 0.1);

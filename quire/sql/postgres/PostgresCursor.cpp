@@ -29,6 +29,8 @@ QRColType ColTypeOf(unsigned nType)
         return QRCT_BOOL;
     case PostgresTypes::TIMESTAMPTZ:
         return QRCT_DATETIME;
+    case PostgresTypes::DATE:
+        return QRCT_DATE;
     case PostgresTypes::TIMESTAMP:
         return QRCT_TIMESTAMP;
     default:
@@ -112,6 +114,6 @@ void CPostgresCursor::GetRow(CRow& oRow)
             else
                 Decode(oField, svBytes, nType, oValue);
         }
-        oValue.StoreIn(oField);
+        oValue.StoreIn(oField, m_oMidnights);
     }
 }

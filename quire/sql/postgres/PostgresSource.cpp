@@ -215,12 +215,8 @@ bool CPostgresSource::TableExists(const char* pszName)
 
 CString CPostgresSource::TypeName(const CColumn& oColumn) const
 {
-    static const CTypeNames s_oNames = {"INTEGER",
-                                        "DOUBLE PRECISION",
-                                        "BOOLEAN",
-                                        "TIMESTAMP WITH TIME ZONE",
-                                        "TIMESTAMP WITH TIME ZONE",
-                                        "TIMESTAMP WITH TIME ZONE",
+    static const CTypeNames s_oNames = {"INTEGER",   "DOUBLE PRECISION",         "BOOLEAN",
+                                        "TIMESTAMP WITH TIME ZONE", "DATE", "TIMESTAMP WITH TIME ZONE",
                                         "TIMESTAMP"};
     return TypeOf(oColumn, s_oNames);
 }

@@ -1,9 +1,9 @@
 // CPostgresSource: an SQL source on a PostgreSQL server, through libpq. The
 // connection is made from a "postgresql://" URI or a "key=value" connection
 // string; the client encoding is UTF-8. Values travel in the binary format,
-// bound to prepared statements: date and time columns are "timestamp with
-// time zone" and keep the instant, timestamps are "timestamp" and keep their
-// calendar fields. Rows written one after another are pipelined: each
+// bound to prepared statements: date-only columns are "date", other date
+// and time columns "timestamp with time zone" and keep the instant,
+// timestamps are "timestamp" and keep their calendar fields. Rows written one after another are pipelined: each
 // execution is sent without waiting for its answer, and the answers are
 // collected at least every PIPELINE_DEPTH executions and before anything
 // else is asked of the server, so a refused row is reported (as

@@ -4,6 +4,7 @@
 
 #include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
+#include "sash/core/MidnightCache.h"
 #include "quire/sql/sqlite/SQLiteSource.h"
 
 #include <vector>
@@ -23,4 +24,5 @@ private:
     SQLiteStmt m_pStmt;                   // the query; owned
     CString m_strQuery;                   // its text, for messages
     std::vector<CSQLColumn> m_vColumns;   // one descriptor per result column
+    CMidnightCache m_oMidnights;          // the dates read so far
 };

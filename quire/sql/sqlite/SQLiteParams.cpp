@@ -31,7 +31,13 @@ void CSQLiteParams::Bind(const CRow& oRow)
             break;
         case CSQLValue::EKind::INSTANT:
         {
-            const std::string strText = CSQLValue::UtcText(oValue.m_nInt);
+            const std::string strText = CSQLValue::LocalText(oValue.m_nInt);
+            sqlite3_bind_text(pStmt, iAt, strText.data(), static_cast<int>(strText.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case CSQLValue::EKind::DATE:
+        {
+            const std::string strText = CSQLValue::DateText(oValue.m_nInt);
             sqlite3_bind_text(pStmt, iAt, strText.data(), static_cast<int>(strText.size()), SQLITE_TRANSIENT);
             break;
         }

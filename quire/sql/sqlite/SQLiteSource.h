@@ -1,7 +1,10 @@
 // CSQLiteSource: an SQL source over one SQLite database file, through the
-// SQLite C library. Foreign keys are enforced; texts are UTF-8; date and
-// time columns hold "YYYY-MM-DD HH:MM:SS" in UTC (what SQLite's own date
-// functions read), timestamps their calendar fields, truth values 0 and 1.
+// SQLite C library. Foreign keys are enforced; texts are UTF-8; a date-only
+// column holds "YYYY-MM-DD", every other date and time column the local time
+// with its offset, "YYYY-MM-DD HH:MM:SS+01:00" (both forms SQLite's own date
+// functions read; a database an older version wrote holds UTC times without
+// an offset, which read as well), timestamps their calendar fields, truth
+// values 0 and 1.
 // The source owns its connection; cursors and parameters it returns must not
 // outlive it.
 #pragma once
