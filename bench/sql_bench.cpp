@@ -10,7 +10,7 @@
 #include "MedianReporter.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>

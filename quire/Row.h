@@ -52,6 +52,11 @@ public:
     void SetExisting() { m_nStatus = EXISTING; }
     void SetInserted() { m_nStatus = INSERTED; }
     void SetUpdated() { m_nStatus |= UPDATED; }
+    // The table's own while it rewrites a row's values unchecked and
+    // uncounted (a new identity, values merged from a database): the row
+    // reads as free until its state is put back.
+    void SetFree() { m_nStatus = 0; }
+    void SetStatus(int nStatus) { m_nStatus = nStatus; }
     // The state to exactly EXISTING and every field's modified flag cleared.
     void ResetModified();
     bool Inserted() const { return (m_nStatus & INSERTED) != 0; }

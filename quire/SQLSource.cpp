@@ -16,6 +16,19 @@ CString CSQLSource::QuoteName(const char* pszName)
     return strQuoted;
 }
 
+CString CSQLSource::QuoteText(const char* pszText)
+{
+    CString strQuoted("'");
+    for (const char* p = pszText; p != nullptr && *p != '\0'; ++p)
+    {
+        if (*p == '\'')
+            strQuoted += '\'';
+        strQuoted += *p;
+    }
+    strQuoted += '\'';
+    return strQuoted;
+}
+
 CString CSQLSource::TypeOf(const CColumn& oColumn, const CTypeNames& oNames)
 {
     CString strType;

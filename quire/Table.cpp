@@ -10,8 +10,10 @@
 #include "quire/SQLCursor.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
+#include "quire/SQLVersions.h"
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
+#include "quire/TableSync.h"
 #include "quire/Where.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -385,15 +387,37 @@ void CTable::DeleteRow(int n)
     delete &oRow;
 }
 
+// A table shared in groups remembers the group of each row it deletes, so
+// that the group is written again.
 void CTable::RememberDeletion(const CRow& oRow)
 {
-    if (Transient() || !HasPrimaryKey())
+    const int nGroup = m_pSQLVersions != nullptr ? CTableSync::GroupColumnOf(*this, *m_pSQLVersions) : -1;
+    if (Transient() || (!HasPrimaryKey() && nGroup == -1))
         return;
     auto pKey = std::make_unique<CRow>(*this);
     for (int k = 0; k < m_vColumns.Count(); ++k)
-        if (m_vColumns[k].PrimaryKey())
+        if (m_vColumns[k].PrimaryKey() || k == nGroup)
             (*pKey)[k] = oRow[k];
     m_vDeletedKeys.push_back(std::move(pKey));
+}
+
+bool CTable::ChangeIdentity(CRow& rRow, int iNew)
+{
+    GUARD(m_nIdentCol != -1, false);
+    GUARD(&rRow.Table() == this && rRow.InTable(), false);
+    if (rRow[m_nIdentCol].GetInt() == iNew)
+        return true;
+    if (SelectRow(m_nIdentCol, CValue(iNew)) != nullptr)
+        return false;
+    UnindexRow(rRow);
+    const int nStatus = rRow.Status();
+    rRow.SetFree();   // a free row's field takes the value unchecked and uncounted
+    rRow[m_nIdentCol] = iNew;
+    rRow.SetStatus(nStatus);
+    IndexRow(rRow, true);
+    RaiseIdentity(iNew);
+    Changed();
+    return true;
 }
 
 bool CTable::HasPrimaryKey() const
@@ -665,7 +689,12 @@ CString CTable::SelectQuery() const
 {
     GUARD(Transient() == false, CString());
     GUARD(m_vColumns.Count() > 0, CString());
-    CString strQuery = "SELECT " + ColumnList() + " FROM ";
+    return SelectOf(ColumnList());
+}
+
+CString CTable::SelectOf(const CString& strColumns) const
+{
+    CString strQuery = "SELECT " + strColumns + " FROM ";
     strQuery += m_strSQLTable.Empty() ? CSQLSource::QuoteName(m_strName) : m_strSQLTable;
     const std::pair<const char*, const CString*> aParts[] = {
         {" WHERE ", &m_strSQLWhere}, {" GROUP BY ", &m_strSQLGroupBy}, {" ORDER BY ", &m_strSQLOrderBy}};
@@ -675,7 +704,7 @@ CString CTable::SelectQuery() const
     return strQuery;
 }
 
-bool CTable::MatchColumns(CSQLCursor& oCursor) const
+bool CTable::MatchColumns(CSQLCursor& oCursor, int nExtra) const
 {
     int nMatched = 0;
     for (int i = 0; i < m_vColumns.Count(); ++i)
@@ -691,7 +720,10 @@ bool CTable::MatchColumns(CSQLCursor& oCursor) const
         oSQLColumn.m_eColType = oTabColumn.ColType();
         oSQLColumn.m_nSize = oTabColumn.Length();
     }
-    return CHECKED(nMatched == oCursor.ColumnCount());
+    // The columns after the table's (a row's version) go into no field.
+    for (int n = nMatched; n < oCursor.ColumnCount(); ++n)
+        oCursor.Column(n).m_nColumn = -1;
+    return CHECKED(nMatched + nExtra == oCursor.ColumnCount());
 }
 
 // The rows keep the keys the source holds: issuing new identity values, as
@@ -705,12 +737,19 @@ void CTable::Read(CSQLSource& rSource)
     if (Transient())
         return;
     GUARD(rSource.IsOpen());
-    std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(SelectQuery());
-    if (!MatchColumns(*pCursor))
+    // A table shared by key reads each row's version after its columns.
+    CSQLVersions* pVersions = m_pSQLVersions != nullptr && m_nIdentCol != -1 ? m_pSQLVersions : nullptr;
+    if (m_pSQLVersions != nullptr)
+        m_pSQLVersions->Clear();
+    const CString strQuery =
+        pVersions == nullptr ? SelectQuery()
+                             : SelectOf(ColumnList() + "," + CSQLSource::QuoteName(CSQLVersions::VERSION_COLUMN));
+    std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(strQuery);
+    if (!MatchColumns(*pCursor, pVersions != nullptr ? 1 : 0))
         return;
     try
     {
-        ReadRecords(*pCursor);
+        ReadRecords(*pCursor, pVersions);
     }
     catch (...)
     {
@@ -720,21 +759,33 @@ void CTable::Read(CSQLSource& rSource)
     RaiseIdentity(HighestIdentity());
 }
 
+std::unique_ptr<CRow> CTable::CreateReadRow()
+{
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (m_vColumns[k].Transient())
+            return CreateRow();
+    return CTable::CreateRow();
+}
+
 // The source gives every stored field, so a row needs no defaults unless a
 // transient column keeps one; the derived table's CreateRow (a new row's
 // date asks the clock, and the clock the time zone) is then left out.
-void CTable::ReadRecords(CSQLCursor& rCursor)
+void CTable::ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions)
 {
-    bool bPlainRows = true;
-    for (int k = 0; k < m_vColumns.Count(); ++k)
-        bPlainRows &= !m_vColumns[k].Transient();
+    const int nVersionColumn = rCursor.ColumnCount() - 1;
     while (rCursor.Fetch())
     {
-        std::unique_ptr<CRow> pRow = bPlainRows ? CTable::CreateRow() : CreateRow();
+        std::unique_ptr<CRow> pRow = CreateReadRow();
         rCursor.GetRow(*pRow);
+        int64_t nVersion = 0;
+        if (pVersions != nullptr)
+            rCursor.GetInteger(nVersionColumn, nVersion);
         Admit(*pRow, false, false);
-        if (pRow->InTable())
-            pRow.release();
+        if (!pRow->InTable())
+            continue;
+        const CRow* pTaken = pRow.release();   // the table's from here, whatever fails next
+        if (pVersions != nullptr)
+            pVersions->Set((*pTaken)[m_nIdentCol].GetInt(), nVersion);
     }
 }
 
@@ -744,6 +795,11 @@ void CTable::Write(CSQLSource& rSource, int nFlags)
         return;
     GUARD(m_vColumns.Count() > 0);
     GUARD(rSource.IsOpen());
+    if (m_pSQLVersions != nullptr)
+    {
+        CTableSync(*this, *m_pSQLVersions).Write(rSource, nFlags);
+        return;
+    }
     if ((nFlags & 1) && m_nInserts > 0)
         WriteInserts(rSource);
     if ((nFlags & 2) && m_nUpdates > 0)

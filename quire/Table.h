@@ -29,6 +29,7 @@ class CStream;
 class CSQLSource;
 class CSQLCursor;
 class CSQLParams;
+class CSQLVersions;
 
 class CTable
 {
@@ -176,6 +177,17 @@ public:
     // row holding only the deleted row's primary-key values.
     int DeletedKeyCount() const { return static_cast<int>(m_vDeletedKeys.size()); }
 
+    // Shares the table through an SQL database: with versions attached, a
+    // read also reads each row's version, and the writes name the versions
+    // they replace (CTableSync). Null detaches them.
+    void SetSQLVersions(CSQLVersions* pVersions) { m_pSQLVersions = pVersions; }
+    CSQLVersions* SQLVersions() const { return m_pSQLVersions; }
+    // Gives a row of the table another identity, unchecked by the read-only
+    // rule and uncounted; false (nothing changed) when another row holds it.
+    // Only CQRDB::Renumber calls it, which also moves the foreign keys.
+    // REQUIRES: IdentityColumn() != -1; the row is one of the table's
+    bool ChangeIdentity(CRow& rRow, int iNew);
+
     // SelectRow with the value of a field.
     CRow* SelectRow(int nColumn, const CField& oField) const;
 
@@ -189,6 +201,8 @@ public:
     CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
 
 private:
+    friend class CTableSync;
+
     // The owned rows; Count() names the row count as the checks do.
     class CRowArray : public TPtrArray<CRow>
     {
@@ -220,10 +234,17 @@ private:
     void RememberDeletion(const CRow& oRow);
     bool HasPrimaryKey() const;
     // Matches the query's columns with the non-transient columns and sets
-    // their descriptors; false after reporting a mismatch.
-    bool MatchColumns(CSQLCursor& oCursor) const;
-    // Fetches every record of a matched query into a row of its own.
-    void ReadRecords(CSQLCursor& rCursor);
+    // their descriptors; nExtra more columns follow them (a row's version).
+    // False after reporting a mismatch.
+    bool MatchColumns(CSQLCursor& oCursor, int nExtra = 0) const;
+    // Fetches every record of a matched query into a row of its own; with
+    // versions, the version in the last result column of each.
+    void ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions);
+    // SelectQuery with another column list.
+    CString SelectOf(const CString& strColumns) const;
+    // A free row for a record a source gives whole: the table's plain row,
+    // or its CreateRow where a transient column needs the default.
+    std::unique_ptr<CRow> CreateReadRow();
     // The INSERT statement of the non-transient columns, prepared.
     std::unique_ptr<CSQLParams> PrepareInsert(CSQLSource& rSource, CString& strStatement) const;
     // Sends every row again after deleting what the source holds: a table
@@ -251,4 +272,5 @@ private:
     std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
     int m_nIndexRoom;                                    // rows the indexes are sized for
     mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
+    CSQLVersions* m_pSQLVersions = nullptr;              // the table shared through a database, or null; not owned
 };

@@ -15,7 +15,7 @@
 #include "sash/core/MemStream.h"
 #include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 #include "tools/DemoClub.h"
 
 #include <cstdio>

@@ -102,6 +102,13 @@ public:
             oRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
             oRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
         }
+        bool GetInteger(int n, int64_t& nValue) override
+        {
+            if (n != static_cast<int>(m_oSource.m_vColumns.size()) - 1 || m_oSource.m_vVersions.empty())
+                return false;
+            nValue = m_oSource.m_vVersions[static_cast<size_t>(m_nRecord)];
+            return true;
+        }
         CScriptedSource& m_oSource;
         int m_nRecord = -1;
     };
@@ -127,6 +134,12 @@ public:
             oStatement.vParams.push_back(oParams.Param(n));
         oStatement.vBound.push_back(oScripted.m_strBound);
     }
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override
+    {
+        Execute(pszQuery, oParams);
+        return m_nChanged;
+    }
+    EDialect Dialect() const override { return EDialect::SQLITE; }
     void ExecDirect(const char* pszStatement) override { m_vDirect.push_back(pszStatement); }
     bool TableExists(const char*) override { return true; }
     CString TypeName(const CColumn&) const override { return "TEXT"; }
@@ -150,6 +163,8 @@ public:
     std::vector<std::string> m_vDirect;
     std::vector<CSQLColumn> m_vColumns;
     std::vector<std::string> m_vRecords;
+    std::vector<int64_t> m_vVersions;   // each record's row version, in the last result column
+    int64_t m_nChanged = 1;             // what a counted execution reports
     int m_nCursorsClosed = 0;
     int m_nRowsCopied = 0;
 };
@@ -239,7 +254,7 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
         {"a longer text",
          {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
-        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == oCursor.ColumnCount()"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched + nExtra == oCursor.ColumnCount()"},
         {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
     };
     for (const CCase& oCase : aCases)

@@ -9,7 +9,7 @@
 #include "sash/core/MemStream.h"
 #include "support/TempDir.h"
 #include "tools/CliRun.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 
 #include <gtest/gtest.h>
 
@@ -524,7 +524,9 @@ protected:
         EXPECT_EQ(Run("export " + Quoted(m_strClub) + " " + Quoted(strDatabase)).nExit, 0);
         // hex() of n zero bytes is 2n zeros; each becomes an x.
         CClubSQL::Open(strDatabase.c_str(), false)
-            ->ExecDirect(("INSERT INTO \"Referees\" VALUES (1, replace(hex(zeroblob(" + std::to_string(nLength / 2) +
+            ->ExecDirect(("INSERT INTO \"Referees\" (\"ID\", \"Surname\", \"Forename\", \"PostalAddr\", "
+                          "\"StdPhone\", \"AltPhone\", \"EmailAddr\", \"Notes\") VALUES (1, replace(hex(zeroblob(" +
+                          std::to_string(nLength / 2) +
                           ")), '0', 'x'), 'Ian', '', '', '', '', '')")
                              .c_str());
         return strDatabase;

@@ -1,6 +1,6 @@
 // A whole club through SQLite and PostgreSQL: export, import, changes written
 // back, a failed export, and the command line's answers.
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubDates.h"
@@ -142,9 +142,21 @@ public:
             throw CODBCException("the disk is full", "53100");
         m_oSource.Execute(pszQuery, oParams);
     }
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override
+    {
+        if (--m_nLeft == 0)
+            throw CODBCException("the disk is full", "53100");
+        return m_oSource.ExecuteCounted(pszQuery, oParams);
+    }
     void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
     bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
     CString TypeName(const CColumn& oColumn) const override { return m_oSource.TypeName(oColumn); }
+    EDialect Dialect() const override { return m_oSource.Dialect(); }
+    void Begin() override { m_oSource.Begin(); }
+    void BeginWrite() override { m_oSource.BeginWrite(); }
+    void BeginRead() override { m_oSource.BeginRead(); }
+    void Commit() override { m_oSource.Commit(); }
+    void Rollback() override { m_oSource.Rollback(); }
 
 private:
     CSQLSource& m_oSource;   // the real database; not owned
@@ -503,9 +515,9 @@ TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
         pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
-        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL)");
+        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL, \"RowVersion\" BIGINT NOT NULL)");
         pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
-                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2 FROM n");
+                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 1 FROM n");
     }
     const std::string strOut = File("out.tbk");
     CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it

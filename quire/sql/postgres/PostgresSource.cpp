@@ -10,6 +10,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,14 @@ CPostgresSource::~CPostgresSource()
         // Closing the connection rolls back whatever was not committed.
     }
     PQfinish(m_pConn);
+}
+
+std::string CPostgresSource::Title() const
+{
+    const auto Text = [](const char* psz) { return std::string(psz != nullptr ? psz : ""); };
+    const std::string strPort = Text(PQport(m_pConn));
+    return Text(PQuser(m_pConn)) + "@" + Text(PQhost(m_pConn)) +
+           (strPort.empty() || strPort == "5432" ? "" : ":" + strPort) + "/" + Text(PQdb(m_pConn));
 }
 
 bool CPostgresSource::IsOpen() const
@@ -192,6 +201,17 @@ void CPostgresSource::Execute(const char* pszQuery, CSQLParams& oParams)
     m_vPending.push_back(pszQuery);
     if (static_cast<int>(m_vPending.size()) >= PIPELINE_DEPTH)
         Collect();
+}
+
+int64_t CPostgresSource::ExecuteCounted(const char* pszQuery, CSQLParams& oParams)
+{
+    auto* pParams = dynamic_cast<CPostgresParams*>(&oParams);
+    GUARD(pParams != nullptr, 0);
+    Settle();
+    PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
+                                          pParams->Lengths(), pParams->Formats(), 0));
+    Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+    return std::strtoll(PQcmdTuples(pResult.get()), nullptr, 10);
 }
 
 void CPostgresSource::ExecDirect(const char* pszStatement)

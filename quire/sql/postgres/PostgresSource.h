@@ -40,9 +40,18 @@ public:
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
     std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
     void Execute(const char* pszQuery, CSQLParams& oParams) override;
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override;
+    EDialect Dialect() const override { return EDialect::POSTGRES; }
+    // A snapshot for the whole transaction, so that what is read belongs to
+    // one state of the database.
+    void BeginRead() override { ExecDirect("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     void ExecDirect(const char* pszStatement) override;
     bool TableExists(const char* pszName) override;
     CString TypeName(const CColumn& oColumn) const override;
+
+    // The connection as a title names it: "user@host/database", the port
+    // after the host when it is not the usual one; never the password.
+    std::string Title() const;
 
     // Executions sent before their answers are collected.
     static constexpr int PIPELINE_DEPTH = 512;

@@ -146,8 +146,19 @@ void CSQLiteCursor::GetRow(CRow& oRow)
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
+        if (oColumn.m_nColumn == -1)
+            continue;   // read by the engine itself (GetInteger)
         GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
         CField& rField = oRow[oColumn.m_nColumn];
         ValueOf(m_pStmt.get(), n, rField).StoreIn(rField, m_oMidnights);
     }
+}
+
+bool CSQLiteCursor::GetInteger(int n, int64_t& nValue)
+{
+    GUARD((n >= 0) && (n < ColumnCount()), false);
+    if (sqlite3_column_type(m_pStmt.get(), n) != SQLITE_INTEGER)
+        return false;
+    nValue = sqlite3_column_int64(m_pStmt.get(), n);
+    return true;
 }

@@ -18,6 +18,7 @@ public:
     CSQLColumn& Column(int n) override;
     bool Fetch() override;
     void GetRow(CRow& oRow) override;
+    bool GetInteger(int n, int64_t& nValue) override;
 
 private:
     CSQLiteSource& m_oSource;             // for its error messages; not owned

@@ -11,7 +11,7 @@ void CSQLiteParams::Bind(const CRow& oRow)
     sqlite3_reset(pStmt);
     for (int n = 0; n < Count(); ++n)
     {
-        const CSQLValue oValue = CSQLValue::FromField(oRow[Param(n).m_nColumn]);
+        const CSQLValue oValue = ValueOf(oRow, n);
         const int iAt = n + 1;
         switch (oValue.m_eKind)
         {

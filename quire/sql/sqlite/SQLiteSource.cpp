@@ -103,6 +103,12 @@ void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& oParams)
         Fail(pszQuery);
 }
 
+int64_t CSQLiteSource::ExecuteCounted(const char* pszQuery, CSQLParams& oParams)
+{
+    Execute(pszQuery, oParams);
+    return sqlite3_changes64(m_pDB);
+}
+
 void CSQLiteSource::ExecDirect(const char* pszStatement)
 {
     SQLiteStmt pStmt = Compile(pszStatement);

@@ -1,0 +1,296 @@
+#include "app/clubdb/SharedClub.h"
+
+#include "app/club/ClubEditor.h"
+#include "app/club/TBKDB.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "quire/SQLConflictException.h"
+#include "quire/SQLException.h"
+#include "quire/SQLSource.h"
+#include "quire/SQLVersions.h"
+#include "quire/Table.h"
+#include "quire/TableSync.h"
+#include "sash/core/Debug.h"
+
+#include <algorithm>
+
+namespace
+{
+// Runs the work in a transaction of the source: committed when it returns,
+// rolled back when it throws (the exception then passes on).
+template <class F>
+void InTransaction(CSQLSource& rSource, bool bWrite, F fnWork)
+{
+    if (bWrite)
+        rSource.BeginWrite();
+    else
+        rSource.BeginRead();
+    try
+    {
+        fnWork();
+        rSource.Commit();
+    }
+    catch (...)
+    {
+        try
+        {
+            rSource.Rollback();
+        }
+        catch (const CSQLException&)
+        {
+            // The first failure is the one to report; a lost connection has
+            // rolled back already.
+        }
+        throw;
+    }
+}
+
+// Each table with a key is read in key order, which is the table's own order
+// (keys are issued rising and rows appended); a server is free to return rows
+// in any other order, and does once rows have been updated.
+void OrderByKeys(CTBKDB& rDB)
+{
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        CTable& rTable = rDB.Table(n);
+        CString strOrder;
+        for (int k = 0; k < rTable.ColumnCount(); ++k)
+            if (rTable.Column(k).PrimaryKey() && !rTable.Column(k).Transient())
+                strOrder += (strOrder.Empty() ? "" : ", ") + CSQLSource::QuoteName(rTable.Column(k).Name());
+        rTable.SetSQLParts(nullptr, nullptr, nullptr, strOrder);
+    }
+}
+}   // namespace
+
+CSharedClub::CSharedClub(std::unique_ptr<CSQLSource> pSource) : m_pOwned(std::move(pSource)), m_rSource(*m_pOwned)
+{
+    ASSERT(m_rSource.IsOpen());
+}
+
+CSharedClub::CSharedClub(CSQLSource& rSource) : m_rSource(rSource)
+{
+    ASSERT(m_rSource.IsOpen());
+}
+
+CSharedClub::~CSharedClub()
+{
+    Detach();
+}
+
+void CSharedClub::Attach(CTBKDB& rDB)
+{
+    Detach();
+    m_pClub = &rDB;
+    m_vVersions.resize(static_cast<size_t>(rDB.TableCount()));
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        CTable& rTable = rDB.Table(n);
+        if (rTable.Transient())
+            continue;
+        auto pVersions = std::make_unique<CSQLVersions>(CClubSchema::GroupColumn(rDB, rTable));
+        pVersions->SetDerived(&CClubSchema::Derived);
+        rTable.SetSQLVersions(pVersions.get());
+        m_vVersions[static_cast<size_t>(n)] = std::move(pVersions);
+    }
+}
+
+void CSharedClub::Detach()
+{
+    if (m_pClub != nullptr)
+        for (int n = 0; n < m_pClub->TableCount(); ++n)
+            m_pClub->Table(n).SetSQLVersions(nullptr);
+    m_pClub = nullptr;
+    m_vVersions.clear();
+}
+
+CSQLVersions& CSharedClub::VersionsOf(const CTable& rTable) const
+{
+    return *rTable.SQLVersions();
+}
+
+void CSharedClub::ForEachVersions(void (CSQLVersions::*pfnDo)())
+{
+    for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
+        if (pVersions != nullptr)
+            ((*pVersions).*pfnDo)();
+}
+
+std::unique_ptr<CTBKDB> CSharedClub::Open()
+{
+    auto pDB = std::make_unique<CTBKDB>();
+    try
+    {
+        InTransaction(m_rSource, false, [&] {
+            const CClubSchema::EForm eForm = CClubSchema::Check(*pDB, m_rSource);
+            OrderByKeys(*pDB);
+            if (eForm == CClubSchema::EForm::SHARED)
+            {
+                Attach(*pDB);
+                m_nSeen = CClubSchema::LastVersion(m_rSource, false);
+            }
+            pDB->Read(m_rSource);
+            CClubSchema::ReadCounters(*pDB, m_rSource, eForm);
+        });
+    }
+    catch (...)
+    {
+        Detach();
+        throw;
+    }
+    return pDB;
+}
+
+void CSharedClub::Export(CTBKDB& rDB)
+{
+    GUARD(m_pClub == nullptr);
+    try
+    {
+        InTransaction(m_rSource, true, [&] {
+            CClubSchema::Create(rDB, m_rSource);
+            Attach(rDB);
+            constexpr int64_t FIRST_VERSION = 1;
+            for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
+                if (pVersions != nullptr)
+                    pVersions->StartWrite(FIRST_VERSION);
+            for (int n = 0; n < rDB.TableCount(); ++n)
+                rDB.Table(n).MarkRowsInserted();
+            rDB.Write(m_rSource, 1);
+            CClubSchema::WriteCounters(rDB, m_rSource);
+            m_nSeen = FIRST_VERSION;
+        });
+    }
+    catch (...)
+    {
+        Detach();
+        throw;
+    }
+    ForEachVersions(&CSQLVersions::CommitWrite);
+    rDB.ResetModified();
+}
+
+std::vector<SQLConflict> CSharedClub::Merge(int64_t nLast, const Reloads& mapReload)
+{
+    std::vector<SQLConflict> vConflicts;
+    if (nLast <= m_nSeen && mapReload.empty())
+        return vConflicts;
+    const std::set<int> setNone;
+    const auto ReloadOf = [&](const CTable& rTable) -> const std::set<int>& {
+        const auto it = mapReload.find(&rTable);
+        return it == mapReload.end() ? setNone : it->second;
+    };
+    const int nTables = m_pClub->TableCount();
+    for (int n = 0; n < nTables; ++n)
+    {
+        CTable& rTable = m_pClub->Table(n);
+        if (!rTable.Transient())
+            CTableSync(rTable, VersionsOf(rTable)).MergeChanges(m_rSource, m_nSeen, ReloadOf(rTable), vConflicts);
+    }
+    for (int n = nTables - 1; n >= 0; --n)
+    {
+        CTable& rTable = m_pClub->Table(n);
+        if (!rTable.Transient())
+            CTableSync(rTable, VersionsOf(rTable)).MergeDeletions(m_rSource, m_nSeen, ReloadOf(rTable), vConflicts);
+    }
+    // Everything up to nLast is here now, but for what conflicts: that is
+    // looked for again the next time.
+    if (vConflicts.empty())
+        m_nSeen = std::max(m_nSeen, nLast);
+    return vConflicts;
+}
+
+void CSharedClub::WorkOutDerived()
+{
+    CClubEditor(*m_pClub).ItemChanged();
+    m_pClub->m_oAccounts.UpdateTotal();
+}
+
+// The keys the database issues replace the provisional ones of the rows
+// inserted here, every reference following; the rows first step aside to
+// keys no row holds, so that no two rows ever share one.
+void CSharedClub::IssueIdentities()
+{
+    for (int n = 0; n < m_pClub->TableCount(); ++n)
+    {
+        CTable& rTable = m_pClub->Table(n);
+        if (rTable.Transient() || rTable.IdentityColumn() == -1)
+            continue;
+        std::vector<CRow*> vInserted;
+        for (int i = 0; i < rTable.RowCount(); ++i)
+            if (rTable.Row(i).Inserted())
+                vInserted.push_back(&rTable.Row(i));
+        if (vInserted.empty())
+            continue;
+        const std::vector<int> vKeys = CClubSchema::Issue(rTable, m_rSource, static_cast<int>(vInserted.size()));
+        const int nKey = rTable.IdentityColumn();
+        bool bSame = true;
+        for (size_t i = 0; i < vInserted.size(); ++i)
+            bSame &= (*vInserted[i])[nKey].GetInt() == vKeys[i];
+        if (bSame)
+            continue;
+        for (size_t i = 0; i < vInserted.size(); ++i)
+            m_pClub->Renumber(rTable, *vInserted[i], -static_cast<int>(i) - 1);
+        for (size_t i = 0; i < vInserted.size(); ++i)
+            m_pClub->Renumber(rTable, *vInserted[i], vKeys[i]);
+    }
+}
+
+void CSharedClub::Save()
+{
+    GUARD(m_pClub != nullptr);
+    int64_t nVersion = 0;
+    try
+    {
+        InTransaction(m_rSource, true, [&] {
+            const int64_t nLast = CClubSchema::LastVersion(m_rSource, true);
+            std::vector<SQLConflict> vConflicts = Merge(nLast, {});
+            if (!vConflicts.empty())
+                throw CClubConflictException(CClubConflicts(*m_pClub, std::move(vConflicts)));
+            WorkOutDerived();
+            nVersion = nLast + 1;
+            for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
+                if (pVersions != nullptr)
+                    pVersions->StartWrite(nVersion);
+            IssueIdentities();
+            m_pClub->Write(m_rSource, 1 | 2 | 4);
+            CClubSchema::SetLastVersion(m_rSource, nVersion);
+        });
+    }
+    catch (const CSQLConflictException& e)
+    {
+        // A row changed by hand, past the versions: named all the same.
+        ForEachVersions(&CSQLVersions::DiscardWrite);
+        SQLConflict oConflict;
+        oConflict.pTable = &e.Table();
+        oConflict.iKey = e.Key();
+        throw CClubConflictException(CClubConflicts(*m_pClub, {oConflict}));
+    }
+    catch (...)
+    {
+        ForEachVersions(&CSQLVersions::DiscardWrite);
+        throw;
+    }
+    ForEachVersions(&CSQLVersions::CommitWrite);
+    m_nSeen = nVersion;   // every save before it was brought in first
+    m_pClub->ResetModified();
+}
+
+CClubConflicts CSharedClub::Refresh()
+{
+    return Reload(CClubConflicts());
+}
+
+CClubConflicts CSharedClub::Reload(const CClubConflicts& rConflicts)
+{
+    GUARD(m_pClub != nullptr, CClubConflicts());
+    Reloads mapReload;
+    for (const SQLConflict& rConflict : rConflicts.Raw())
+    {
+        mapReload[rConflict.pTable].insert(rConflict.iKey);
+        if (rConflict.pMissingTable != nullptr)
+            mapReload[rConflict.pMissingTable].insert(rConflict.iMissingKey);
+    }
+    std::vector<SQLConflict> vConflicts;
+    InTransaction(m_rSource, false, [&] { vConflicts = Merge(CClubSchema::LastVersion(m_rSource, false), mapReload); });
+    WorkOutDerived();
+    return CClubConflicts(*m_pClub, std::move(vConflicts));
+}
