@@ -1,8 +1,10 @@
 // The numbers the application's resources, commands and data views are known
 // by: resource numbers of the icon, menus, accelerators and bitmaps, the
-// command numbers every menu item, key and tool-bar button sends, and the
-// view numbers of the seven data views. Holds nothing.
+// command numbers every menu item, key and tool-bar button sends (the data
+// views' own and their view numbers come from the views). Holds nothing.
 #pragma once
+
+#include "app/views/ViewCmds.h"
 
 // Resources.
 enum
@@ -26,56 +28,39 @@ enum
 };
 
 // Commands.
-enum
-{
-    ID_FILE_NEW = 101,
-    ID_FILE_OPEN = 102,
-    ID_FILE_SAVE = 103,
-    ID_FILE_SAVEAS = 104,
-    ID_FILE_CLOSE = 105,
-    ID_FILE_MRU_FIRST = 106,
-    ID_FILE_MRU_LAST = 109,
-    ID_FILE_EXIT = 110,
+constexpr int ID_FILE_NEW = 101;
+constexpr int ID_FILE_OPEN = 102;
+constexpr int ID_FILE_SAVE = 103;
+constexpr int ID_FILE_SAVEAS = 104;
+constexpr int ID_FILE_CLOSE = 105;
+constexpr int ID_FILE_MRU_FIRST = 106;
+constexpr int ID_FILE_MRU_LAST = 109;
+constexpr int ID_FILE_EXIT = 110;
 
-    ID_VIEW_FIRST = 201,   // ID_VIEW_FIRST + view number
-    ID_VIEW_MEMBERS = 201,
-    ID_VIEW_FIXTURES = 202,
-    ID_VIEW_BALSHEET = 203,
-    ID_VIEW_ACCOUNTS = 204,
-    ID_VIEW_TEAMSELS = 205,
-    ID_VIEW_OPPONENTS = 206,
-    ID_VIEW_REFEREES = 207,
-    ID_VIEW_LAST = 207,
+constexpr int ID_VIEW_FIRST = 201;   // ID_VIEW_FIRST + view number
+constexpr int ID_VIEW_MEMBERS = 201;
+constexpr int ID_VIEW_FIXTURES = 202;
+constexpr int ID_VIEW_BALSHEET = 203;
+constexpr int ID_VIEW_ACCOUNTS = 204;
+constexpr int ID_VIEW_TEAMSELS = 205;
+constexpr int ID_VIEW_OPPONENTS = 206;
+constexpr int ID_VIEW_REFEREES = 207;
+constexpr int ID_VIEW_LAST = 207;
 
-    ID_CLUB_DETAILS = 301,
+constexpr int ID_CLUB_DETAILS = 301;
 
-    ID_VIEWCMD_FIRST = 401,   // the commands of the visible data view
-    ID_VIEWCMD_ADD = 401,
-    ID_VIEWCMD_EDIT = 402,
-    ID_VIEWCMD_DELETE = 403,
-    ID_VIEWCMD_DELALL = 404,
-    ID_VIEWCMD_PRINT = 405,
-    ID_VIEWCMD_IMPORT = 406,
-    ID_VIEWCMD_EXPORT = 407,
-    ID_VIEWCMD_TYPES = 408,
-    ID_VIEWCMD_MISC = 409,
-    ID_VIEWCMD_FIND = 410,         // to the visible list's find box (Ctrl+F)
-    ID_VIEWCMD_CSV_EXPORT = 411,   // the list as shown, as a spreadsheet's CSV file
-    ID_VIEWCMD_CSV_IMPORT = 412,   // records added from a spreadsheet's CSV file
-    ID_VIEWCMD_EMAIL = 413,        // a message to the people of the list
-    ID_VIEWCMD_LAST = 490,
+// ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST: the visible data view's (app/views/ViewCmds.h)
 
-    ID_REPORT_MEMBERS = 501,
-    ID_REPORT_FIXTURES = 502,
-    ID_REPORT_OPPONENTS = 503,
-    ID_REPORT_REFEREES = 504,
-    ID_REPORT_DEBTORS = 505,   // who owes the club
+constexpr int ID_REPORT_MEMBERS = 501;
+constexpr int ID_REPORT_FIXTURES = 502;
+constexpr int ID_REPORT_OPPONENTS = 503;
+constexpr int ID_REPORT_REFEREES = 504;
+constexpr int ID_REPORT_DEBTORS = 505;   // who owes the club
 
-    ID_DEBUG_DUMP_CLIP = 801,
-    ID_DEBUG_DUMP_FILE = 802,
+constexpr int ID_DEBUG_DUMP_CLIP = 801;
+constexpr int ID_DEBUG_DUMP_FILE = 802;
 
-    ID_HELP_ABOUT = 901
-};
+constexpr int ID_HELP_ABOUT = 901;
 
 // Menu bar positions of the popups the command states enable.
 enum
@@ -89,21 +74,11 @@ enum
     MENU_POS_HELP = 6
 };
 
-// The data views, in the order of the View menu, the icon bar and menu 30.
-enum
-{
-    NO_VIEW = -1,
-    MEMBERS_VIEW = 0,
-    FIXTURES_VIEW = 1,
-    BALSHEET_VIEW = 2,
-    ACCOUNTS_VIEW = 3,
-    TEAMSELS_VIEW = 4,
-    OPPONENTS_VIEW = 5,
-    REFEREES_VIEW = 6,
-    NUM_DATAVIEWS = 7
-};
+// The hint number of the data views' pop-up itself, just below their
+// commands (ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST).
+constexpr int VIEWCMD_POPUP = 400;
 
 // The string numbers of the data views' command hints: the base of view n,
-// plus the command number less 400 (0 for the view's popup).
+// plus the command number less VIEWCMD_POPUP (0 for the view's popup).
 constexpr int VIEW_HINT_BASE = 10000;
 constexpr int VIEW_HINT_STEP = 100;

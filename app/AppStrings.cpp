@@ -11,7 +11,7 @@ struct StringEntry
 };
 
 // The hints of the menu bar's popups and of every command outside the data
-// views. Commands 106 to 109, 204 and 409 have none.
+// views. Commands ID_FILE_MRU_FIRST to ID_FILE_MRU_LAST, ID_VIEW_ACCOUNTS and ID_VIEWCMD_MISC have none.
 constexpr StringEntry s_aStrings[] = {
     {100, "File options"},
     {101, "Create a new file\nNew File (Ctrl+N)"},
@@ -51,12 +51,13 @@ constexpr StringEntry s_aStrings[] = {
     {61744, "Switch to another application"},
 };
 
-constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands 401 to 413 (none for 409 and 410)
+constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL (none for
+                                     // ID_VIEWCMD_MISC and ID_VIEWCMD_FIND)
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
 // The hints of each data view's popup and commands, by view number and by
-// command number less 400; null where the view has no such command.
+// command number less VIEWCMD_POPUP; null where the view has no such command.
 constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
     {
         "Members options",

@@ -38,16 +38,23 @@ CAppToolBar::CAppToolBar()
     Buttons(m_aLayout.data());
 }
 
+int CAppToolBar::ButtonIndex(int iCmdID) const
+{
+    auto it = std::find_if(m_aLayout.begin(), m_aLayout.end(),
+                           [iCmdID](const ButtonEntry& r) { return r.pButton != nullptr && r.iCmdID == iCmdID; });
+    return it != m_aLayout.end() ? static_cast<int>(it->pButton - m_aButtons.data()) : -1;
+}
+
 CCmdButton* CAppToolBar::FindButton(int iCmdID)
 {
-    return const_cast<CCmdButton*>(std::as_const(*this).FindButton(iCmdID));
+    const int n = ButtonIndex(iCmdID);
+    return n >= 0 ? &m_aButtons[static_cast<size_t>(n)] : nullptr;
 }
 
 const CCmdButton* CAppToolBar::FindButton(int iCmdID) const
 {
-    auto it = std::find_if(m_aLayout.begin(), m_aLayout.end(),
-                           [iCmdID](const ButtonEntry& r) { return r.pButton != nullptr && r.iCmdID == iCmdID; });
-    return it != m_aLayout.end() ? it->pButton : nullptr;
+    const int n = ButtonIndex(iCmdID);
+    return n >= 0 ? &m_aButtons[static_cast<size_t>(n)] : nullptr;
 }
 
 void CAppToolBar::EnableCmd(int iCmdID, bool bEnable)

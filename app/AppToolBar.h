@@ -23,6 +23,8 @@ public:
     bool IsCmdEnabled(int iCmdID) const;
 
 private:
+    // The place in m_aButtons of the command's button, or -1.
+    int ButtonIndex(int iCmdID) const;
     CCmdButton* FindButton(int iCmdID);
     const CCmdButton* FindButton(int iCmdID) const;
 

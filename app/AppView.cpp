@@ -3,7 +3,7 @@
 #include "app/AppRsc.h"
 #include "app/TBKDoc.h"
 
-CAppView::CAppView(CTBKDoc& rDoc) : m_oSplitWnd(rDoc.DB())
+CAppView::CAppView(CTBKDoc& rDoc, CViewHost& rHost) : m_oSplitWnd(rDoc.DB(), rHost)
 {
 }
 

@@ -1,25 +1,25 @@
 #include "app/DataViews.h"
 
 #include "app/AppRsc.h"
-#include "app/views/AccountsView.h"
-#include "app/views/BalSheetView.h"
-#include "app/views/FixturesView.h"
-#include "app/views/MembersView.h"
-#include "app/views/OpponentsView.h"
-#include "app/views/RefereesView.h"
-#include "app/views/TeamSelsView.h"
+#include "app/views/lists/AccountsView.h"
+#include "app/views/lists/BalSheetView.h"
+#include "app/views/lists/FixturesView.h"
+#include "app/views/lists/MembersView.h"
+#include "app/views/lists/OpponentsView.h"
+#include "app/views/lists/RefereesView.h"
+#include "app/views/lists/TeamSelsView.h"
 #include "sash/core/Debug.h"
 
 namespace
 {
 template <class TView>
-std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB)
+std::unique_ptr<CGridViewDlg> MakeView(CTBKDB& rDB, CViewHost& rHost)
 {
-    return std::make_unique<TView>(rDB);
+    return std::make_unique<TView>(rHost, rDB);
 }
 
 // The data views in view-number order.
-using ViewMaker = std::unique_ptr<CGridViewDlg> (*)(CTBKDB& rDB);
+using ViewMaker = std::unique_ptr<CGridViewDlg> (*)(CTBKDB& rDB, CViewHost& rHost);
 constexpr ViewMaker s_apfnMakers[NUM_DATAVIEWS] = {
     &MakeView<CMembersView>,  &MakeView<CFixturesView>,  &MakeView<CBalSheetView>, &MakeView<CAccountsView>,
     &MakeView<CTeamSelsView>, &MakeView<COpponentsView>, &MakeView<CRefereesView>,
@@ -31,12 +31,12 @@ constexpr const char* s_apszNouns[NUM_DATAVIEWS] = {
 };
 }   // namespace
 
-std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB)
+std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB, CViewHost& rHost)
 {
     ASSERT((n >= 0) && (n < NUM_DATAVIEWS));
     if ((n < 0) || (n >= NUM_DATAVIEWS))
         n = MEMBERS_VIEW;
-    std::unique_ptr<CGridViewDlg> pView = s_apfnMakers[n](rDB);
+    std::unique_ptr<CGridViewDlg> pView = s_apfnMakers[n](rDB, rHost);
     pView->ListIdentity(n, s_apszNouns[n]);
     return pView;
 }

@@ -1,26 +1,17 @@
-// CListLayouts: how the user left each record list: the column it is sorted
-// by and which way, and the widths he gave its columns. Read from the
-// settings file at start-up and written back at shut-down, one section per
-// list ("List.Members" ...); the lists read and change it while they live,
-// so one club's choices carry over to the next club and the next run.
-// Holds its values; the settings file belongs to the application.
+// CListLayouts: how the user left each record list, one ListLayout per list.
+// Read from the settings file at start-up and written back at shut-down, one
+// section per list ("List.Members" ...); the lists read and change it
+// through their host while they live, so one club's choices carry over to
+// the next club and the next run. Holds its values; the settings file
+// belongs to the application.
 #pragma once
 
-#include "app/AppRsc.h"
+#include "app/views/ViewCmds.h"
+#include "app/views/lists/ListLayout.h"
 
 #include <array>
-#include <vector>
 
 class CIniFile;
-
-struct ListLayout
-{
-    static constexpr int OWN_ORDER = -1;   // no column chosen: the list's own order
-
-    int nSortColumn = OWN_ORDER;   // the column sorted by, or OWN_ORDER
-    bool bDescending = false;      // the other way
-    std::vector<int> vWidths;      // pixels per column; empty until the user sets one
-};
 
 class CListLayouts
 {

@@ -7,6 +7,7 @@
 #include "app/TBKDoc.h"
 #include "app/TestOnlyScript.h"
 #include "app/club/Money.h"
+#include "app/views/ViewDlg.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/AppDirs.h"
@@ -92,12 +93,12 @@ CTBKApp& CTBKApp::This()
 
 CTBKDoc* CTBKApp::ClubDoc() const
 {
-    return static_cast<CTBKDoc*>(m_pDoc);
+    return static_cast<CTBKDoc*>(Doc());
 }
 
 CAppView* CTBKApp::AppView() const
 {
-    return static_cast<CAppView*>(m_pView);
+    return static_cast<CAppView*>(View());
 }
 
 bool CTBKApp::OnOpen()
@@ -205,14 +206,69 @@ void CTBKApp::ReportDlgSize(int nWidth, int nHeight)
     m_nReportDlgHeight = nHeight;
 }
 
-CSDIDoc* CTBKApp::CreateDoc()
+std::unique_ptr<CSDIDoc> CTBKApp::CreateDoc()
 {
-    return new CTBKDoc;
+    return std::make_unique<CTBKDoc>();
 }
 
-CView* CTBKApp::CreateView(CSDIDoc& rDoc)
+std::unique_ptr<CView> CTBKApp::CreateView(CSDIDoc& rDoc)
 {
-    return new CAppView(static_cast<CTBKDoc&>(rDoc));
+    return std::make_unique<CAppView>(static_cast<CTBKDoc&>(rDoc), *this);
+}
+
+// ---- The views' host --------------------------------------------------------
+
+void CTBKApp::IdleText(const CString& strText)
+{
+    m_oAppWnd.AppStatusBar().IdleText(strText);
+}
+
+ListLayout* CTBKApp::Layout(int nList)
+{
+    return ((nList > NO_VIEW) && (nList < NUM_DATAVIEWS)) ? &m_oListLayouts.Layout(nList) : nullptr;
+}
+
+CPrinter& CTBKApp::Printer()
+{
+    return CApp::Printer();
+}
+
+CSize CTBKApp::DlgSize(SizedDlg eDlg) const
+{
+    return (eDlg == SizedDlg::TEAM_SHEET) ? CSize(m_nTeamDlgWidth, m_nTeamDlgHeight)
+                                          : CSize(m_nReportDlgWidth, m_nReportDlgHeight);
+}
+
+void CTBKApp::DlgSize(SizedDlg eDlg, const CSize& szOuter)
+{
+    if (eDlg == SizedDlg::TEAM_SHEET)
+        TeamDlgSize(szOuter.cx, szOuter.cy);
+    else
+        ReportDlgSize(szOuter.cx, szOuter.cy);
+}
+
+bool CTBKApp::IsVisibleView(const CViewDlg& rView) const
+{
+    const CAppView* pView = AppView();
+    return (pView != nullptr) && (pView->SplitWnd().VisibleView() == &rView);
+}
+
+CViewDlg* CTBKApp::DataView(int n) const
+{
+    const CAppView* pView = AppView();
+    return ((pView != nullptr) && (n > NO_VIEW) && (n < NUM_DATAVIEWS)) ? &pView->SplitWnd().View(n) : nullptr;
+}
+
+void CTBKApp::RefreshCmds()
+{
+    m_oAppCmds.UpdateUI();
+}
+
+void CTBKApp::EnableCmd(int iCmdID, bool bEnable)
+{
+    if (m_oAppWnd.AppMenu().Exists())
+        m_oAppWnd.AppMenu().EnableItem(iCmdID, bEnable);
+    m_oAppWnd.AppToolBar().EnableCmd(iCmdID, bEnable);
 }
 
 const char* CTBKApp::FileExts() const

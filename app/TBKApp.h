@@ -1,16 +1,17 @@
 // CTBKApp: the application object. It owns the main window, the command
 // object, the program's string table and the settings file, remembers
-// where the main window was, how large the team-sheet dialog was and how
-// the user left each record list (sort and column widths), and
-// makes each document and its view (which the file commands then own). It
-// offers the display functions that turn names, amounts, dates and numbers
-// of rows into text for every view and dialog.
+// where the main window was, how large the team-sheet dialog and the report
+// window were and how the user left each record list (sort and column
+// widths), and makes each document and its view (which the file commands
+// then own). It is the views' host: the data views and the dialogs that
+// need the shell reach it only as their CViewHost.
 #pragma once
 
 #include "app/AppStrings.h"
 #include "app/AppWnd.h"
 #include "app/ListLayouts.h"
 #include "app/TBKCmds.h"
+#include "app/views/ViewHost.h"
 #include "sash/core/IniFile.h"
 #include "sash/gui/Rect.h"
 #include "sash/gui/SDIApp.h"
@@ -22,7 +23,7 @@ class CRow;
 class CTBKDoc;
 class CTestOnlyScript;
 
-class CTBKApp : public CSDIApp
+class CTBKApp : public CSDIApp, public CViewHost
 {
 public:
     static constexpr const char* TITLE = "Pitchlore";
@@ -38,8 +39,8 @@ public:
 
     bool OnOpen() override;
     bool OnClose() override;
-    CSDIDoc* CreateDoc() override;
-    CView* CreateView(CSDIDoc& rDoc) override;
+    std::unique_ptr<CSDIDoc> CreateDoc() override;
+    std::unique_ptr<CView> CreateView(CSDIDoc& rDoc) override;
     const char* FileExts() const override;
     const char* DefFileExt() const override;
 
@@ -63,6 +64,17 @@ public:
     int ReportDlgWidth() const { return m_nReportDlgWidth; }
     int ReportDlgHeight() const { return m_nReportDlgHeight; }
     void ReportDlgSize(int nWidth, int nHeight);
+
+    // The views' host.
+    void IdleText(const CString& strText) override;
+    ListLayout* Layout(int nList) override;
+    CPrinter& Printer() override;
+    CSize DlgSize(SizedDlg eDlg) const override;
+    void DlgSize(SizedDlg eDlg, const CSize& szOuter) override;
+    bool IsVisibleView(const CViewDlg& rView) const override;
+    CViewDlg* DataView(int n) const override;
+    void RefreshCmds() override;
+    void EnableCmd(int iCmdID, bool bEnable) override;
 
 private:
     void LoadConfig();

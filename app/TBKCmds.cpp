@@ -1,5 +1,6 @@
 #include "app/TBKCmds.h"
 
+#include "app/AboutDlg.h"
 #include "app/AppRsc.h"
 #include "app/AppView.h"
 #include "app/TBKApp.h"
@@ -8,11 +9,10 @@
 #include "app/club/Display.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
-#include "app/views/AboutDlg.h"
-#include "app/views/ClubDetailsDlg.h"
-#include "app/views/MailOut.h"
-#include "app/views/ReportDlg.h"
 #include "app/views/ViewDlg.h"
+#include "app/views/print/ReportDlg.h"
+#include "app/views/sheets/ClubDetailsDlg.h"
+#include "app/views/transfer/MailOut.h"
 #include "sash/core/Clipboard.h"
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
@@ -64,9 +64,6 @@ constexpr int s_aiViewButtons[] = {
 constexpr char DUMP_FILE_EXTS[] = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
 constexpr const char* DUMP_DEF_EXT = "txt";
 
-// The hint number of the popup of the commands 400 to 490.
-constexpr int VIEWCMD_POPUP = 400;
-
 CAppToolBar& ToolBar()
 {
     return CTBKApp::This().AppWnd().AppToolBar();
@@ -90,10 +87,7 @@ CAppView* CTBKCmds::View()
 CViewDlg* CTBKCmds::VisibleView()
 {
     CAppView* pView = View();
-    if (pView == nullptr)
-        return nullptr;
-    const int nView = pView->SplitWnd().CurrentView();
-    return nView != NO_VIEW ? &pView->SplitWnd().View(nView) : nullptr;
+    return (pView != nullptr) ? pView->SplitWnd().VisibleView() : nullptr;
 }
 
 CMenu* CTBKCmds::MainMenu()
@@ -164,6 +158,7 @@ void CTBKCmds::SetView(int n)
         pMenu->CheckItem(ID_VIEW_FIRST + n, true);
     }
     rSplit.SetView(n);
+    OnUIDataViewMenu();
 }
 
 void CTBKCmds::FocusView()
@@ -238,7 +233,7 @@ void ShowStatsReport(CTBKDoc* pDoc, CStatsReport::Kind eKind)
     if (pDoc == nullptr)
         return;
     CStatsReport oReport(pDoc->DB(), eKind);
-    CReportDlg oDlg(oReport);
+    CReportDlg oDlg(CTBKApp::This(), oReport);
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
@@ -280,7 +275,7 @@ void CTBKCmds::OnWhoOwesCmd()
         return;
     CDebtorsReport oReport(pDoc->DB());
     const CDebtors& rDebtors = oReport.Debtors();
-    CReportDlg oDlg(oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
+    CReportDlg oDlg(CTBKApp::This(), oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
@@ -311,9 +306,7 @@ void CTBKCmds::OnDumpToFileCmd()
         return;
     CPath strPath;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    if (!CFileDialog::Select(rWnd, CFileDialog::SAVE, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
-        return;
-    if (strPath.Exists() && rWnd.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, strPath))
         return;
     try
     {

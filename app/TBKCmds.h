@@ -18,9 +18,10 @@ class CTBKCmds : public CSDICmds
 public:
     CTBKCmds();
 
-    // 401 to 490 take the visible view's images; the rest the table's.
+    // ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST take the visible view's images; the rest the table's.
     int CmdBmpIndex(int iCmdID) override;
-    // The visible view's own texts for 400 to 490; the command number otherwise.
+    // The visible view's own texts for its pop-up (VIEWCMD_POPUP) and its
+    // commands; the command number otherwise.
     int CmdHintID(int iCmdID) override;
     int CmdToolTipID(int iCmdID) override;
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -60,10 +63,10 @@ QWidget* KeyTarget()
 // widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
 // own, as the window system's have: the message pump tells a new key from
 // one passed on to a parent by it.
-void PressKey(const QKeySequence& oKeys)
+void PressKey(const QKeySequence& rKeys)
 {
     static quint64 s_nTime = 1000;
-    const QKeyCombination oKey = oKeys[0];
+    const QKeyCombination oKey = rKeys[0];
     QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
     oPress.setTimestamp(s_nTime += 10);
     QCoreApplication::sendEvent(KeyTarget(), &oPress);
@@ -75,9 +78,31 @@ void PressKey(const QKeySequence& oKeys)
     }
 }
 
-void QueueDialogButton(int iButtonID)
+// The text boxes to fill before the button, as "ID=TEXT" words.
+using Fills = std::vector<std::pair<int, std::string>>;
+
+Fills ParseFills(std::istringstream& rWords)
 {
-    CDialogScript::Queue([iButtonID](QWidget* hDlg) {
+    Fills vFills;
+    for (std::string strWord; rWords >> strWord;)
+        if (const size_t nEquals = strWord.find('='); nEquals != std::string::npos)
+            vFills.emplace_back(std::atoi(strWord.substr(0, nEquals).c_str()), strWord.substr(nEquals + 1));
+    return vFills;
+}
+
+// Only the boxes the user can see: a sheet's other pages are hidden.
+void FillBoxes(QWidget* hDlg, const Fills& vFills)
+{
+    for (const auto& [iID, strText] : vFills)
+        for (QLineEdit* pBox : hDlg->findChildren<QLineEdit*>())
+            if (CWnd::CtrlID(pBox) == iID && pBox->isVisible())
+                pBox->setText(QString::fromStdString(strText));
+}
+
+void QueueDialogButton(int iButtonID, const Fills& vFills)
+{
+    CDialogScript::Queue([iButtonID, vFills](QWidget* hDlg) {
+        FillBoxes(hDlg, vFills);
         if (auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iButtonID)))
             pButton->click();
     });
@@ -172,7 +197,12 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
             CUiScript::QueueMsgAnswer(it->second);
     }
     else if (strVerb == "dialog")
-        QueueDialogButton(strArgs == "ok" ? IDOK : IDCANCEL);
+    {
+        std::istringstream oWords(strArgs);
+        std::string strButton;
+        oWords >> strButton;
+        QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseFills(oWords));
+    }
     else if (strVerb == "expect-title")
         Expect(rApp.AppWnd().Title().c_str() == strArgs, "title " + strArgs, rApp.AppWnd().Title().c_str());
     else if (strVerb == "expect-enabled")

@@ -13,7 +13,10 @@
 //   close                the window's close request
 //   file PATH | file -   the next file dialog returns PATH, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
-//   dialog ok|cancel     the next modal dialog is ended with that button
+//   dialog ok|cancel [ID=TEXT]...
+//                        the next modal dialog is ended with that button,
+//                        after the text boxes ID of its page on screen are
+//                        given those texts (no spaces in a text)
 //   expect-title TEXT    the main window's title
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
 //   expect-modified 0|1  the open club is modified or not

@@ -30,17 +30,17 @@ class CViewBar::CItemPainter : public QStyledItemDelegate
 public:
     CItemPainter(CViewBar& rBar, QObject* pParent) : QStyledItemDelegate(pParent), m_rBar(rBar) {}
 
-    void paint(QPainter* pPainter, const QStyleOptionViewItem& oOption, const QModelIndex& oIndex) const override
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& rOption, const QModelIndex& rIndex) const override
     {
         CDC oDC(*pPainter, m_rBar.Handle());
-        const bool bSelected = (oOption.state & QStyle::State_Selected) != 0;
-        m_rBar.OnDrawItem(m_rBar.ID(), ODA_DRAWENTIRE, bSelected ? ODS_SELECTED : 0, oDC, oIndex.row(),
-                          FromQRect(oOption.rect));
+        const bool bSelected = (rOption.state & QStyle::State_Selected) != 0;
+        m_rBar.OnDrawItem(m_rBar.ID(), ODA_DRAWENTIRE, bSelected ? ODS_SELECTED : 0, oDC, rIndex.row(),
+                          FromQRect(rOption.rect));
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& oOption, const QModelIndex& /*oIndex*/) const override
+    QSize sizeHint(const QStyleOptionViewItem& rOption, const QModelIndex& /*rIndex*/) const override
     {
-        return QSize(oOption.rect.width(), m_rBar.ItemHeight());
+        return QSize(rOption.rect.width(), m_rBar.ItemHeight());
     }
 
 private:

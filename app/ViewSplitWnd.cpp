@@ -14,10 +14,10 @@ const CMsgWnd::CtrlMsg s_aCtrlMsgs[] = {
 };
 }   // namespace
 
-CViewSplitWnd::CViewSplitWnd(CTBKDB& rDB) : CSplitWnd(true, false), m_nView(NO_VIEW)
+CViewSplitWnd::CViewSplitWnd(CTBKDB& rDB, CViewHost& rHost) : CSplitWnd(true, false), m_nView(NO_VIEW)
 {
     for (int n = 0; n < NUM_DATAVIEWS; ++n)
-        m_apViews[n] = CDataViews::Create(n, rDB);
+        m_apViews[n] = CDataViews::Create(n, rDB, rHost);
     CtrlMsgTable(s_aCtrlMsgs);
 }
 
@@ -27,6 +27,11 @@ CViewDlg& CViewSplitWnd::View(int n) const
 {
     ASSERT((n > NO_VIEW) && (n < NUM_DATAVIEWS));
     return *m_apViews[(n > NO_VIEW) && (n < NUM_DATAVIEWS) ? n : MEMBERS_VIEW];
+}
+
+CViewDlg* CViewSplitWnd::VisibleView() const
+{
+    return (m_nView != NO_VIEW) ? m_apViews[m_nView].get() : nullptr;
 }
 
 void CViewSplitWnd::OnCreate(const CRect& rcClient)
@@ -64,7 +69,6 @@ void CViewSplitWnd::SetView(int n)
         m_oViewBar.Select(n);
     ShowViewMenu(n);
     rView.OnShow();
-    rView.UpdateUI();
     if (rView.Exists())
         rView.Focus();
 }

@@ -2,7 +2,7 @@
 // and the visible data view on the right. It owns the seven data views of
 // the club and the icon bar, and the menu of the data views' popups, from
 // which the visible view's popup is copied into the menu bar. The club
-// database belongs to the document.
+// database belongs to the document, the views' host to the application.
 #pragma once
 
 #include "app/AppRsc.h"
@@ -15,23 +15,28 @@
 
 class CTBKDB;
 class CViewDlg;
+class CViewHost;
 
 class CViewSplitWnd : public CSplitWnd
 {
 public:
     static constexpr int VIEWBAR_WIDTH = 100;   // the split position
 
-    // Builds the seven data views of the club (windowless until created).
-    explicit CViewSplitWnd(CTBKDB& rDB);
+    // Builds the seven data views of the club (windowless until created),
+    // each handed rHost.
+    CViewSplitWnd(CTBKDB& rDB, CViewHost& rHost);
     ~CViewSplitWnd() override;
 
     // Shows data view n in the right pane, selects its icon and puts its
-    // popup into the menu bar; nothing when n is already visible.
+    // popup into the menu bar; nothing when n is already visible. The
+    // command states are the caller's (CTBKCmds::SetView).
     // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS)
     void SetView(int n);
     int CurrentView() const { return m_nView; }
     // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS)
     CViewDlg& View(int n) const;
+    // The view in the right pane, or null before the first SetView.
+    CViewDlg* VisibleView() const;
     CViewBar& ViewBar() { return m_oViewBar; }
 
     void OnCreate(const CRect& rcClient) override;

@@ -14,40 +14,40 @@
 
 #include <cstdio>
 
-inline void BuildBigClub(CTBKDB& oDB, int nScale)
+inline void BuildBigClub(CTBKDB& rDB, int nScale)
 {
     const int nMembers = 2000 * nScale;
     char szName[32];
     for (int n = 0; n < nMembers; ++n)
     {
-        auto pRow = oDB.m_oMembers.CreateRow();
+        auto pRow = rDB.m_oMembers.CreateRow();
         std::snprintf(szName, sizeof(szName), "Player%06d", n);
         (*pRow)[CMembers::SURNAME] = szName;
         (*pRow)[CMembers::FORENAME] = "Sam";
         (*pRow)[CMembers::POSTAL_ADDR] = "1 High Street\r\nHartley";
         (*pRow)[CMembers::STD_PHONE] = "01632 960000";
         (*pRow)[CMembers::EMAIL_ADDR] = "sam@example.org";
-        oDB.m_oMembers.InsertRow(std::move(pRow), true);
+        rDB.m_oMembers.InsertRow(std::move(pRow), true);
     }
     for (int n = 0; n < 5000 * nScale; ++n)
     {
-        auto pRow = oDB.m_oFixtures.CreateRow();
+        auto pRow = rDB.m_oFixtures.CreateRow();
         (*pRow)[CFixtures::TYPE] = "League";
         (*pRow)[CFixtures::HOME_TEAM] = "Riverside Rovers F.C.";
         (*pRow)[CFixtures::AWAY_TEAM] = "Hartley Celtic";
         (*pRow)[CFixtures::REFEREE] = "Pat Grey";
         (*pRow)[CFixtures::RESULT] = "2-1";
-        oDB.m_oFixtures.InsertRow(std::move(pRow), true);
+        rDB.m_oFixtures.InsertRow(std::move(pRow), true);
     }
-    auto pType = oDB.m_oExpenseTypes.CreateRow();
+    auto pType = rDB.m_oExpenseTypes.CreateRow();
     (*pType)[CExpenseTypes::NAME] = "Pitch hire";
     (*pType)[CExpenseTypes::DEFAULT] = 4000;
-    const int iTypeID = (*oDB.m_oExpenseTypes.InsertRow(std::move(pType), true))[CExpenseTypes::ID].GetInt();
+    const int iTypeID = (*rDB.m_oExpenseTypes.InsertRow(std::move(pType), true))[CExpenseTypes::ID].GetInt();
     constexpr int LINES_PER_ITEM = 250;
     constexpr int EXPENSES_PER_ITEM = 50;
     for (int nItem = 0; nItem < 400 * nScale; ++nItem)
     {
-        auto pItem = oDB.m_oBalanceSheet.CreateRow();
+        auto pItem = rDB.m_oBalanceSheet.CreateRow();
         std::snprintf(szName, sizeof(szName), "Match %d", nItem + 1);
         (*pItem)[CBalSheet::NAME] = szName;
         (*pItem)[CBalSheet::CREDIT_TYPE] = static_cast<int>(CBalSheet::FROM_LINES);
@@ -55,36 +55,36 @@ inline void BuildBigClub(CTBKDB& oDB, int nScale)
         (*pItem)[CBalSheet::DEBIT_TYPE] = static_cast<int>(CBalSheet::FROM_LINES);
         (*pItem)[CBalSheet::DEBIT_TOTAL] = EXPENSES_PER_ITEM * 4000;
         (*pItem)[CBalSheet::BALANCE] = LINES_PER_ITEM * 400 - EXPENSES_PER_ITEM * 4000;
-        const int iItemID = (*oDB.m_oBalanceSheet.InsertRow(std::move(pItem), true))[CBalSheet::ID].GetInt();
+        const int iItemID = (*rDB.m_oBalanceSheet.InsertRow(std::move(pItem), true))[CBalSheet::ID].GetInt();
         for (int k = 0; k < LINES_PER_ITEM; ++k)
         {
-            auto pLine = oDB.m_oSubs.CreateRow();
+            auto pLine = rDB.m_oSubs.CreateRow();
             (*pLine)[CSubs::ITEM_ID] = iItemID;
             (*pLine)[CSubs::MEMBER_ID] = 1 + (nItem * 7 + k) % nMembers;
             (*pLine)[CSubs::FEE] = 500;
             (*pLine)[CSubs::PAID] = 400;
-            oDB.m_oSubs.InsertRow(std::move(pLine), true);
+            rDB.m_oSubs.InsertRow(std::move(pLine), true);
         }
         for (int k = 0; k < EXPENSES_PER_ITEM; ++k)
         {
-            auto pLine = oDB.m_oExpenses.CreateRow();
+            auto pLine = rDB.m_oExpenses.CreateRow();
             (*pLine)[CExpenses::ITEM_ID] = iItemID;
             (*pLine)[CExpenses::TYPE_ID] = iTypeID;
             (*pLine)[CExpenses::PAID] = 4000;
-            oDB.m_oExpenses.InsertRow(std::move(pLine), true);
+            rDB.m_oExpenses.InsertRow(std::move(pLine), true);
         }
     }
-    oDB.m_oBalanceSheet.UpdateTotals();
-    CResultSet oChanged(oDB.m_oMembers);
-    oDB.m_oMembers.UpdateBalances(oDB.m_oSubs, oChanged);
+    rDB.m_oBalanceSheet.UpdateTotals();
+    CResultSet oChanged(rDB.m_oMembers);
+    rDB.m_oMembers.UpdateBalances(rDB.m_oSubs, oChanged);
     const time_t tDate = CClubDates::Today();
     for (int n = 0; n < 200000 * nScale; ++n)
     {
-        auto pRow = oDB.m_oMemStats.CreateRow();
+        auto pRow = rDB.m_oMemStats.CreateRow();
         (*pRow)[CStats::OWNER_ID] = 1 + n % nMembers;
         (*pRow)[CStats::DATE] = tDate;
         (*pRow)[CStats::TYPE_ID] = 1 + n % 8;
         (*pRow)[CStats::VALUE] = 1.0;
-        oDB.m_oMemStats.InsertRow(std::move(pRow), true);
+        rDB.m_oMemStats.InsertRow(std::move(pRow), true);
     }
 }

@@ -48,18 +48,18 @@ inline CLargeClub& LargeClub()
 
 // The club file written to and read from the scratch path, as the program
 // saves and opens it.
-inline void SaveClubFile(CLargeClub& oClub)
+inline void SaveClubFile(CLargeClub& rClub)
 {
     CFile oFile;
-    oFile.Create(oClub.m_strPath.c_str());
-    CClubFile::Write(oClub.m_oDB, oFile);
+    oFile.Create(rClub.m_strPath.c_str());
+    CClubFile::Write(rClub.m_oDB, oFile);
     oFile.Close();
 }
 
-inline std::unique_ptr<CTBKDB> OpenClubFile(const CLargeClub& oClub)
+inline std::unique_ptr<CTBKDB> OpenClubFile(const CLargeClub& rClub)
 {
     CFile oFile;
-    oFile.Open(oClub.m_strPath.c_str(), CStream::GENERIC_READ);
+    oFile.Open(rClub.m_strPath.c_str(), CStream::GENERIC_READ);
     std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
     oFile.Close();
     return pDB;

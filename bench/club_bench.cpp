@@ -9,10 +9,10 @@ namespace
 {
 using namespace LargeClubData;
 
-void BM_SaveToMemory(benchmark::State& oState)
+void BM_SaveToMemory(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         CBuffer oBuffer;
         CMemStream oStream(oBuffer);
@@ -21,13 +21,13 @@ void BM_SaveToMemory(benchmark::State& oState)
         oStream.Close();
         benchmark::DoNotOptimize(oBuffer.Size());
     }
-    oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
+    rState.SetBytesProcessed(rState.iterations() * oClub.m_oImage.Size());
 }
 
-void BM_OpenFromMemory(benchmark::State& oState)
+void BM_OpenFromMemory(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         CBuffer oBuffer(oClub.m_oImage);
         CMemStream oStream(oBuffer);
@@ -35,30 +35,30 @@ void BM_OpenFromMemory(benchmark::State& oState)
         std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oStream);
         benchmark::DoNotOptimize(pDB->m_oSubs.RowCount());
     }
-    oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
+    rState.SetBytesProcessed(rState.iterations() * oClub.m_oImage.Size());
 }
 
-void BM_SaveToFile(benchmark::State& oState)
+void BM_SaveToFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
         SaveClubFile(oClub);
-    oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
+    rState.SetBytesProcessed(rState.iterations() * oClub.m_oImage.Size());
 }
 
-void BM_OpenFromFile(benchmark::State& oState)
+void BM_OpenFromFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
     SaveClubFile(oClub);
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(OpenClubFile(oClub)->m_oSubs.RowCount());
-    oState.SetBytesProcessed(oState.iterations() * oClub.m_oImage.Size());
+    rState.SetBytesProcessed(rState.iterations() * oClub.m_oImage.Size());
 }
 
-void BM_CheckClub(benchmark::State& oState)
+void BM_CheckClub(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(CClubCheck(oClub.m_oDB).Faults().Size());
 }
 

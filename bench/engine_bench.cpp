@@ -45,7 +45,7 @@ public:
         ACTIVE
     };
 
-    explicit CBenchMembers(CQRDB& oDB) : CTable(oDB, "Members")
+    explicit CBenchMembers(CQRDB& rDB) : CTable(rDB, "Members")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Number", QRCT_INT, 0, CColumn::UNIQUE);
@@ -98,69 +98,69 @@ CBenchMembers& Filled(int nRows)
     return pFilled->m_oMembers;
 }
 
-void BM_InsertRows(benchmark::State& oState)
+void BM_InsertRows(benchmark::State& rState)
 {
-    const int nRows = static_cast<int>(oState.range(0));
+    const int nRows = static_cast<int>(rState.range(0));
     CQRDB oDB;
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         auto pMembers = std::make_unique<CBenchMembers>(oDB);
         pMembers->Fill(nRows);
         benchmark::DoNotOptimize(pMembers->RowCount());
         // Destroying the table is not part of inserting.
-        oState.PauseTiming();
+        rState.PauseTiming();
         pMembers.reset();
-        oState.ResumeTiming();
+        rState.ResumeTiming();
     }
-    oState.SetItemsProcessed(oState.iterations() * nRows);
+    rState.SetItemsProcessed(rState.iterations() * nRows);
 }
 
-void BM_SelectRowByIdentity(benchmark::State& oState)
+void BM_SelectRowByIdentity(benchmark::State& rState)
 {
-    const int nRows = static_cast<int>(oState.range(0));
+    const int nRows = static_cast<int>(rState.range(0));
     CBenchMembers& oMembers = Filled(nRows);
     int iID = 0;
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         iID = iID * 7 % nRows + 1;   // wanders over every identity
         benchmark::DoNotOptimize(oMembers.SelectRow(CBenchMembers::ID, iID));
     }
-    oState.SetItemsProcessed(oState.iterations());
+    rState.SetItemsProcessed(rState.iterations());
 }
 
-void BM_SelectWhere(benchmark::State& oState)
+void BM_SelectWhere(benchmark::State& rState)
 {
-    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
+    CBenchMembers& oMembers = Filled(static_cast<int>(rState.range(0)));
     const CWhereExp oWhere = CWhereCmp(CBenchMembers::LAST, CWhereCmp::EQUALS, "Smith") &&
                              CWhereCmp(CBenchMembers::BALANCE, CWhereCmp::GREATER_THAN, 10000);
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(oMembers.Select(oWhere).Count());
-    oState.SetItemsProcessed(oState.iterations() * oState.range(0));
+    rState.SetItemsProcessed(rState.iterations() * rState.range(0));
 }
 
-void BM_OrderByTwoTextKeys(benchmark::State& oState)
+void BM_OrderByTwoTextKeys(benchmark::State& rState)
 {
-    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
+    CBenchMembers& oMembers = Filled(static_cast<int>(rState.range(0)));
     const CResultSet oAll = oMembers.Select();
     CSortOrder oOrder;
     oOrder.Add(CBenchMembers::LAST, CSortOrder::ASCENDING);
     oOrder.Add(CBenchMembers::FIRST, CSortOrder::ASCENDING);
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         CResultSet oSet(oAll);
         oSet.OrderBy(oOrder);
         benchmark::DoNotOptimize(&oSet[0]);
     }
-    oState.SetItemsProcessed(oState.iterations() * oState.range(0));
+    rState.SetItemsProcessed(rState.iterations() * rState.range(0));
 }
 
-void BM_Sum(benchmark::State& oState)
+void BM_Sum(benchmark::State& rState)
 {
-    CBenchMembers& oMembers = Filled(static_cast<int>(oState.range(0)));
+    CBenchMembers& oMembers = Filled(static_cast<int>(rState.range(0)));
     const CResultSet oAll = oMembers.Select();
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(oAll.Sum(CBenchMembers::BALANCE).m_iValue);
-    oState.SetItemsProcessed(oState.iterations() * oState.range(0));
+    rState.SetItemsProcessed(rState.iterations() * rState.range(0));
 }
 }   // namespace
 

@@ -59,28 +59,28 @@ const std::string& ImagePath()
 // Reads the image once per iteration into a table made for it; fRead opens
 // the stream on the image and reads the table.
 template <class F>
-void ReadEach(benchmark::State& oState, F fRead)
+void ReadEach(benchmark::State& rState, F fRead)
 {
     CQRDB oDB;
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
-        oState.PauseTiming();
+        rState.PauseTiming();
         auto pMembers = std::make_unique<CLargeMembers>(oDB);
-        oState.ResumeTiming();
+        rState.ResumeTiming();
         fRead(*pMembers);
         benchmark::DoNotOptimize(pMembers->RowCount());
-        oState.PauseTiming();
+        rState.PauseTiming();
         pMembers.reset();
-        oState.ResumeTiming();
+        rState.ResumeTiming();
     }
-    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
-    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+    rState.SetItemsProcessed(rState.iterations() * NUM_ROWS);
+    rState.SetBytesProcessed(rState.iterations() * static_cast<int64_t>(Image().Size()));
 }
 
-void BM_WriteMemStream(benchmark::State& oState)
+void BM_WriteMemStream(benchmark::State& rState)
 {
     CLargeMembers& oMembers = Filled();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         CBuffer oBuffer;
         CMemStream oStream(oBuffer);
@@ -89,45 +89,45 @@ void BM_WriteMemStream(benchmark::State& oState)
         oStream.Close();
         benchmark::DoNotOptimize(oBuffer.Size());
     }
-    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
-    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+    rState.SetItemsProcessed(rState.iterations() * NUM_ROWS);
+    rState.SetBytesProcessed(rState.iterations() * static_cast<int64_t>(Image().Size()));
 }
 
-void BM_ReadMemStream(benchmark::State& oState)
+void BM_ReadMemStream(benchmark::State& rState)
 {
     CBuffer oImage = Image();
-    ReadEach(oState, [&oImage](CLargeMembers& oMembers) {
+    ReadEach(rState, [&oImage](CLargeMembers& rMembers) {
         CMemStream oStream(oImage);
         oStream.Open();
-        oMembers.Read(oStream);
+        rMembers.Read(oStream);
     });
 }
 
-void BM_WriteFile(benchmark::State& oState)
+void BM_WriteFile(benchmark::State& rState)
 {
     CLargeMembers& oMembers = Filled();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         CFile oFile;
         oFile.Create(ImagePath().c_str());
         oMembers.Write(oFile);
         oFile.Close();
     }
-    oState.SetItemsProcessed(oState.iterations() * NUM_ROWS);
-    oState.SetBytesProcessed(oState.iterations() * static_cast<int64_t>(Image().Size()));
+    rState.SetItemsProcessed(rState.iterations() * NUM_ROWS);
+    rState.SetBytesProcessed(rState.iterations() * static_cast<int64_t>(Image().Size()));
     CFile::Delete(ImagePath().c_str());
 }
 
-void BM_ReadFile(benchmark::State& oState)
+void BM_ReadFile(benchmark::State& rState)
 {
     CFile oFile;
     oFile.Create(ImagePath().c_str());
     Filled().Write(oFile);
     oFile.Close();
-    ReadEach(oState, [](CLargeMembers& oMembers) {
+    ReadEach(rState, [](CLargeMembers& rMembers) {
         CFile oFile;
         oFile.Open(ImagePath().c_str(), CStream::GENERIC_READ);
-        oMembers.Read(oFile);
+        rMembers.Read(oFile);
     });
     CFile::Delete(ImagePath().c_str());
 }

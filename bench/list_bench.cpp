@@ -8,7 +8,7 @@
 #include "app/RunningApp.h"
 
 #include "app/club/ClubFile.h"
-#include "app/views/GridViewDlg.h"
+#include "app/views/lists/GridViewDlg.h"
 #include "sash/core/File.h"
 
 #include "MedianReporter.h"

@@ -41,23 +41,23 @@ std::string SqlitePath()
 
 // The database a benchmark uses, or null after marking the benchmark
 // skipped when there is none.
-std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& oState, bool bServer)
+std::unique_ptr<CSQLSource> OpenDatabase(benchmark::State& rState, bool bServer)
 {
     if (bServer && Server() == nullptr)
     {
-        oState.SkipWithError("PITCHLORE_TEST_PG is not set");
+        rState.SkipWithError("PITCHLORE_TEST_PG is not set");
         return nullptr;
     }
     return CClubSQL::Open(bServer ? Server() : SqlitePath().c_str(), true);
 }
 
 // The club exported once into each database, for the reads.
-bool Exported(benchmark::State& oState, bool bServer)
+bool Exported(benchmark::State& rState, bool bServer)
 {
     static bool s_abDone[2] = {false, false};
     if (s_abDone[bServer])
         return true;
-    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(rState, bServer);
     if (pSource == nullptr)
         return false;
     CClubSQL::Export(LargeClub().m_oDB, *pSource);
@@ -87,46 +87,46 @@ std::vector<std::string> ReadQueries()
 using Cell = std::variant<std::monostate, int64_t, double, std::string>;
 using Rows = std::vector<std::vector<Cell>>;
 
-void BM_SaveClubFile(benchmark::State& oState)
+void BM_SaveClubFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
-    for (auto _ : oState)
+    for (auto _ : rState)
         SaveClubFile(oClub);
 }
 
-void BM_OpenClubFile(benchmark::State& oState)
+void BM_OpenClubFile(benchmark::State& rState)
 {
     CLargeClub& oClub = LargeClub();
     SaveClubFile(oClub);
-    for (auto _ : oState)
+    for (auto _ : rState)
         benchmark::DoNotOptimize(OpenClubFile(oClub)->m_oSubs.RowCount());
 }
 
-void BM_Export(benchmark::State& oState, bool bServer)
+void BM_Export(benchmark::State& rState, bool bServer)
 {
     CLargeClub& oClub = LargeClub();
-    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(rState, bServer);
     if (pSource == nullptr)
         return;
-    for (auto _ : oState)
+    for (auto _ : rState)
         CClubSQL::Export(oClub.m_oDB, *pSource);
 }
 
-void BM_Import(benchmark::State& oState, bool bServer)
+void BM_Import(benchmark::State& rState, bool bServer)
 {
-    if (!Exported(oState, bServer))
+    if (!Exported(rState, bServer))
         return;
-    std::unique_ptr<CSQLSource> pSource = OpenDatabase(oState, bServer);
-    for (auto _ : oState)
+    std::unique_ptr<CSQLSource> pSource = OpenDatabase(rState, bServer);
+    for (auto _ : rState)
         benchmark::DoNotOptimize(CClubSQL::Import(*pSource)->m_oSubs.RowCount());
 }
 
-void BM_SqliteReadSame(benchmark::State& oState)
+void BM_SqliteReadSame(benchmark::State& rState)
 {
-    if (!Exported(oState, false))
+    if (!Exported(rState, false))
         return;
     const std::vector<std::string> vQueries = ReadQueries();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         sqlite3* pDB = nullptr;
         sqlite3_open_v2(SqlitePath().c_str(), &pDB, SQLITE_OPEN_READONLY, nullptr);
@@ -178,12 +178,12 @@ int64_t BigEndian(const char* pBytes, int nLength)
     return static_cast<int64_t>(nValue);
 }
 
-void BM_PostgresReadSame(benchmark::State& oState)
+void BM_PostgresReadSame(benchmark::State& rState)
 {
-    if (!Exported(oState, true))
+    if (!Exported(rState, true))
         return;
     const std::vector<std::string> vQueries = ReadQueries();
-    for (auto _ : oState)
+    for (auto _ : rState)
     {
         PGconn* pConn = PQconnectdb(Server());
         PQclear(PQexec(pConn, "BEGIN"));

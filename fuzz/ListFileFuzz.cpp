@@ -8,7 +8,7 @@
 #include "app/club/Opponents.h"
 #include "app/club/Referees.h"
 #include "app/club/TBKDB.h"
-#include "app/views/ListFile.h"
+#include "app/views/transfer/ListFile.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/StreamException.h"

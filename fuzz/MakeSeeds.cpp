@@ -4,7 +4,7 @@
 // spreadsheet's lists as CSV files, and values as SQL databases hand them.
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
-#include "app/views/ListFile.h"
+#include "app/views/transfer/ListFile.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/MemStream.h"
 #include "tools/DemoClub.h"
@@ -28,10 +28,10 @@ std::string Image(Fn fnWrite)
     return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
 }
 
-void Put(const fs::path& oDir, const std::string& strName, const std::string& strBytes)
+void Put(const fs::path& rDir, const std::string& strName, const std::string& strBytes)
 {
-    fs::create_directories(oDir);
-    std::ofstream(oDir / strName, std::ios::binary) << strBytes;
+    fs::create_directories(rDir);
+    std::ofstream(rDir / strName, std::ios::binary) << strBytes;
 }
 }   // namespace
 

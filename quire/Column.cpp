@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-CColumn::CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags)
-    : m_oTable(oTable), m_strName(pszName ? pszName : ""), m_eColType(eColType), m_eStgType(StgTypeOf(eColType)),
+CColumn::CColumn(CTable& rTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags)
+    : m_oTable(rTable), m_strName(pszName ? pszName : ""), m_eColType(eColType), m_eStgType(StgTypeOf(eColType)),
       m_nLength(nLength), m_nAllocSize((nRawSize + 3) & ~3), m_nFlags(nFlags), m_pFKTable(nullptr), m_nFKColumn(-1)
 {
     ASSERT(pszName != NULL);
@@ -15,12 +15,12 @@ CColumn::CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nL
     CheckInvariants();
 }
 
-CColumn::CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn, const CColumn& oFKColumn,
+CColumn::CColumn(CTable& rTable, const char* pszName, CTable& rFKTable, int nFKColumn, const CColumn& rFKColumn,
                  int nFlags)
-    : m_oTable(oTable), m_strName(pszName ? pszName : ""),
-      m_eColType(oFKColumn.ColType() == QRCT_IDENTITY ? QRCT_INT : oFKColumn.ColType()),
-      m_eStgType(oFKColumn.StgType()), m_nLength(oFKColumn.Length()), m_nAllocSize(oFKColumn.AllocSize()),
-      m_nFlags(nFlags), m_pFKTable(&oFKTable), m_nFKColumn(nFKColumn)
+    : m_oTable(rTable), m_strName(pszName ? pszName : ""),
+      m_eColType(rFKColumn.ColType() == QRCT_IDENTITY ? QRCT_INT : rFKColumn.ColType()),
+      m_eStgType(rFKColumn.StgType()), m_nLength(rFKColumn.Length()), m_nAllocSize(rFKColumn.AllocSize()),
+      m_nFlags(nFlags), m_pFKTable(&rFKTable), m_nFKColumn(nFKColumn)
 {
     ASSERT(pszName != NULL);
     ASSERT(ForeignKey());

@@ -33,13 +33,13 @@ public:
     // REQUIRES: pszName != NULL; eColType is 0 to 13; the invariants of the
     // flags (not nullable and unique, not nullable and primary key, no
     // FOREIGN_KEY, pointer columns transient)
-    CColumn(CTable& oTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags);
-    // A foreign-key column referring to column nFKColumn (oFKColumn) of
-    // oFKTable: type, length and size come from the referred column, an
+    CColumn(CTable& rTable, const char* pszName, QRColType eColType, int nLength, int nRawSize, int nFlags);
+    // A foreign-key column referring to column nFKColumn (rFKColumn) of
+    // rFKTable: type, length and size come from the referred column, an
     // identity becoming a plain QRCT_INT.
     // REQUIRES: pszName != NULL; nFlags holds FOREIGN_KEY; the referred column
     // is not of pointer storage and occupies bytes; not nullable and unique
-    CColumn(CTable& oTable, const char* pszName, CTable& oFKTable, int nFKColumn, const CColumn& oFKColumn, int nFlags);
+    CColumn(CTable& rTable, const char* pszName, CTable& rFKTable, int nFKColumn, const CColumn& rFKColumn, int nFlags);
     CColumn(const CColumn&) = delete;
     CColumn& operator=(const CColumn&) = delete;
     virtual ~CColumn();

@@ -19,8 +19,7 @@ int CColumnSet::Add(std::unique_ptr<CColumn> pColumn)
 void CColumnSet::Delete(int n)
 {
     GUARD((n >= 0) && (n < Count()));
-    delete m_vColumns[n];
-    m_vColumns.Delete(n);
+    m_vColumns.DeleteAt(n);
 }
 
 int CColumnSet::FindColumn(const char* pszName) const

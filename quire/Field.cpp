@@ -15,9 +15,9 @@
 namespace
 {
 template <class T>
-int Order(const T& oLeft, const T& oRight)
+int Order(const T& rLeft, const T& rRight)
 {
-    return (oLeft < oRight) ? -1 : ((oRight < oLeft) ? 1 : 0);
+    return (rLeft < rRight) ? -1 : ((rRight < rLeft) ? 1 : 0);
 }
 
 unsigned char FoldCase(char c)
@@ -33,10 +33,10 @@ std::string BoolText(const char* pszFormat, bool bValue)
     return bValue ? std::string(pszBar + 1) : std::string(pszFormat, pszBar);
 }
 
-std::string FormatTm(const char* pszFormat, const struct tm& oTm)
+std::string FormatTm(const char* pszFormat, const struct tm& rTm)
 {
     char szText[100];
-    if (std::strftime(szText, sizeof(szText), pszFormat, &oTm) == 0)
+    if (std::strftime(szText, sizeof(szText), pszFormat, &rTm) == 0)
         szText[0] = '\0';
     return szText;
 }
@@ -61,8 +61,8 @@ std::string PrintF(const char* pszFormat, auto oValue)
 const char s_szDebugTime[] = "%d/%m/%y %H:%M:%S";
 }   // namespace
 
-CField::CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull)
-    : m_oRow(oRow), m_oColumn(oColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pSlot)
+CField::CField(CRow& rRow, const CColumn& rColumn, int nColumn, void* pSlot, bool bNull)
+    : m_oRow(rRow), m_oColumn(rColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pSlot)
 {
     if (HasOwnText())
         m_pValue = s_szNoText;
@@ -297,73 +297,73 @@ int CField::CompareText(const char* pszLeft, const char* pszRight) const
     }
 }
 
-bool CField::operator==(const CValue& oValue) const
+bool CField::operator==(const CValue& rValue) const
 {
-    if (m_bNull || oValue.m_bNull)
-        return m_bNull && oValue.m_bNull;
-    if (!CHECKED(m_oColumn.StgType() == oValue.m_eType))
+    if (m_bNull || rValue.m_bNull)
+        return m_bNull && rValue.m_bNull;
+    if (!CHECKED(m_oColumn.StgType() == rValue.m_eType))
         return false;
-    switch (oValue.m_eType)
+    switch (rValue.m_eType)
     {
     case QRST_INT:
-        return GetInt() == oValue.m_iValue;
+        return GetInt() == rValue.m_iValue;
     case QRST_DOUBLE:
-        return GetDouble() == oValue.m_dValue;
+        return GetDouble() == rValue.m_dValue;
     case QRST_CHAR:
-        return GetChar() == oValue.m_cValue;
+        return GetChar() == rValue.m_cValue;
     case QRST_STRING:
-        return CompareText(GetString(), oValue.m_pszValue) == 0;
+        return CompareText(GetString(), rValue.m_pszValue) == 0;
     case QRST_BOOL:
-        return GetBool() == oValue.m_bValue;
+        return GetBool() == rValue.m_bValue;
     case QRST_TIME_T:
-        return GetTimeT() == oValue.m_tValue;
+        return GetTimeT() == rValue.m_tValue;
     case QRST_POINTER:
-        return Address() == oValue.m_pValue;
+        return Address() == rValue.m_pValue;
     default:
         ASSERT(FALSE);
         return false;
     }
 }
 
-int CField::Compare(const CValue& oValue) const
+int CField::Compare(const CValue& rValue) const
 {
     if (m_bNull)
-        return oValue.m_bNull ? 0 : -1;
-    if (oValue.m_bNull)
+        return rValue.m_bNull ? 0 : -1;
+    if (rValue.m_bNull)
         return 1;
-    if (!CHECKED(m_oColumn.StgType() == oValue.m_eType))
+    if (!CHECKED(m_oColumn.StgType() == rValue.m_eType))
         return 0;
-    switch (oValue.m_eType)
+    switch (rValue.m_eType)
     {
     case QRST_INT:
-        return Order(GetInt(), oValue.m_iValue);
+        return Order(GetInt(), rValue.m_iValue);
     case QRST_TIME_T:
-        return Order(GetTimeT(), oValue.m_tValue);
+        return Order(GetTimeT(), rValue.m_tValue);
     case QRST_DOUBLE:
-        return Order(GetDouble(), oValue.m_dValue);
+        return Order(GetDouble(), rValue.m_dValue);
     case QRST_CHAR:
-        return Order(static_cast<signed char>(GetChar()), static_cast<signed char>(oValue.m_cValue));
+        return Order(static_cast<signed char>(GetChar()), static_cast<signed char>(rValue.m_cValue));
     case QRST_BOOL:
-        return Order(GetBool(), oValue.m_bValue);
+        return Order(GetBool(), rValue.m_bValue);
     case QRST_STRING:
-        return CompareText(GetString(), oValue.m_pszValue);
+        return CompareText(GetString(), rValue.m_pszValue);
     default:
         ASSERT(FALSE);
         return 0;
     }
 }
 
-int CField::Compare(const CField& oField) const
+int CField::Compare(const CField& rField) const
 {
-    if (!CHECKED(m_oColumn.StgType() == oField.m_oColumn.StgType()))
+    if (!CHECKED(m_oColumn.StgType() == rField.m_oColumn.StgType()))
         return 0;
     // A timestamp has no value of its own kind to compare with.
-    if ((m_oColumn.StgType() == QRST_TIMESTAMP) && !m_bNull && !oField.m_bNull)
+    if ((m_oColumn.StgType() == QRST_TIMESTAMP) && !m_bNull && !rField.m_bNull)
     {
         ASSERT(FALSE);
         return 0;
     }
-    return Compare(oField.GetValue());
+    return Compare(rField.GetValue());
 }
 
 // ---- Assignment ----
@@ -387,10 +387,10 @@ bool CField::CheckForeignKey(int iValue) const
     return CHECKED(pFKTable->SelectRow(nFKColumn, iValue) != NULL);
 }
 
-void CField::Validate(const CValue& oValue)
+void CField::Validate(const CValue& rValue)
 {
     if (m_oRow.InTable())
-        m_oRow.Table().ValidateValue(m_oRow, m_nColumn, oValue, true);
+        m_oRow.Table().ValidateValue(m_oRow, m_nColumn, rValue, true);
 }
 
 void CField::CountChange()
@@ -412,12 +412,12 @@ void CField::CountChange()
 // Steps after the checks, for the values held in the slot: an unchanged
 // value stops; otherwise the hook sees it, it is stored and counted.
 template <class T>
-void CField::Store(const T& oNew, const CValue& oValue)
+void CField::Store(const T& rNew, const CValue& rValue)
 {
-    if (!m_bNull && (ReadSlot<T>() == oNew))
+    if (!m_bNull && (ReadSlot<T>() == rNew))
         return;
-    Validate(oValue);
-    std::memcpy(m_pValue, &oNew, sizeof(T));
+    Validate(rValue);
+    std::memcpy(m_pValue, &rNew, sizeof(T));
     m_bNull = false;
     CountChange();
 }
@@ -461,10 +461,10 @@ CField& CField::operator=(time_t tValue)
     return *this;
 }
 
-CField& CField::operator=(const CTimeStamp& oValue)
+CField& CField::operator=(const CTimeStamp& rValue)
 {
     if (CHECK_SET(QRST_TIMESTAMP))
-        Store<CTimeStamp>(oValue, CValue(oValue.ToTimeT()));
+        Store<CTimeStamp>(rValue, CValue(rValue.ToTimeT()));
     return *this;
 }
 
@@ -537,26 +537,26 @@ CField& CField::operator=(const CNull&)
     return *this;
 }
 
-CField& CField::operator=(const CField& oValue)
+CField& CField::operator=(const CField& rValue)
 {
-    if (!CHECKED(m_oColumn.StgType() == oValue.m_oColumn.StgType()))
+    if (!CHECKED(m_oColumn.StgType() == rValue.m_oColumn.StgType()))
         return *this;
-    if (oValue.m_bNull)
+    if (rValue.m_bNull)
         return *this = null;
-    switch (oValue.m_oColumn.StgType())
+    switch (rValue.m_oColumn.StgType())
     {
     case QRST_INT:
-        return *this = oValue.GetInt();
+        return *this = rValue.GetInt();
     case QRST_DOUBLE:
-        return *this = oValue.GetDouble();
+        return *this = rValue.GetDouble();
     case QRST_CHAR:
-        return *this = oValue.GetChar();
+        return *this = rValue.GetChar();
     case QRST_STRING:
-        return *this = oValue.GetString();
+        return *this = rValue.GetString();
     case QRST_BOOL:
-        return *this = oValue.GetBool();
+        return *this = rValue.GetBool();
     case QRST_TIME_T:
-        return *this = oValue.GetTimeT();
+        return *this = rValue.GetTimeT();
     default:
         ASSERT(FALSE);
         return *this;

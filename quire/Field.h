@@ -57,12 +57,12 @@ public:
     CString DebugText() const;
 
     bool operator==(const CNull&) const { return m_bNull; }
-    bool operator==(const CValue& oValue) const;
+    bool operator==(const CValue& rValue) const;
     bool operator==(int iValue) const { return GetInt() == iValue; }
     // Three-way order: nulls first, texts by the column's case rule.
     // REQUIRES: the same storage type on both sides
-    int Compare(const CField& oField) const;
-    int Compare(const CValue& oValue) const;
+    int Compare(const CField& rField) const;
+    int Compare(const CValue& rValue) const;
 
     // Typed assignment. Checks, in order: the storage type; for text the
     // length ("m_oColumn.Length() >= (int)strlen(sValue)"); read-only in a
@@ -74,7 +74,7 @@ public:
     CField& operator=(const char* sValue);
     CField& operator=(bool bValue);
     CField& operator=(time_t tValue);
-    CField& operator=(const CTimeStamp& oValue);
+    CField& operator=(const CTimeStamp& rValue);
     // Address assignment. REQUIRES: pValue != NULL
     CField& operator=(void* pValue);
     CField& operator=(CRow* pValue);
@@ -83,11 +83,11 @@ public:
     CField& operator=(const CNull&);
     // Copies the value (or null) through the typed setter of its storage type.
     // REQUIRES: the same storage type; not a timestamp or pointer column
-    CField& operator=(const CField& oValue);
+    CField& operator=(const CField& rValue);
 
 private:
     friend class CRow;
-    CField(CRow& oRow, const CColumn& oColumn, int nColumn, void* pSlot, bool bNull);
+    CField(CRow& rRow, const CColumn& rColumn, int nColumn, void* pSlot, bool bNull);
 
     bool HasOwnText() const { return m_oColumn.ColType() == QRCT_VARSTR; }   // the text is a block of its own
     bool InSlot() const;                                                     // the value lives in the row's data block
@@ -102,9 +102,9 @@ private:
     bool CheckNotReadOnly() const;
     bool CheckNotIndexed() const;
     bool CheckForeignKey(int iValue) const;
-    void Validate(const CValue& oValue);
+    void Validate(const CValue& rValue);
     template <class T>
-    void Store(const T& oNew, const CValue& oValue);
+    void Store(const T& rNew, const CValue& rValue);
     void StoreText(const char* sValue);
     // A variable text's block: the new one taken (owned from now), the old
     // one freed unless it is the shared empty text every new field starts with.

@@ -8,16 +8,16 @@
 class CIntMapIndex : public CUniqueIndex
 {
 public:
-    CIntMapIndex(CTable& oTable, int nColumn) : CUniqueIndex(oTable, nColumn) {}
+    CIntMapIndex(CTable& rTable, int nColumn) : CUniqueIndex(rTable, nColumn) {}
     ~CIntMapIndex() override = default;
 
     int RowCount() const override { return m_oMap.Count(); }
-    void AddRow(CRow& oRow) override;
-    void RemoveRow(CRow& oRow) override;
+    void AddRow(CRow& rRow) override;
+    void RemoveRow(CRow& rRow) override;
     void Truncate() override { m_oMap.RemoveAll(); }
     void Reserve(int nRows) override;
-    // REQUIRES: oValue.m_eType == QRST_INT
-    CRow* FindRow(const CValue& oValue) const override;
+    // REQUIRES: rValue.m_eType == QRST_INT
+    CRow* FindRow(const CValue& rValue) const override;
 
     // The buckets of the map, for tests of the sizing.
     int Buckets() const { return m_oMap.Buckets(); }

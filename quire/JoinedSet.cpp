@@ -8,27 +8,27 @@
 
 #include <utility>
 
-CJoinedSet::CJoinedSet(const CJoin& oQuery, std::span<CTable* const> vTables) : m_nTables(oQuery.Count())
+CJoinedSet::CJoinedSet(const CJoin& rQuery, std::span<CTable* const> vTables) : m_nTables(rQuery.Count())
 {
-    ASSERT(oQuery.Count() > 1);
+    ASSERT(rQuery.Count() > 1);
     GUARD(m_nTables > 0);
-    if (!IsValid(oQuery, vTables))
+    if (!IsValid(rQuery, vTables))
         return;
     m_pResSets = std::make_unique<CResultSet[]>(m_nTables);
     for (int i = 0; i < m_nTables; ++i)
-        m_pResSets[i] = CResultSet(*vTables[oQuery[i].iTable]);
-    Expand(oQuery, vTables, 0, nullptr);
+        m_pResSets[i] = CResultSet(*vTables[rQuery[i].iTable]);
+    Expand(rQuery, vTables, 0, nullptr);
 }
 
-CJoinedSet::CJoinedSet(CJoinedSet&& oOther) noexcept
-    : m_nTables(oOther.m_nTables), m_pResSets(std::move(oOther.m_pResSets))
+CJoinedSet::CJoinedSet(CJoinedSet&& rOther) noexcept
+    : m_nTables(rOther.m_nTables), m_pResSets(std::move(rOther.m_pResSets))
 {
 }
 
-CJoinedSet& CJoinedSet::operator=(CJoinedSet&& oOther) noexcept
+CJoinedSet& CJoinedSet::operator=(CJoinedSet&& rOther) noexcept
 {
-    m_nTables = oOther.m_nTables;
-    m_pResSets = std::move(oOther.m_pResSets);
+    m_nTables = rOther.m_nTables;
+    m_pResSets = std::move(rOther.m_pResSets);
     return *this;
 }
 
@@ -41,17 +41,17 @@ CResultSet& CJoinedSet::ResultSet(int n) const
     return m_pResSets[n];
 }
 
-bool CJoinedSet::IsValid(const CJoin& oQuery, std::span<CTable* const> vTables) const
+bool CJoinedSet::IsValid(const CJoin& rQuery, std::span<CTable* const> vTables) const
 {
     const int nTables = static_cast<int>(vTables.size());
-    for (int d = 0; d < oQuery.Count(); ++d)
+    for (int d = 0; d < rQuery.Count(); ++d)
     {
-        const CJoin::Entry& oEntry = oQuery[d];
+        const CJoin::Entry& oEntry = rQuery[d];
         GUARD((oEntry.iTable >= 0) && (oEntry.iTable < nTables), false);
         const CTable& oTable = *vTables[oEntry.iTable];
         if (d == 0)
             continue;
-        const CTable& oParent = *vTables[oQuery[d - 1].iTable];
+        const CTable& oParent = *vTables[rQuery[d - 1].iTable];
         GUARD((oEntry.nColumn >= 0) && (oEntry.nColumn < oTable.ColumnCount()), false);
         GUARD((oEntry.nParentColumn >= 0) && (oEntry.nParentColumn < oParent.ColumnCount()), false);
         GUARD(oTable.Column(oEntry.nColumn).StgType() == oParent.Column(oEntry.nParentColumn).StgType(), false);
@@ -59,12 +59,12 @@ bool CJoinedSet::IsValid(const CJoin& oQuery, std::span<CTable* const> vTables) 
     return true;
 }
 
-int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent)
+int CJoinedSet::Expand(const CJoin& rQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent)
 {
-    const CJoin::Entry& oEntry = oQuery[nDepth];
+    const CJoin::Entry& oEntry = rQuery[nDepth];
     const CTable& oTable = *vTables[oEntry.iTable];
     const bool bLast = nDepth == m_nTables - 1;
-    const bool bOuterBelow = !bLast && oQuery[nDepth + 1].eType == CJoin::OUTER;
+    const bool bOuterBelow = !bLast && rQuery[nDepth + 1].eType == CJoin::OUTER;
     // The parent's value, taken once for the whole scan.
     const CValue oParentValue = pParent ? (*pParent)[oEntry.nParentColumn].GetValue() : CValue(null);
     int nTotal = 0;
@@ -73,7 +73,7 @@ int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, in
         CRow& oRow = oTable.Row(r);
         if (pParent != nullptr && !(oRow[oEntry.nColumn] == oParentValue))
             continue;
-        const int n = bLast ? 1 : Expand(oQuery, vTables, nDepth + 1, &oRow);
+        const int n = bLast ? 1 : Expand(rQuery, vTables, nDepth + 1, &oRow);
         if (n > 0)
         {
             for (int i = 0; i < n; ++i)
@@ -83,15 +83,15 @@ int CJoinedSet::Expand(const CJoin& oQuery, std::span<CTable* const> vTables, in
         else if (bOuterBelow)
         {
             m_pResSets[nDepth].Add(&oRow);
-            PadWithNullRows(oQuery, vTables, nDepth + 1);
+            PadWithNullRows(rQuery, vTables, nDepth + 1);
             ++nTotal;
         }
     }
     return nTotal;
 }
 
-void CJoinedSet::PadWithNullRows(const CJoin& oQuery, std::span<CTable* const> vTables, int nFirst)
+void CJoinedSet::PadWithNullRows(const CJoin& rQuery, std::span<CTable* const> vTables, int nFirst)
 {
     for (int d = nFirst; d < m_nTables; ++d)
-        m_pResSets[d].Add(&vTables[oQuery[d].iTable]->NullRow());
+        m_pResSets[d].Add(&vTables[rQuery[d].iTable]->NullRow());
 }

@@ -16,14 +16,14 @@ class CRow;
 class CJoinedSet
 {
 public:
-    // Joins tables of vTables along the entries of oQuery (an entry's table
+    // Joins tables of vTables along the entries of rQuery (an entry's table
     // is its position in vTables): rows of each table in table order, the
     // later tables' rows nested within each row of the earlier ones.
-    // REQUIRES: oQuery.Count() > 1; every entry names a table of vTables and
+    // REQUIRES: rQuery.Count() > 1; every entry names a table of vTables and
     // columns of the tables it joins, of equal storage types
-    CJoinedSet(const CJoin& oQuery, std::span<CTable* const> vTables);
-    CJoinedSet(CJoinedSet&& oOther) noexcept;
-    CJoinedSet& operator=(CJoinedSet&& oOther) noexcept;
+    CJoinedSet(const CJoin& rQuery, std::span<CTable* const> vTables);
+    CJoinedSet(CJoinedSet&& rOther) noexcept;
+    CJoinedSet& operator=(CJoinedSet&& rOther) noexcept;
     CJoinedSet(const CJoinedSet&) = delete;
     CJoinedSet& operator=(const CJoinedSet&) = delete;
     ~CJoinedSet() = default;
@@ -33,10 +33,10 @@ public:
     CResultSet& ResultSet(int n) const;
 
 private:
-    bool IsValid(const CJoin& oQuery, std::span<CTable* const> vTables) const;
+    bool IsValid(const CJoin& rQuery, std::span<CTable* const> vTables) const;
     // Adds the combinations below pParent from entry nDepth on; returns how many.
-    int Expand(const CJoin& oQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent);
-    void PadWithNullRows(const CJoin& oQuery, std::span<CTable* const> vTables, int nFirst);
+    int Expand(const CJoin& rQuery, std::span<CTable* const> vTables, int nDepth, const CRow* pParent);
+    void PadWithNullRows(const CJoin& rQuery, std::span<CTable* const> vTables, int nFirst);
 
     int m_nTables;                              // joined tables; at least 1
     std::unique_ptr<CResultSet[]> m_pResSets;   // one set per entry; owned

@@ -43,17 +43,17 @@ CTable& CQRDB::operator[](int n) const
     return Table(n);
 }
 
-std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName, CSQLSource& oConnection, const char* pszQuery)
+std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName, CSQLSource& rConnection, const char* pszQuery)
 {
     GUARD(pszName != NULL, nullptr);
-    GUARD(oConnection.IsOpen(), nullptr);
+    GUARD(rConnection.IsOpen(), nullptr);
     CString strQuery;
     if (pszQuery == nullptr)
         strQuery = "SELECT * FROM " + CSQLSource::QuoteName(pszName);
     else
         strQuery = pszQuery;
     std::unique_ptr<CTable> pTable = CreateTable(pszName);
-    std::unique_ptr<CSQLCursor> pCursor = oConnection.ExecQuery(strQuery);
+    std::unique_ptr<CSQLCursor> pCursor = rConnection.ExecQuery(strQuery);
     for (int k = 0; k < pCursor->ColumnCount(); ++k)
     {
         CSQLColumn& oColumn = pCursor->Column(k);
@@ -74,10 +74,10 @@ std::unique_ptr<CTable> CQRDB::CreateTable(const char* pszName)
     return std::make_unique<CTable>(*this, pszName, 0);
 }
 
-int CQRDB::AddTable(CTable& oTable)
+int CQRDB::AddTable(CTable& rTable)
 {
-    GUARD(FindTable(oTable.Name()) == -1, -1);
-    return m_vTables.Add(&oTable);
+    GUARD(FindTable(rTable.Name()) == -1, -1);
+    return m_vTables.Add(&rTable);
 }
 
 int CQRDB::FindTable(const char* pszName) const
@@ -88,9 +88,9 @@ int CQRDB::FindTable(const char* pszName) const
     return -1;
 }
 
-CJoinedSet CQRDB::Join(const CJoin& oQuery) const
+CJoinedSet CQRDB::Join(const CJoin& rQuery) const
 {
-    return CJoinedSet(oQuery, std::span<CTable* const>(m_vTables.begin(), m_vTables.end()));
+    return CJoinedSet(rQuery, std::span<CTable* const>(m_vTables.begin(), m_vTables.end()));
 }
 
 bool CQRDB::Modified() const
@@ -108,28 +108,28 @@ void CQRDB::Read(CSQLSource& rSource)
         pTable->Read(rSource);
 }
 
-void CQRDB::Read(CStream& oStream)
+void CQRDB::Read(CStream& rStream)
 {
     for (CTable* pTable : m_vTables)
-        pTable->Read(oStream);
+        pTable->Read(rStream);
 }
 
 void CQRDB::Write(CSQLSource& rSource, int nFlags)
 {
     GUARD(rSource.IsOpen());
-    for (const int nPass : {1, 2})
+    for (const int nPass : {CTable::WRITE_INSERTS, CTable::WRITE_UPDATES})
         if (nFlags & nPass)
             for (CTable* pTable : m_vTables)
                 pTable->Write(rSource, nPass);
-    if (nFlags & 4)
+    if (nFlags & CTable::WRITE_DELETES)
         for (int n = m_vTables.Size() - 1; n >= 0; --n)
-            m_vTables.At(n)->Write(rSource, 4);
+            m_vTables.At(n)->Write(rSource, CTable::WRITE_DELETES);
 }
 
-void CQRDB::Write(CStream& oStream)
+void CQRDB::Write(CStream& rStream)
 {
     for (CTable* pTable : m_vTables)
-        pTable->Write(oStream);
+        pTable->Write(rStream);
 }
 
 void CQRDB::ResetModified()
@@ -138,10 +138,10 @@ void CQRDB::ResetModified()
         pTable->ResetModified();
 }
 
-void CQRDB::Dump(CStream& oStream) const
+void CQRDB::Dump(CStream& rStream) const
 {
     for (const CTable* pTable : m_vTables)
-        pTable->Dump(oStream);
+        pTable->Dump(rStream);
 }
 
 bool CQRDB::Renumber(CTable& rTable, CRow& rRow, int iNew)

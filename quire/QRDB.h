@@ -41,21 +41,21 @@ public:
     // Builds a table of the query's columns and records ("SELECT * FROM"
     // the name when pszQuery is null); not registered; the caller owns it.
     // A CSQLException of the source passes on and no table is returned.
-    // REQUIRES: pszName != NULL; oConnection.IsOpen()
-    virtual std::unique_ptr<CTable> CreateTable(const char* pszName, CSQLSource& oConnection,
+    // REQUIRES: pszName != NULL; rConnection.IsOpen()
+    virtual std::unique_ptr<CTable> CreateTable(const char* pszName, CSQLSource& rConnection,
                                                 const char* pszQuery);   // 4
     // A new empty table (flags 0) for this database; not registered; the
     // caller owns it.
     virtual std::unique_ptr<CTable> CreateTable(const char* pszName);   // 5
     // Registers a table at the end and returns its position.
-    // REQUIRES: FindTable(oTable.Name()) == -1
-    virtual int AddTable(CTable& oTable);   // 6
+    // REQUIRES: FindTable(rTable.Name()) == -1
+    virtual int AddTable(CTable& rTable);   // 6
     // The position of the first table named exactly pszName, or -1.
     virtual int FindTable(const char* pszName) const;   // 7
     // One result set per entry of the query, of equal length: position k of
     // every set together is the k-th combination.
-    // REQUIRES: oQuery.Count() > 1
-    virtual CJoinedSet Join(const CJoin& oQuery) const;   // 8
+    // REQUIRES: rQuery.Count() > 1
+    virtual CJoinedSet Join(const CJoin& rQuery) const;   // 8
     virtual bool Modified() const;                        // 9
     // Reads every registered table from an SQL source, in registration order.
     // REQUIRES: rSource.IsOpen()
@@ -63,17 +63,18 @@ public:
     // Reads the database image: every registered table in order. A stream
     // failure raises the stream's exception; the tables before the failing
     // one have been replaced, the failing one is left empty.
-    virtual void Read(CStream& oStream);   // 11
-    // Sends the changes to an SQL source: with 1 the inserted rows of every
-    // table, parents first; with 2 the updated rows; with 4 the deleted rows,
-    // children first. Nothing is reset; the caller resets after success.
+    virtual void Read(CStream& rStream);   // 11
+    // Sends the changes to an SQL source: with CTable::WRITE_INSERTS the
+    // inserted rows of every table, parents first; with WRITE_UPDATES the
+    // updated rows; with WRITE_DELETES the deleted rows, children first.
+    // Nothing is reset; the caller resets after success.
     // REQUIRES: rSource.IsOpen()
     virtual void Write(CSQLSource& rSource, int nFlags);   // 12
     // Writes the database image; afterwards no table is modified.
-    virtual void Write(CStream& oStream);   // 13
+    virtual void Write(CStream& rStream);   // 13
     virtual void ResetModified();           // 14
     // The fixed-width listing of every registered table, one after another.
-    virtual void Dump(CStream& oStream) const;   // 15
+    virtual void Dump(CStream& rStream) const;   // 15
 
     // Gives a row of a registered table with an identity another key, and
     // every foreign key of every registered table that referred to the old

@@ -33,7 +33,7 @@ int CompareRows(const void* pLeft, const void* pRight)
 class CSortInProgress
 {
 public:
-    explicit CSortInProgress(const CSortOrder& oOrder) { g_pSortOrder = &oOrder; }
+    explicit CSortInProgress(const CSortOrder& rOrder) { g_pSortOrder = &rOrder; }
     ~CSortInProgress() { g_pSortOrder = nullptr; }
     CSortInProgress(const CSortInProgress&) = delete;
     CSortInProgress& operator=(const CSortInProgress&) = delete;
@@ -44,25 +44,25 @@ CResultSet::CResultSet() : m_pTable(nullptr)
 {
 }
 
-CResultSet::CResultSet(const CTable& oTable) : m_pTable(&oTable)
+CResultSet::CResultSet(const CTable& rTable) : m_pTable(&rTable)
 {
 }
 
-CResultSet::CResultSet(const CTable& oTable, CRow* pRow) : m_pTable(&oTable)
+CResultSet::CResultSet(const CTable& rTable, CRow* pRow) : m_pTable(&rTable)
 {
     if (pRow != nullptr)
         Add(pRow);
 }
 
-CResultSet::CResultSet(const CTable& oTable, const TPtrArray<CRow>& vRows) : m_vRows(vRows), m_pTable(&oTable)
+CResultSet::CResultSet(const CTable& rTable, const TPtrArray<CRow>& vRows) : m_vRows(vRows), m_pTable(&rTable)
 {
 }
 
-CResultSet& CResultSet::operator=(const CResultSet& oRHS)
+CResultSet& CResultSet::operator=(const CResultSet& rRHS)
 {
-    GUARD(this != &oRHS, *this);
-    m_vRows = oRHS.m_vRows;
-    m_pTable = oRHS.m_pTable;
+    GUARD(this != &rRHS, *this);
+    m_vRows = rRHS.m_vRows;
+    m_pTable = rRHS.m_pTable;
     return *this;
 }
 
@@ -106,15 +106,15 @@ const CColumn* CResultSet::ColumnOf(int nColumn) const
 
 // ---- Sorting ---------------------------------------------------------------
 
-void CResultSet::OrderBy(const CSortOrder& oOrder)
+void CResultSet::OrderBy(const CSortOrder& rOrder)
 {
     GUARD(g_pSortOrder == NULL);
     if (Count() == 0)
         return;
-    for (int i = 0; i < oOrder.Count(); ++i)
-        if (ColumnOf(oOrder.Column(i)) == nullptr)
+    for (int i = 0; i < rOrder.Count(); ++i)
+        if (ColumnOf(rOrder.Column(i)) == nullptr)
             return;
-    const CSortInProgress oSort(oOrder);
+    const CSortInProgress oSort(rOrder);
     // The block is the array's own; begin() only hands it out as const.
     std::qsort(const_cast<CRow**>(m_vRows.begin()), static_cast<size_t>(Count()), sizeof(CRow*), &CompareRows);
 }
@@ -222,26 +222,26 @@ CResultSetArray CResultSet::GroupBy(int nColumn) const
 
 // ---- Selection -------------------------------------------------------------
 
-CResultSet CResultSet::Select(const CWhere& oWhere) const
+CResultSet CResultSet::Select(const CWhere& rWhere) const
 {
     CResultSet oResult;
     oResult.m_pTable = m_pTable;
     for (CRow* pRow : m_vRows)
-        if (oWhere.Matches(*pRow))
+        if (rWhere.Matches(*pRow))
             oResult.Add(pRow);
     return oResult;
 }
 
-bool CResultSet::Exists(const CWhere& oWhere) const
+bool CResultSet::Exists(const CWhere& rWhere) const
 {
-    return std::any_of(m_vRows.begin(), m_vRows.end(), [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
+    return std::any_of(m_vRows.begin(), m_vRows.end(), [&rWhere](const CRow* pRow) { return rWhere.Matches(*pRow); });
 }
 
-void CResultSet::Dump(CStream& oStream) const
+void CResultSet::Dump(CStream& rStream) const
 {
     const CTable* pTable = RowsTable();
     GUARD(pTable != NULL);
-    CTableDump oDump(*pTable, oStream);
+    CTableDump oDump(*pTable, rStream);
     for (const CRow* pRow : m_vRows)
         oDump.Row(*pRow);
     oDump.End();

@@ -26,14 +26,14 @@ public:
     // Empty, of no table.
     CResultSet();
     // Empty, of the table.
-    explicit CResultSet(const CTable& oTable);
+    explicit CResultSet(const CTable& rTable);
     // Of the table, holding the row (no row when pRow is NULL).
-    CResultSet(const CTable& oTable, CRow* pRow);
+    CResultSet(const CTable& rTable, CRow* pRow);
     // Of the table, holding the rows of the array in its order.
-    CResultSet(const CTable& oTable, const TPtrArray<CRow>& vRows);
-    CResultSet(const CResultSet& oOther) = default;
+    CResultSet(const CTable& rTable, const TPtrArray<CRow>& vRows);
+    CResultSet(const CResultSet& rOther) = default;
     // REQUIRES: this != &oRHS
-    CResultSet& operator=(const CResultSet& oRHS);
+    CResultSet& operator=(const CResultSet& rRHS);
 
     int Count() const { return m_vRows.Size(); }
     // REQUIRES: (n >= 0) && (n < Count())
@@ -48,7 +48,7 @@ public:
     // Sorts the rows by the keys of the order (not stable).
     // REQUIRES: g_pSortOrder == NULL (sorts do not nest); every key's column
     // is a column of the rows' table
-    void OrderBy(const CSortOrder& oOrder);
+    void OrderBy(const CSortOrder& rOrder);
     void OrderBy(int nColumn, int nDirection);
 
     // The sum of a number column, null fields left out; never null.
@@ -65,11 +65,11 @@ public:
     CResultSetArray GroupBy(int nColumn) const;
 
     // The rows that match, in order, as a set of the same table.
-    CResultSet Select(const CWhere& oWhere) const;
-    bool Exists(const CWhere& oWhere) const;
+    CResultSet Select(const CWhere& rWhere) const;
+    bool Exists(const CWhere& rWhere) const;
 
     // The fixed-width listing of the rows. REQUIRES: m_pTable != NULL
-    void Dump(CStream& oStream) const;
+    void Dump(CStream& rStream) const;
 
 private:
     // The column of the rows' table at nColumn, or NULL (reported) when

@@ -15,9 +15,9 @@
 #include <new>
 #include <vector>
 
-CRow::CRow(CTable& oTable, bool bNull) : m_oTable(oTable), m_nColumns(oTable.ColumnCount()), m_nStatus(0)
+CRow::CRow(CTable& rTable, bool bNull) : m_oTable(rTable), m_nColumns(rTable.ColumnCount()), m_nStatus(0)
 {
-    const CRowLayout& rLayout = oTable.RowLayout();
+    const CRowLayout& rLayout = rTable.RowLayout();
     // Zero-filled, so every slot starts as the zero value of its type.
     const size_t nBlock = sizeof(CField) * m_nColumns + rLayout.DataSize();
     m_pFields.reset(static_cast<std::byte*>(CBlockPool::Allocate(nBlock)));
@@ -120,7 +120,7 @@ uint32_t CRow::MinImageSize() const
 //   var_texts  := for each QRCT_VARSTR column in column order:
 //                 length: int32 L, then L + 1 bytes (the text and its NUL)
 // Pointer columns have no slot: only their null flag is stored.
-void CRow::Write(CStream& oStream)
+void CRow::Write(CStream& rStream)
 {
     // The null flags of any ordinary row go out of a buffer on the stack.
     constexpr int STACK_FLAGS = 256;
@@ -131,21 +131,21 @@ void CRow::Write(CStream& oStream)
     uint8_t* const pNulls = m_nColumns > STACK_FLAGS ? vMoreFlags.data() : aFlags;
     for (int n = 0; n < m_nColumns; ++n)
         pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
-    oStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
-    oStream.Write(DataBlock(), DataSize());
+    rStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
+    rStream.Write(DataBlock(), DataSize());
     for (int n = 0; n < m_nColumns; ++n)
     {
         const CField& oField = Fields()[n];
         if (!oField.HasOwnText())
             continue;
         const int32_t nLength = static_cast<int32_t>(std::strlen(oField.Text()));
-        oStream.Write(nLength);
-        oStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
+        rStream.Write(nLength);
+        rStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
     }
     SetExisting();
 }
 
-void CRow::Read(CStream& oStream)
+void CRow::Read(CStream& rStream)
 {
     // The image is read into scratch space first, on the stack for any
     // ordinary row, so that a row is made without a heap block of its own
@@ -161,12 +161,12 @@ void CRow::Read(CStream& oStream)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
-    oStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
+    rStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
     for (int n = 0; n < m_nColumns; ++n)
         if (pNulls[n] > 1)
-            oStream.Throw(FORMAT_ERROR);
-    oStream.Read(pData, static_cast<uint32_t>(nData));
-    CheckDataImage(oStream, pData);
+            rStream.Throw(FORMAT_ERROR);
+    rStream.Read(pData, static_cast<uint32_t>(nData));
+    CheckDataImage(rStream, pData);
 
     // Every text is read and checked before the row changes.
     std::unique_ptr<char[]> aTexts[STACK_TEXTS];
@@ -181,16 +181,16 @@ void CRow::Read(CStream& oStream)
         if (!oField.HasOwnText())
             continue;
         int32_t nLength = 0;
-        oStream.Read(nLength);
-        if (nLength < 0 || nLength > oField.Column().Length() || static_cast<uint32_t>(nLength) >= oStream.Remaining())
-            oStream.Throw(FORMAT_ERROR);
+        rStream.Read(nLength);
+        if (nLength < 0 || nLength > oField.Column().Length() || static_cast<uint32_t>(nLength) >= rStream.Remaining())
+            rStream.Throw(FORMAT_ERROR);
         std::unique_ptr<char[]>& rpText = pTexts[nText++];
         rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
-        oStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
+        rStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
         // A NUL inside the counted bytes would cut the text short when it is
         // written back, so the file could never be saved as it was read.
         if (rpText[nLength] != '\0' || std::memchr(rpText.get(), '\0', static_cast<size_t>(nLength)) != nullptr)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
     }
 
     std::memcpy(DataBlock(), pData, nData);
@@ -204,7 +204,7 @@ void CRow::Read(CStream& oStream)
     SetExisting();
 }
 
-void CRow::CheckDataImage(CStream& oStream, const std::byte* pData) const
+void CRow::CheckDataImage(CStream& rStream, const std::byte* pData) const
 {
     for (int n = 0; n < m_nColumns; ++n)
     {
@@ -212,9 +212,9 @@ void CRow::CheckDataImage(CStream& oStream, const std::byte* pData) const
         const char* pSlot = reinterpret_cast<const char*>(pData);
         pData += oColumn.AllocSize();
         if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
         if (oColumn.ColType() == QRCT_FXDSTR &&
             std::memchr(pSlot, '\0', static_cast<size_t>(oColumn.Length()) + 1) == nullptr)
-            oStream.Throw(FORMAT_ERROR);
+            rStream.Throw(FORMAT_ERROR);
     }
 }

@@ -31,7 +31,7 @@ public:
 
     // A free row laid out for the table's current columns: every value zero,
     // no field modified, every field null exactly when bNull is true.
-    explicit CRow(CTable& oTable, bool bNull = false);
+    explicit CRow(CTable& rTable, bool bNull = false);
     CRow(const CRow&) = delete;
     CRow& operator=(const CRow&) = delete;
     ~CRow();
@@ -68,8 +68,8 @@ public:
     // length, or a variable text whose length is negative, longer than its
     // column, beyond the remaining bytes or without its NUL raises the
     // stream's format error, and the row keeps its old values.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream);
+    void Read(CStream& rStream);
+    void Write(CStream& rStream);
 
     // The bytes of the smallest image of a row of this layout: null flags,
     // data block and an empty text for each variable text.
@@ -84,7 +84,7 @@ private:
     uint32_t DataSize() const;
     int VarTextCount() const;
     // Raises the format error unless the data block image is one a row can hold.
-    void CheckDataImage(CStream& oStream, const std::byte* pData) const;
+    void CheckDataImage(CStream& rStream, const std::byte* pData) const;
 
     struct CBlockFree
     {

@@ -23,7 +23,7 @@ public:
     virtual bool Fetch() = 0;
     // Copies the current record into the row's fields named by the column
     // descriptors. Throws CSQLException for a value the field cannot hold.
-    virtual void GetRow(CRow& oRow) = 0;
+    virtual void GetRow(CRow& rRow) = 0;
     // The current record's value of result column n as a whole number
     // (a row version, a key); false when it is null or no whole number.
     // REQUIRES: (n >= 0) && (n < ColumnCount())

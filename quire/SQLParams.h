@@ -38,7 +38,7 @@ public:
 
     // Takes the value of every described field from the row (and of every
     // VALUE parameter from its descriptor).
-    virtual void Bind(const CRow& oRow) = 0;
+    virtual void Bind(const CRow& rRow) = 0;
 
     // What parameter n binds from the row. REQUIRES: (n >= 0) && (n < Count())
     CSQLValue ValueOf(const CRow& rRow, int n);

@@ -15,12 +15,12 @@
 namespace
 {
 // Whether a table refers to a table not yet placed (a table may refer to itself).
-bool WaitsFor(const CTable& oTable, const std::vector<const CTable*>& vPlaced, const std::vector<const CTable*>& vAll)
+bool WaitsFor(const CTable& rTable, const std::vector<const CTable*>& vPlaced, const std::vector<const CTable*>& vAll)
 {
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CTable* pParent = oTable.Column(k).FKTable();
-        if (pParent == nullptr || pParent == &oTable)
+        const CTable* pParent = rTable.Column(k).FKTable();
+        if (pParent == nullptr || pParent == &rTable)
             continue;
         const bool bKnown = std::find(vAll.begin(), vAll.end(), pParent) != vAll.end();
         if (bKnown && std::find(vPlaced.begin(), vPlaced.end(), pParent) == vPlaced.end())
@@ -29,12 +29,12 @@ bool WaitsFor(const CTable& oTable, const std::vector<const CTable*>& vPlaced, c
     return false;
 }
 
-CString ColumnDefinition(const CColumn& oColumn, const CSQLSource& oSource)
+CString ColumnDefinition(const CColumn& rColumn, const CSQLSource& rSource)
 {
-    CString strDef = CSQLSource::QuoteName(oColumn.Name()) + " " + oSource.TypeName(oColumn);
-    if (!oColumn.Nullable())
+    CString strDef = CSQLSource::QuoteName(rColumn.Name()) + " " + rSource.TypeName(rColumn);
+    if (!rColumn.Nullable())
         strDef += " NOT NULL";
-    if (oColumn.Unique() && !oColumn.PrimaryKey())
+    if (rColumn.Unique() && !rColumn.PrimaryKey())
         strDef += " UNIQUE";
     return strDef;
 }
@@ -60,16 +60,16 @@ std::vector<const CTable*> CSQLSchema::DependencyOrder() const
     return vOrder;
 }
 
-CString CSQLSchema::CreateStatement(const CTable& oTable, const CSQLSource& oSource)
+CString CSQLSchema::CreateStatement(const CTable& rTable, const CSQLSource& rSource)
 {
     CString strItems, strKey;
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oTable.Column(k);
+        const CColumn& oColumn = rTable.Column(k);
         if (oColumn.Transient())
             continue;
         strItems += strItems.Empty() ? "" : ", ";
-        strItems += ColumnDefinition(oColumn, oSource);
+        strItems += ColumnDefinition(oColumn, rSource);
         if (oColumn.PrimaryKey())
         {
             strKey += strKey.Empty() ? "" : ", ";
@@ -78,18 +78,18 @@ CString CSQLSchema::CreateStatement(const CTable& oTable, const CSQLSource& oSou
     }
     if (!strKey.Empty())
         strItems += ", PRIMARY KEY (" + strKey + ")";
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oTable.Column(k);
+        const CColumn& oColumn = rTable.Column(k);
         const CTable* pParent = oColumn.FKTable();
         if (oColumn.Transient() || !oColumn.ForeignKey() || pParent == nullptr ||
-            oTable.DB().FindTable(pParent->Name()) == -1)
+            rTable.DB().FindTable(pParent->Name()) == -1)
             continue;
         strItems += ", FOREIGN KEY (" + CSQLSource::QuoteName(oColumn.Name()) + ") REFERENCES " +
                     CSQLSource::QuoteName(pParent->Name()) + " (" +
                     CSQLSource::QuoteName(pParent->Column(oColumn.FKColumn()).Name()) + ")";
     }
-    return "CREATE TABLE " + CSQLSource::QuoteName(oTable.Name()) + " (" + strItems + ")";
+    return "CREATE TABLE " + CSQLSource::QuoteName(rTable.Name()) + " (" + strItems + ")";
 }
 
 void CSQLSchema::Create(CSQLSource& rSource) const
@@ -110,30 +110,30 @@ CStrArray CSQLSchema::Faults(CSQLSource& rSource) const
     return vFaults;
 }
 
-void CSQLSchema::CheckTable(const CTable& oTable, CSQLSource& rSource, CStrArray& vFaults) const
+void CSQLSchema::CheckTable(const CTable& rTable, CSQLSource& rSource, CStrArray& vFaults) const
 {
     CString strFault;
-    if (!rSource.TableExists(oTable.Name()))
+    if (!rSource.TableExists(rTable.Name()))
     {
-        strFault.Format("the database has no table \"%s\"", oTable.Name());
+        strFault.Format("the database has no table \"%s\"", rTable.Name());
         vFaults.Add(strFault);
         return;
     }
     std::unique_ptr<CSQLCursor> pCursor;
     try
     {
-        pCursor = rSource.ExecQuery(oTable.SelectQuery() + " LIMIT 0");
+        pCursor = rSource.ExecQuery(rTable.SelectQuery() + " LIMIT 0");
     }
     catch (const CSQLException& e)
     {
-        strFault.Format("table \"%s\": %s", oTable.Name(), static_cast<const char*>(e.ErrorText()));
+        strFault.Format("table \"%s\": %s", rTable.Name(), static_cast<const char*>(e.ErrorText()));
         vFaults.Add(strFault);
         return;
     }
     int nResult = 0;
-    for (int k = 0; k < oTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oTable.Column(k);
+        const CColumn& oColumn = rTable.Column(k);
         if (oColumn.Transient())
             continue;
         const int nAt = nResult++;
@@ -141,10 +141,10 @@ void CSQLSchema::CheckTable(const CTable& oTable, CSQLSource& rSource, CStrArray
             break;
         const CSQLColumn& oSQLColumn = pCursor->Column(nAt);
         if (std::strcmp(oColumn.Name(), oSQLColumn.m_strName) != 0)
-            strFault.Format("table \"%s\": column %d is \"%s\", not \"%s\"", oTable.Name(), nAt + 1,
+            strFault.Format("table \"%s\": column %d is \"%s\", not \"%s\"", rTable.Name(), nAt + 1,
                             static_cast<const char*>(oSQLColumn.m_strName), oColumn.Name());
         else if (oColumn.ColType() == QRCT_FXDSTR && oColumn.Length() < oSQLColumn.m_nSize)
-            strFault.Format("table \"%s\": column \"%s\" holds texts of %d characters, more than %d", oTable.Name(),
+            strFault.Format("table \"%s\": column \"%s\" holds texts of %d characters, more than %d", rTable.Name(),
                             oColumn.Name(), oSQLColumn.m_nSize, oColumn.Length());
         else
             continue;
@@ -152,7 +152,7 @@ void CSQLSchema::CheckTable(const CTable& oTable, CSQLSource& rSource, CStrArray
     }
     if (nResult != pCursor->ColumnCount())
     {
-        strFault.Format("table \"%s\" has %d columns; %d were expected", oTable.Name(), pCursor->ColumnCount(),
+        strFault.Format("table \"%s\" has %d columns; %d were expected", rTable.Name(), pCursor->ColumnCount(),
                         nResult);
         vFaults.Add(strFault);
     }

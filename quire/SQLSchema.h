@@ -18,14 +18,14 @@ class CTable;
 class CSQLSchema
 {
 public:
-    explicit CSQLSchema(const CQRDB& oDB) : m_oDB(oDB) {}
+    explicit CSQLSchema(const CQRDB& rDB) : m_oDB(rDB) {}
 
     // The stored (non-transient) registered tables, each after every table
     // it refers to.
     std::vector<const CTable*> DependencyOrder() const;
 
     // "CREATE TABLE ..." of one table in the source's dialect.
-    static CString CreateStatement(const CTable& oTable, const CSQLSource& oSource);
+    static CString CreateStatement(const CTable& rTable, const CSQLSource& rSource);
 
     // Drops the database's tables that the source holds (children first) and
     // creates them all empty (parents first). Run it in a transaction.
@@ -38,7 +38,7 @@ public:
     CStrArray Faults(CSQLSource& rSource) const;
 
 private:
-    void CheckTable(const CTable& oTable, CSQLSource& rSource, CStrArray& vFaults) const;
+    void CheckTable(const CTable& rTable, CSQLSource& rSource, CStrArray& vFaults) const;
 
     const CQRDB& m_oDB;   // the database described; not owned
 };

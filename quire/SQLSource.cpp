@@ -29,33 +29,33 @@ CString CSQLSource::QuoteText(const char* pszText)
     return strQuoted;
 }
 
-CString CSQLSource::TypeOf(const CColumn& oColumn, const CTypeNames& oNames)
+CString CSQLSource::TypeOf(const CColumn& rColumn, const CTypeNames& rNames)
 {
     CString strType;
-    switch (oColumn.ColType())
+    switch (rColumn.ColType())
     {
     case QRCT_INT:
     case QRCT_IDENTITY:
-        return oNames.pszInteger;
+        return rNames.pszInteger;
     case QRCT_DOUBLE:
-        return oNames.pszReal;
+        return rNames.pszReal;
     case QRCT_BOOL:
-        return oNames.pszBoolean;
+        return rNames.pszBoolean;
     case QRCT_CHAR:
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
-        strType.Format("VARCHAR(%d)", oColumn.Length());
+        strType.Format("VARCHAR(%d)", rColumn.Length());
         return strType;
     case QRCT_DATETIME:
-        return oColumn.DateOnly() ? oNames.pszDate : oNames.pszDateTime;
+        return rColumn.DateOnly() ? rNames.pszDate : rNames.pszDateTime;
     case QRCT_DATE:
-        return oNames.pszDate;
+        return rNames.pszDate;
     case QRCT_TIME:
-        return oNames.pszTime;
+        return rNames.pszTime;
     case QRCT_TIMESTAMP:
-        return oNames.pszStamp;
+        return rNames.pszStamp;
     default:
         ASSERT(FALSE);   // addresses are never stored
-        return oNames.pszInteger;
+        return rNames.pszInteger;
     }
 }

@@ -33,11 +33,11 @@ public:
     // Runs a prepared statement once with the values currently bound. A
     // source may send it without waiting for its answer; a refusal is then
     // reported by a later call, and always before a commit.
-    virtual void Execute(const char* pszQuery, CSQLParams& oParams) = 0;
+    virtual void Execute(const char* pszQuery, CSQLParams& rParams) = 0;
     // Runs a prepared statement once, waiting for its answer, and returns
     // how many rows it changed (an update or delete naming a row version
     // changes none when the row was changed since).
-    virtual int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) = 0;
+    virtual int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) = 0;
 
     // Runs a statement that takes no values and returns no records (schema
     // statements, transactions).
@@ -45,7 +45,7 @@ public:
     // Whether the database holds a table of that name.
     virtual bool TableExists(const char* pszName) = 0;
     // The database's type for values of a column, for example "VARCHAR(50)".
-    virtual CString TypeName(const CColumn& oColumn) const = 0;
+    virtual CString TypeName(const CColumn& rColumn) const = 0;
 
     // The database's own kind, for the statements the dialects write
     // differently (sequences, locks).
@@ -78,7 +78,7 @@ public:
         const char* pszStamp;      // QRCT_TIMESTAMP
     };
     // The dialect's type of a column; every text is "VARCHAR(length)".
-    static CString TypeOf(const CColumn& oColumn, const CTypeNames& oNames);
+    static CString TypeOf(const CColumn& rColumn, const CTypeNames& rNames);
 
     // A name as a quoted SQL identifier: in double quotes, a double quote in
     // it doubled. Every table and column name enters a statement this way.

@@ -16,10 +16,10 @@
 
 namespace
 {
-[[noreturn]] void Refuse(const CField& oField, const char* pszProblem)
+[[noreturn]] void Refuse(const CField& rField, const char* pszProblem)
 {
     CString strText;
-    strText.Format("Table \"%s\", column \"%s\": %s", oField.Column().Table().Name(), oField.Column().Name(),
+    strText.Format("Table \"%s\", column \"%s\": %s", rField.Column().Table().Name(), rField.Column().Name(),
                    pszProblem);
     throw CSQLException(CSQLException::VALUE_ERROR, strText);
 }
@@ -55,115 +55,115 @@ bool FitsInt32(int64_t n)
     return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
 }
 
-int32_t IntIn(const CField& oField, const CSQLValue& oValue)
+int32_t IntIn(const CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::INTEGER)
-        Refuse(oField, "a whole number was expected");
-    if (!FitsInt32(oValue.m_nInt))
-        Refuse(oField, "the number is outside the range of a 32-bit integer");
-    return static_cast<int32_t>(oValue.m_nInt);
+    if (rValue.m_eKind != CSQLValue::EKind::INTEGER)
+        Refuse(rField, "a whole number was expected");
+    if (!FitsInt32(rValue.m_nInt))
+        Refuse(rField, "the number is outside the range of a 32-bit integer");
+    return static_cast<int32_t>(rValue.m_nInt);
 }
 
-void StoreInt(CField& oField, const CSQLValue& oValue)
+void StoreInt(CField& rField, const CSQLValue& rValue)
 {
-    const int32_t iValue = IntIn(oField, oValue);
-    const CColumn& oColumn = oField.Column();
+    const int32_t iValue = IntIn(rField, rValue);
+    const CColumn& oColumn = rField.Column();
     if (oColumn.ForeignKey() && oColumn.FKTable() != nullptr &&
         oColumn.FKTable()->SelectRow(oColumn.FKColumn(), CValue(static_cast<int>(iValue))) == nullptr)
     {
         CString strProblem;
         strProblem.Format("%d refers to no row of \"%s\"", iValue, oColumn.FKTable()->Name());
-        Refuse(oField, strProblem);
+        Refuse(rField, strProblem);
     }
-    oField = static_cast<int>(iValue);
+    rField = static_cast<int>(iValue);
 }
 
-void StoreText(CField& oField, const CSQLValue& oValue)
+void StoreText(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::TEXT)
-        Refuse(oField, "a text was expected");
-    const std::string strText = CCodePage::FromUtf8(oValue.m_strText);
+    if (rValue.m_eKind != CSQLValue::EKind::TEXT)
+        Refuse(rField, "a text was expected");
+    const std::string strText = CCodePage::FromUtf8(rValue.m_strText);
     if (strText.find('\0') != std::string::npos)
-        Refuse(oField, "the text holds a NUL character");
-    RefuseIfLonger(oField, strText.size());
-    if (oField.Column().ColType() == QRCT_CHAR)
-        oField = strText.empty() ? '\0' : strText[0];
+        Refuse(rField, "the text holds a NUL character");
+    RefuseIfLonger(rField, strText.size());
+    if (rField.Column().ColType() == QRCT_CHAR)
+        rField = strText.empty() ? '\0' : strText[0];
     else
-        oField = strText.c_str();
+        rField = strText.c_str();
 }
 
-void StoreReal(CField& oField, const CSQLValue& oValue)
+void StoreReal(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind == CSQLValue::EKind::INTEGER)
-        oField = static_cast<double>(oValue.m_nInt);
-    else if (oValue.m_eKind != CSQLValue::EKind::REAL)
-        Refuse(oField, "a number was expected");
-    else if (!std::isfinite(oValue.m_dReal))
+    if (rValue.m_eKind == CSQLValue::EKind::INTEGER)
+        rField = static_cast<double>(rValue.m_nInt);
+    else if (rValue.m_eKind != CSQLValue::EKind::REAL)
+        Refuse(rField, "a number was expected");
+    else if (!std::isfinite(rValue.m_dReal))
     {
         CString strProblem;
-        strProblem.Format("the number is not finite (%g)", oValue.m_dReal);
-        Refuse(oField, strProblem);
+        strProblem.Format("the number is not finite (%g)", rValue.m_dReal);
+        Refuse(rField, strProblem);
     }
     else
-        oField = oValue.m_dReal;
+        rField = rValue.m_dReal;
 }
 
-void StoreBool(CField& oField, const CSQLValue& oValue)
+void StoreBool(CField& rField, const CSQLValue& rValue)
 {
-    const bool bKind = oValue.m_eKind == CSQLValue::EKind::BOOL || oValue.m_eKind == CSQLValue::EKind::INTEGER;
-    if (!bKind || (oValue.m_nInt != 0 && oValue.m_nInt != 1))
-        Refuse(oField, "a truth value (0 or 1) was expected");
-    oField = oValue.m_nInt != 0;
+    const bool bKind = rValue.m_eKind == CSQLValue::EKind::BOOL || rValue.m_eKind == CSQLValue::EKind::INTEGER;
+    if (!bKind || (rValue.m_nInt != 0 && rValue.m_nInt != 1))
+        Refuse(rField, "a truth value (0 or 1) was expected");
+    rField = rValue.m_nInt != 0;
 }
 
-void StoreInstant(CField& oField, const CSQLValue& oValue, CMidnightCache& rMidnights)
+void StoreInstant(CField& rField, const CSQLValue& rValue, CMidnightCache& rMidnights)
 {
-    int64_t nSeconds = oValue.m_nInt;
-    if (oValue.m_eKind == CSQLValue::EKind::DATE)
+    int64_t nSeconds = rValue.m_nInt;
+    if (rValue.m_eKind == CSQLValue::EKind::DATE)
     {
         int32_t tMidnight = 0;
-        if (!rMidnights.Midnight(oValue.m_nInt, tMidnight))
-            Refuse(oField, "the date lies outside the days a date and time value holds (13 December 1901 to 19 January 2038)");
+        if (!rMidnights.Midnight(rValue.m_nInt, tMidnight))
+            Refuse(rField, "the date lies outside the days a date and time value holds (13 December 1901 to 19 January 2038)");
         nSeconds = tMidnight;
     }
-    else if (oValue.m_eKind != CSQLValue::EKind::INSTANT)
-        Refuse(oField, "a date and time was expected");
+    else if (rValue.m_eKind != CSQLValue::EKind::INSTANT)
+        Refuse(rField, "a date and time was expected");
     if (!FitsInt32(nSeconds))
-        Refuse(oField, "the date lies outside 1901-12-13 to 2038-01-19");
-    oField = static_cast<time_t>(nSeconds);
+        Refuse(rField, "the date lies outside 1901-12-13 to 2038-01-19");
+    rField = static_cast<time_t>(nSeconds);
 }
 
-void StoreStamp(CField& oField, const CSQLValue& oValue)
+void StoreStamp(CField& rField, const CSQLValue& rValue)
 {
-    if (oValue.m_eKind != CSQLValue::EKind::STAMP)
-        Refuse(oField, "a timestamp was expected");
-    oField = oValue.m_oStamp;
+    if (rValue.m_eKind != CSQLValue::EKind::STAMP)
+        Refuse(rField, "a timestamp was expected");
+    rField = rValue.m_oStamp;
 }
 }   // namespace
 
-CSQLValue CSQLValue::FromField(const CField& oField)
+CSQLValue CSQLValue::FromField(const CField& rField)
 {
     CSQLValue oValue;
-    if (oField.IsNull())
+    if (rField.IsNull())
         return oValue;
-    switch (oField.Column().ColType())
+    switch (rField.Column().ColType())
     {
     case QRCT_INT:
     case QRCT_IDENTITY:
         oValue.m_eKind = EKind::INTEGER;
-        oValue.m_nInt = oField.GetInt();
+        oValue.m_nInt = rField.GetInt();
         break;
     case QRCT_DOUBLE:
         oValue.m_eKind = EKind::REAL;
-        oValue.m_dReal = oField.GetDouble();
+        oValue.m_dReal = rField.GetDouble();
         break;
     case QRCT_BOOL:
         oValue.m_eKind = EKind::BOOL;
-        oValue.m_nInt = oField.GetBool() ? 1 : 0;
+        oValue.m_nInt = rField.GetBool() ? 1 : 0;
         break;
     case QRCT_CHAR:
     {
-        const char szChar[2] = {oField.GetChar(), '\0'};
+        const char szChar[2] = {rField.GetChar(), '\0'};
         oValue.m_eKind = EKind::TEXT;
         oValue.m_strText = CCodePage::ToUtf8(szChar);
         break;
@@ -171,14 +171,14 @@ CSQLValue CSQLValue::FromField(const CField& oField)
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
         oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText = CCodePage::ToUtf8(oField.GetString());
+        oValue.m_strText = CCodePage::ToUtf8(rField.GetString());
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
         oValue.m_eKind = EKind::INSTANT;
-        oValue.m_nInt = static_cast<int32_t>(oField.GetTimeT());
-        if (oField.Column().DateOnly())
+        oValue.m_nInt = static_cast<int32_t>(rField.GetTimeT());
+        if (rField.Column().DateOnly())
         {
             oValue.m_eKind = EKind::DATE;
             oValue.m_nInt = LocalDay(oValue.m_nInt);
@@ -186,7 +186,7 @@ CSQLValue CSQLValue::FromField(const CField& oField)
         break;
     case QRCT_TIMESTAMP:
         oValue.m_eKind = EKind::STAMP;
-        oValue.m_oStamp = oField.GetTimeStamp();
+        oValue.m_oStamp = rField.GetTimeStamp();
         break;
     default:
         break;   // addresses never leave the program
@@ -208,48 +208,48 @@ CSQLValue CSQLValue::Text(const CField& rField, std::string_view svUtf8)
     return oValue;
 }
 
-void CSQLValue::StoreIn(CField& oField) const
+void CSQLValue::StoreIn(CField& rField) const
 {
     CMidnightCache oMidnights;
-    StoreIn(oField, oMidnights);
+    StoreIn(rField, oMidnights);
 }
 
-void CSQLValue::StoreIn(CField& oField, CMidnightCache& rMidnights) const
+void CSQLValue::StoreIn(CField& rField, CMidnightCache& rMidnights) const
 {
     if (m_eKind == EKind::NUL)
     {
-        if (!oField.Column().Nullable())
-            Refuse(oField, "NULL where the column needs a value");
-        oField = null;
+        if (!rField.Column().Nullable())
+            Refuse(rField, "NULL where the column needs a value");
+        rField = null;
         return;
     }
-    switch (oField.Column().ColType())
+    switch (rField.Column().ColType())
     {
     case QRCT_INT:
     case QRCT_IDENTITY:
-        StoreInt(oField, *this);
+        StoreInt(rField, *this);
         break;
     case QRCT_DOUBLE:
-        StoreReal(oField, *this);
+        StoreReal(rField, *this);
         break;
     case QRCT_BOOL:
-        StoreBool(oField, *this);
+        StoreBool(rField, *this);
         break;
     case QRCT_CHAR:
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
-        StoreText(oField, *this);
+        StoreText(rField, *this);
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
-        StoreInstant(oField, *this, rMidnights);
+        StoreInstant(rField, *this, rMidnights);
         break;
     case QRCT_TIMESTAMP:
-        StoreStamp(oField, *this);
+        StoreStamp(rField, *this);
         break;
     default:
-        Refuse(oField, "the column holds addresses, which are never read");
+        Refuse(rField, "the column holds addresses, which are never read");
     }
 }
 
@@ -361,15 +361,15 @@ bool CSQLValue::ParseInstantText(std::string_view svText, int64_t& nSeconds)
     return true;
 }
 
-std::string CSQLValue::StampText(const CTimeStamp& oStamp)
+std::string CSQLValue::StampText(const CTimeStamp& rStamp)
 {
     char szText[48];
-    std::snprintf(szText, sizeof(szText), "%04d-%02u-%02u %02u:%02u:%02u", oStamp.m_nYear, oStamp.m_nMonth,
-                  oStamp.m_nDay, oStamp.m_nHour, oStamp.m_nMinute, oStamp.m_nSecond);
+    std::snprintf(szText, sizeof(szText), "%04d-%02u-%02u %02u:%02u:%02u", rStamp.m_nYear, rStamp.m_nMonth,
+                  rStamp.m_nDay, rStamp.m_nHour, rStamp.m_nMinute, rStamp.m_nSecond);
     std::string strText = szText;
-    if (oStamp.m_nFraction != 0)
+    if (rStamp.m_nFraction != 0)
     {
-        std::snprintf(szText, sizeof(szText), ".%09" PRIu32, oStamp.m_nFraction);
+        std::snprintf(szText, sizeof(szText), ".%09" PRIu32, rStamp.m_nFraction);
         strText += szText;
     }
     return strText;
@@ -377,7 +377,7 @@ std::string CSQLValue::StampText(const CTimeStamp& oStamp)
 
 // A timestamp's year may be signed and of up to five digits (the field holds
 // -32768 to 32767); the rest reads as an instant's text does.
-bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
+bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& rStamp)
 {
     const bool bNegative = Skip(svText, '-');
     int64_t iYear = 0;
@@ -410,7 +410,7 @@ bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& oStamp)
     }
     if (!svText.empty() || iYear < -32768 || iYear > 32767)
         return false;
-    oStamp = {static_cast<int16_t>(iYear),
+    rStamp = {static_cast<int16_t>(iYear),
               static_cast<uint16_t>(nMonth),
               static_cast<uint16_t>(nDay),
               static_cast<uint16_t>(nHour),

@@ -35,7 +35,7 @@ public:
     };
 
     // The value of a field, by its column type: DATE for a date-only column.
-    static CSQLValue FromField(const CField& oField);
+    static CSQLValue FromField(const CField& rField);
 
     // A text the database holds for field rField, read from the database's
     // own buffer. One longer than a text column holds is refused
@@ -55,8 +55,8 @@ public:
     // date whose local midnight no time value holds. A DATE becomes local
     // midnight of its day through rMidnights, which a read keeps for all its
     // values; the form without it makes a cache of its own.
-    void StoreIn(CField& oField, CMidnightCache& rMidnights) const;
-    void StoreIn(CField& oField) const;
+    void StoreIn(CField& rField, CMidnightCache& rMidnights) const;
+    void StoreIn(CField& rField) const;
 
     // The texts of a database that keeps dates and times as text (SQLite).
     // An instant as the local date and time with the zone's offset,
@@ -74,8 +74,8 @@ public:
     // A timestamp's calendar fields as "YYYY-MM-DD HH:MM:SS[.fffffffff]"
     // (the fraction as nine digits when not 0), and back: a fraction of up
     // to nine digits, held in nanoseconds.
-    static std::string StampText(const CTimeStamp& oStamp);
-    static bool ParseStampText(std::string_view svText, CTimeStamp& oStamp);
+    static std::string StampText(const CTimeStamp& rStamp);
+    static bool ParseStampText(std::string_view svText, CTimeStamp& rStamp);
 
     EKind m_eKind = EKind::NUL;
     int64_t m_nInt = 0;

@@ -4,17 +4,17 @@
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
 
-void CStrMapIndex::AddRow(CRow& oRow)
+void CStrMapIndex::AddRow(CRow& rRow)
 {
     // A duplicate is refused: the index keeps the row that holds the key.
-    if (CHECKED(FindRow(oRow[m_nColumn].GetValue()) == NULL))
-        m_oMap.Add(oRow[m_nColumn].GetString(), &oRow);
+    if (CHECKED(FindRow(rRow[m_nColumn].GetValue()) == NULL))
+        m_oMap.Add(rRow[m_nColumn].GetString(), &rRow);
 }
 
-void CStrMapIndex::RemoveRow(CRow& oRow)
+void CStrMapIndex::RemoveRow(CRow& rRow)
 {
-    const char* pszKey = oRow[m_nColumn].GetString();
-    if (m_oMap.Find(pszKey) == &oRow)
+    const char* pszKey = rRow[m_nColumn].GetString();
+    if (m_oMap.Find(pszKey) == &rRow)
         m_oMap.Remove(pszKey);
 }
 
@@ -23,9 +23,9 @@ void CStrMapIndex::Reserve(int nRows)
     ReserveMap(m_oMap, nRows);
 }
 
-CRow* CStrMapIndex::FindRow(const CValue& oValue) const
+CRow* CStrMapIndex::FindRow(const CValue& rValue) const
 {
-    if (!CHECKED(oValue.m_eType == QRST_STRING))
+    if (!CHECKED(rValue.m_eType == QRST_STRING))
         return nullptr;
-    return m_oMap.Find(oValue.m_pszValue);
+    return m_oMap.Find(rValue.m_pszValue);
 }

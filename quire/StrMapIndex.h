@@ -10,16 +10,16 @@
 class CStrMapIndex : public CUniqueIndex
 {
 public:
-    CStrMapIndex(CTable& oTable, int nColumn) : CUniqueIndex(oTable, nColumn) {}
+    CStrMapIndex(CTable& rTable, int nColumn) : CUniqueIndex(rTable, nColumn) {}
     ~CStrMapIndex() override = default;
 
     int RowCount() const override { return m_oMap.Count(); }
-    void AddRow(CRow& oRow) override;
-    void RemoveRow(CRow& oRow) override;
+    void AddRow(CRow& rRow) override;
+    void RemoveRow(CRow& rRow) override;
     void Truncate() override { m_oMap.RemoveAll(); }
     void Reserve(int nRows) override;
-    // REQUIRES: oValue.m_eType == QRST_STRING
-    CRow* FindRow(const CValue& oValue) const override;
+    // REQUIRES: rValue.m_eType == QRST_STRING
+    CRow* FindRow(const CValue& rValue) const override;
 
     int Buckets() const { return m_oMap.Buckets(); }
 

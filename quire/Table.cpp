@@ -55,11 +55,11 @@ constexpr int MIN_INDEX_ROOM = 12;
 constexpr int MAX_INDEX_ROOM = 4 * 65537;
 
 // Parameter n of a statement takes the field of column vPositions[n].
-void DescribeParams(CSQLParams& oParams, const CColumnSet& vColumns, const std::vector<int>& vPositions)
+void DescribeParams(CSQLParams& rParams, const CColumnSet& vColumns, const std::vector<int>& vPositions)
 {
-    for (int n = 0; n < oParams.Count() && n < static_cast<int>(vPositions.size()); ++n)
+    for (int n = 0; n < rParams.Count() && n < static_cast<int>(vPositions.size()); ++n)
     {
-        CSQLParam& oParam = oParams.Param(n);
+        CSQLParam& oParam = rParams.Param(n);
         oParam.m_nColumn = vPositions[static_cast<size_t>(n)];
         oParam.m_eColType = vColumns[oParam.m_nColumn].ColType();
         oParam.m_nLength = vColumns[oParam.m_nColumn].Length();
@@ -67,8 +67,8 @@ void DescribeParams(CSQLParams& oParams, const CColumnSet& vColumns, const std::
 }
 }   // namespace
 
-CTable::CTable(CQRDB& oDB, const char* pszName, int nFlags)
-    : m_oDB(oDB), m_strName(pszName ? pszName : ""), m_nFlags(nFlags), m_nInserts(0), m_nUpdates(0), m_nDeletes(0),
+CTable::CTable(CQRDB& rDB, const char* pszName, int nFlags)
+    : m_oDB(rDB), m_strName(pszName ? pszName : ""), m_nFlags(nFlags), m_nInserts(0), m_nUpdates(0), m_nDeletes(0),
       m_nIdentCol(-1), m_nIdentValue(0), m_nIndexRoom(MIN_INDEX_ROOM)
 {
     ASSERT(pszName != NULL);
@@ -105,17 +105,17 @@ bool CTable::CanChangeColumns() const
     return CHECKED(m_vRows.Count() == 0);
 }
 
-int CTable::AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn, int nFlags)
+int CTable::AddForeignKey(const char* pszName, CTable& rFKTable, int nFKColumn, int nFlags)
 {
     GUARD(pszName != NULL, -1);
     GUARD(CanChangeColumns(), -1);
     GUARD(FindColumn(pszName) == -1, -1);
-    GUARD((nFKColumn >= 0) && (nFKColumn < oFKTable.ColumnCount()), -1);
-    GUARD(oFKTable.m_vColumns[nFKColumn].Unique(), -1);
-    GUARD(oFKTable.m_vColumns[nFKColumn].Index() != NULL, -1);
+    GUARD((nFKColumn >= 0) && (nFKColumn < rFKTable.ColumnCount()), -1);
+    GUARD(rFKTable.m_vColumns[nFKColumn].Unique(), -1);
+    GUARD(rFKTable.m_vColumns[nFKColumn].Index() != NULL, -1);
     GUARD(nFlags & CColumn::FOREIGN_KEY, -1);
     return AppendColumn(
-        std::make_unique<CColumn>(*this, pszName, oFKTable, nFKColumn, oFKTable.m_vColumns[nFKColumn], nFlags));
+        std::make_unique<CColumn>(*this, pszName, rFKTable, nFKColumn, rFKTable.m_vColumns[nFKColumn], nFlags));
 }
 
 int CTable::AddColumn(const char* pszName, QRColType eType, int nLength, int nFlags)
@@ -246,26 +246,26 @@ int CTable::IndexedRows(int nColumn) const
     return m_vRows.Count() - m_vUnindexed[nColumn];
 }
 
-void CTable::IndexRow(CRow& oRow, bool bReport)
+void CTable::IndexRow(CRow& rRow, bool bReport)
 {
     for (const auto& [k, pIndex] : RowLayout().UniqueIndexes())
     {
-        const CValue oKey = oRow[k].GetValue();
+        const CValue oKey = rRow[k].GetValue();
         // The index reports a duplicate key and keeps its first row; a row
         // left out is counted so that the counts still agree.
         if (bReport || pIndex->FindRow(oKey) == nullptr)
-            pIndex->AddRow(oRow);
-        if (pIndex->FindRow(oKey) != &oRow)
+            pIndex->AddRow(rRow);
+        if (pIndex->FindRow(oKey) != &rRow)
             ++m_vUnindexed[k];
     }
 }
 
-void CTable::UnindexRow(CRow& oRow)
+void CTable::UnindexRow(CRow& rRow)
 {
     for (const auto& [k, pIndex] : RowLayout().UniqueIndexes())
     {
-        if (pIndex->FindRow(oRow[k].GetValue()) == &oRow)
-            pIndex->RemoveRow(oRow);
+        if (pIndex->FindRow(rRow[k].GetValue()) == &rRow)
+            pIndex->RemoveRow(rRow);
         else
             --m_vUnindexed[k];
     }
@@ -315,43 +315,43 @@ std::unique_ptr<CRow> CTable::CreateRow()
     return std::make_unique<CRow>(*this);
 }
 
-void CTable::AppendRow(CRow& oRow)
+void CTable::AppendRow(CRow& rRow)
 {
     // The array itself grows by four items at a time.
     if (m_vRows.Size() == m_vRows.AllocSize())
         m_vRows.Reserve(std::max(16, 2 * m_vRows.Size()));
-    m_vRows.Add(&oRow);
+    m_vRows.Add(&rRow);
 }
 
-void CTable::InsertRow(CRow& oRow, bool bNew)
+void CTable::InsertRow(CRow& rRow, bool bNew)
 {
-    Admit(oRow, bNew, true);
+    Admit(rRow, bNew, true);
 }
 
-void CTable::Admit(CRow& oRow, bool bNew, bool bIssueIdentity)
+void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
 {
-    GUARD(&oRow.Table() == this);
-    GUARD(oRow.InTable() == false);
-    GUARD(!IsNullRow(oRow));
-    GUARD(oRow.ColumnCount() == m_vColumns.Count());
+    GUARD(&rRow.Table() == this);
+    GUARD(rRow.InTable() == false);
+    GUARD(!IsNullRow(rRow));
+    GUARD(rRow.ColumnCount() == m_vColumns.Count());
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
-    OnBeforeInsert(oRow);
+    OnBeforeInsert(rRow);
     if (m_nIdentCol != -1 && bIssueIdentity)
-        oRow[m_nIdentCol] = ++m_nIdentValue;
-    CheckRow(oRow, false);
+        rRow[m_nIdentCol] = ++m_nIdentValue;
+    CheckRow(rRow, false);
     CheckIndexes();
     GrowIndexes(m_vRows.Count() + 1);
-    IndexRow(oRow, true);
+    IndexRow(rRow, true);
     if (bNew)
     {
-        oRow.SetInserted();
+        rRow.SetInserted();
         ++m_nInserts;
     }
     else
-        oRow.SetExisting();
-    AppendRow(oRow);
+        rRow.SetExisting();
+    AppendRow(rRow);
     Changed();
-    OnAfterInsert(oRow);
+    OnAfterInsert(rRow);
 }
 
 CRow* CTable::InsertRow(std::unique_ptr<CRow> pRow, bool bNew)
@@ -366,9 +366,9 @@ CRow* CTable::InsertRow(std::unique_ptr<CRow> pRow, bool bNew)
     return (RowCount() > 0 && m_vRows[RowCount() - 1] == pTaken) ? pTaken : nullptr;
 }
 
-void CTable::DeleteRow(CRow& oRow)
+void CTable::DeleteRow(CRow& rRow)
 {
-    const int n = m_vRows.Find(&oRow);
+    const int n = m_vRows.Find(&rRow);
     if (n != -1)
         DeleteRow(n);
 }
@@ -389,7 +389,7 @@ void CTable::DeleteRow(int n)
 
 // A table shared in groups remembers the group of each row it deletes, so
 // that the group is written again.
-void CTable::RememberDeletion(const CRow& oRow)
+void CTable::RememberDeletion(const CRow& rRow)
 {
     const int nGroup = m_pSQLVersions != nullptr ? CTableSync::GroupColumnOf(*this, *m_pSQLVersions) : -1;
     if (Transient() || (!HasPrimaryKey() && nGroup == -1))
@@ -397,7 +397,7 @@ void CTable::RememberDeletion(const CRow& oRow)
     auto pKey = std::make_unique<CRow>(*this);
     for (int k = 0; k < m_vColumns.Count(); ++k)
         if (m_vColumns[k].PrimaryKey() || k == nGroup)
-            (*pKey)[k] = oRow[k];
+            (*pKey)[k] = rRow[k];
     m_vDeletedKeys.push_back(std::move(pKey));
 }
 
@@ -428,10 +428,10 @@ bool CTable::HasPrimaryKey() const
     return false;
 }
 
-void CTable::DeleteRows(const CResultSet& oRS)
+void CTable::DeleteRows(const CResultSet& rRS)
 {
-    for (int i = 0; i < oRS.Count(); ++i)
-        DeleteRow(oRS[i]);
+    for (int i = 0; i < rRS.Count(); ++i)
+        DeleteRow(rRS[i]);
 }
 
 void CTable::Truncate()
@@ -443,15 +443,15 @@ void CTable::Truncate()
     Changed();
 }
 
-void CTable::InsertRows(const CTable& oTable)
+void CTable::InsertRows(const CTable& rTable)
 {
-    GUARD(ColumnCount() == oTable.ColumnCount());
+    GUARD(ColumnCount() == rTable.ColumnCount());
     // Counted before the loop: a table may insert copies of its own rows.
-    const int nRows = oTable.RowCount();
+    const int nRows = rTable.RowCount();
     for (int i = 0; i < nRows; ++i)
     {
         std::unique_ptr<CRow> pRow = CreateRow();
-        const CRow& oSource = oTable.Row(i);
+        const CRow& oSource = rTable.Row(i);
         for (int k = 0; k < ColumnCount(); ++k)
             (*pRow)[k] = oSource[k];
         InsertRow(std::move(pRow), true);
@@ -465,9 +465,9 @@ CRow& CTable::NullRow() const
     return *m_pNullRow;
 }
 
-bool CTable::IsNullRow(const CRow& oRow) const
+bool CTable::IsNullRow(const CRow& rRow) const
 {
-    return &oRow == m_pNullRow.get();
+    return &rRow == m_pNullRow.get();
 }
 
 // ---- Selection -------------------------------------------------------------
@@ -477,34 +477,34 @@ CResultSet CTable::Select() const
     return CResultSet(*this, m_vRows);
 }
 
-CRow* CTable::SelectRow(int nColumn, const CValue& oValue) const
+CRow* CTable::SelectRow(int nColumn, const CValue& rValue) const
 {
     GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()), nullptr);
-    GUARD(oValue.m_bNull == false, nullptr);
+    GUARD(rValue.m_bNull == false, nullptr);
     GUARD(m_vColumns[nColumn].Unique(), nullptr);
     GUARD(m_vColumns[nColumn].Index() != NULL, nullptr);
-    GUARD(oValue.m_eType == m_vColumns[nColumn].StgType(), nullptr);
+    GUARD(rValue.m_eType == m_vColumns[nColumn].StgType(), nullptr);
     CUniqueIndex* pIndex = UniqueIndex(nColumn);
-    return pIndex ? pIndex->FindRow(oValue) : nullptr;
+    return pIndex ? pIndex->FindRow(rValue) : nullptr;
 }
 
-CRow* CTable::SelectRow(int nColumn, const CField& oField) const
+CRow* CTable::SelectRow(int nColumn, const CField& rField) const
 {
-    return SelectRow(nColumn, oField.GetValue());
+    return SelectRow(nColumn, rField.GetValue());
 }
 
-CResultSet CTable::Select(const CWhere& oWhere) const
+CResultSet CTable::Select(const CWhere& rWhere) const
 {
     CResultSet oResult(*this);
     for (CRow* pRow : m_vRows)
-        if (oWhere.Matches(*pRow))
+        if (rWhere.Matches(*pRow))
             oResult.Add(pRow);
     return oResult;
 }
 
-bool CTable::Exists(const CWhere& oWhere) const
+bool CTable::Exists(const CWhere& rWhere) const
 {
-    return std::any_of(m_vRows.begin(), m_vRows.end(), [&oWhere](const CRow* pRow) { return oWhere.Matches(*pRow); });
+    return std::any_of(m_vRows.begin(), m_vRows.end(), [&rWhere](const CRow* pRow) { return rWhere.Matches(*pRow); });
 }
 
 // ---- Modified state --------------------------------------------------------
@@ -563,7 +563,7 @@ void CTable::MarkRowsInserted()
 
 // A failure leaves the table empty, never partly read: the rows read so far
 // are deleted before the error goes on.
-void CTable::Read(CStream& oStream)
+void CTable::Read(CStream& rStream)
 {
     TruncateIndexes();
     m_vRows.DeleteAll();
@@ -571,26 +571,26 @@ void CTable::Read(CStream& oStream)
     if (Transient())
         return;
     int32_t nColumns = 0;
-    oStream.Read(nColumns);
+    rStream.Read(nColumns);
     if (nColumns != m_vColumns.Count())
-        oStream.Throw(CRow::FORMAT_ERROR);
+        rStream.Throw(CRow::FORMAT_ERROR);
     int32_t nRows = 0;
-    oStream.Read(nRows);
+    rStream.Read(nRows);
     const uint64_t nMinRow = std::max<uint32_t>(CRow(*this).MinImageSize(), 1);
-    if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > oStream.Remaining())
-        oStream.Throw(CRow::FORMAT_ERROR);
+    if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > rStream.Remaining())
+        rStream.Throw(CRow::FORMAT_ERROR);
 
     int32_t nIdentValue = 0;
     int nHighest = 0;
     try
     {
-        ReadRows(oStream, nRows);
-        oStream.Read(nIdentValue);
+        ReadRows(rStream, nRows);
+        rStream.Read(nIdentValue);
         nHighest = std::max(nIdentValue, HighestIdentity());
         // A counter that cannot issue another identity would overflow on the
         // next insert.
         if (m_nIdentCol != -1 && nHighest == std::numeric_limits<int>::max())
-            oStream.Throw(CRow::FORMAT_ERROR);
+            rStream.Throw(CRow::FORMAT_ERROR);
     }
     catch (...)
     {
@@ -615,13 +615,13 @@ void CTable::Read(CStream& oStream)
 
 // The rows go straight into the table's array, taken in as they are read;
 // they are checked and indexed once all of them are in.
-void CTable::ReadRows(CStream& oStream, int nRows)
+void CTable::ReadRows(CStream& rStream, int nRows)
 {
     m_vRows.Reserve(nRows);
     for (int i = 0; i < nRows; ++i)
     {
         auto pRow = std::make_unique<CRow>(*this);
-        pRow->Read(oStream);
+        pRow->Read(rStream);
         m_vRows.Add(pRow.release());
     }
 }
@@ -639,21 +639,21 @@ int CTable::HighestIdentity() const
 //   columns  := int32 the table's column count
 //   rows     := int32 N, then N row images in table order
 //   identity := int32 the last identity value issued (0 if none)
-void CTable::Write(CStream& oStream)
+void CTable::Write(CStream& rStream)
 {
     if (Transient())
         return;
-    oStream.Write(static_cast<int32_t>(m_vColumns.Count()));
-    oStream.Write(static_cast<int32_t>(m_vRows.Count()));
+    rStream.Write(static_cast<int32_t>(m_vColumns.Count()));
+    rStream.Write(static_cast<int32_t>(m_vRows.Count()));
     for (CRow* pRow : m_vRows)
-        pRow->Write(oStream);
-    oStream.Write(static_cast<int32_t>(m_nIdentValue));
+        pRow->Write(rStream);
+    rStream.Write(static_cast<int32_t>(m_nIdentValue));
     ClearChanges();
 }
 
-void CTable::Dump(CStream& oStream) const
+void CTable::Dump(CStream& rStream) const
 {
-    CTableDump oDump(*this, oStream);
+    CTableDump oDump(*this, rStream);
     for (const CRow* pRow : m_vRows)
         oDump.Row(*pRow);
     oDump.End();
@@ -704,7 +704,7 @@ CString CTable::SelectOf(const CString& strColumns) const
     return strQuery;
 }
 
-bool CTable::MatchColumns(CSQLCursor& oCursor, int nExtra) const
+bool CTable::MatchColumns(CSQLCursor& rCursor, int nExtra) const
 {
     int nMatched = 0;
     for (int i = 0; i < m_vColumns.Count(); ++i)
@@ -712,8 +712,8 @@ bool CTable::MatchColumns(CSQLCursor& oCursor, int nExtra) const
         const CColumn& oTabColumn = m_vColumns[i];
         if (oTabColumn.Transient())
             continue;
-        GUARD(nMatched < oCursor.ColumnCount(), false);
-        CSQLColumn& oSQLColumn = oCursor.Column(nMatched++);
+        GUARD(nMatched < rCursor.ColumnCount(), false);
+        CSQLColumn& oSQLColumn = rCursor.Column(nMatched++);
         GUARD(std::strcmp(oTabColumn.Name(), oSQLColumn.m_strName) == 0, false);
         GUARD(!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize)), false);
         oSQLColumn.m_nColumn = i;
@@ -721,9 +721,9 @@ bool CTable::MatchColumns(CSQLCursor& oCursor, int nExtra) const
         oSQLColumn.m_nSize = oTabColumn.Length();
     }
     // The columns after the table's (a row's version) go into no field.
-    for (int n = nMatched; n < oCursor.ColumnCount(); ++n)
-        oCursor.Column(n).m_nColumn = -1;
-    return CHECKED(nMatched + nExtra == oCursor.ColumnCount());
+    for (int n = nMatched; n < rCursor.ColumnCount(); ++n)
+        rCursor.Column(n).m_nColumn = -1;
+    return CHECKED(nMatched + nExtra == rCursor.ColumnCount());
 }
 
 // The rows keep the keys the source holds: issuing new identity values, as
@@ -802,9 +802,9 @@ void CTable::Write(CSQLSource& rSource, int nFlags)
     }
     if ((nFlags & 1) && m_nInserts > 0)
         WriteInserts(rSource);
-    if ((nFlags & 2) && m_nUpdates > 0)
+    if ((nFlags & WRITE_UPDATES) && m_nUpdates > 0)
         WriteUpdates(rSource);
-    if ((nFlags & 4) && m_nDeletes > 0)
+    if ((nFlags & WRITE_DELETES) && m_nDeletes > 0)
         WriteDeletes(rSource);
 }
 
@@ -995,24 +995,24 @@ bool CTable::CheckIndexes() const
     return bSound;
 }
 
-bool CTable::CheckRow(CRow& oRow, bool bUpdate)
+bool CTable::CheckRow(CRow& rRow, bool bUpdate)
 {
-    GUARD(oRow.ColumnCount() == m_vColumns.Count(), false);
+    GUARD(rRow.ColumnCount() == m_vColumns.Count(), false);
     const CRowLayout& rLayout = RowLayout();
     bool bSound = true;
     for (int k = 0; k < rLayout.ColumnCount(); ++k)
     {
         const CColumn& oColumn = rLayout.Column(k);
         const bool bCanBeNull = oColumn.Nullable();
-        const bool bIsNull = oRow[k].IsNull();
+        const bool bIsNull = rRow[k].IsNull();
         bSound &= CHECKED(!(!bCanBeNull && bIsNull));
         if (rLayout.Validates())
-            ValidateValue(oRow, k, oRow[k].GetValue(), bUpdate);
+            ValidateValue(rRow, k, rRow[k].GetValue(), bUpdate);
         if (oColumn.ForeignKey() && !bIsNull)
         {
             const CTable* pFKTable = oColumn.FKTable();
             const int nFKColumn = oColumn.FKColumn();
-            bSound &= CHECKED(pFKTable != NULL) && CHECKED(pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL);
+            bSound &= CHECKED(pFKTable != NULL) && CHECKED(pFKTable->SelectRow(nFKColumn, rRow[k]) != NULL);
         }
     }
     return bSound;

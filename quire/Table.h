@@ -41,8 +41,14 @@ public:
         READ_ONLY = 0x02    // never modified; columns read-only
     };
 
+    // The passes of a write to an SQL source, bits of Write's nFlags.
+    static constexpr int WRITE_INSERTS = 0x01;   // the inserted rows
+    static constexpr int WRITE_UPDATES = 0x02;   // the updated rows
+    static constexpr int WRITE_DELETES = 0x04;   // the deleted rows
+    static constexpr int WRITE_ALL = WRITE_INSERTS | WRITE_UPDATES | WRITE_DELETES;
+
     // REQUIRES: pszName != NULL
-    CTable(CQRDB& oDB, const char* pszName, int nFlags = 0);
+    CTable(CQRDB& rDB, const char* pszName, int nFlags = 0);
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
 
@@ -79,11 +85,11 @@ public:
     virtual int ColumnCount() const;   // 1
     // REQUIRES: (n >= 0) && (n < m_vColumns.Count())
     virtual CColumn& Column(int n) const;   // 2
-    // Adds a foreign key to column nFKColumn of oFKTable; returns its
+    // Adds a foreign key to column nFKColumn of rFKTable; returns its
     // position, or -1 when refused.
     // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; the referred
     // column is unique and indexed; nFlags & CColumn::FOREIGN_KEY
-    virtual int AddForeignKey(const char* pszName, CTable& oFKTable, int nFKColumn,
+    virtual int AddForeignKey(const char* pszName, CTable& rFKTable, int nFKColumn,
                               int nFlags);   // 3
     // Adds an ordinary column; returns its position, or -1 when refused.
     // REQUIRES: m_vRows.Count() == 0; FindColumn(pszName) == -1; at most one
@@ -110,40 +116,40 @@ public:
     // Takes ownership of a free row: issues its identity, checks it, indexes
     // it and appends it. A refused row stays with the caller (a table whose
     // counter cannot issue another identity refuses every row).
-    // REQUIRES: &oRow.Table() == this; oRow.InTable() == false; not the null row
-    virtual void InsertRow(CRow& oRow, bool bNew);   // 14
+    // REQUIRES: &rRow.Table() == this; rRow.InTable() == false; not the null row
+    virtual void InsertRow(CRow& rRow, bool bNew);   // 14
     // Deletes the row if it is one of this table's rows; else does nothing.
-    virtual void DeleteRow(CRow& oRow);   // 15
+    virtual void DeleteRow(CRow& rRow);   // 15
     // REQUIRES: (n >= 0) && (n < m_vRows.Count())
     virtual void DeleteRow(int n);                    // 16
-    virtual void DeleteRows(const CResultSet& oRS);   // 17
+    virtual void DeleteRows(const CResultSet& rRS);   // 17
     // Deletes every row; counters and the identity value stay.
     virtual void Truncate();   // 18
-    // Inserts a copy of every row of oTable as new rows.
-    // REQUIRES: ColumnCount() == oTable.ColumnCount()
-    virtual void InsertRows(const CTable& oTable);   // 19
+    // Inserts a copy of every row of rTable as new rows.
+    // REQUIRES: ColumnCount() == rTable.ColumnCount()
+    virtual void InsertRows(const CTable& rTable);   // 19
     // The table's own row whose fields are all null; never in the rows.
     virtual CRow& NullRow() const;                    // 20
-    virtual bool IsNullRow(const CRow& oRow) const;   // 21
+    virtual bool IsNullRow(const CRow& rRow) const;   // 21
     virtual CResultSet Select() const;                // 22
     // The row whose field in a unique column equals the value, or NULL.
-    // REQUIRES: oValue.m_bNull == false; m_vColumns[nColumn].Unique();
+    // REQUIRES: rValue.m_bNull == false; m_vColumns[nColumn].Unique();
     // m_vColumns[nColumn].Index() != NULL; the column's storage type
-    virtual CRow* SelectRow(int nColumn, const CValue& oValue) const;   // 23
-    virtual CResultSet Select(const CWhere& oWhere) const;              // 24
-    virtual bool Exists(const CWhere& oWhere) const;                    // 25
+    virtual CRow* SelectRow(int nColumn, const CValue& rValue) const;   // 23
+    virtual CResultSet Select(const CWhere& rWhere) const;              // 24
+    virtual bool Exists(const CWhere& rWhere) const;                    // 25
     virtual void SetModified(bool bModified);                           // 26
     virtual bool Modified() const;                                      // 27
     virtual void Read(CSQLSource& rSource);                             // 28
-    virtual void Read(CStream& oStream);                                // 29
+    virtual void Read(CStream& rStream);                                // 29
     virtual void Write(CSQLSource& rSource, int nFlags);                // 30
-    virtual void Write(CStream& oStream);                               // 31
+    virtual void Write(CStream& rStream);                               // 31
     virtual void ResetModified();                                       // 32
-    virtual void Dump(CStream& oStream) const;                          // 33
-    virtual void OnBeforeInsert(CRow& oRow);                            // 34
-    virtual void OnAfterInsert(CRow& oRow);                             // 35
-    virtual void OnBeforeDelete(CRow& oRow);                            // 36
-    virtual void OnAfterDelete(CRow& oRow);                             // 37
+    virtual void Dump(CStream& rStream) const;                          // 33
+    virtual void OnBeforeInsert(CRow& rRow);                            // 34
+    virtual void OnAfterInsert(CRow& rRow);                             // 35
+    virtual void OnBeforeDelete(CRow& rRow);                            // 36
+    virtual void OnAfterDelete(CRow& rRow);                             // 37
     virtual CString ColumnList() const;                                 // 38
     virtual CString SelectQuery() const;                                // 39
     virtual void TruncateIndexes();                                     // 40
@@ -154,11 +160,11 @@ public:
     virtual bool CheckIndexes() const;   // 44
     // True when the row passes the not-null and foreign-key checks; calls
     // ValidateValue for every field.
-    virtual bool CheckRow(CRow& oRow, bool bUpdate);   // 45
+    virtual bool CheckRow(CRow& rRow, bool bUpdate);   // 45
     // Hook for every value about to enter the table: each field of a row
     // being inserted or loaded (bUpdate false) and each new value assigned to
     // a field of a row in the table (bUpdate true).
-    virtual void ValidateValue(CRow& oRow, int nColumn, const CValue& oValue,
+    virtual void ValidateValue(CRow& rRow, int nColumn, const CValue& rValue,
                                bool bUpdate);   // 46
 
     // The parts of the query that reads the table from an SQL source, empty
@@ -189,7 +195,7 @@ public:
     bool ChangeIdentity(CRow& rRow, int iNew);
 
     // SelectRow with the value of a field.
-    CRow* SelectRow(int nColumn, const CField& oField) const;
+    CRow* SelectRow(int nColumn, const CField& rField) const;
 
     // What every row needs of the columns, made again after they change.
     const CRowLayout& RowLayout() const;
@@ -216,27 +222,27 @@ private:
     int IndexedRows(int nColumn) const;
     // Enters a row into every index; a row whose key another row holds is
     // counted as not indexed.
-    void IndexRow(CRow& oRow, bool bReport);
-    void UnindexRow(CRow& oRow);
+    void IndexRow(CRow& rRow, bool bReport);
+    void UnindexRow(CRow& rRow);
     // Sizes every empty index for nRows rows.
     void ReserveIndexes(int nRows);
     // Rebuilds the indexes with room to spare once the rows outgrow them.
     void GrowIndexes(int nRows);
-    void AppendRow(CRow& oRow);
-    void ReadRows(CStream& oStream, int nRows);
+    void AppendRow(CRow& rRow);
+    void ReadRows(CStream& rStream, int nRows);
     // The largest identity among the rows (0 without an identity column).
     int HighestIdentity() const;
     // InsertRow's steps; bIssueIdentity false keeps the identity the row
     // holds (a row read from an SQL source keeps its key).
-    void Admit(CRow& oRow, bool bNew, bool bIssueIdentity);
+    void Admit(CRow& rRow, bool bNew, bool bIssueIdentity);
     // The counters to 0 and the remembered deletions forgotten.
     void ClearChanges();
-    void RememberDeletion(const CRow& oRow);
+    void RememberDeletion(const CRow& rRow);
     bool HasPrimaryKey() const;
     // Matches the query's columns with the non-transient columns and sets
     // their descriptors; nExtra more columns follow them (a row's version).
     // False after reporting a mismatch.
-    bool MatchColumns(CSQLCursor& oCursor, int nExtra = 0) const;
+    bool MatchColumns(CSQLCursor& rCursor, int nExtra = 0) const;
     // Fetches every record of a matched query into a row of its own; with
     // versions, the version in the last result column of each.
     void ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions);

@@ -11,13 +11,13 @@
 #include <cstring>
 #include <string>
 
-CTableDump::CTableDump(const CTable& oTable, CStream& oStream) : m_oTable(oTable), m_oStream(oStream)
+CTableDump::CTableDump(const CTable& rTable, CStream& rStream) : m_oTable(rTable), m_oStream(rStream)
 {
-    const int nColumns = oTable.ColumnCount();
+    const int nColumns = rTable.ColumnCount();
     m_vWidths.reserve(nColumns);
     for (int n = 0; n < nColumns; ++n)
     {
-        const CColumn& oColumn = oTable.Column(n);
+        const CColumn& oColumn = rTable.Column(n);
         const int nWidth = std::clamp(oColumn.DisplayWidth(true), 0, MAX_WIDTH);
         m_vWidths.push_back(nWidth);
         Cell(oColumn.Name(), nWidth);
@@ -28,12 +28,12 @@ CTableDump::CTableDump(const CTable& oTable, CStream& oStream) : m_oTable(oTable
     EndLine();
 }
 
-void CTableDump::Row(const CRow& oRow)
+void CTableDump::Row(const CRow& rRow)
 {
-    ASSERT(&oRow.Table() == &m_oTable);
-    const int nColumns = std::min(oRow.ColumnCount(), static_cast<int>(m_vWidths.size()));
+    ASSERT(&rRow.Table() == &m_oTable);
+    const int nColumns = std::min(rRow.ColumnCount(), static_cast<int>(m_vWidths.size()));
     for (int n = 0; n < nColumns; ++n)
-        Cell(oRow[n].DebugText(), m_vWidths[n]);
+        Cell(rRow[n].DebugText(), m_vWidths[n]);
     EndLine();
 }
 

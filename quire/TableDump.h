@@ -19,10 +19,10 @@ class CTableDump
 {
 public:
     // Writes the heading and the rule.
-    CTableDump(const CTable& oTable, CStream& oStream);
+    CTableDump(const CTable& rTable, CStream& rStream);
 
-    // REQUIRES: oRow has the table's columns
-    void Row(const CRow& oRow);
+    // REQUIRES: rRow has the table's columns
+    void Row(const CRow& rRow);
     // Writes the closing empty line.
     void End();
 

@@ -157,15 +157,16 @@ void CTableSync::Write(CSQLSource& rSource, int nFlags)
 {
     if (!Keyed())
     {
-        if ((nFlags & 1) && (m_rTable.m_nInserts > 0 || m_rTable.m_nUpdates > 0 || m_rTable.m_nDeletes > 0))
+        if ((nFlags & CTable::WRITE_INSERTS) &&
+            (m_rTable.m_nInserts > 0 || m_rTable.m_nUpdates > 0 || m_rTable.m_nDeletes > 0))
             WriteGroups(rSource);
         return;
     }
-    if ((nFlags & 1) && m_rTable.m_nInserts > 0)
+    if ((nFlags & CTable::WRITE_INSERTS) && m_rTable.m_nInserts > 0)
         WriteInserts(rSource);
-    if ((nFlags & 2) && m_rTable.m_nUpdates > 0)
+    if ((nFlags & CTable::WRITE_UPDATES) && m_rTable.m_nUpdates > 0)
         WriteUpdates(rSource);
-    if ((nFlags & 4) && m_rTable.m_nDeletes > 0)
+    if ((nFlags & CTable::WRITE_DELETES) && m_rTable.m_nDeletes > 0)
         WriteDeletes(rSource);
 }
 

@@ -34,10 +34,11 @@ public:
     // table with a key or one written whole.
     static int GroupColumnOf(const CTable& rTable, const CSQLVersions& rVersions);
 
-    // The changes of the write flags (1 inserts, 2 updates, 4 deletes),
+    // The changes of the write flags (CTable::WRITE_INSERTS ...),
     // each given the versions' write version. A row changed by someone else
     // since it was read throws CSQLConflictException. A table without a key
-    // rewrites its changed groups with flag 1, when its parents are written.
+    // rewrites its changed groups with WRITE_INSERTS, when its parents are
+    // written.
     void Write(CSQLSource& rSource, int nFlags);
 
     // Brings in the rows the database changed after version nSince (a table

@@ -16,7 +16,7 @@ public:
     // time-zone conversion.
     struct tm ToTm() const;
 
-    bool operator==(const CTimeStamp& oOther) const = default;
+    bool operator==(const CTimeStamp& rOther) const = default;
 
     int16_t m_nYear;        // full year, for example 2003
     uint16_t m_nMonth;      // 1 to 12

@@ -8,20 +8,20 @@
 
 #include <algorithm>
 
-CUniqueIndex::CUniqueIndex(CTable& oTable, int nColumn) : CIndex(oTable, nColumn)
+CUniqueIndex::CUniqueIndex(CTable& rTable, int nColumn) : CIndex(rTable, nColumn)
 {
     ASSERT(m_oTable.Column(m_nColumn).Unique());
 }
 
-CResultSet CUniqueIndex::FindRows(const CValue& oValue) const
+CResultSet CUniqueIndex::FindRows(const CValue& rValue) const
 {
-    return CResultSet(m_oTable, FindRow(oValue));
+    return CResultSet(m_oTable, FindRow(rValue));
 }
 
-void CUniqueIndex::ReserveMap(CMap& oMap, int nRows) const
+void CUniqueIndex::ReserveMap(CMap& rMap, int nRows) const
 {
     if (!CHECKED(RowCount() == 0))
         return;
     const int nLargest = CMap::s_aPrimes[CMap::s_nPrimes - 1] * 4;
-    oMap.Reserve(std::clamp(nRows, 0, nLargest));
+    rMap.Reserve(std::clamp(nRows, 0, nLargest));
 }

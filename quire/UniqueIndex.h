@@ -10,14 +10,14 @@ class CUniqueIndex : public CIndex
 {
 public:
     // REQUIRES: m_oTable.Column(m_nColumn).Unique()
-    CUniqueIndex(CTable& oTable, int nColumn);
+    CUniqueIndex(CTable& rTable, int nColumn);
 
-    CResultSet FindRows(const CValue& oValue) const override;
+    CResultSet FindRows(const CValue& rValue) const override;
     // The row whose indexed field equals the value, or NULL.
-    virtual CRow* FindRow(const CValue& oValue) const = 0;
+    virtual CRow* FindRow(const CValue& rValue) const = 0;
 
 protected:
     // Sizes an index's map for nRows rows; a count beyond the largest map
     // (as a damaged file may hold) gets the largest. REQUIRES: RowCount() == 0
-    void ReserveMap(CMap& oMap, int nRows) const;
+    void ReserveMap(CMap& rMap, int nRows) const;
 };

@@ -84,35 +84,35 @@ CValue::CValue(const char* pszValue) : m_eType(QRST_STRING), m_bNull(false), m_p
     m_pszValue = CopyText(pszValue ? pszValue : "");
 }
 
-CValue::CValue(const CValue& oOther) : m_eType(QRST_NULL), m_bNull(true), m_pValue(nullptr)
+CValue::CValue(const CValue& rOther) : m_eType(QRST_NULL), m_bNull(true), m_pValue(nullptr)
 {
-    CopyFrom(oOther);
+    CopyFrom(rOther);
 }
 
-CValue::CValue(CValue&& oOther) noexcept : m_eType(QRST_NULL), m_bNull(true), m_pValue(nullptr)
+CValue::CValue(CValue&& rOther) noexcept : m_eType(QRST_NULL), m_bNull(true), m_pValue(nullptr)
 {
-    *this = std::move(oOther);
+    *this = std::move(rOther);
 }
 
-CValue& CValue::operator=(const CValue& oOther)
+CValue& CValue::operator=(const CValue& rOther)
 {
-    if (this != &oOther)
+    if (this != &rOther)
     {
         Release();
-        CopyFrom(oOther);
+        CopyFrom(rOther);
     }
     return *this;
 }
 
-CValue& CValue::operator=(CValue&& oOther) noexcept
+CValue& CValue::operator=(CValue&& rOther) noexcept
 {
-    if (this != &oOther)
+    if (this != &rOther)
     {
         Release();
-        TakeMembers(oOther);
-        oOther.m_eType = QRST_NULL;   // the text, if any, has moved here
-        oOther.m_bNull = true;
-        oOther.m_pValue = nullptr;
+        TakeMembers(rOther);
+        rOther.m_eType = QRST_NULL;   // the text, if any, has moved here
+        rOther.m_bNull = true;
+        rOther.m_pValue = nullptr;
     }
     return *this;
 }
@@ -122,41 +122,41 @@ CValue::~CValue()
     Release();
 }
 
-void CValue::TakeMembers(const CValue& oOther)
+void CValue::TakeMembers(const CValue& rOther)
 {
-    m_eType = oOther.m_eType;
-    m_bNull = oOther.m_bNull;
+    m_eType = rOther.m_eType;
+    m_bNull = rOther.m_bNull;
     switch (m_eType)
     {
     case QRST_INT:
-        m_iValue = oOther.m_iValue;
+        m_iValue = rOther.m_iValue;
         break;
     case QRST_DOUBLE:
-        m_dValue = oOther.m_dValue;
+        m_dValue = rOther.m_dValue;
         break;
     case QRST_CHAR:
-        m_cValue = oOther.m_cValue;
+        m_cValue = rOther.m_cValue;
         break;
     case QRST_STRING:
-        m_pszValue = oOther.m_pszValue;
+        m_pszValue = rOther.m_pszValue;
         break;
     case QRST_BOOL:
-        m_bValue = oOther.m_bValue;
+        m_bValue = rOther.m_bValue;
         break;
     case QRST_TIME_T:
-        m_tValue = oOther.m_tValue;
+        m_tValue = rOther.m_tValue;
         break;
     default:
-        m_pValue = oOther.m_pValue;
+        m_pValue = rOther.m_pValue;
         break;
     }
 }
 
-void CValue::CopyFrom(const CValue& oOther)
+void CValue::CopyFrom(const CValue& rOther)
 {
-    TakeMembers(oOther);
+    TakeMembers(rOther);
     if (m_eType == QRST_STRING)
-        m_pszValue = CopyText(oOther.m_pszValue);
+        m_pszValue = CopyText(rOther.m_pszValue);
 }
 
 void CValue::Release()

@@ -79,10 +79,10 @@ public:
     CValue(bool bValue) : m_eType(QRST_BOOL), m_bNull(false), m_bValue(bValue) {}
     CValue(time_t tValue) : m_eType(QRST_TIME_T), m_bNull(false), m_tValue(tValue) {}
     CValue(void* pValue) : m_eType(QRST_POINTER), m_bNull(false), m_pValue(pValue) {}
-    CValue(const CValue& oOther);
-    CValue(CValue&& oOther) noexcept;
-    CValue& operator=(const CValue& oOther);
-    CValue& operator=(CValue&& oOther) noexcept;
+    CValue(const CValue& rOther);
+    CValue(CValue&& rOther) noexcept;
+    CValue& operator=(const CValue& rOther);
+    CValue& operator=(CValue&& rOther) noexcept;
     ~CValue();
 
     QRStgType m_eType;   // QRST_NULL for a null value
@@ -99,7 +99,7 @@ public:
     };
 
 private:
-    void TakeMembers(const CValue& oOther);   // type, flag and union, text not copied
-    void CopyFrom(const CValue& oOther);      // the same, with the text duplicated
+    void TakeMembers(const CValue& rOther);   // type, flag and union, text not copied
+    void CopyFrom(const CValue& rOther);      // the same, with the text duplicated
     void Release();                           // frees the text; leaves a null value
 };

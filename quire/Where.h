@@ -11,7 +11,7 @@ class CWhere
 {
 public:
     virtual ~CWhere() = default;
-    virtual bool Matches(const CRow& oRow) const = 0;
+    virtual bool Matches(const CRow& rRow) const = 0;
     // A new heap copy of the same class.
     virtual std::unique_ptr<CWhere> Clone() const = 0;
 

@@ -4,15 +4,15 @@
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
 
-CWhereCmp::CWhereCmp(int nColumn, int eOperator, const CValue& oValue)
-    : m_nColumn(nColumn), m_eOperator(eOperator), m_oValue(oValue)
+CWhereCmp::CWhereCmp(int nColumn, int eOperator, const CValue& rValue)
+    : m_nColumn(nColumn), m_eOperator(eOperator), m_oValue(rValue)
 {
 }
 
-bool CWhereCmp::Matches(const CRow& oRow) const
+bool CWhereCmp::Matches(const CRow& rRow) const
 {
-    GUARD((m_nColumn >= 0) && (m_nColumn < oRow.ColumnCount()), false);
-    const int c = oRow[m_nColumn].Compare(m_oValue);
+    GUARD((m_nColumn >= 0) && (m_nColumn < rRow.ColumnCount()), false);
+    const int c = rRow[m_nColumn].Compare(m_oValue);
     switch (m_eOperator)
     {
     case EQUALS:

@@ -18,10 +18,10 @@ public:
     };
 
     // REQUIRES: the value's type is the column's storage type
-    CWhereCmp(int nColumn, int eOperator, const CValue& oValue);
-    CWhereCmp(const CWhereCmp& oOther) = default;
+    CWhereCmp(int nColumn, int eOperator, const CValue& rValue);
+    CWhereCmp(const CWhereCmp& rOther) = default;
 
-    bool Matches(const CRow& oRow) const override;
+    bool Matches(const CRow& rRow) const override;
     std::unique_ptr<CWhere> Clone() const override;
 
 private:

@@ -3,24 +3,24 @@
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
 
-CWhereExp::CWhereExp(const CWhere& oLHS, int eOperator, const CWhere& oRHS)
-    : m_pLHS(oLHS.Clone()), m_eOperator(eOperator), m_pRHS(oRHS.Clone())
+CWhereExp::CWhereExp(const CWhere& rLHS, int eOperator, const CWhere& rRHS)
+    : m_pLHS(rLHS.Clone()), m_eOperator(eOperator), m_pRHS(rRHS.Clone())
 {
 }
 
-CWhereExp::CWhereExp(const CWhereExp& oOther)
-    : CWhere(oOther), m_pLHS(oOther.m_pLHS->Clone()), m_eOperator(oOther.m_eOperator), m_pRHS(oOther.m_pRHS->Clone())
+CWhereExp::CWhereExp(const CWhereExp& rOther)
+    : CWhere(rOther), m_pLHS(rOther.m_pLHS->Clone()), m_eOperator(rOther.m_eOperator), m_pRHS(rOther.m_pRHS->Clone())
 {
 }
 
-bool CWhereExp::Matches(const CRow& oRow) const
+bool CWhereExp::Matches(const CRow& rRow) const
 {
     switch (m_eOperator)
     {
     case AND:
-        return m_pLHS->Matches(oRow) && m_pRHS->Matches(oRow);
+        return m_pLHS->Matches(rRow) && m_pRHS->Matches(rRow);
     case OR:
-        return m_pLHS->Matches(oRow) || m_pRHS->Matches(oRow);
+        return m_pLHS->Matches(rRow) || m_pRHS->Matches(rRow);
     default:
         ASSERT(FALSE);
         return false;
@@ -32,7 +32,7 @@ std::unique_ptr<CWhere> CWhereExp::Clone() const
     return std::make_unique<CWhereExp>(*this);
 }
 
-CWhereExp operator&&(const CWhere& oLHS, const CWhere& oRHS)
+CWhereExp operator&&(const CWhere& rLHS, const CWhere& rRHS)
 {
-    return CWhereExp(oLHS, CWhereExp::AND, oRHS);
+    return CWhereExp(rLHS, CWhereExp::AND, rRHS);
 }

@@ -16,11 +16,11 @@ public:
         OR = 1
     };
 
-    CWhereExp(const CWhere& oLHS, int eOperator, const CWhere& oRHS);
-    CWhereExp(const CWhereExp& oOther);
+    CWhereExp(const CWhere& rLHS, int eOperator, const CWhere& rRHS);
+    CWhereExp(const CWhereExp& rOther);
     CWhereExp& operator=(const CWhereExp&) = delete;
 
-    bool Matches(const CRow& oRow) const override;
+    bool Matches(const CRow& rRow) const override;
     std::unique_ptr<CWhere> Clone() const override;
 
 private:
@@ -30,4 +30,4 @@ private:
 };
 
 // Both conditions: CWhereExp(oLHS, CWhereExp::AND, oRHS).
-CWhereExp operator&&(const CWhere& oLHS, const CWhere& oRHS);
+CWhereExp operator&&(const CWhere& rLHS, const CWhere& rRHS);

@@ -76,9 +76,9 @@ void PutLines(FILE* pFile, const char* pszPrefix, const CStrArray& vLines)
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
-void SaveReplacing(CTBKDB& oDB, const char* pszPath)
+void SaveReplacing(CTBKDB& rDB, const char* pszPath)
 {
-    CSafeSave::Write(pszPath, [&oDB](CStream& rStream) { CClubFile::Write(oDB, rStream); });
+    CSafeSave::Write(pszPath, [&rDB](CStream& rStream) { CClubFile::Write(rDB, rStream); });
 }
 }   // namespace
 

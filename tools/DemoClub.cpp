@@ -34,7 +34,7 @@ struct CMemberData
     int nUnavail;    // 0 when available, else the UnavailReason code
 };
 
-const CMemberData g_aMembers[] = {
+const CMemberData s_aMembers[] = {
     {"Dave", "Fletcher", "12 Mill Lane\r\nHartley\r\nHT3 4QP", "01632 960112", "dave.fletcher@example.org", true, true,
      1, 1, 0},
     {"Gary", "Nolan", "4 Church Row\r\nHartley\r\nHT1 2AB", "01632 960245", "gnolan@example.org", true, true, 1, 2, 0},
@@ -93,7 +93,7 @@ struct COpponentData
     const char* pszEmail;
 };
 
-const COpponentData g_aOpponents[] = {
+const COpponentData s_aOpponents[] = {
     {"Hartley Celtic", "Victoria Park", "Green and white hoops", "All yellow", "Brian", "Walsh",
      "17 Low Street\r\nHartley\r\nHT1 3LS", "01632 963011", "secretary@hartleyceltic.example.org"},
     {"Red Lion Athletic", "Red Lion Field", "All red", "White and black", "Terry", "Booth",
@@ -125,7 +125,7 @@ struct CRefereeData
     const char* pszEmail;
 };
 
-const CRefereeData g_aReferees[] = {
+const CRefereeData s_aReferees[] = {
     {"Graham", "Oldroyd", "5 Ash Grove\r\nHartley\r\nHT1 7AG", "01632 964011", "g.oldroyd@example.com"},
     {"Derek", "Hirst", "19 Windsor Road\r\nHartley\r\nHT4 3WR", "01632 964122", ""},
     {"Malcolm", "Kaye", "2 Poplar Street\r\nUpper Hartley\r\nHT2 4PS", "07700 904233", "mkaye@example.net"},
@@ -141,12 +141,12 @@ struct CResultData
 };
 
 // The matches played so far; the later fixtures are still to come.
-const CResultData g_aResults[] = {
+const CResultData s_aResults[] = {
     {3, 1}, {0, 2}, {2, 2}, {4, 0}, {1, 3}, {2, 1}, {5, 2}, {0, 0}, {1, 2}, {3, 3}, {2, 0}, {1, 1}, {4, 2}, {2, 3},
 };
 
 constexpr int NUM_FIXTURES = 20;
-constexpr int NUM_PLAYED = static_cast<int>(std::size(g_aResults));
+constexpr int NUM_PLAYED = static_cast<int>(std::size(s_aResults));
 constexpr int SQUAD_SIZE = 14;   // eleven players and three substitutes
 constexpr int TEAM_SIZE = 11;
 constexpr int SEASON_SUBS = 4000;   // pence
@@ -162,7 +162,7 @@ enum
     REFEREES_FEE = 2,
     CLEAN_KIT = 3
 };
-const int g_anExpenseDefaults[] = {3500, 2500, 800};
+const int s_anExpenseDefaults[] = {3500, 2500, 800};
 
 // Member statistic types and fixture statistic types of a new club.
 enum
@@ -197,9 +197,9 @@ CDate CDemoClub::FixtureDate(int nFixture)
     return CDate(CDate(1, 9, 2024).Value() + nWeek * 7 * CDate::SECS_PER_DAY);   // Sundays from 1 September
 }
 
-time_t CDemoClub::At(const CDate& oDate, int iHours, int iMins)
+time_t CDemoClub::At(const CDate& rDate, int iHours, int iMins)
 {
-    return CLocalCalendar::ToTimeValue(CDateTime(oDate, CTime(iHours, iMins, 0)));
+    return CLocalCalendar::ToTimeValue(CDateTime(rDate, CTime(iHours, iMins, 0)));
 }
 
 void CDemoClub::AddClubDetails()
@@ -213,7 +213,7 @@ void CDemoClub::AddClubDetails()
 void CDemoClub::AddMembers()
 {
     int nMember = 0;
-    for (const CMemberData& oData : g_aMembers)
+    for (const CMemberData& oData : s_aMembers)
     {
         auto pRow = m_oDB.m_oMembers.CreateRow();
         CRow& oRow = *pRow;
@@ -241,7 +241,7 @@ void CDemoClub::AddMembers()
 
 void CDemoClub::AddOpponents()
 {
-    for (const COpponentData& oData : g_aOpponents)
+    for (const COpponentData& oData : s_aOpponents)
     {
         auto pRow = m_oDB.m_oOpponents.CreateRow();
         CRow& oRow = *pRow;
@@ -260,7 +260,7 @@ void CDemoClub::AddOpponents()
 
 void CDemoClub::AddReferees()
 {
-    for (const CRefereeData& oData : g_aReferees)
+    for (const CRefereeData& oData : s_aReferees)
     {
         auto pRow = m_oDB.m_oReferees.CreateRow();
         CRow& oRow = *pRow;
@@ -275,13 +275,13 @@ void CDemoClub::AddReferees()
 
 void CDemoClub::AddFixtures()
 {
-    const int nOpponents = static_cast<int>(std::size(g_aOpponents));
-    const int nReferees = static_cast<int>(std::size(g_aReferees));
+    const int nOpponents = static_cast<int>(std::size(s_aOpponents));
+    const int nReferees = static_cast<int>(std::size(s_aReferees));
     for (int n = 0; n < NUM_FIXTURES; ++n)
     {
-        const char* pszOpponent = g_aOpponents[n % nOpponents].pszName;
+        const char* pszOpponent = s_aOpponents[n % nOpponents].pszName;
         const bool bHome = (n % 2 == 0) == (n < nOpponents);   // home and away once each
-        const CRefereeData& oReferee = g_aReferees[n % nReferees];
+        const CRefereeData& oReferee = s_aReferees[n % nReferees];
         CString strReferee;
         strReferee.Format("%s %s", oReferee.pszForename, oReferee.pszSurname);
 
@@ -294,7 +294,7 @@ void CDemoClub::AddFixtures()
         oRow[CFixtures::REFEREE] = static_cast<const char*>(strReferee);
         if (n < NUM_PLAYED)
         {
-            const CResultData& oResult = g_aResults[n];
+            const CResultData& oResult = s_aResults[n];
             const int nHome = bHome ? oResult.nFor : oResult.nAgainst;
             const int nAway = bHome ? oResult.nAgainst : oResult.nFor;
             CString strResult;
@@ -316,35 +316,35 @@ std::vector<int> CDemoClub::Squad(int nFixture) const
     return vSquad;
 }
 
-void CDemoClub::AddSubsLine(CTmpSubs& oSubs, int iMemberID, int nFee, int nPaid)
+void CDemoClub::AddSubsLine(CTmpSubs& rSubs, int iMemberID, int nFee, int nPaid)
 {
-    auto pLine = oSubs.CreateRow();
+    auto pLine = rSubs.CreateRow();
     (*pLine)[CTmpSubs::MEMBER_ID] = iMemberID;
     (*pLine)[CTmpSubs::FEE] = nFee;
     (*pLine)[CTmpSubs::PAID] = nPaid;
-    oSubs.InsertRow(std::move(pLine), true);
+    rSubs.InsertRow(std::move(pLine), true);
 }
 
-void CDemoClub::AddExpenseLine(CTmpExps& oExps, int iTypeID, int nPaid)
+void CDemoClub::AddExpenseLine(CTmpExps& rExps, int iTypeID, int nPaid)
 {
-    auto pLine = oExps.CreateRow();
+    auto pLine = rExps.CreateRow();
     (*pLine)[CTmpExps::TYPE_ID] = iTypeID;
     (*pLine)[CTmpExps::PAID] = nPaid;
-    oExps.InsertRow(std::move(pLine), true);
+    rExps.InsertRow(std::move(pLine), true);
 }
 
-void CDemoClub::AddItem(const char* pszName, const CDate& oDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
-                        int nDebitType, int nDebit, CTmpExps& oExps)
+void CDemoClub::AddItem(const char* pszName, const CDate& rDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
+                        int nDebitType, int nDebit, CTmpExps& rExps)
 {
     auto pItem = m_oDB.m_oBalanceSheet.CreateRow();
     CRow& oItem = *pItem;
     oItem[CBalSheet::NAME] = pszName;
-    oItem[CBalSheet::DATE] = CClubDates::Midnight(oDate);   // an item is dated by the day
+    oItem[CBalSheet::DATE] = CClubDates::Midnight(rDate);   // an item is dated by the day
     oItem[CBalSheet::TYPE_ID] = iTypeID;
-    CBalSheet::ApplyIncome(oItem, nCreditType, nCredit, oSubs);
-    CBalSheet::ApplyExpenses(oItem, nDebitType, nDebit, oExps);
+    CBalSheet::ApplyIncome(oItem, nCreditType, nCredit, rSubs);
+    CBalSheet::ApplyExpenses(oItem, nDebitType, nDebit, rExps);
     CResultSet oChanged(m_oDB.m_oMembers);
-    CClubEditor(m_oDB).AddItem(std::move(pItem), oSubs, oExps, oChanged);
+    CClubEditor(m_oDB).AddItem(std::move(pItem), rSubs, rExps, oChanged);
 }
 
 void CDemoClub::AddSubscriptions()
@@ -360,10 +360,10 @@ void CDemoClub::AddSubscriptions()
 
 void CDemoClub::AddMatchItems()
 {
-    for (int n = 0; n < static_cast<int>(std::size(g_anExpenseDefaults)); ++n)
-        m_oDB.m_oExpenseTypes.Row(n)[CExpenseTypes::DEFAULT] = g_anExpenseDefaults[n];
+    for (int n = 0; n < static_cast<int>(std::size(s_anExpenseDefaults)); ++n)
+        m_oDB.m_oExpenseTypes.Row(n)[CExpenseTypes::DEFAULT] = s_anExpenseDefaults[n];
 
-    const int nOpponents = static_cast<int>(std::size(g_aOpponents));
+    const int nOpponents = static_cast<int>(std::size(s_aOpponents));
     for (int n = 0; n < NUM_PLAYED; ++n)
     {
         CTmpSubs oSubs(m_oDB, m_oDB.m_oMembers, true);
@@ -373,12 +373,12 @@ void CDemoClub::AddMatchItems()
             AddSubsLine(oSubs, iMemberID, MATCH_FEE, ((n + k++) % 7 == 0) ? 0 : MATCH_FEE);
         const bool bHome = (n % 2 == 0) == (n < nOpponents);
         if (bHome)
-            AddExpenseLine(oExps, PITCH_HIRE, g_anExpenseDefaults[PITCH_HIRE - 1]);
-        AddExpenseLine(oExps, REFEREES_FEE, g_anExpenseDefaults[REFEREES_FEE - 1]);
-        AddExpenseLine(oExps, CLEAN_KIT, g_anExpenseDefaults[CLEAN_KIT - 1]);
+            AddExpenseLine(oExps, PITCH_HIRE, s_anExpenseDefaults[PITCH_HIRE - 1]);
+        AddExpenseLine(oExps, REFEREES_FEE, s_anExpenseDefaults[REFEREES_FEE - 1]);
+        AddExpenseLine(oExps, CLEAN_KIT, s_anExpenseDefaults[CLEAN_KIT - 1]);
 
         CString strName;
-        strName.Format("Match v %s", g_aOpponents[n % nOpponents].pszName);
+        strName.Format("Match v %s", s_aOpponents[n % nOpponents].pszName);
         AddItem(strName, FixtureDate(n), CBalanceSheetItemTypes::MATCH, CBalSheet::FROM_LINES, 0, oSubs,
                 CBalSheet::FROM_LINES, 0, oExps);
     }
@@ -429,13 +429,13 @@ void CDemoClub::AddAccounts()
 
 void CDemoClub::AddTeamSheets()
 {
-    const int nOpponents = static_cast<int>(std::size(g_aOpponents));
+    const int nOpponents = static_cast<int>(std::size(s_aOpponents));
     for (int n = NUM_PLAYED - 3; n <= NUM_PLAYED; ++n)   // the last three matches and the next one
     {
         auto pRow = m_oDB.m_oTeamSels.CreateRow();
         CRow& oRow = *pRow;
         oRow[CTeamSels::DATE] = At(FixtureDate(n), 10, 30);
-        oRow[CTeamSels::OPPONENTS] = g_aOpponents[n % nOpponents].pszName;
+        oRow[CTeamSels::OPPONENTS] = s_aOpponents[n % nOpponents].pszName;
         int nPlace = CTeamSels::FIRST_PLACE;
         for (int iMemberID : Squad(n))
             oRow[nPlace++] = iMemberID;
@@ -462,7 +462,7 @@ void CDemoClub::AddStatistics()
     {
         const time_t tDate = CClubDates::Midnight(FixtureDate(n));
         const int iFixtureID = m_oDB.m_oFixtures.Row(n)[CFixtures::ID].GetInt();
-        const CResultData& oResult = g_aResults[n];
+        const CResultData& oResult = s_aResults[n];
         AddStat(false, iFixtureID, tDate, STAT_GOALS_FOR, oResult.nFor);
         AddStat(false, iFixtureID, tDate, STAT_GOALS_AGAINST, oResult.nAgainst);
 

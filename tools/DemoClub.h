@@ -18,7 +18,7 @@ class CTmpExps;
 class CDemoClub
 {
 public:
-    explicit CDemoClub(CTBKDB& oDB) : m_oDB(oDB) {}
+    explicit CDemoClub(CTBKDB& rDB) : m_oDB(rDB) {}
 
     // REQUIRES: the club is new (only its default rows)
     void Build();
@@ -39,11 +39,11 @@ private:
     // The date of fixture n, a Sunday of the season.
     static CDate FixtureDate(int nFixture);
     // Local wall-clock time of a date at a time of day.
-    static time_t At(const CDate& oDate, int iHours, int iMins);
-    void AddItem(const char* pszName, const CDate& oDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& oSubs,
-                 int nDebitType, int nDebit, CTmpExps& oExps);
-    void AddSubsLine(CTmpSubs& oSubs, int iMemberID, int nFee, int nPaid);
-    void AddExpenseLine(CTmpExps& oExps, int iTypeID, int nPaid);
+    static time_t At(const CDate& rDate, int iHours, int iMins);
+    void AddItem(const char* pszName, const CDate& rDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
+                 int nDebitType, int nDebit, CTmpExps& rExps);
+    void AddSubsLine(CTmpSubs& rSubs, int iMemberID, int nFee, int nPaid);
+    void AddExpenseLine(CTmpExps& rExps, int iTypeID, int nPaid);
     void AddStat(bool bMember, int iOwnerID, time_t tDate, int iTypeID, double dValue);
     // The available members picked for match n, eleven players then the
     // substitutes.

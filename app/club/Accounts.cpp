@@ -11,16 +11,16 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Type", QRCT_INT, 0, 0, CColumnDef::NO_FK},       {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };
 }   // namespace
 
-CAccounts::CAccounts(CQRDB& oDB) : CTable(oDB, "Accounts")
+CAccounts::CAccounts(CQRDB& rDB) : CTable(rDB, "Accounts")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
     std::unique_ptr<CRow> pTotal = CreateRow();
     (*pTotal)[NAME] = "TOTAL";
     InsertRow(std::move(pTotal), false);
@@ -38,9 +38,9 @@ CRow* CAccounts::TotalRow() const
     return SelectRow(ID, CValue(TOTAL_ID));
 }
 
-bool CAccounts::IsTotalRow(const CRow& oRow)
+bool CAccounts::IsTotalRow(const CRow& rRow)
 {
-    return oRow[ID].GetInt() == TOTAL_ID;
+    return rRow[ID].GetInt() == TOTAL_ID;
 }
 
 void CAccounts::UpdateTotal()

@@ -25,14 +25,14 @@ public:
 
     static constexpr int TOTAL_ID = 1;   // the ID of the TOTAL row
 
-    explicit CAccounts(CQRDB& oDB);
+    explicit CAccounts(CQRDB& rDB);
     ~CAccounts() override;
 
     std::unique_ptr<CRow> CreateRow() override;
 
     // The TOTAL row, or nullptr when the table has none.
     CRow* TotalRow() const;
-    static bool IsTotalRow(const CRow& oRow);
+    static bool IsTotalRow(const CRow& rRow);
 
     // The TOTAL row's Balance := the sum of Balance over every other account.
     // REQUIRES: TotalRow() != nullptr

@@ -5,14 +5,14 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
 };
 }   // namespace
 
-CAcctTrans::CAcctTrans(CQRDB& oDB) : CTable(oDB, "AcctTrans")
+CAcctTrans::CAcctTrans(CQRDB& rDB) : CTable(rDB, "AcctTrans")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 CAcctTrans::~CAcctTrans() = default;

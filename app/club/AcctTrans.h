@@ -12,7 +12,7 @@ public:
         ID
     };
 
-    explicit CAcctTrans(CQRDB& oDB);
+    explicit CAcctTrans(CQRDB& rDB);
     ~CAcctTrans() override;
 
     std::unique_ptr<CRow> CreateRow() override;

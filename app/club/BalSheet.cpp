@@ -21,7 +21,7 @@ enum
     FK_TYPES   // the position of BalanceSheetItemTypes in the referred tables
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK},  {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"CreditType", QRCT_INT, 0, 0, CColumnDef::NO_FK}, {"CreditTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
@@ -33,9 +33,9 @@ const CColumnDef g_aColumns[] = {
 constexpr int TOTAL_DAY = 1, TOTAL_MONTH = 1, TOTAL_YEAR = 2038;
 }   // namespace
 
-CBalSheet::CBalSheet(CQRDB& oDB, CBalanceSheetItemTypes& oTypes) : CTable(oDB, "BalanceSheet")
+CBalSheet::CBalSheet(CQRDB& rDB, CBalanceSheetItemTypes& rTypes) : CTable(rDB, "BalanceSheet")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oTypes});
+    CColumnDef::Add(*this, s_aColumns, {&rTypes});
 
     std::unique_ptr<CRow> pTotal = CreateRow();
     CRow& oTotal = *pTotal;
@@ -61,9 +61,9 @@ CRow* CBalSheet::TotalRow() const
     return SelectRow(ID, CValue(TOTAL_ID));
 }
 
-bool CBalSheet::IsTotalRow(const CRow& oRow)
+bool CBalSheet::IsTotalRow(const CRow& rRow)
 {
-    return oRow[ID].GetInt() == TOTAL_ID;
+    return rRow[ID].GetInt() == TOTAL_ID;
 }
 
 void CBalSheet::UpdateTotals()
@@ -102,23 +102,23 @@ int CBalSheet::AmountOf(int nType, int nTyped, int nLinesSum)
     }
 }
 
-void CBalSheet::ApplyIncome(CRow& oItem, int nCreditType, int nTyped, const CTmpSubs& oLines)
+void CBalSheet::ApplyIncome(CRow& rItem, int nCreditType, int nTyped, const CTmpSubs& rLines)
 {
     ASSERT((nCreditType >= NO_AMOUNT) && (nCreditType <= FROM_LINES));
-    oItem[CREDIT_TYPE] = nCreditType;
-    oItem[CREDIT_TOTAL] = AmountOf(nCreditType, nTyped, oLines.SumPaid());
-    UpdateBalance(oItem);
+    rItem[CREDIT_TYPE] = nCreditType;
+    rItem[CREDIT_TOTAL] = AmountOf(nCreditType, nTyped, rLines.SumPaid());
+    UpdateBalance(rItem);
 }
 
-void CBalSheet::ApplyExpenses(CRow& oItem, int nDebitType, int nTyped, const CTmpExps& oLines)
+void CBalSheet::ApplyExpenses(CRow& rItem, int nDebitType, int nTyped, const CTmpExps& rLines)
 {
     ASSERT((nDebitType >= NO_AMOUNT) && (nDebitType <= FROM_LINES));
-    oItem[DEBIT_TYPE] = nDebitType;
-    oItem[DEBIT_TOTAL] = AmountOf(nDebitType, nTyped, oLines.SumPaid());
-    UpdateBalance(oItem);
+    rItem[DEBIT_TYPE] = nDebitType;
+    rItem[DEBIT_TOTAL] = AmountOf(nDebitType, nTyped, rLines.SumPaid());
+    UpdateBalance(rItem);
 }
 
-void CBalSheet::UpdateBalance(CRow& oItem)
+void CBalSheet::UpdateBalance(CRow& rItem)
 {
-    oItem[BALANCE] = CMoney::Clamp(static_cast<int64_t>(oItem[CREDIT_TOTAL].GetInt()) - oItem[DEBIT_TOTAL].GetInt());
+    rItem[BALANCE] = CMoney::Clamp(static_cast<int64_t>(rItem[CREDIT_TOTAL].GetInt()) - rItem[DEBIT_TOTAL].GetInt());
 }

@@ -38,7 +38,7 @@ public:
 
     static constexpr int TOTAL_ID = 1;   // the ID of the TOTAL row
 
-    CBalSheet(CQRDB& oDB, CBalanceSheetItemTypes& oTypes);
+    CBalSheet(CQRDB& rDB, CBalanceSheetItemTypes& rTypes);
     ~CBalSheet() override;
 
     // A new item is dated today (a date-only column: local midnight) and is
@@ -47,7 +47,7 @@ public:
 
     // The TOTAL row, or nullptr when the table has none.
     CRow* TotalRow() const;
-    static bool IsTotalRow(const CRow& oRow);
+    static bool IsTotalRow(const CRow& rRow);
 
     // The TOTAL row's CreditTotal, DebitTotal and Balance := the sums of the
     // same columns over every other row.
@@ -55,17 +55,17 @@ public:
     void UpdateTotals();
 
     // The income of an item: CreditType := nCreditType; CreditTotal := 0, the
-    // typed amount or the sum of Paid over oLines by type; Balance := the new
+    // typed amount or the sum of Paid over rLines by type; Balance := the new
     // CreditTotal - the DebitTotal the row holds. The lines stay whatever the
     // type.
     // REQUIRES: (nCreditType >= NO_AMOUNT) && (nCreditType <= FROM_LINES)
-    static void ApplyIncome(CRow& oItem, int nCreditType, int nTyped, const CTmpSubs& oLines);
+    static void ApplyIncome(CRow& rItem, int nCreditType, int nTyped, const CTmpSubs& rLines);
     // The same for the expenditure, with DebitType, DebitTotal and the
     // expense lines.
     // REQUIRES: (nDebitType >= NO_AMOUNT) && (nDebitType <= FROM_LINES)
-    static void ApplyExpenses(CRow& oItem, int nDebitType, int nTyped, const CTmpExps& oLines);
+    static void ApplyExpenses(CRow& rItem, int nDebitType, int nTyped, const CTmpExps& rLines);
     // Balance := CreditTotal - DebitTotal.
-    static void UpdateBalance(CRow& oItem);
+    static void UpdateBalance(CRow& rItem);
 
 private:
     // The total of an amount of nType: 0, the typed amount or the lines' sum.

@@ -8,18 +8,18 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
 };
 
-const char* const g_apszDefaults[] = {"Other", "Match", "Training"};
+const char* const s_apszDefaults[] = {"Other", "Match", "Training"};
 }   // namespace
 
-CBalanceSheetItemTypes::CBalanceSheetItemTypes(CQRDB& oDB) : CTable(oDB, "BalanceSheetItemTypes")
+CBalanceSheetItemTypes::CBalanceSheetItemTypes(CQRDB& rDB) : CTable(rDB, "BalanceSheetItemTypes")
 {
-    CColumnDef::Add(*this, g_aColumns);
-    for (const char* pszName : g_apszDefaults)
+    CColumnDef::Add(*this, s_aColumns);
+    for (const char* pszName : s_apszDefaults)
         AddType(pszName);
 }
 

@@ -22,7 +22,7 @@ public:
         TRAINING = 3
     };
 
-    explicit CBalanceSheetItemTypes(CQRDB& oDB);
+    explicit CBalanceSheetItemTypes(CQRDB& rDB);
     ~CBalanceSheetItemTypes() override;
 
     std::unique_ptr<CRow> CreateRow() override;

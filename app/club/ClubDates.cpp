@@ -14,7 +14,7 @@ time_t CClubDates::Today()
     return Midnight(CDate::Today());
 }
 
-time_t CClubDates::Midnight(const CDate& oDate)
+time_t CClubDates::Midnight(const CDate& rDate)
 {
-    return CLocalCalendar::ToTimeValue(oDate);
+    return CLocalCalendar::ToTimeValue(rDate);
 }

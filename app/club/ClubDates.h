@@ -17,5 +17,5 @@ public:
     // Local midnight of today.
     static time_t Today();
     // Local midnight of a date.
-    static time_t Midnight(const CDate& oDate);
+    static time_t Midnight(const CDate& rDate);
 };

@@ -8,7 +8,7 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Season", QRCT_FXDSTR, 10, 0, CColumnDef::NO_FK},
     {"League", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
@@ -17,9 +17,9 @@ const CColumnDef g_aColumns[] = {
 constexpr int FIRST_MONTH_OF_SEASON = 7;   // July
 }   // namespace
 
-CClubDetails::CClubDetails(CQRDB& oDB) : CTable(oDB, "ClubDetails")
+CClubDetails::CClubDetails(CQRDB& rDB) : CTable(rDB, "ClubDetails")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
     InsertRow(CreateRow(), false);
 }
 
@@ -35,10 +35,10 @@ std::unique_ptr<CRow> CClubDetails::CreateRow()
     return pRow;
 }
 
-CString CClubDetails::Season(const CDate& oDate)
+CString CClubDetails::Season(const CDate& rDate)
 {
     int iDay = 0, iMonth = 0, iYear = 0;
-    oDate.Get(iDay, iMonth, iYear);
+    rDate.Get(iDay, iMonth, iYear);
     const int iFirstYear = (iMonth >= FIRST_MONTH_OF_SEASON) ? iYear : iYear - 1;
     CString strSeason;
     strSeason.Format("%04d/%02d", iFirstYear, (iFirstYear + 1) % 100);

@@ -17,12 +17,12 @@ public:
         LEAGUE
     };
 
-    explicit CClubDetails(CQRDB& oDB);
+    explicit CClubDetails(CQRDB& rDB);
     ~CClubDetails() override;
 
     std::unique_ptr<CRow> CreateRow() override;
 
     // The season a club started on that day belongs to: from July on the
     // season starts this year, before July it started last year ("2003/04").
-    static CString Season(const CDate& oDate);
+    static CString Season(const CDate& rDate);
 };

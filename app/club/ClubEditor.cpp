@@ -9,29 +9,29 @@
 
 namespace
 {
-bool Contains(const std::unordered_set<int>& setIDs, const CField& oField)
+bool Contains(const std::unordered_set<int>& setIDs, const CField& rField)
 {
-    return !oField.IsNull() && setIDs.count(oField.GetInt()) != 0;
+    return !rField.IsNull() && setIDs.count(rField.GetInt()) != 0;
 }
 }   // namespace
 
-CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps,
-                           CResultSet& oChanged)
+CRow* CClubEditor::AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& rSubs, const CTmpExps& rExps,
+                           CResultSet& rChanged)
 {
     GUARD((pNewItem != nullptr) && (&pNewItem->Table() == &m_oDB.m_oBalanceSheet), nullptr);
     CRow* pItem = m_oDB.m_oBalanceSheet.InsertRow(std::move(pNewItem), true);
     if (pItem != nullptr)
-        SaveItem(*pItem, oSubs, oExps, oChanged);
+        SaveItem(*pItem, rSubs, rExps, rChanged);
     return pItem;
 }
 
-void CClubEditor::SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged)
+void CClubEditor::SaveItem(CRow& rItem, const CTmpSubs& rSubs, const CTmpExps& rExps, CResultSet& rChanged)
 {
-    ASSERT((&oItem.Table() == &m_oDB.m_oBalanceSheet) && oItem.InTable());
-    const int iItemID = oItem[CBalSheet::ID].GetInt();
-    m_oDB.m_oSubs.SaveLines(iItemID, oSubs);
-    m_oDB.m_oExpenses.SaveLines(iItemID, oExps);
-    oChanged = ItemChanged();
+    ASSERT((&rItem.Table() == &m_oDB.m_oBalanceSheet) && rItem.InTable());
+    const int iItemID = rItem[CBalSheet::ID].GetInt();
+    m_oDB.m_oSubs.SaveLines(iItemID, rSubs);
+    m_oDB.m_oExpenses.SaveLines(iItemID, rExps);
+    rChanged = ItemChanged();
 }
 
 CResultSet CClubEditor::ItemChanged()
@@ -48,10 +48,10 @@ CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount)
     return pAccount;
 }
 
-CResultSet CClubEditor::DeleteMember(CRow& oMember)
+CResultSet CClubEditor::DeleteMember(CRow& rMember)
 {
-    ASSERT(&oMember.Table() == &m_oDB.m_oMembers);
-    return DeleteMembers(CResultSet(m_oDB.m_oMembers, &oMember));
+    ASSERT(&rMember.Table() == &m_oDB.m_oMembers);
+    return DeleteMembers(CResultSet(m_oDB.m_oMembers, &rMember));
 }
 
 CResultSet CClubEditor::DeleteAllMembers()
@@ -59,20 +59,20 @@ CResultSet CClubEditor::DeleteAllMembers()
     return DeleteMembers(m_oDB.m_oMembers.Select());
 }
 
-CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
+CResultSet CClubEditor::DeleteMembers(const CResultSet& rMembers)
 {
     CIDSet setMembers;
-    for (int n = 0; n < oMembers.Count(); ++n)
-        setMembers.insert(oMembers[n][CMembers::ID].GetInt());
+    for (int n = 0; n < rMembers.Count(); ++n)
+        setMembers.insert(rMembers[n][CMembers::ID].GetInt());
 
     CClubRows::DeleteWhere(m_oDB.m_oMemStats,
-                           [&](const CRow& oStat) { return Contains(setMembers, oStat[CStats::OWNER_ID]); });
+                           [&](const CRow& rStat) { return Contains(setMembers, rStat[CStats::OWNER_ID]); });
 
     CIDSet setItems;   // the items the deleted lines belonged to
-    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) {
-        if (!Contains(setMembers, oLine[CSubs::MEMBER_ID]))
+    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& rLine) {
+        if (!Contains(setMembers, rLine[CSubs::MEMBER_ID]))
             return false;
-        setItems.insert(oLine[CSubs::ITEM_ID].GetInt());
+        setItems.insert(rLine[CSubs::ITEM_ID].GetInt());
         return true;
     });
 
@@ -86,7 +86,7 @@ CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
     }
 
     CClubRows::DeleteWhere(m_oDB.m_oMembers,
-                           [&](const CRow& oMember) { return Contains(setMembers, oMember[CMembers::ID]); });
+                           [&](const CRow& rMember) { return Contains(setMembers, rMember[CMembers::ID]); });
 
     for (int iItemID : setItems)
         if (CRow* pItem = m_oDB.m_oBalanceSheet.SelectRow(CBalSheet::ID, CValue(iItemID)))
@@ -95,12 +95,12 @@ CResultSet CClubEditor::DeleteMembers(const CResultSet& oMembers)
     return UpdateBalances();
 }
 
-bool CClubEditor::DeleteItem(CRow& oItem, CResultSet& oChanged)
+bool CClubEditor::DeleteItem(CRow& rItem, CResultSet& rChanged)
 {
-    ASSERT(&oItem.Table() == &m_oDB.m_oBalanceSheet);
-    if (CBalSheet::IsTotalRow(oItem))
+    ASSERT(&rItem.Table() == &m_oDB.m_oBalanceSheet);
+    if (CBalSheet::IsTotalRow(rItem))
         return false;
-    oChanged = DeleteItems(CResultSet(m_oDB.m_oBalanceSheet, &oItem));
+    rChanged = DeleteItems(CResultSet(m_oDB.m_oBalanceSheet, &rItem));
     return true;
 }
 
@@ -113,46 +113,46 @@ CResultSet CClubEditor::DeleteAllItems()
     return DeleteItems(oItems);
 }
 
-CResultSet CClubEditor::DeleteItems(const CResultSet& oItems)
+CResultSet CClubEditor::DeleteItems(const CResultSet& rItems)
 {
     CIDSet setItems;
-    for (int n = 0; n < oItems.Count(); ++n)
-        setItems.insert(oItems[n][CBalSheet::ID].GetInt());
+    for (int n = 0; n < rItems.Count(); ++n)
+        setItems.insert(rItems[n][CBalSheet::ID].GetInt());
     setItems.erase(CBalSheet::TOTAL_ID);
 
-    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& oLine) { return Contains(setItems, oLine[CSubs::ITEM_ID]); });
+    CClubRows::DeleteWhere(m_oDB.m_oSubs, [&](const CRow& rLine) { return Contains(setItems, rLine[CSubs::ITEM_ID]); });
     CClubRows::DeleteWhere(m_oDB.m_oExpenses,
-                           [&](const CRow& oLine) { return Contains(setItems, oLine[CExpenses::ITEM_ID]); });
+                           [&](const CRow& rLine) { return Contains(setItems, rLine[CExpenses::ITEM_ID]); });
     CClubRows::DeleteWhere(m_oDB.m_oBalanceSheet,
-                           [&](const CRow& oItem) { return Contains(setItems, oItem[CBalSheet::ID]); });
+                           [&](const CRow& rItem) { return Contains(setItems, rItem[CBalSheet::ID]); });
 
     m_oDB.m_oBalanceSheet.UpdateTotals();
     return UpdateBalances();
 }
 
-bool CClubEditor::DeleteAccount(CRow& oAccount)
+bool CClubEditor::DeleteAccount(CRow& rAccount)
 {
-    ASSERT(&oAccount.Table() == &m_oDB.m_oAccounts);
-    if (CAccounts::IsTotalRow(oAccount))
+    ASSERT(&rAccount.Table() == &m_oDB.m_oAccounts);
+    if (CAccounts::IsTotalRow(rAccount))
         return false;
-    m_oDB.m_oAccounts.DeleteRow(oAccount);
+    m_oDB.m_oAccounts.DeleteRow(rAccount);
     m_oDB.m_oAccounts.UpdateTotal();
     return true;
 }
 
 void CClubEditor::DeleteAllAccounts()
 {
-    CClubRows::DeleteWhere(m_oDB.m_oAccounts, [](const CRow& oAccount) { return !CAccounts::IsTotalRow(oAccount); });
+    CClubRows::DeleteWhere(m_oDB.m_oAccounts, [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
     m_oDB.m_oAccounts.UpdateTotal();
 }
 
-void CClubEditor::RecomputeIncome(CRow& oItem)
+void CClubEditor::RecomputeIncome(CRow& rItem)
 {
-    if (oItem[CBalSheet::CREDIT_TYPE] != CBalSheet::FROM_LINES)
+    if (rItem[CBalSheet::CREDIT_TYPE] != CBalSheet::FROM_LINES)
         return;   // a fixed or no income does not depend on the lines
-    oItem[CBalSheet::CREDIT_TOTAL] =
-        CMoney::Clamp(CClubRows::SumWhere(m_oDB.m_oSubs, CSubs::PAID, CSubs::ITEM_ID, oItem[CBalSheet::ID].GetInt()));
-    CBalSheet::UpdateBalance(oItem);
+    rItem[CBalSheet::CREDIT_TOTAL] =
+        CMoney::Clamp(CClubRows::SumWhere(m_oDB.m_oSubs, CSubs::PAID, CSubs::ITEM_ID, rItem[CBalSheet::ID].GetInt()));
+    CBalSheet::UpdateBalance(rItem);
 }
 
 CResultSet CClubEditor::UpdateBalances()

@@ -18,18 +18,18 @@ class CTmpSubs;
 class CClubEditor
 {
 public:
-    explicit CClubEditor(CTBKDB& oDB) : m_oDB(oDB) {}
+    explicit CClubEditor(CTBKDB& rDB) : m_oDB(rDB) {}
 
     // After the item dialog ended with OK on a new item: inserts it as a
     // change, saves its lines from the working tables, recomputes the TOTAL
     // row and every member balance (the members whose Balance changed are
-    // put in oChanged). Returns the row now in the table, or nullptr when the
+    // put in rChanged). Returns the row now in the table, or nullptr when the
     // table refused it.
     // REQUIRES: pNewItem is a free row of BalanceSheet
-    CRow* AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);
+    CRow* AddItem(std::unique_ptr<CRow> pNewItem, const CTmpSubs& rSubs, const CTmpExps& rExps, CResultSet& rChanged);
     // The same after an edit of an item already in the table.
     // REQUIRES: the row is a row of BalanceSheet, in the table
-    void SaveItem(CRow& oItem, const CTmpSubs& oSubs, const CTmpExps& oExps, CResultSet& oChanged);
+    void SaveItem(CRow& rItem, const CTmpSubs& rSubs, const CTmpExps& rExps, CResultSet& rChanged);
     // After an item's amounts or lines changed (its sheet's OK and the
     // saving of its lines): the TOTAL row and every member balance again.
     // Returns the members whose Balance changed.
@@ -44,7 +44,7 @@ public:
     // their places on team sheets; the income of the items they paid towards,
     // the balance-sheet TOTAL and every member balance are recomputed.
     // REQUIRES: the row is a row of Members
-    CResultSet DeleteMember(CRow& oMember);
+    CResultSet DeleteMember(CRow& rMember);
     // The same for every member at once.
     CResultSet DeleteAllMembers();
 
@@ -52,7 +52,7 @@ public:
     // recomputes the TOTAL row and the member balances. The TOTAL row is
     // refused (false, nothing deleted).
     // REQUIRES: the row is a row of BalanceSheet
-    bool DeleteItem(CRow& oItem, CResultSet& oChanged);
+    bool DeleteItem(CRow& rItem, CResultSet& rChanged);
     // Deletes every item but the TOTAL row, with their lines, then
     // recomputes the TOTAL row (all zero) and the member balances.
     CResultSet DeleteAllItems();
@@ -60,18 +60,18 @@ public:
     // Deletes an account and recomputes the TOTAL row; the TOTAL row itself is
     // refused (false).
     // REQUIRES: the row is a row of Accounts
-    bool DeleteAccount(CRow& oAccount);
+    bool DeleteAccount(CRow& rAccount);
     // Deletes every account but the TOTAL row and recomputes it (0).
     void DeleteAllAccounts();
 
 private:
     using CIDSet = std::unordered_set<int>;
 
-    CResultSet DeleteMembers(const CResultSet& oMembers);
-    CResultSet DeleteItems(const CResultSet& oItems);
+    CResultSet DeleteMembers(const CResultSet& rMembers);
+    CResultSet DeleteItems(const CResultSet& rItems);
     // An item whose income is given by its lines: CreditTotal again from the
     // lines left, and its Balance.
-    void RecomputeIncome(CRow& oItem);
+    void RecomputeIncome(CRow& rItem);
     CResultSet UpdateBalances();
 
     CTBKDB& m_oDB;   // the club; not owned

@@ -4,37 +4,37 @@
 #include "sash/core/FileException.h"
 #include "sash/core/Stream.h"
 
-void CClubFile::Write(CTBKDB& oDB, CStream& oStream)
+void CClubFile::Write(CTBKDB& rDB, CStream& rStream)
 {
-    oStream.Write(MAGIC);
-    oStream.Write(VERSION);
-    oDB.Write(oStream);
+    rStream.Write(MAGIC);
+    rStream.Write(VERSION);
+    rDB.Write(rStream);
 }
 
-void CClubFile::ReadHeader(CStream& oStream)
+void CClubFile::ReadHeader(CStream& rStream)
 {
     // The magic is judged before the version is read, so a short foreign
     // file is refused as a foreign file rather than as a failed read.
     uint32_t nMagic = 0;
-    oStream.Read(nMagic);
+    rStream.Read(nMagic);
     if (nMagic != MAGIC)
-        oStream.Throw(CFileException::BAD_FORMAT);
+        rStream.Throw(CFileException::BAD_FORMAT);
     uint16_t nVersion = 0;
-    oStream.Read(nVersion);
+    rStream.Read(nVersion);
     if (nVersion != VERSION)
-        oStream.Throw(CFileException::BAD_VERSION);
+        rStream.Throw(CFileException::BAD_VERSION);
 }
 
-std::unique_ptr<CTBKDB> CClubFile::Read(CStream& oStream)
+std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream)
 {
-    ReadHeader(oStream);
+    ReadHeader(rStream);
     auto pDB = std::make_unique<CTBKDB>();
-    pDB->Read(oStream);
+    pDB->Read(rStream);
     return pDB;
 }
 
-void CClubFile::Read(CStream& oStream, std::unique_ptr<CTBKDB>& pDB)
+void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB)
 {
-    std::unique_ptr<CTBKDB> pRead = Read(oStream);
+    std::unique_ptr<CTBKDB> pRead = Read(rStream);
     pDB = std::move(pRead);
 }

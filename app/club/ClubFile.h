@@ -28,16 +28,16 @@ public:
 
     // Writes the header and the database image; afterwards no table of the
     // club is modified.
-    static void Write(CTBKDB& oDB, CStream& oStream);
+    static void Write(CTBKDB& rDB, CStream& rStream);
 
     // Reads a whole club file into a new database. A failure raises the
     // stream's exception and nothing is returned.
-    static std::unique_ptr<CTBKDB> Read(CStream& oStream);
+    static std::unique_ptr<CTBKDB> Read(CStream& rStream);
     // Reads a whole club file and, only once it has been read completely,
     // puts it in place of pDB. A failure raises the stream's exception and
     // leaves pDB as it was.
-    static void Read(CStream& oStream, std::unique_ptr<CTBKDB>& pDB);
+    static void Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB);
 
 private:
-    static void ReadHeader(CStream& oStream);
+    static void ReadHeader(CStream& rStream);
 };

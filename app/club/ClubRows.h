@@ -17,25 +17,25 @@ public:
 
     // The sum of an integer column over every row, wide enough for any
     // number of rows.
-    static int64_t Sum(const CTable& oTable, int nColumn);
+    static int64_t Sum(const CTable& rTable, int nColumn);
     // The same over the rows whose integer column nKeyColumn holds iKey.
-    static int64_t SumWhere(const CTable& oTable, int nColumn, int nKeyColumn, int iKey);
+    static int64_t SumWhere(const CTable& rTable, int nColumn, int nKeyColumn, int iKey);
 
     // Per value of the integer column nKeyColumn: the sum of nColumn over the
     // rows holding that value.
-    static std::unordered_map<int, int64_t> SumBy(const CTable& oTable, int nKeyColumn, int nColumn);
+    static std::unordered_map<int, int64_t> SumBy(const CTable& rTable, int nKeyColumn, int nColumn);
     // Per value of the integer column nKeyColumn: the sum of nPlusColumn less
     // the sum of nMinusColumn over the rows holding that value.
-    static std::unordered_map<int, int64_t> NetBy(const CTable& oTable, int nKeyColumn, int nPlusColumn,
+    static std::unordered_map<int, int64_t> NetBy(const CTable& rTable, int nKeyColumn, int nPlusColumn,
                                                   int nMinusColumn);
 
     // Deletes every row for which bMatches holds, each counted as a deletion.
-    static void DeleteWhere(CTable& oTable, const std::function<bool(const CRow&)>& bMatches);
+    static void DeleteWhere(CTable& rTable, const std::function<bool(const CRow&)>& bMatches);
 
     // Replaces the lines of item iItemID (the rows whose nItemColumn holds
-    // it) by one new row per row of oLines, which fnCopy fills from its line;
-    // nothing changes when oLines is unmodified.
+    // it) by one new row per row of rLines, which fnCopy fills from its line;
+    // nothing changes when rLines is unmodified.
     // REQUIRES: the item exists in the table nItemColumn refers to
-    static void ReplaceItemLines(CTable& oTable, int nItemColumn, int iItemID, const CTable& oLines,
-                                 const std::function<void(CRow& oRow, const CRow& oLine)>& fnCopy);
+    static void ReplaceItemLines(CTable& rTable, int nItemColumn, int iItemID, const CTable& rLines,
+                                 const std::function<void(CRow& rRow, const CRow& rLine)>& fnCopy);
 };

@@ -23,6 +23,6 @@ struct CColumnDef
 
     // Adds the columns in order; a foreign key refers to the identity column
     // of its table in vFKTables.
-    // REQUIRES: oTable.RowCount() == 0; every nFKTable is NO_FK or a position in vFKTables
-    static void Add(CTable& oTable, std::span<const CColumnDef> vDefs, std::initializer_list<CTable*> vFKTables = {});
+    // REQUIRES: rTable.RowCount() == 0; every nFKTable is NO_FK or a position in vFKTables
+    static void Add(CTable& rTable, std::span<const CColumnDef> vDefs, std::initializer_list<CTable*> vFKTables = {});
 };

@@ -8,19 +8,19 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Default", QRCT_INT, 0, 0, CColumnDef::NO_FK},
 };
 
-const char* const g_apszDefaults[] = {"Pitch Hire", "Referees Fee", "Clean Kit"};
+const char* const s_apszDefaults[] = {"Pitch Hire", "Referees Fee", "Clean Kit"};
 }   // namespace
 
-CExpenseTypes::CExpenseTypes(CQRDB& oDB) : CTable(oDB, "ExpenseTypes")
+CExpenseTypes::CExpenseTypes(CQRDB& rDB) : CTable(rDB, "ExpenseTypes")
 {
-    CColumnDef::Add(*this, g_aColumns);
-    for (const char* pszName : g_apszDefaults)
+    CColumnDef::Add(*this, s_aColumns);
+    for (const char* pszName : s_apszDefaults)
         AddType(pszName, 0);
 }
 

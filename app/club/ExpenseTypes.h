@@ -14,7 +14,7 @@ public:
         DEFAULT
     };
 
-    explicit CExpenseTypes(CQRDB& oDB);
+    explicit CExpenseTypes(CQRDB& rDB);
     ~CExpenseTypes() override;
 
     std::unique_ptr<CRow> CreateRow() override;

@@ -16,16 +16,16 @@ enum
     FK_TYPES
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ItemID", QRCT_INT, 0, 0, FK_BALSHEET},
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"Paid", QRCT_INT, 0, 0, CColumnDef::NO_FK},
 };
 }   // namespace
 
-CExpenses::CExpenses(CQRDB& oDB, CBalSheet& oBalSheet, CExpenseTypes& oTypes) : CTable(oDB, "Expenses")
+CExpenses::CExpenses(CQRDB& rDB, CBalSheet& rBalSheet, CExpenseTypes& rTypes) : CTable(rDB, "Expenses")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oBalSheet, &oTypes});
+    CColumnDef::Add(*this, s_aColumns, {&rBalSheet, &rTypes});
 }
 
 CExpenses::~CExpenses() = default;
@@ -35,10 +35,10 @@ std::unique_ptr<CRow> CExpenses::CreateRow()
     return CTable::CreateRow();
 }
 
-void CExpenses::SaveLines(int iItemID, const CTmpExps& oLines)
+void CExpenses::SaveLines(int iItemID, const CTmpExps& rLines)
 {
-    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, oLines, [](CRow& oRow, const CRow& oLine) {
-        oRow[TYPE_ID] = oLine[CTmpExps::TYPE_ID];
-        oRow[PAID] = oLine[CTmpExps::PAID];
+    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, rLines, [](CRow& rRow, const CRow& rLine) {
+        rRow[TYPE_ID] = rLine[CTmpExps::TYPE_ID];
+        rRow[PAID] = rLine[CTmpExps::PAID];
     });
 }

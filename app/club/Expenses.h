@@ -18,7 +18,7 @@ public:
         PAID
     };
 
-    CExpenses(CQRDB& oDB, CBalSheet& oBalSheet, CExpenseTypes& oTypes);
+    CExpenses(CQRDB& rDB, CBalSheet& rBalSheet, CExpenseTypes& rTypes);
     ~CExpenses() override;
 
     std::unique_ptr<CRow> CreateRow() override;
@@ -27,5 +27,5 @@ public:
     // change, when the working table holds any change; otherwise leaves the
     // item's lines untouched.
     // REQUIRES: the item exists
-    void SaveLines(int iItemID, const CTmpExps& oLines);
+    void SaveLines(int iItemID, const CTmpExps& rLines);
 };

@@ -1,6 +1,6 @@
 #include "app/club/FixStatTypes.h"
 
-CFixStatTypes::CFixStatTypes(CQRDB& oDB) : CStatTypes(oDB, "FixStatTypes")
+CFixStatTypes::CFixStatTypes(CQRDB& rDB) : CStatTypes(rDB, "FixStatTypes")
 {
     AddTypes({"Goals For", "Goals Against"});
 }

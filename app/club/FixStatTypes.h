@@ -7,6 +7,6 @@
 class CFixStatTypes : public CStatTypes
 {
 public:
-    explicit CFixStatTypes(CQRDB& oDB);
+    explicit CFixStatTypes(CQRDB& rDB);
     ~CFixStatTypes() override;
 };

@@ -2,7 +2,7 @@
 
 #include "app/club/FixStatTypes.h"
 
-CFixStats::CFixStats(CQRDB& oDB, CFixStatTypes& oTypes) : CStats(oDB, "FixStats", oTypes)
+CFixStats::CFixStats(CQRDB& rDB, CFixStatTypes& rTypes) : CStats(rDB, "FixStats", rTypes)
 {
 }
 

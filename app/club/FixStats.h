@@ -9,6 +9,6 @@ class CFixStatTypes;
 class CFixStats : public CStats
 {
 public:
-    CFixStats(CQRDB& oDB, CFixStatTypes& oTypes);
+    CFixStats(CQRDB& rDB, CFixStatTypes& rTypes);
     ~CFixStats() override;
 };

@@ -9,7 +9,7 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK},
     {"Type", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},       {"HomeTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"AwayTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},   {"Referee", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
@@ -19,9 +19,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CFixtures::CFixtures(CQRDB& oDB) : CTable(oDB, "Fixtures")
+CFixtures::CFixtures(CQRDB& rDB) : CTable(rDB, "Fixtures")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 CFixtures::~CFixtures() = default;

@@ -22,7 +22,7 @@ public:
         NOTES
     };
 
-    explicit CFixtures(CQRDB& oDB);
+    explicit CFixtures(CQRDB& rDB);
     ~CFixtures() override;
 
     // A new fixture is dated today, with no time of day.

@@ -1,6 +1,6 @@
 #include "app/club/MemStatTypes.h"
 
-CMemStatTypes::CMemStatTypes(CQRDB& oDB) : CStatTypes(oDB, "MemStatTypes")
+CMemStatTypes::CMemStatTypes(CQRDB& rDB) : CStatTypes(rDB, "MemStatTypes")
 {
     AddTypes({"Played", "Trained", "Goals", "Own Goals", "Bookings", "Dismisals", "Substitutions", "Man o/t Match"});
 }

@@ -7,6 +7,6 @@
 class CMemStatTypes : public CStatTypes
 {
 public:
-    explicit CMemStatTypes(CQRDB& oDB);
+    explicit CMemStatTypes(CQRDB& rDB);
     ~CMemStatTypes() override;
 };

@@ -2,7 +2,7 @@
 
 #include "app/club/MemStatTypes.h"
 
-CMemStats::CMemStats(CQRDB& oDB, CMemStatTypes& oTypes) : CStats(oDB, "MemStats", oTypes)
+CMemStats::CMemStats(CQRDB& rDB, CMemStatTypes& rTypes) : CStats(rDB, "MemStats", rTypes)
 {
 }
 

@@ -9,6 +9,6 @@ class CMemStatTypes;
 class CMemStats : public CStats
 {
 public:
-    CMemStats(CQRDB& oDB, CMemStatTypes& oTypes);
+    CMemStats(CQRDB& rDB, CMemStatTypes& rTypes);
     ~CMemStats() override;
 };

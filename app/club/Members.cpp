@@ -11,7 +11,7 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
     {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},  {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
     {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},  {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
@@ -23,9 +23,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CMembers::CMembers(CQRDB& oDB) : CTable(oDB, "Members")
+CMembers::CMembers(CQRDB& rDB) : CTable(rDB, "Members")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 CMembers::~CMembers() = default;
@@ -37,13 +37,13 @@ std::unique_ptr<CRow> CMembers::CreateRow()
     return pRow;
 }
 
-void CMembers::UpdateBalances(const CSubs& oSubs, CResultSet& oChanged)
+void CMembers::UpdateBalances(const CSubs& rSubs, CResultSet& rChanged)
 {
-    ASSERT(oChanged.Table() == this);
+    ASSERT(rChanged.Table() == this);
 
     // One pass over the lines instead of one selection per member: the sums
     // are the same and a large club stays fast.
-    const auto mapBalances = CClubRows::NetBy(oSubs, CSubs::MEMBER_ID, CSubs::PAID, CSubs::FEE);
+    const auto mapBalances = CClubRows::NetBy(rSubs, CSubs::MEMBER_ID, CSubs::PAID, CSubs::FEE);
     for (int n = 0; n < RowCount(); ++n)
     {
         CRow& oMember = Row(n);
@@ -52,7 +52,7 @@ void CMembers::UpdateBalances(const CSubs& oSubs, CResultSet& oChanged)
         if (oMember[BALANCE].GetInt() != nBalance)
         {
             oMember[BALANCE] = nBalance;
-            oChanged.Add(&oMember);
+            rChanged.Add(&oMember);
         }
     }
 }

@@ -28,14 +28,14 @@ public:
         BALANCE
     };
 
-    explicit CMembers(CQRDB& oDB);
+    explicit CMembers(CQRDB& rDB);
     ~CMembers() override;
 
     std::unique_ptr<CRow> CreateRow() override;
 
     // Sets every member's Balance to (sum of Paid) - (sum of Fee) over that
-    // member's lines in oSubs, and appends each member whose Balance changed
-    // to oChanged.
-    // REQUIRES: oChanged is a set of this table
-    void UpdateBalances(const CSubs& oSubs, CResultSet& oChanged);
+    // member's lines in rSubs, and appends each member whose Balance changed
+    // to rChanged.
+    // REQUIRES: rChanged is a set of this table
+    void UpdateBalances(const CSubs& rSubs, CResultSet& rChanged);
 };

@@ -1,6 +1,6 @@
 #include "app/club/OppStatTypes.h"
 
-COppStatTypes::COppStatTypes(CQRDB& oDB) : CStatTypes(oDB, "OppStatTypes")
+COppStatTypes::COppStatTypes(CQRDB& rDB) : CStatTypes(rDB, "OppStatTypes")
 {
 }
 

@@ -7,6 +7,6 @@
 class COppStatTypes : public CStatTypes
 {
 public:
-    explicit COppStatTypes(CQRDB& oDB);
+    explicit COppStatTypes(CQRDB& rDB);
     ~COppStatTypes() override;
 };

@@ -2,7 +2,7 @@
 
 #include "app/club/OppStatTypes.h"
 
-COppStats::COppStats(CQRDB& oDB, COppStatTypes& oTypes) : CStats(oDB, "OppStats", oTypes)
+COppStats::COppStats(CQRDB& rDB, COppStatTypes& rTypes) : CStats(rDB, "OppStats", rTypes)
 {
 }
 

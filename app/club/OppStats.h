@@ -9,6 +9,6 @@ class COppStatTypes;
 class COppStats : public CStats
 {
 public:
-    COppStats(CQRDB& oDB, COppStatTypes& oTypes);
+    COppStats(CQRDB& rDB, COppStatTypes& rTypes);
     ~COppStats() override;
 };

@@ -5,7 +5,7 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Ground", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"StdColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK}, {"AltColours", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
@@ -15,9 +15,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-COpponents::COpponents(CQRDB& oDB) : CTable(oDB, "Opponents")
+COpponents::COpponents(CQRDB& rDB) : CTable(rDB, "Opponents")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 COpponents::~COpponents() = default;

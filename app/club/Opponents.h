@@ -23,7 +23,7 @@ public:
         NOTES
     };
 
-    explicit COpponents(CQRDB& oDB);
+    explicit COpponents(CQRDB& rDB);
     ~COpponents() override;
 
     std::unique_ptr<CRow> CreateRow() override;

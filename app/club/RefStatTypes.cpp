@@ -1,6 +1,6 @@
 #include "app/club/RefStatTypes.h"
 
-CRefStatTypes::CRefStatTypes(CQRDB& oDB) : CStatTypes(oDB, "RefStatTypes")
+CRefStatTypes::CRefStatTypes(CQRDB& rDB) : CStatTypes(rDB, "RefStatTypes")
 {
 }
 

@@ -7,6 +7,6 @@
 class CRefStatTypes : public CStatTypes
 {
 public:
-    explicit CRefStatTypes(CQRDB& oDB);
+    explicit CRefStatTypes(CQRDB& rDB);
     ~CRefStatTypes() override;
 };

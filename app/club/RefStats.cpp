@@ -2,7 +2,7 @@
 
 #include "app/club/RefStatTypes.h"
 
-CRefStats::CRefStats(CQRDB& oDB, CRefStatTypes& oTypes) : CStats(oDB, "RefStats", oTypes)
+CRefStats::CRefStats(CQRDB& rDB, CRefStatTypes& rTypes) : CStats(rDB, "RefStats", rTypes)
 {
 }
 

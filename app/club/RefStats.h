@@ -9,6 +9,6 @@ class CRefStatTypes;
 class CRefStats : public CStats
 {
 public:
-    CRefStats(CQRDB& oDB, CRefStatTypes& oTypes);
+    CRefStats(CQRDB& rDB, CRefStatTypes& rTypes);
     ~CRefStats() override;
 };

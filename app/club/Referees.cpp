@@ -5,7 +5,7 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},       {"Surname", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},
     {"Forename", QRCT_FXDSTR, 25, 0, CColumnDef::NO_FK},  {"PostalAddr", QRCT_VARSTR, 100, 0, CColumnDef::NO_FK},
     {"StdPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},  {"AltPhone", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},
@@ -13,9 +13,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CReferees::CReferees(CQRDB& oDB) : CTable(oDB, "Referees")
+CReferees::CReferees(CQRDB& rDB) : CTable(rDB, "Referees")
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 CReferees::~CReferees() = default;

@@ -18,7 +18,7 @@ public:
         NOTES
     };
 
-    explicit CReferees(CQRDB& oDB);
+    explicit CReferees(CQRDB& rDB);
     ~CReferees() override;
 
     std::unique_ptr<CRow> CreateRow() override;

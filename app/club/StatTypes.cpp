@@ -8,15 +8,15 @@
 
 namespace
 {
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
 };
 }   // namespace
 
-CStatTypes::CStatTypes(CQRDB& oDB, const char* pszName) : CTable(oDB, pszName)
+CStatTypes::CStatTypes(CQRDB& rDB, const char* pszName) : CTable(rDB, pszName)
 {
-    CColumnDef::Add(*this, g_aColumns);
+    CColumnDef::Add(*this, s_aColumns);
 }
 
 CStatTypes::~CStatTypes() = default;

@@ -17,7 +17,7 @@ public:
     };
 
     // REQUIRES: pszName != nullptr
-    CStatTypes(CQRDB& oDB, const char* pszName);
+    CStatTypes(CQRDB& rDB, const char* pszName);
     ~CStatTypes() override;
 
     std::unique_ptr<CRow> CreateRow() override;

@@ -15,7 +15,7 @@ enum
     FK_TYPES
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"OwnerID", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Date", QRCT_DATE, 0, 0, CColumnDef::NO_FK},
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
@@ -23,9 +23,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CStats::CStats(CQRDB& oDB, const char* pszName, CStatTypes& oTypes) : CTable(oDB, pszName)
+CStats::CStats(CQRDB& rDB, const char* pszName, CStatTypes& rTypes) : CTable(rDB, pszName)
 {
-    CColumnDef::Add(*this, g_aColumns, {&oTypes});
+    CColumnDef::Add(*this, s_aColumns, {&rTypes});
 }
 
 CStats::~CStats() = default;
@@ -37,15 +37,15 @@ std::unique_ptr<CRow> CStats::CreateRow()
     return pRow;
 }
 
-int CStats::DeleteOrphans(const CTable& oOwners)
+int CStats::DeleteOrphans(const CTable& rOwners)
 {
-    const int nOwnerID = oOwners.IdentityColumn();
+    const int nOwnerID = rOwners.IdentityColumn();
     GUARD(nOwnerID != -1, 0);
     CResultSet oOrphans(*this);
     for (int n = 0; n < RowCount(); ++n)
     {
         CRow& rValue = Row(n);
-        if (oOwners.SelectRow(nOwnerID, CValue(rValue[OWNER_ID].GetInt())) == nullptr)
+        if (rOwners.SelectRow(nOwnerID, CValue(rValue[OWNER_ID].GetInt())) == nullptr)
             oOrphans.Add(&rValue);
     }
     if (oOrphans.Count() > 0)

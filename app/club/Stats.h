@@ -20,15 +20,15 @@ public:
     };
 
     // REQUIRES: pszName != nullptr
-    CStats(CQRDB& oDB, const char* pszName, CStatTypes& oTypes);
+    CStats(CQRDB& rDB, const char* pszName, CStatTypes& rTypes);
     ~CStats() override;
 
     // A new value is dated today (the column holds days: local midnight).
     std::unique_ptr<CRow> CreateRow() override;
 
-    // Deletes the values whose owner is no longer a row of oOwners (after a
+    // Deletes the values whose owner is no longer a row of rOwners (after a
     // list was replaced by an import), so that a record added later with a
     // reused identity does not inherit them. Returns how many went.
-    // REQUIRES: oOwners has an identity column
-    int DeleteOrphans(const CTable& oOwners);
+    // REQUIRES: rOwners has an identity column
+    int DeleteOrphans(const CTable& rOwners);
 };

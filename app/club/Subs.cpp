@@ -16,7 +16,7 @@ enum
     FK_MEMBERS
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ItemID", QRCT_INT, 0, 0, FK_BALSHEET},
     {"MemberID", QRCT_INT, 0, 0, FK_MEMBERS},
     {"Fee", QRCT_INT, 0, 0, CColumnDef::NO_FK},
@@ -24,9 +24,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CSubs::CSubs(CQRDB& oDB, CBalSheet& oBalSheet, CMembers& oMembers) : CTable(oDB, "Subs")
+CSubs::CSubs(CQRDB& rDB, CBalSheet& rBalSheet, CMembers& rMembers) : CTable(rDB, "Subs")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oBalSheet, &oMembers});
+    CColumnDef::Add(*this, s_aColumns, {&rBalSheet, &rMembers});
 }
 
 CSubs::~CSubs() = default;
@@ -36,11 +36,11 @@ std::unique_ptr<CRow> CSubs::CreateRow()
     return CTable::CreateRow();
 }
 
-void CSubs::SaveLines(int iItemID, const CTmpSubs& oLines)
+void CSubs::SaveLines(int iItemID, const CTmpSubs& rLines)
 {
-    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, oLines, [](CRow& oRow, const CRow& oLine) {
-        oRow[MEMBER_ID] = oLine[CTmpSubs::MEMBER_ID];
-        oRow[FEE] = oLine[CTmpSubs::FEE];
-        oRow[PAID] = oLine[CTmpSubs::PAID];
+    CClubRows::ReplaceItemLines(*this, ITEM_ID, iItemID, rLines, [](CRow& rRow, const CRow& rLine) {
+        rRow[MEMBER_ID] = rLine[CTmpSubs::MEMBER_ID];
+        rRow[FEE] = rLine[CTmpSubs::FEE];
+        rRow[PAID] = rLine[CTmpSubs::PAID];
     });
 }

@@ -20,7 +20,7 @@ public:
         PAID
     };
 
-    CSubs(CQRDB& oDB, CBalSheet& oBalSheet, CMembers& oMembers);
+    CSubs(CQRDB& rDB, CBalSheet& rBalSheet, CMembers& rMembers);
     ~CSubs() override;
 
     std::unique_ptr<CRow> CreateRow() override;
@@ -29,5 +29,5 @@ public:
     // change, when the working table holds any change; otherwise leaves the
     // item's lines untouched.
     // REQUIRES: the item exists
-    void SaveLines(int iItemID, const CTmpSubs& oLines);
+    void SaveLines(int iItemID, const CTmpSubs& rLines);
 };

@@ -15,7 +15,7 @@ enum
 
 constexpr int PLACE = CColumn::NULLABLE;   // flags of a member place
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},
     {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},
     {"Opponents", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
@@ -39,9 +39,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CTeamSels::CTeamSels(CQRDB& oDB, CMembers& oMembers) : CTable(oDB, "TeamSels")
+CTeamSels::CTeamSels(CQRDB& rDB, CMembers& rMembers) : CTable(rDB, "TeamSels")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oMembers});
+    CColumnDef::Add(*this, s_aColumns, {&rMembers});
 }
 
 CTeamSels::~CTeamSels() = default;

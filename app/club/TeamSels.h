@@ -38,7 +38,7 @@ public:
     static constexpr int FIRST_PLACE = PLAYER1;
     static constexpr int NUM_PLACES = SUBS5 - PLAYER1 + 1;
 
-    CTeamSels(CQRDB& oDB, CMembers& oMembers);
+    CTeamSels(CQRDB& rDB, CMembers& rMembers);
     ~CTeamSels() override;
 
     // A new sheet is dated now with every place empty.

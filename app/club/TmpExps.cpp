@@ -14,7 +14,7 @@ enum
     FK_TYPES
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ItemID", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"Paid", QRCT_INT, 0, 0, CColumnDef::NO_FK},
@@ -23,9 +23,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CTmpExps::CTmpExps(CQRDB& oDB, CExpenseTypes& oTypes) : CTable(oDB, "#TmpExps")
+CTmpExps::CTmpExps(CQRDB& rDB, CExpenseTypes& rTypes) : CTable(rDB, "#TmpExps")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oTypes});
+    CColumnDef::Add(*this, s_aColumns, {&rTypes});
 }
 
 CTmpExps::~CTmpExps() = default;

@@ -20,7 +20,7 @@ public:
         ITEM_NAME
     };
 
-    CTmpExps(CQRDB& oDB, CExpenseTypes& oTypes);
+    CTmpExps(CQRDB& rDB, CExpenseTypes& rTypes);
     ~CTmpExps() override;
 
     std::unique_ptr<CRow> CreateRow() override;

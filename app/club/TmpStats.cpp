@@ -13,7 +13,7 @@ enum
     FK_TYPES
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"OwnerID", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Date", QRCT_DATE, 0, 0, CColumnDef::NO_FK},
     {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
@@ -22,9 +22,9 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CTmpStats::CTmpStats(CQRDB& oDB, CStatTypes& oTypes) : CTable(oDB, "#TmpStats")
+CTmpStats::CTmpStats(CQRDB& rDB, CStatTypes& rTypes) : CTable(rDB, "#TmpStats")
 {
-    CColumnDef::Add(*this, g_aColumns, {&oTypes});
+    CColumnDef::Add(*this, s_aColumns, {&rTypes});
 }
 
 CTmpStats::~CTmpStats() = default;

@@ -19,7 +19,7 @@ public:
         NAME
     };
 
-    CTmpStats(CQRDB& oDB, CStatTypes& oTypes);
+    CTmpStats(CQRDB& rDB, CStatTypes& rTypes);
     ~CTmpStats() override;
 
     // A new value is dated today (the column holds days: local midnight).

@@ -18,7 +18,7 @@ enum
     FK_MEMBERS
 };
 
-const CColumnDef g_aColumns[] = {
+const CColumnDef s_aColumns[] = {
     {"ItemID", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"MemberID", QRCT_INT, 0, 0, FK_MEMBERS},   // UNIQUE added for an item's lines
     {"Fee", QRCT_INT, 0, 0, CColumnDef::NO_FK},
@@ -28,13 +28,13 @@ const CColumnDef g_aColumns[] = {
 };
 }   // namespace
 
-CTmpSubs::CTmpSubs(CQRDB& oDB, CMembers& oMembers, bool bUnique) : CTable(oDB, "#TmpSubs")
+CTmpSubs::CTmpSubs(CQRDB& rDB, CMembers& rMembers, bool bUnique) : CTable(rDB, "#TmpSubs")
 {
-    CColumnDef aColumns[std::size(g_aColumns)];
-    std::copy(std::begin(g_aColumns), std::end(g_aColumns), aColumns);
+    CColumnDef aColumns[std::size(s_aColumns)];
+    std::copy(std::begin(s_aColumns), std::end(s_aColumns), aColumns);
     if (bUnique)
         aColumns[MEMBER_ID].nFlags |= CColumn::UNIQUE;
-    CColumnDef::Add(*this, aColumns, {&oMembers});
+    CColumnDef::Add(*this, aColumns, {&rMembers});
 }
 
 CTmpSubs::~CTmpSubs() = default;

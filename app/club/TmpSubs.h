@@ -23,7 +23,7 @@ public:
     };
 
     // bUnique: one line per member, for the lines of one item.
-    CTmpSubs(CQRDB& oDB, CMembers& oMembers, bool bUnique);
+    CTmpSubs(CQRDB& rDB, CMembers& rMembers, bool bUnique);
     ~CTmpSubs() override;
 
     std::unique_ptr<CRow> CreateRow() override;

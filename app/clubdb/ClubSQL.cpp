@@ -88,9 +88,9 @@ std::string CClubSQL::Title(const CSQLSource& rSource, const char* pszTarget)
     return pServer != nullptr ? pServer->Title() : std::string(pszTarget);
 }
 
-void CClubSQL::Export(CTBKDB& oDB, CSQLSource& rSource)
+void CClubSQL::Export(CTBKDB& rDB, CSQLSource& rSource)
 {
-    CSharedClub(rSource).Export(oDB);
+    CSharedClub(rSource).Export(rDB);
 }
 
 std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)

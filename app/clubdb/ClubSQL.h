@@ -40,7 +40,7 @@ public:
     // replacing the club it held, in one transaction: on a failure it is
     // rolled back, the database is left as it was, and the source's
     // CSQLException passes on. Afterwards the club is not modified.
-    static void Export(CTBKDB& oDB, CSQLSource& rSource);
+    static void Export(CTBKDB& rDB, CSQLSource& rSource);
 
     // A new club read from the database (the shared form or an older export),
     // in one transaction, with its identity counters. Throws CSQLException:

@@ -154,7 +154,7 @@ void CSharedClub::Export(CTBKDB& rDB)
                     pVersions->StartWrite(FIRST_VERSION);
             for (int n = 0; n < rDB.TableCount(); ++n)
                 rDB.Table(n).MarkRowsInserted();
-            rDB.Write(m_rSource, 1);
+            rDB.Write(m_rSource, CTable::WRITE_INSERTS);
             CClubSchema::WriteCounters(rDB, m_rSource);
             m_nSeen = FIRST_VERSION;
         });
@@ -251,7 +251,7 @@ void CSharedClub::Save()
                 if (pVersions != nullptr)
                     pVersions->StartWrite(nVersion);
             IssueIdentities();
-            m_pClub->Write(m_rSource, 1 | 2 | 4);
+            m_pClub->Write(m_rSource, CTable::WRITE_ALL);
             CClubSchema::SetLastVersion(m_rSource, nVersion);
         });
     }

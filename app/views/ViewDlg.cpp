@@ -1,6 +1,6 @@
 #include "app/views/ViewDlg.h"
 
-CViewDlg::CViewDlg(int iRscID) : CDialog(iRscID)
+CViewDlg::CViewDlg(int iRscID, CViewHost& rHost) : CDialog(iRscID), m_rHost(rHost)
 {
 }
 

@@ -1,24 +1,34 @@
 // CViewDlg: the base of every data view the main window shows: a modeless
-// child dialog in the right pane of the view's split window. The main window
+// child dialog in the right pane of the view's split window. The shell
 // tells it when it becomes the visible view and when it stops being it,
-// routes the view commands to it and asks it to update their states. Holds
-// nothing beyond its dialog.
+// routes the view commands to it and, while it is the visible one, asks it
+// for their states. Refers to its host, which the shell hands it and which
+// outlives it; holds nothing else beyond its dialog.
 #pragma once
 
 #include "sash/gui/Dialog.h"
+
+class CViewHost;
 
 class CViewDlg : public CDialog
 {
 public:
     // iRscID: the view's child dialog template.
-    explicit CViewDlg(int iRscID);
+    CViewDlg(int iRscID, CViewHost& rHost);
+
+    CViewHost& Host() const { return m_rHost; }
 
     // The view became the visible one.
     virtual void OnShow();
     // The view is about to be hidden.
     virtual void OnHide();
-    // A view command (401 to 490) while the view is visible.
+    // A view command (ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST) while the view is
+    // visible.
     virtual void OnCommand(int iCmdID);
-    // Enables and disables the view's commands in the menu and tool bar.
+    // The states of the view's commands, through the host's EnableCmd; the
+    // shell asks only the visible view.
     virtual void UpdateUI();
+
+private:
+    CViewHost& m_rHost;   // the shell's services; not owned
 };

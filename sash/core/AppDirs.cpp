@@ -62,40 +62,40 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
     return oEnv;
 }
 
-CPath CAppDirs::UserConfigDir(const Environment& oEnv)
+CPath CAppDirs::UserConfigDir(const Environment& rEnv)
 {
     CPath oBase;
-    if (IsAbsolute(oEnv.strConfigHome))
-        oBase = oEnv.strConfigHome;
-    else if (IsAbsolute(oEnv.strHome))
-        oBase = CPath(oEnv.strHome, ".config");
+    if (IsAbsolute(rEnv.strConfigHome))
+        oBase = rEnv.strConfigHome;
+    else if (IsAbsolute(rEnv.strHome))
+        oBase = CPath(rEnv.strHome, ".config");
     else
         return CPath();
     return oBase.Join(APP_DIR_NAME);
 }
 
-CPath CAppDirs::SettingsDir(const Environment& oEnv)
+CPath CAppDirs::SettingsDir(const Environment& rEnv)
 {
-    CPath oDir = oEnv.strRunDir;
+    CPath oDir = rEnv.strRunDir;
     if (oDir.Empty())
     {
-        if (IsOwnFolder(oEnv.strExeDir))
-            return oEnv.strExeDir;
-        oDir = UserConfigDir(oEnv);
+        if (IsOwnFolder(rEnv.strExeDir))
+            return rEnv.strExeDir;
+        oDir = UserConfigDir(rEnv);
         if (oDir.Empty())
-            return oEnv.strExeDir;   // nowhere better: the writers will fail silently
+            return rEnv.strExeDir;   // nowhere better: the writers will fail silently
     }
     std::error_code oError;
     std::filesystem::create_directories(oDir.c_str(), oError);
     return oDir;
 }
 
-CPath CAppDirs::SettingsFile(const Environment& oEnv)
+CPath CAppDirs::SettingsFile(const Environment& rEnv)
 {
-    return SettingsDir(oEnv).Join(SETTINGS_FILE);
+    return SettingsDir(rEnv).Join(SETTINGS_FILE);
 }
 
-CPath CAppDirs::TraceLogFile(const Environment& oEnv)
+CPath CAppDirs::TraceLogFile(const Environment& rEnv)
 {
-    return SettingsDir(oEnv).Join(TRACE_LOG_FILE);
+    return SettingsDir(rEnv).Join(TRACE_LOG_FILE);
 }

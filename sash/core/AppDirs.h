@@ -35,12 +35,12 @@ public:
     // is not writable, or is a shared "bin" folder, the per-user directory;
     // either is created here if it is missing (a failure to create it is left to the
     // writers, which fail silently).
-    static CPath SettingsDir(const Environment& oEnv = SystemEnvironment());
+    static CPath SettingsDir(const Environment& rEnv = SystemEnvironment());
     // The per-user directory alone: $XDG_CONFIG_HOME/Pitchlore, or
     // ~/.config/Pitchlore when the variable is unset, empty or relative;
     // empty when there is no absolute home either.
-    static CPath UserConfigDir(const Environment& oEnv);
+    static CPath UserConfigDir(const Environment& rEnv);
 
-    static CPath SettingsFile(const Environment& oEnv = SystemEnvironment());
-    static CPath TraceLogFile(const Environment& oEnv = SystemEnvironment());
+    static CPath SettingsFile(const Environment& rEnv = SystemEnvironment());
+    static CPath TraceLogFile(const Environment& rEnv = SystemEnvironment());
 };

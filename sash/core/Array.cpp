@@ -14,21 +14,21 @@ CArray::CArray(int nItemSize) : m_pData(nullptr), m_nSize(0), m_nAllocSize(0), m
     ASSERT(nItemSize > 0);
 }
 
-CArray::CArray(const CArray& oOther) : CArray(oOther.m_nItemSize)
+CArray::CArray(const CArray& rOther) : CArray(rOther.m_nItemSize)
 {
-    *this = oOther;
+    *this = rOther;
 }
 
-CArray& CArray::operator=(const CArray& oOther)
+CArray& CArray::operator=(const CArray& rOther)
 {
-    if (this == &oOther)
+    if (this == &rOther)
         return *this;
-    GUARD(m_nItemSize == oOther.m_nItemSize, *this);
+    GUARD(m_nItemSize == rOther.m_nItemSize, *this);
     m_nSize = 0;
-    Reserve(oOther.m_nSize);
-    if (oOther.m_nSize > 0)
-        std::memcpy(m_pData, oOther.m_pData, static_cast<size_t>(oOther.m_nSize) * m_nItemSize);
-    m_nSize = oOther.m_nSize;
+    Reserve(rOther.m_nSize);
+    if (rOther.m_nSize > 0)
+        std::memcpy(m_pData, rOther.m_pData, static_cast<size_t>(rOther.m_nSize) * m_nItemSize);
+    m_nSize = rOther.m_nSize;
     return *this;
 }
 
@@ -114,10 +114,10 @@ void CArray::DeleteAll()
     m_nAllocSize = 0;
 }
 
-void CArray::Swap(CArray& oOther) noexcept
+void CArray::Swap(CArray& rOther) noexcept
 {
-    GUARD(m_nItemSize == oOther.m_nItemSize);
-    std::swap(m_pData, oOther.m_pData);
-    std::swap(m_nSize, oOther.m_nSize);
-    std::swap(m_nAllocSize, oOther.m_nAllocSize);
+    GUARD(m_nItemSize == rOther.m_nItemSize);
+    std::swap(m_pData, rOther.m_pData);
+    std::swap(m_nSize, rOther.m_nSize);
+    std::swap(m_nAllocSize, rOther.m_nAllocSize);
 }

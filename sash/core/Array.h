@@ -8,8 +8,8 @@ class CArray
 public:
     // REQUIRES: nItemSize > 0
     explicit CArray(int nItemSize);
-    CArray(const CArray& oOther);
-    CArray& operator=(const CArray& oOther);
+    CArray(const CArray& rOther);
+    CArray& operator=(const CArray& rOther);
     virtual ~CArray();
 
     // Makes room for at least nItems; never shrinks.
@@ -32,7 +32,7 @@ public:
     void DeleteAll();
     // Exchanges blocks and sizes with an array of the same item size.
     // REQUIRES: the item sizes are equal
-    void Swap(CArray& oOther) noexcept;
+    void Swap(CArray& rOther) noexcept;
 
 protected:
     // True when pItem points into the block (an item of this array).

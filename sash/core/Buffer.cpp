@@ -27,15 +27,15 @@ CBuffer::CBuffer(const void* pData, uint32_t nSize) : CBuffer(nSize)
         std::memcpy(m_pBuffer.get(), pData, nSize);
 }
 
-CBuffer::CBuffer(const CBuffer& oOther) : CBuffer(oOther.m_pBuffer.get(), oOther.m_nSize)
+CBuffer::CBuffer(const CBuffer& rOther) : CBuffer(rOther.m_pBuffer.get(), rOther.m_nSize)
 {
 }
 
-CBuffer& CBuffer::operator=(const CBuffer& oOther)
+CBuffer& CBuffer::operator=(const CBuffer& rOther)
 {
-    if (this != &oOther)
+    if (this != &rOther)
     {
-        CBuffer oCopy(oOther);
+        CBuffer oCopy(rOther);
         Swap(oCopy);
     }
     return *this;
@@ -84,9 +84,9 @@ void CBuffer::Set(const void* pSource, uint32_t nCount, uint32_t nOffset)
         std::memcpy(m_pBuffer.get() + nOffset, pSource, nCount);
 }
 
-void CBuffer::Swap(CBuffer& oOther) noexcept
+void CBuffer::Swap(CBuffer& rOther) noexcept
 {
-    std::swap(m_nSize, oOther.m_nSize);
-    std::swap(m_nAlloc, oOther.m_nAlloc);
-    std::swap(m_pBuffer, oOther.m_pBuffer);
+    std::swap(m_nSize, rOther.m_nSize);
+    std::swap(m_nAlloc, rOther.m_nAlloc);
+    std::swap(m_pBuffer, rOther.m_pBuffer);
 }

@@ -18,8 +18,8 @@ public:
     // A copy of nSize bytes at pData.
     // REQUIRES: (pData != nullptr) || (nSize == 0)
     CBuffer(const void* pData, uint32_t nSize);
-    CBuffer(const CBuffer& oOther);
-    CBuffer& operator=(const CBuffer& oOther);
+    CBuffer(const CBuffer& rOther);
+    CBuffer& operator=(const CBuffer& rOther);
     ~CBuffer();
 
     uint32_t Size() const { return m_nSize; }
@@ -36,7 +36,7 @@ public:
     void Set(const void* pSource, uint32_t nCount, uint32_t nOffset);
 
     // Exchanges the contents of two buffers without copying.
-    void Swap(CBuffer& oOther) noexcept;
+    void Swap(CBuffer& rOther) noexcept;
 
 private:
     static std::unique_ptr<uint8_t[]> Allocate(uint32_t nSize);

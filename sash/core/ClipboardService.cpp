@@ -2,15 +2,15 @@
 
 namespace
 {
-CClipboardService* g_pInstalled = nullptr;   // not owned
+CClipboardService* s_pInstalled = nullptr;   // not owned
 }
 
 void CClipboardService::Install(CClipboardService* pService)
 {
-    g_pInstalled = pService;
+    s_pInstalled = pService;
 }
 
 CClipboardService* CClipboardService::Installed()
 {
-    return g_pInstalled;
+    return s_pInstalled;
 }

@@ -25,12 +25,12 @@ public:
     virtual void Close() = 0;
     // Removes all data (write access). REQUIRES: the clipboard is open.
     virtual bool Empty() = 0;
-    // Copies the data held in nFormat into oData; false when there is none.
+    // Copies the data held in nFormat into rData; false when there is none.
     // REQUIRES: the clipboard is open.
-    virtual bool Get(uint32_t nFormat, CBuffer& oData) = 0;
-    // Hands oData over as the data of nFormat; false when it was not taken.
+    virtual bool Get(uint32_t nFormat, CBuffer& rData) = 0;
+    // Hands rData over as the data of nFormat; false when it was not taken.
     // REQUIRES: the clipboard is open.
-    virtual bool Set(uint32_t nFormat, const CBuffer& oData) = 0;
+    virtual bool Set(uint32_t nFormat, const CBuffer& rData) = 0;
     // The number of a format registered by name (the same name always gives
     // the same number), or 0 on failure.
     virtual uint32_t RegisterFormat(const char* pszName) = 0;

@@ -85,8 +85,8 @@ public:
     auto operator<=>(const CDate&) const = default;
 
     // The stream encoding: the 4 bytes of the value.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream) const;
+    void Read(CStream& rStream);
+    void Write(CStream& rStream) const;
 
 private:
     static CDate FromDayNumber(int64_t nDays);   // clamped to Earliest()..Latest()

@@ -9,15 +9,15 @@ namespace
 {
 // The sum of a date and a time, which past 19 Jan 2038 03:14:07 leaves the
 // 32-bit range.
-int64_t SumOf(const CDate& oDate, const CTime& oTime)
+int64_t SumOf(const CDate& rDate, const CTime& rTime)
 {
-    return int64_t{oDate.Value()} + oTime.Value();
+    return int64_t{rDate.Value()} + rTime.Value();
 }
 }   // namespace
 
-CDateTime::CDateTime(const CDate& oDate, const CTime& oTime)
+CDateTime::CDateTime(const CDate& rDate, const CTime& rTime)
 {
-    const int64_t tSum = SumOf(oDate, oTime);
+    const int64_t tSum = SumOf(rDate, rTime);
     ASSERT(tSum <= INT32_MAX);
     m_tDateTime = static_cast<int32_t>(std::min<int64_t>(tSum, INT32_MAX));
 }

@@ -18,7 +18,7 @@ public:
     // The sum of the two values. A sum past 19 January 2038 03:14:07 does not
     // fit in 32 bits: it is reported and held as that last second.
     // REQUIRES: the sum fits in 32 bits
-    CDateTime(const CDate& oDate, const CTime& oTime);
+    CDateTime(const CDate& rDate, const CTime& rTime);
     // A raw value of this arithmetic.
     explicit CDateTime(int32_t tValue) : m_tDateTime(tValue) {}
 
@@ -42,8 +42,8 @@ public:
     auto operator<=>(const CDateTime&) const = default;
 
     // The stream encoding: the 4 bytes of the value.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream) const;
+    void Read(CStream& rStream);
+    void Write(CStream& rStream) const;
 
 private:
     int32_t m_tDateTime;   // a CDate value plus a CTime value

@@ -7,26 +7,26 @@
 
 namespace
 {
-ReportHook g_pfnHook = nullptr;   // the installed hook, or none
+ReportHook s_pfnHook = nullptr;   // the installed hook, or none
 }
 
 ReportHook SetReportHook(ReportHook pfnHook)
 {
-    ReportHook pfnOld = g_pfnHook;
-    g_pfnHook = pfnHook;
+    ReportHook pfnOld = s_pfnHook;
+    s_pfnHook = pfnHook;
     return pfnOld;
 }
 
 ReportHook GetReportHook()
 {
-    return g_pfnHook;
+    return s_pfnHook;
 }
 
-void RaiseReport(const DebugReport& oReport)
+void RaiseReport(const DebugReport& rReport)
 {
-    if (g_pfnHook != nullptr && g_pfnHook(oReport))
+    if (s_pfnHook != nullptr && s_pfnHook(rReport))
         return;
-    std::fputs(oReport.pszText, stderr);
+    std::fputs(rReport.pszText, stderr);
 }
 
 void CheckFailed(const char* pszExpr, const char* pszFile, int nLine)

@@ -24,14 +24,14 @@ struct DebugReport
 };
 
 // A hook returns true to stop the normal handling (only a test sink does).
-using ReportHook = bool (*)(const DebugReport& oReport);
+using ReportHook = bool (*)(const DebugReport& rReport);
 
 // Installs a hook and returns the one it replaces (which the new hook may chain to).
 ReportHook SetReportHook(ReportHook pfnHook);
 ReportHook GetReportHook();
 
 // Passes a report through the hook, then (unless the hook stopped it) to standard error.
-void RaiseReport(const DebugReport& oReport);
+void RaiseReport(const DebugReport& rReport);
 
 // Composes "<file>(<line>) : Assertion failed: <expr>\n" and raises it.
 void CheckFailed(const char* pszExpr, const char* pszFile, int nLine);

@@ -119,9 +119,9 @@ bool CopyData(int hFrom, int hTo)
     }
 }
 
-bool SameFile(const struct stat& oLeft, const struct stat& oRight)
+bool SameFile(const struct stat& rLeft, const struct stat& rRight)
 {
-    return oLeft.st_dev == oRight.st_dev && oLeft.st_ino == oRight.st_ino;
+    return rLeft.st_dev == rRight.st_dev && rLeft.st_ino == rRight.st_ino;
 }
 
 // Closes a handle that this file did not keep.

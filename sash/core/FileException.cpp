@@ -11,7 +11,7 @@ struct ErrorFormat
     const char* pszFormat;   // one %s: the path
 };
 
-const ErrorFormat g_aFormats[] = {
+const ErrorFormat s_aFormats[] = {
     {CFileException::OPEN_FAILED, "Failed to open file:\n\n%s"},
     {CFileException::CREATE_FAILED, "Failed to create file:\n\n%s"},
     {CFileException::READ_FAILED, "An error occured reading from:\n\n%s"},
@@ -26,15 +26,15 @@ const ErrorFormat g_aFormats[] = {
 
 const char* FormatOf(int nErrCode)
 {
-    for (const ErrorFormat& oFormat : g_aFormats)
+    for (const ErrorFormat& oFormat : s_aFormats)
         if (oFormat.nErrCode == nErrCode)
             return oFormat.pszFormat;
     return nullptr;
 }
 }   // namespace
 
-CFileException::CFileException(int nErrCode, const CFile& oFile)
-    : CStreamException(nErrCode, Message(nErrCode, oFile.Path()))
+CFileException::CFileException(int nErrCode, const CFile& rFile)
+    : CStreamException(nErrCode, Message(nErrCode, rFile.Path()))
 {
 }
 

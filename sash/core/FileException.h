@@ -32,7 +32,7 @@ public:
 
     // The message of nErrCode with the file's recorded path; an unknown code
     // is a reported check and gets an empty message.
-    CFileException(int nErrCode, const CFile& oFile);
+    CFileException(int nErrCode, const CFile& rFile);
     ~CFileException() override;
 
     // TOO_LARGE for the file at pszPath, naming the most its reader takes,

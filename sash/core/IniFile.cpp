@@ -170,7 +170,7 @@ bool CIniFile::WriteString(const char* pszSection, const char* pszEntry, const c
     GUARD(pszValue != nullptr, false);
     ASSERT(CIniText::IsValidSection(pszSection));
     ASSERT(CIniText::IsValidKey(pszEntry));
-    return Modify([&](CIniText& oText) { return oText.Set(pszSection, pszEntry, pszValue); });
+    return Modify([&](CIniText& rText) { return rText.Set(pszSection, pszEntry, pszValue); });
 }
 
 int CIniFile::ReadInt(const char* pszSection, const char* pszEntry, int nDefault) const
@@ -216,8 +216,8 @@ bool CIniFile::DeleteEntry(const char* pszSection, const char* pszEntry)
 {
     GUARD(pszSection != nullptr, false);
     GUARD(pszEntry != nullptr, false);
-    return Modify([&](CIniText& oText) {
-        oText.DeleteKey(pszSection, pszEntry);
+    return Modify([&](CIniText& rText) {
+        rText.DeleteKey(pszSection, pszEntry);
         return true;
     });
 }
@@ -225,8 +225,8 @@ bool CIniFile::DeleteEntry(const char* pszSection, const char* pszEntry)
 bool CIniFile::DeleteSection(const char* pszSection)
 {
     GUARD(pszSection != nullptr, false);
-    return Modify([&](CIniText& oText) {
-        oText.DeleteSection(pszSection);
+    return Modify([&](CIniText& rText) {
+        rText.DeleteSection(pszSection);
         return true;
     });
 }

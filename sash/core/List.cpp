@@ -68,11 +68,11 @@ void CList::InsertAfter(const CListNode* pPos, CListNode* pNode)
     AddTail(pNode);
 }
 
-void CList::Remove(const CListNode& oNode)
+void CList::Remove(const CListNode& rNode)
 {
     CListNode* pPrev = nullptr;
     CListNode* pCur = m_pHead;
-    while (pCur != nullptr && *pCur != oNode)
+    while (pCur != nullptr && *pCur != rNode)
     {
         pPrev = pCur;
         pCur = pCur->m_pNext;

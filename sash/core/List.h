@@ -11,8 +11,8 @@ public:
     CListNode& operator=(const CListNode&) = delete;
     virtual ~CListNode() = default;
 
-    virtual bool operator==(const CListNode& oOther) const { return this == &oOther; }
-    virtual bool operator!=(const CListNode& oOther) const { return !(*this == oOther); }
+    virtual bool operator==(const CListNode& rOther) const { return this == &rOther; }
+    virtual bool operator!=(const CListNode& rOther) const { return !(*this == rOther); }
 
     CListNode* Next() const { return m_pNext; }
 
@@ -38,9 +38,9 @@ public:
     // With no position adds at the head; with the tail as position at the tail.
     // REQUIRES: pPos is null or equal to the tail
     void InsertAfter(const CListNode* pPos, CListNode* pNode);
-    // Unlinks and deletes the first node equal to oNode.
-    // REQUIRES: the list holds a node equal to oNode
-    void Remove(const CListNode& oNode);
+    // Unlinks and deletes the first node equal to rNode.
+    // REQUIRES: the list holds a node equal to rNode
+    void Remove(const CListNode& rNode);
     void RemoveAll();
 
     int Count() const { return m_nCount; }

@@ -71,10 +71,10 @@ std::tm ToFields(int iDay, int iMonth, int iYear, int iHours, int iMins, int iSe
     return tmLocal;
 }
 
-int64_t DayKey(const CDate& oDate)
+int64_t DayKey(const CDate& rDate)
 {
     int iDay = 0, iMonth = 0, iYear = 0;
-    oDate.Get(iDay, iMonth, iYear);
+    rDate.Get(iDay, iMonth, iYear);
     return DayKey(iDay, iMonth, iYear);
 }
 
@@ -94,16 +94,16 @@ CDateTime FromFields(const std::tm& tmLocal)
 }
 }   // namespace
 
-int32_t CLocalCalendar::ToTimeValue(const CDate& oDate)
+int32_t CLocalCalendar::ToTimeValue(const CDate& rDate)
 {
     int iDay = 0, iMonth = 0, iYear = 0;
-    oDate.Get(iDay, iMonth, iYear);
+    rDate.Get(iDay, iMonth, iYear);
     const int64_t nTargetKey = DayKey(iDay, iMonth, iYear);
 
     std::tm tmMidnight = ToFields(iDay, iMonth, iYear, 0, 0, 0);
     const std::time_t tMidnight = std::mktime(&tmMidnight);
     // mktime fails with -1; the whole-day value is then a seed within hours.
-    const int64_t tSeed = (tMidnight == static_cast<std::time_t>(-1)) ? oDate.Value() : tMidnight;
+    const int64_t tSeed = (tMidnight == static_cast<std::time_t>(-1)) ? rDate.Value() : tMidnight;
     if (IsFirstInstant(tSeed, nTargetKey))
         return ClampTo32(tSeed);
     // Midnight is skipped (or repeated) by a clock change on this day.
@@ -120,10 +120,10 @@ CDateTime CLocalCalendar::ToDateTime(int32_t tValue)
     return FromFields(LocalFields(tValue));
 }
 
-int32_t CLocalCalendar::ToTimeValue(const CDateTime& oDateTime)
+int32_t CLocalCalendar::ToTimeValue(const CDateTime& rDateTime)
 {
     int iDay = 0, iMonth = 0, iYear = 0, iHours = 0, iMins = 0, iSecs = 0;
-    oDateTime.Get(iDay, iMonth, iYear, iHours, iMins, iSecs);
+    rDateTime.Get(iDay, iMonth, iYear, iHours, iMins, iSecs);
     std::tm tmLocal = ToFields(iDay, iMonth, iYear, iHours, iMins, iSecs);
     return ClampTo32(std::mktime(&tmLocal));
 }

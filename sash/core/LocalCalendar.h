@@ -25,7 +25,7 @@ class CLocalCalendar
 public:
     // The first instant of the day in the local zone: local midnight, or the
     // first valid time of the day where a clock change skips midnight.
-    static int32_t ToTimeValue(const CDate& oDate);
+    static int32_t ToTimeValue(const CDate& rDate);
     // The local calendar day of a time value.
     static CDate ToDate(int32_t tValue);
 
@@ -34,7 +34,7 @@ public:
     static CDateTime ToDateTime(int32_t tValue);
     // The time value of a local wall-clock date and time. A time that a
     // clock change skips or repeats resolves as the C library's mktime does.
-    static int32_t ToTimeValue(const CDateTime& oDateTime);
+    static int32_t ToTimeValue(const CDateTime& rDateTime);
 
     // The local wall-clock date and time from the system clock, read once
     // (the source of CDate::Today, CTime::Current and CDateTime::Current).

@@ -51,23 +51,23 @@ bool CMap::Add(CMapItem* pItem)
     return true;
 }
 
-CMapItem* CMap::Find(const CMapItem& oItem) const
+CMapItem* CMap::Find(const CMapItem& rItem) const
 {
     if (m_pMap == nullptr)
         return nullptr;
-    for (CMapItem* p = m_pMap[Bucket(oItem)]; p != nullptr; p = p->m_pNext)
-        if (*p == oItem)
+    for (CMapItem* p = m_pMap[Bucket(rItem)]; p != nullptr; p = p->m_pNext)
+        if (*p == rItem)
             return p;
     return nullptr;
 }
 
-void CMap::Remove(const CMapItem& oItem)
+void CMap::Remove(const CMapItem& rItem)
 {
     CMapItem* pFound = nullptr;
     if (m_pMap != nullptr)
     {
-        CMapItem** ppLink = &m_pMap[Bucket(oItem)];
-        while (*ppLink != nullptr && **ppLink != oItem)
+        CMapItem** ppLink = &m_pMap[Bucket(rItem)];
+        while (*ppLink != nullptr && **ppLink != rItem)
             ppLink = &(*ppLink)->m_pNext;
         pFound = *ppLink;
         if (pFound != nullptr)

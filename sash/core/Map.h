@@ -15,8 +15,8 @@ public:
     virtual ~CMapItem() = default;
 
     virtual uint32_t Hash() const = 0;
-    virtual bool operator==(const CMapItem& oOther) const = 0;
-    virtual bool operator!=(const CMapItem& oOther) const { return !(*this == oOther); }
+    virtual bool operator==(const CMapItem& rOther) const = 0;
+    virtual bool operator!=(const CMapItem& rOther) const { return !(*this == rOther); }
 
 private:
     friend class CMap;
@@ -40,11 +40,11 @@ public:
     // Takes the item. An item equal to one already held is refused (and
     // deleted): the map keeps its first item. Returns whether it was added.
     bool Add(CMapItem* pItem);
-    // The stored item equal to oItem, or null.
-    CMapItem* Find(const CMapItem& oItem) const;
-    // Unlinks and deletes the stored item equal to oItem.
+    // The stored item equal to rItem, or null.
+    CMapItem* Find(const CMapItem& rItem) const;
+    // Unlinks and deletes the stored item equal to rItem.
     // REQUIRES: the map holds such an item
-    void Remove(const CMapItem& oItem);
+    void Remove(const CMapItem& rItem);
     void RemoveAll();
 
     int Count() const { return m_iCount; }
@@ -55,7 +55,7 @@ public:
     static const int s_nPrimes;
 
 private:
-    uint32_t Bucket(const CMapItem& oItem) const { return oItem.Hash() % static_cast<uint32_t>(m_iSize); }
+    uint32_t Bucket(const CMapItem& rItem) const { return rItem.Hash() % static_cast<uint32_t>(m_iSize); }
 
     int m_iSize;         // number of buckets
     CMapItem** m_pMap;   // bucket heads, or null while the map is empty

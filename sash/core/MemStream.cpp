@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-CMemStream::CMemStream(CBuffer& oBuffer)
-    : m_oBuffer(oBuffer), m_pBuffer(nullptr), m_nCapacity(oBuffer.Size()), m_nEnd(oBuffer.Size()), m_nPos(0)
+CMemStream::CMemStream(CBuffer& rBuffer)
+    : m_oBuffer(rBuffer), m_pBuffer(nullptr), m_nCapacity(rBuffer.Size()), m_nEnd(rBuffer.Size()), m_nPos(0)
 {
 }
 

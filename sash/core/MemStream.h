@@ -18,7 +18,7 @@ public:
     static constexpr uint32_t GROWTH = 1024;   // the least a write grows the block by
 
     // Closed, with the capacity and end taken from the buffer's size.
-    explicit CMemStream(CBuffer& oBuffer);
+    explicit CMemStream(CBuffer& rBuffer);
     // Closes the stream if it is still open.
     ~CMemStream() override;
 

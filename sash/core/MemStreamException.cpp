@@ -4,7 +4,7 @@
 
 namespace
 {
-const char* const g_apszMessages[] = {
+const char* const s_apszMessages[] = {
     "An error occured opening a memory stream",
     "An error occured creating a memory stream",
     "An error occured reading from a memory stream",
@@ -18,8 +18,8 @@ const char* const g_apszMessages[] = {
 
 const char* MessageOf(int nErrCode)
 {
-    const int nCount = static_cast<int>(sizeof(g_apszMessages) / sizeof(g_apszMessages[0]));
-    return (nErrCode >= 0 && nErrCode < nCount) ? g_apszMessages[nErrCode] : nullptr;
+    const int nCount = static_cast<int>(sizeof(s_apszMessages) / sizeof(s_apszMessages[0]));
+    return (nErrCode >= 0 && nErrCode < nCount) ? s_apszMessages[nErrCode] : nullptr;
 }
 }   // namespace
 

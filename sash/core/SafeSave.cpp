@@ -62,11 +62,11 @@ pid_t WriterOf(const std::string& strName, const std::string& strTarget)
 
 // A new file is stale once the process writing it has gone; one that is
 // still locked is being written (perhaps from another machine).
-bool IsStale(const fs::path& oPath, pid_t nWriter)
+bool IsStale(const fs::path& rPath, pid_t nWriter)
 {
     if (nWriter == ::getpid() || ::kill(nWriter, 0) == 0 || errno != ESRCH)
         return false;
-    const int hFile = ::open(oPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int hFile = ::open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (hFile < 0)
         return false;
     struct stat oStat;

@@ -78,8 +78,7 @@ void CStrArray::Insert(int i, const char* pszText)
 int CStrArray::Delete(int i)
 {
     GUARD((i >= 0) && (i < Size()), Size());
-    delete m_vStrings.At(i);
-    return m_vStrings.Delete(i);
+    return m_vStrings.DeleteAt(i);
 }
 
 void CStrArray::DeleteAll()

@@ -15,22 +15,22 @@
 namespace
 {
 template <typename T>
-void WriteLittleEndian(CStream& oStream, T nValue)
+void WriteLittleEndian(CStream& rStream, T nValue)
 {
     using U = std::make_unsigned_t<T>;
     const U nBits = static_cast<U>(nValue);
     uint8_t aBytes[sizeof(T)];
     for (size_t i = 0; i < sizeof(T); ++i)
         aBytes[i] = static_cast<uint8_t>(nBits >> (8 * i));
-    oStream.Write(aBytes, sizeof(T));
+    rStream.Write(aBytes, sizeof(T));
 }
 
 template <typename T>
-T ReadLittleEndian(CStream& oStream)
+T ReadLittleEndian(CStream& rStream)
 {
     using U = std::make_unsigned_t<T>;
     uint8_t aBytes[sizeof(T)];
-    oStream.Read(aBytes, sizeof(T));
+    rStream.Read(aBytes, sizeof(T));
     U nBits = 0;
     for (size_t i = 0; i < sizeof(T); ++i)
         nBits = static_cast<U>(nBits | static_cast<U>(static_cast<U>(aBytes[i]) << (8 * i)));
@@ -39,11 +39,11 @@ T ReadLittleEndian(CStream& oStream)
 
 // Reads a count that announces that many bytes to follow, refusing one that
 // the stream cannot deliver before anyone allocates for it.
-uint32_t ReadByteCount(CStream& oStream)
+uint32_t ReadByteCount(CStream& rStream)
 {
-    const uint32_t nCount = ReadLittleEndian<uint32_t>(oStream);
-    if (nCount > oStream.Remaining())
-        oStream.Throw(CStream::READ_ERROR);
+    const uint32_t nCount = ReadLittleEndian<uint32_t>(rStream);
+    if (nCount > rStream.Remaining())
+        rStream.Throw(CStream::READ_ERROR);
     return nCount;
 }
 }   // namespace
@@ -107,43 +107,43 @@ void CStream::Write(bool bValue)
 }
 
 // The buffer is replaced only once all its bytes have arrived.
-void CStream::Read(CBuffer& oBuffer)
+void CStream::Read(CBuffer& rBuffer)
 {
     const uint32_t nCount = ReadByteCount(*this);
     CBuffer oNew(nCount);
     Read(oNew.Buffer(), nCount);
-    oBuffer.Swap(oNew);
+    rBuffer.Swap(oNew);
 }
 
-void CStream::Write(const CBuffer& oBuffer)
+void CStream::Write(const CBuffer& rBuffer)
 {
-    Write(oBuffer.Size());
-    Write(oBuffer.Buffer(), oBuffer.Size());
+    Write(rBuffer.Size());
+    Write(rBuffer.Buffer(), rBuffer.Size());
 }
 
-void CStream::Read(CDateTime& oDateTime)
+void CStream::Read(CDateTime& rDateTime)
 {
-    oDateTime.Read(*this);
+    rDateTime.Read(*this);
 }
-void CStream::Read(CTime& oTime)
+void CStream::Read(CTime& rTime)
 {
-    oTime.Read(*this);
+    rTime.Read(*this);
 }
-void CStream::Read(CDate& oDate)
+void CStream::Read(CDate& rDate)
 {
-    oDate.Read(*this);
+    rDate.Read(*this);
 }
-void CStream::Write(const CDateTime& oDateTime)
+void CStream::Write(const CDateTime& rDateTime)
 {
-    oDateTime.Write(*this);
+    rDateTime.Write(*this);
 }
-void CStream::Write(const CTime& oTime)
+void CStream::Write(const CTime& rTime)
 {
-    oTime.Write(*this);
+    rTime.Write(*this);
 }
-void CStream::Write(const CDate& oDate)
+void CStream::Write(const CDate& rDate)
 {
-    oDate.Write(*this);
+    rDate.Write(*this);
 }
 
 void CStream::Read(CString& strText)
@@ -200,19 +200,19 @@ void CStream::WriteLine(const char* pszText)
 // The bytes are the text and its NUL, then padding to the count; the padding
 // carries no meaning and is written as zeros so that nothing stale from the
 // block reaches a file.
-void CString::Write(CStream& oStream) const
+void CString::Write(CStream& rStream) const
 {
     const uint32_t nCount = Capacity();
-    oStream.Write(nCount);
+    rStream.Write(nCount);
     if (nCount == 0)
         return;
     const uint32_t nText = static_cast<uint32_t>(Length()) + 1;
-    oStream.Write(c_str(), nText);
+    rStream.Write(c_str(), nText);
     static const char s_aZeros[256] = {};
     for (uint32_t nLeft = nCount - nText; nLeft > 0;)
     {
         const uint32_t nChunk = nLeft < sizeof(s_aZeros) ? nLeft : sizeof(s_aZeros);
-        oStream.Write(s_aZeros, nChunk);
+        rStream.Write(s_aZeros, nChunk);
         nLeft -= nChunk;
     }
 }
@@ -221,15 +221,15 @@ void CString::Write(CStream& oStream) const
 // NUL. Bytes with no NUL among them are cut at the last one, so the text is
 // always terminated inside its block. On any failure the string keeps its
 // old value.
-void CString::Read(CStream& oStream)
+void CString::Read(CStream& rStream)
 {
-    const uint32_t nCount = ReadByteCount(oStream);
+    const uint32_t nCount = ReadByteCount(rStream);
     if (nCount == 0)
         return;
     CString strNew;
     strNew.BufferSize(nCount);
     char* pBuffer = strNew.Buffer();
-    oStream.Read(pBuffer, nCount);
+    rStream.Read(pBuffer, nCount);
     if (std::memchr(pBuffer, '\0', nCount) == nullptr)
         pBuffer[nCount - 1] = '\0';
     *this = std::move(strNew);
@@ -238,33 +238,33 @@ void CString::Read(CStream& oStream)
 // Dates and times on a stream: each is the 4 bytes of its 32-bit value. A
 // stored value that breaks the class's rule (a date off midnight, a time
 // outside the day) is brought back into range rather than kept.
-void CDate::Read(CStream& oStream)
+void CDate::Read(CStream& rStream)
 {
-    *this = CDate(ReadLittleEndian<int32_t>(oStream));
+    *this = CDate(ReadLittleEndian<int32_t>(rStream));
 }
 
-void CDate::Write(CStream& oStream) const
+void CDate::Write(CStream& rStream) const
 {
-    WriteLittleEndian(oStream, m_tDate);
+    WriteLittleEndian(rStream, m_tDate);
 }
 
-void CTime::Read(CStream& oStream)
+void CTime::Read(CStream& rStream)
 {
-    const int32_t nSecs = ReadLittleEndian<int32_t>(oStream);
+    const int32_t nSecs = ReadLittleEndian<int32_t>(rStream);
     m_nSecs = ((nSecs % CDate::SECS_PER_DAY) + CDate::SECS_PER_DAY) % CDate::SECS_PER_DAY;
 }
 
-void CTime::Write(CStream& oStream) const
+void CTime::Write(CStream& rStream) const
 {
-    WriteLittleEndian(oStream, m_nSecs);
+    WriteLittleEndian(rStream, m_nSecs);
 }
 
-void CDateTime::Read(CStream& oStream)
+void CDateTime::Read(CStream& rStream)
 {
-    m_tDateTime = ReadLittleEndian<int32_t>(oStream);
+    m_tDateTime = ReadLittleEndian<int32_t>(rStream);
 }
 
-void CDateTime::Write(CStream& oStream) const
+void CDateTime::Write(CStream& rStream) const
 {
-    WriteLittleEndian(oStream, m_tDateTime);
+    WriteLittleEndian(rStream, m_tDateTime);
 }

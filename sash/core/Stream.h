@@ -66,10 +66,10 @@ public:
     // Reading a CString or CBuffer whose count exceeds Remaining() raises
     // READ_ERROR before anything is allocated; a string count of 0 leaves the
     // string as it was.
-    virtual void Read(CBuffer& oBuffer);
-    virtual void Read(CDateTime& oDateTime);
-    virtual void Read(CTime& oTime);
-    virtual void Read(CDate& oDate);
+    virtual void Read(CBuffer& rBuffer);
+    virtual void Read(CDateTime& rDateTime);
+    virtual void Read(CTime& rTime);
+    virtual void Read(CDate& rDate);
     virtual void Read(CString& strText);
     virtual void Read(uint32_t& nValue);
     virtual void Read(uint16_t& nValue);
@@ -79,10 +79,10 @@ public:
     virtual void Read(int8_t& nValue);
     virtual void Read(bool& bValue);
 
-    virtual void Write(const CBuffer& oBuffer);
-    virtual void Write(const CDateTime& oDateTime);
-    virtual void Write(const CTime& oTime);
-    virtual void Write(const CDate& oDate);
+    virtual void Write(const CBuffer& rBuffer);
+    virtual void Write(const CDateTime& rDateTime);
+    virtual void Write(const CTime& rTime);
+    virtual void Write(const CDate& rDate);
     // REQUIRES: pszText != nullptr
     virtual void Write(const char* pszText);
     virtual void Write(const CString& strText);

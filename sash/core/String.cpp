@@ -30,7 +30,7 @@ struct EmptyBlock
     char szData[1];
 };
 
-EmptyBlock g_oEmpty = {{0}, {'\0'}};   // shared by every empty string; never written
+EmptyBlock s_oEmpty = {{0}, {'\0'}};   // shared by every empty string; never written
 
 inline BlockHeader* HeaderOf(char* pszData)
 {
@@ -39,7 +39,7 @@ inline BlockHeader* HeaderOf(char* pszData)
 
 inline char* EmptyData()
 {
-    return g_oEmpty.szData;
+    return s_oEmpty.szData;
 }
 
 // Checks a format's conversions and, where it must, rewrites it for the C

@@ -91,8 +91,8 @@ public:
     friend bool operator!=(const char* pszLeft, const CString& strRight) { return strRight != pszLeft; }
 
     // The stream encodings: a 32-bit capacity, then the whole block.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream) const;
+    void Read(CStream& rStream);
+    void Write(CStream& rStream) const;
 
 private:
     void Release();                      // back to the shared empty buffer

@@ -5,7 +5,7 @@
 
 namespace
 {
-const CStringTable* g_pInstalled = nullptr;   // not owned
+const CStringTable* s_pInstalled = nullptr;   // not owned
 }
 
 int CStringTable::Load(unsigned nID, char* pBuffer, int nBufferSize) const
@@ -26,10 +26,10 @@ int CStringTable::Load(unsigned nID, char* pBuffer, int nBufferSize) const
 
 void CStringTable::Install(const CStringTable* pTable)
 {
-    g_pInstalled = pTable;
+    s_pInstalled = pTable;
 }
 
 const CStringTable* CStringTable::Installed()
 {
-    return g_pInstalled;
+    return s_pInstalled;
 }

@@ -15,15 +15,15 @@ public:
 
     T& operator[](int i) { return *static_cast<T*>(At(i)); }
     const T& operator[](int i) const { return *static_cast<const T*>(At(i)); }
-    void Set(int i, const T& oItem) { CArray::Set(i, &oItem); }
-    int Add(const T& oItem) { return CArray::Add(&oItem); }
-    void Insert(int i, const T& oItem) { CArray::Insert(i, &oItem); }
+    void Set(int i, const T& rItem) { CArray::Set(i, &rItem); }
+    int Add(const T& rItem) { return CArray::Add(&rItem); }
+    void Insert(int i, const T& rItem) { CArray::Insert(i, &rItem); }
 
-    // The index of the first item equal to oItem, or -1.
-    int Find(const T& oItem) const
+    // The index of the first item equal to rItem, or -1.
+    int Find(const T& rItem) const
     {
         for (int i = 0; i < Size(); ++i)
-            if ((*this)[i] == oItem)
+            if ((*this)[i] == rItem)
                 return i;
         return -1;
     }

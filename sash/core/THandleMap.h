@@ -35,9 +35,9 @@ private:
     public:
         Item(Handle hKey, T* pObject) : m_hKey(hKey), m_pObject(pObject) {}
         uint32_t Hash() const override { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_hKey)); }
-        bool operator==(const CMapItem& oOther) const override
+        bool operator==(const CMapItem& rOther) const override
         {
-            return m_hKey == static_cast<const Item&>(oOther).m_hKey;
+            return m_hKey == static_cast<const Item&>(rOther).m_hKey;
         }
 
         Handle m_hKey;   // the handle

@@ -24,9 +24,9 @@ private:
     public:
         Item(int32_t nKey, T* pObject) : m_nKey(nKey), m_pObject(pObject) {}
         uint32_t Hash() const override { return static_cast<uint32_t>(m_nKey); }
-        bool operator==(const CMapItem& oOther) const override
+        bool operator==(const CMapItem& rOther) const override
         {
-            return m_nKey == static_cast<const Item&>(oOther).m_nKey;
+            return m_nKey == static_cast<const Item&>(rOther).m_nKey;
         }
 
         int32_t m_nKey;   // the key

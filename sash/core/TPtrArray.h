@@ -1,6 +1,6 @@
 // TPtrArray: a CArray of pointers. It owns the pointed-to objects only as its
-// user decides: DeleteAll deletes every object, RemoveAll and Delete only drop
-// the pointers. Null pointers are never stored.
+// user decides: DeleteAll and DeleteAt delete objects, RemoveAll and Delete
+// only drop the pointers. Null pointers are never stored.
 #pragma once
 
 #include "sash/core/Array.h"
@@ -55,6 +55,14 @@ public:
         for (int i = 0; i < Size(); ++i)
             delete At(i);
         CArray::DeleteAll();
+    }
+    // Deletes the object at i and drops its pointer; returns the new size.
+    // REQUIRES: (i >= 0) && (i < Size())
+    int DeleteAt(int i)
+    {
+        GUARD((i >= 0) && (i < Size()), Size());
+        delete At(i);
+        return CArray::Delete(i);
     }
     // Empties the array without deleting the objects.
     void RemoveAll() { CArray::DeleteAll(); }

@@ -12,7 +12,7 @@ public:
     {
     public:
         explicit Node(T* p) : m_p(p) {}
-        bool operator==(const CListNode& oOther) const override { return m_p == static_cast<const Node&>(oOther).m_p; }
+        bool operator==(const CListNode& rOther) const override { return m_p == static_cast<const Node&>(rOther).m_p; }
         T* Ptr() const { return m_p; }
         Node* Next() const { return static_cast<Node*>(CListNode::Next()); }
 

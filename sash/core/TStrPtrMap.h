@@ -45,9 +45,9 @@ private:
     public:
         explicit KeyItem(const char* pszKey) : m_pszKey(pszKey) {}
         uint32_t Hash() const override { return HashText(m_pszKey); }
-        bool operator==(const CMapItem& oOther) const override
+        bool operator==(const CMapItem& rOther) const override
         {
-            return std::strcmp(m_pszKey, static_cast<const KeyItem&>(oOther).m_pszKey) == 0;
+            return std::strcmp(m_pszKey, static_cast<const KeyItem&>(rOther).m_pszKey) == 0;
         }
 
     protected:

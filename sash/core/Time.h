@@ -50,8 +50,8 @@ public:
     auto operator<=>(const CTime&) const = default;
 
     // The stream encoding: the 4 bytes of the value.
-    void Read(CStream& oStream);
-    void Write(CStream& oStream) const;
+    void Read(CStream& rStream);
+    void Write(CStream& rStream) const;
 
 private:
     int32_t m_nSecs;   // seconds since midnight, 0 to 86 399

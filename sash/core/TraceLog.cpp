@@ -86,7 +86,7 @@ void CTraceLog::Reset()
     oState.bLineStart = true;
 }
 
-bool CTraceLog::Report(const DebugReport& oReport)
+bool CTraceLog::Report(const DebugReport& rReport)
 {
     State& oState = TheState();
     ReportHook pfnPrevious = nullptr;
@@ -94,7 +94,7 @@ bool CTraceLog::Report(const DebugReport& oReport)
     {
         t_bInReport = true;
         std::lock_guard<std::mutex> oGuard(oState.oLock);
-        Append(oState, oReport.pszText != nullptr ? oReport.pszText : "");
+        Append(oState, rReport.pszText != nullptr ? rReport.pszText : "");
         pfnPrevious = oState.pfnPrevious;
         t_bInReport = false;
     }
@@ -102,22 +102,22 @@ bool CTraceLog::Report(const DebugReport& oReport)
     {
         pfnPrevious = oState.pfnPrevious;
     }
-    return pfnPrevious != nullptr && pfnPrevious(oReport);
+    return pfnPrevious != nullptr && pfnPrevious(rReport);
 }
 
-// Called with oState.oLock held.
-void CTraceLog::Append(State& oState, const char* pszText)
+// Called with rState.oLock held.
+void CTraceLog::Append(State& rState, const char* pszText)
 {
-    if (oState.strPath.Empty())
-        oState.strPath = CAppDirs::TraceLogFile();
-    std::FILE* pFile = std::fopen(oState.strPath, "a");
+    if (rState.strPath.Empty())
+        rState.strPath = CAppDirs::TraceLogFile();
+    std::FILE* pFile = std::fopen(rState.strPath, "a");
     if (pFile == nullptr)
         return;
-    if (oState.bLineStart)
+    if (rState.bLineStart)
         WriteTimeStamp(pFile);
     const size_t nLength = std::strlen(pszText);
     std::fwrite(pszText, 1, nLength, pFile);
     std::fclose(pFile);
     if (nLength > 0)
-        oState.bLineStart = pszText[nLength - 1] == '\r' || pszText[nLength - 1] == '\n';
+        rState.bLineStart = pszText[nLength - 1] == '\r' || pszText[nLength - 1] == '\n';
 }

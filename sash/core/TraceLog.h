@@ -29,10 +29,10 @@ public:
 
     // The hook: logs the report, then leaves it to the previous hook or the
     // normal handling. Never stops a report itself.
-    static bool Report(const DebugReport& oReport);
+    static bool Report(const DebugReport& rReport);
 
 private:
     struct State;
     static State& TheState();
-    static void Append(State& oState, const char* pszText);
+    static void Append(State& rState, const char* pszText);
 };

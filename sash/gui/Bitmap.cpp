@@ -55,9 +55,9 @@ void CBitmap::CreateCompatible(const CSize& rSize, const CDC& rDC)
     Set(BlankImage(rSize, rDC.Device()), false);
 }
 
-void CBitmap::Create(const QImage& oImage)
+void CBitmap::Create(const QImage& rImage)
 {
-    Set(std::make_unique<QImage>(oImage.convertToFormat(FORMAT)), false);
+    Set(std::make_unique<QImage>(rImage.convertToFormat(FORMAT)), false);
 }
 
 CSize CBitmap::Size() const

@@ -26,7 +26,7 @@ public:
     // A colour bitmap that measures and draws like the context's device.
     void CreateCompatible(const CSize& rSize, const CDC& rDC);
     // Takes a copy of an image (for bitmaps made in code).
-    void Create(const QImage& oImage);
+    void Create(const QImage& rImage);
 
     bool Exists() const { return m_pImage != nullptr; }
     QImage* Handle() const { return m_pImage.get(); }

@@ -23,13 +23,13 @@ bool IsWhite(QRgb rgb)
 }
 
 // The face colour with every pixel that is not transparent copied over it.
-QImage EnabledImages(const QImage& oStrip, QRgb rgbFace)
+QImage EnabledImages(const QImage& rStrip, QRgb rgbFace)
 {
-    QImage oImage(oStrip.size(), QImage::Format_RGB32);
-    for (int y = 0; y < oStrip.height(); ++y)
-        for (int x = 0; x < oStrip.width(); ++x)
+    QImage oImage(rStrip.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rStrip.height(); ++y)
+        for (int x = 0; x < rStrip.width(); ++x)
         {
-            const QRgb rgb = oStrip.pixel(x, y);
+            const QRgb rgb = rStrip.pixel(x, y);
             oImage.setPixel(x, y, IsTransparent(rgb) ? rgbFace : rgb);
         }
     return oImage;
@@ -37,20 +37,20 @@ QImage EnabledImages(const QImage& oStrip, QRgb rgbFace)
 
 // The shape (pixels neither transparent nor white) in the highlight colour
 // one pixel right and down, then in the shadow colour in place.
-QImage DisabledImages(const QImage& oStrip, QRgb rgbFace, QRgb rgbHighlight, QRgb rgbShadow)
+QImage DisabledImages(const QImage& rStrip, QRgb rgbFace, QRgb rgbHighlight, QRgb rgbShadow)
 {
-    QImage oImage(oStrip.size(), QImage::Format_RGB32);
+    QImage oImage(rStrip.size(), QImage::Format_RGB32);
     oImage.fill(rgbFace);
-    const auto InShape = [&oStrip](int x, int y) {
-        const QRgb rgb = oStrip.pixel(x, y);
+    const auto InShape = [&rStrip](int x, int y) {
+        const QRgb rgb = rStrip.pixel(x, y);
         return !IsTransparent(rgb) && !IsWhite(rgb);
     };
-    for (int y = 0; y < oStrip.height(); ++y)
-        for (int x = 0; x < oStrip.width(); ++x)
-            if (InShape(x, y) && x + 1 < oStrip.width() && y + 1 < oStrip.height())
+    for (int y = 0; y < rStrip.height(); ++y)
+        for (int x = 0; x < rStrip.width(); ++x)
+            if (InShape(x, y) && x + 1 < rStrip.width() && y + 1 < rStrip.height())
                 oImage.setPixel(x + 1, y + 1, rgbHighlight);
-    for (int y = 0; y < oStrip.height(); ++y)
-        for (int x = 0; x < oStrip.width(); ++x)
+    for (int y = 0; y < rStrip.height(); ++y)
+        for (int x = 0; x < rStrip.width(); ++x)
             if (InShape(x, y))
                 oImage.setPixel(x, y, rgbShadow);
     return oImage;
@@ -64,9 +64,9 @@ void CCmdBmp::LoadRsc(unsigned nRscID)
     Create(oStrip);
 }
 
-void CCmdBmp::Create(const QImage& oStrip)
+void CCmdBmp::Create(const QImage& rStrip)
 {
-    Build(oStrip);
+    Build(rStrip);
 }
 
 void CCmdBmp::Create(const CBitmap& rStrip)
@@ -75,10 +75,10 @@ void CCmdBmp::Create(const CBitmap& rStrip)
     Build(*rStrip.Handle());
 }
 
-void CCmdBmp::Build(const QImage& oStrip)
+void CCmdBmp::Build(const QImage& rStrip)
 {
-    GUARD(!oStrip.isNull());
-    const QImage oRgb = oStrip.convertToFormat(QImage::Format_RGB32);
+    GUARD(!rStrip.isNull());
+    const QImage oRgb = rStrip.convertToFormat(QImage::Format_RGB32);
     const QRgb rgbFace = ToRgb(CColour::Sys(COLOR_BTNFACE));
     m_bmpEnabled.Create(EnabledImages(oRgb, rgbFace));
     m_bmpDisabled.Create(

@@ -22,7 +22,7 @@ public:
     // Loads bitmap nRscID and builds both bitmaps from it.
     void LoadRsc(unsigned nRscID);
     // The same from a strip made in code.
-    void Create(const QImage& oStrip);
+    void Create(const QImage& rStrip);
     // REQUIRES: the bitmap exists
     void Create(const CBitmap& rStrip);
 
@@ -37,7 +37,7 @@ public:
     void Draw(int iIndex, CDC& rDC, const CRect& rcDst, bool bEnabled) const;
 
 private:
-    void Build(const QImage& oStrip);
+    void Build(const QImage& rStrip);
 
     int m_nSize;             // the side of each image, the strip's height; 0 before loading
     CBitmap m_bmpEnabled;    // the images over the face colour

@@ -46,7 +46,7 @@ QColor CColour::ToQColor(COLORREF cr)
     return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
 }
 
-COLORREF CColour::FromQColor(const QColor& oColour)
+COLORREF CColour::FromQColor(const QColor& rColour)
 {
-    return RGB(oColour.red(), oColour.green(), oColour.blue());
+    return RGB(rColour.red(), rColour.green(), rColour.blue());
 }

@@ -54,5 +54,5 @@ public:
     static COLORREF Sys(int iIndex);
 
     static QColor ToQColor(COLORREF cr);
-    static COLORREF FromQColor(const QColor& oColour);
+    static COLORREF FromQColor(const QColor& rColour);
 };

@@ -142,12 +142,12 @@ void NotifyColumn(QTreeWidget* pList, int iCode, int iColumn)
     CCtrlFactory::Notify(pList, oInfo.hdr);
 }
 
-void SelectionNotify(QTreeWidget* pList, const QItemSelection& oSelected, const QItemSelection& oDeselected)
+void SelectionNotify(QTreeWidget* pList, const QItemSelection& rSelected, const QItemSelection& rDeselected)
 {
-    for (const QModelIndex& oIndex : oDeselected.indexes())
+    for (const QModelIndex& oIndex : rDeselected.indexes())
         if (oIndex.column() == 0)
             NotifyItem(pList, LVN_ITEMCHANGED, oIndex.row(), 0, LVIS_SELECTED);
-    for (const QModelIndex& oIndex : oSelected.indexes())
+    for (const QModelIndex& oIndex : rSelected.indexes())
         if (oIndex.column() == 0)
             NotifyItem(pList, LVN_ITEMCHANGED, oIndex.row(), LVIS_SELECTED | LVIS_FOCUSED, 0);
 }
@@ -169,7 +169,7 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
     pList->header()->setSectionsClickable((nStyle & LVS_NOSORTHEADER) == 0);
     QObject::connect(
         pList->selectionModel(), &QItemSelectionModel::selectionChanged, pList,
-        [pList](const QItemSelection& oSel, const QItemSelection& oDesel) { SelectionNotify(pList, oSel, oDesel); });
+        [pList](const QItemSelection& rSel, const QItemSelection& rDesel) { SelectionNotify(pList, rSel, rDesel); });
     QObject::connect(pList, &QTreeWidget::itemClicked, pList, [pList](QTreeWidgetItem* pItem) {
         NotifyItem(pList, NM_CLICK, pList->indexOfTopLevelItem(pItem), 0, 0);
     });

@@ -9,12 +9,12 @@ namespace
 {
 // The state of a fresh context: black pen, white brush, black text on an
 // opaque white background, one unit a pixel.
-DCData::State DefaultState(const QFont& oFont)
+DCData::State DefaultState(const QFont& rFont)
 {
     DCData::State oState;
     oState.oPen = QPen(Qt::black, 0);
     oState.oBrush = QBrush(Qt::white);
-    oState.oFont = oFont;
+    oState.oFont = rFont;
     oState.crText = RGB(0, 0, 0);
     oState.crBk = RGB(255, 255, 255);
     oState.iBkMode = OPAQUE;
@@ -26,8 +26,8 @@ DCData::State DefaultState(const QFont& oFont)
 }
 }   // namespace
 
-DCData::DCData(QPaintDevice* pPaintDevice, const QFont& oFont)
-    : pPainter(nullptr), pDevice(pPaintDevice), oState(DefaultState(oFont))
+DCData::DCData(QPaintDevice* pPaintDevice, const QFont& rFont)
+    : pPainter(nullptr), pDevice(pPaintDevice), oState(DefaultState(rFont))
 {
 }
 

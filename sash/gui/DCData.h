@@ -36,8 +36,8 @@ struct DCData
         CSize szViewportExt;   // device extent (MM_ANISOTROPIC)
     };
 
-    // A context measured against pDevice, in the default state with oFont.
-    DCData(QPaintDevice* pDevice, const QFont& oFont);
+    // A context measured against pDevice, in the default state with rFont.
+    DCData(QPaintDevice* pDevice, const QFont& rFont);
     ~DCData();
 
     // Pushes the state; returns the level to restore to.

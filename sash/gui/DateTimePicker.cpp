@@ -16,11 +16,11 @@ QDateTime ToQDateTime(const CDateTime& rDateTime)
     return QDateTime(QDate(iYear, iMonth, iDay), QTime(iHours, iMins, iSecs), Qt::UTC);   // zone-free, as CDateTime
 }
 
-CDateTime FromQDateTime(const QDateTime& oValue)
+CDateTime FromQDateTime(const QDateTime& rValue)
 {
     CDateTime oResult;
-    const QDate oDate = oValue.date();
-    const QTime oTime = oValue.time();
+    const QDate oDate = rValue.date();
+    const QTime oTime = rValue.time();
     oResult.Set(oDate.day(), oDate.month(), oDate.year(), oTime.hour(), oTime.minute(), oTime.second());
     return oResult;
 }

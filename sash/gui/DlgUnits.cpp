@@ -19,9 +19,9 @@ CDlgUnits::CDlgUnits() : CDlgUnits(QApplication::font())
 {
 }
 
-CDlgUnits::CDlgUnits(const QFont& oFont)
+CDlgUnits::CDlgUnits(const QFont& rFont)
 {
-    const QFontMetrics oMetrics(oFont);
+    const QFontMetrics oMetrics(rFont);
     const int nLetters =
         oMetrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     // The dialog manager's rounding: half the width of 26 letters, rounded.
@@ -39,9 +39,9 @@ int CDlgUnits::ToPixelsY(int nUnits) const
     return MulDiv(nUnits, m_nBaseY, 8);
 }
 
-CSize CDlgUnits::ToPixels(const CSize& oUnits) const
+CSize CDlgUnits::ToPixels(const CSize& rUnits) const
 {
-    return CSize(ToPixelsX(oUnits.cx), ToPixelsY(oUnits.cy));
+    return CSize(ToPixelsX(rUnits.cx), ToPixelsY(rUnits.cy));
 }
 
 CRect CDlgUnits::ToPixels(int x, int y, int cx, int cy) const

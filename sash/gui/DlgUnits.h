@@ -15,7 +15,7 @@ class CDlgUnits
 public:
     // The units of the application's default font.
     CDlgUnits();
-    explicit CDlgUnits(const QFont& oFont);
+    explicit CDlgUnits(const QFont& rFont);
 
     int BaseX() const { return m_nBaseX; }
     int BaseY() const { return m_nBaseY; }
@@ -23,7 +23,7 @@ public:
     // Dialog units to pixels, rounded to the nearest pixel.
     int ToPixelsX(int nUnits) const;
     int ToPixelsY(int nUnits) const;
-    CSize ToPixels(const CSize& oUnits) const;
+    CSize ToPixels(const CSize& rUnits) const;
     // A rectangle given as (x, y, cx, cy) in dialog units.
     CRect ToPixels(int x, int y, int cx, int cy) const;
 

@@ -91,14 +91,22 @@ bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, 
     return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszInitialDir, rPath);
 }
 
+bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, CPath& rPath)
+{
+    if (!Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath))
+        return false;
+    return !rPath.Exists() ||
+           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.c_str()) == IDYES);
+}
+
 CString CFileDialog::QtFilter(const char* pszFilter)
 {
     return FromQString(DialogFilter(pszFilter));
 }
 
-void CFileDialog::QueueAnswer(const Answer& oAnswer)
+void CFileDialog::QueueAnswer(const Answer& rAnswer)
 {
-    Answers().push_back(oAnswer);
+    Answers().push_back(rAnswer);
 }
 
 int CFileDialog::PendingAnswers()

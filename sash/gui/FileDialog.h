@@ -36,12 +36,17 @@ public:
     // REQUIRES: OPEN <= nMode <= SELECT
     static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                        const char* pszInitialDir, CPath& rPath);
+    // The SAVE dialog, then, when the file chosen exists, the question "The
+    // file already exists: ... Overwrite?" over rParent: true for a path the
+    // caller may write (a new file, or Yes to the question). On false rPath
+    // may hold the path that was refused.
+    static bool SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, CPath& rPath);
 
     // The toolkit's filter text of a pair list: "Club Files (*.tbk)" ...
     // each description with its patterns in brackets, ";;" between them.
     static CString QtFilter(const char* pszFilter);
 
-    static void QueueAnswer(const Answer& oAnswer);
+    static void QueueAnswer(const Answer& rAnswer);
     static int PendingAnswers();
     static void ResetAnswers();
 

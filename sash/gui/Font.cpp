@@ -11,18 +11,18 @@ CFont::CFont(const CLogFont& rLogFont) : m_hFont(nullptr), m_bOwner(false)
     Create(rLogFont);
 }
 
-CFont::CFont(CFont&& oOther) noexcept
-    : m_hFont(std::exchange(oOther.m_hFont, nullptr)), m_bOwner(std::exchange(oOther.m_bOwner, false))
+CFont::CFont(CFont&& rOther) noexcept
+    : m_hFont(std::exchange(rOther.m_hFont, nullptr)), m_bOwner(std::exchange(rOther.m_bOwner, false))
 {
 }
 
-CFont& CFont::operator=(CFont&& oOther) noexcept
+CFont& CFont::operator=(CFont&& rOther) noexcept
 {
-    if (this != &oOther)
+    if (this != &rOther)
     {
         Release();
-        m_hFont = std::exchange(oOther.m_hFont, nullptr);
-        m_bOwner = std::exchange(oOther.m_bOwner, false);
+        m_hFont = std::exchange(rOther.m_hFont, nullptr);
+        m_bOwner = std::exchange(rOther.m_bOwner, false);
     }
     return *this;
 }

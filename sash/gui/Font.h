@@ -12,8 +12,8 @@ public:
     CFont() : m_hFont(nullptr), m_bOwner(false) {}
     explicit CFont(const CLogFont& rLogFont);
     CFont(const QFont* hFont, bool bOwner) : m_hFont(hFont), m_bOwner(bOwner) {}
-    CFont(CFont&& oOther) noexcept;
-    CFont& operator=(CFont&& oOther) noexcept;
+    CFont(CFont&& rOther) noexcept;
+    CFont& operator=(CFont&& rOther) noexcept;
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
     ~CFont();

@@ -404,11 +404,11 @@ bool CListView::ItemContains(int iItem, const char* pszText) const
     return false;
 }
 
-void CListView::ImageList(int /*iType*/, CImageList& oImageList)
+void CListView::ImageList(int /*iType*/, CImageList& rImageList)
 {
-    GUARD(oImageList.Handle() != nullptr);
-    GUARD(!oImageList.Owner());
-    m_pImages.reset(oImageList.Detach());
+    GUARD(rImageList.Handle() != nullptr);
+    GUARD(!rImageList.Owner());
+    m_pImages.reset(rImageList.Detach());
     if (QTreeWidget* pList = List())
         for (int i = 0; i < pList->topLevelItemCount(); ++i)
         {

@@ -102,7 +102,7 @@ public:
     bool ItemContains(int iItem, const char* pszText) const;
 
     // REQUIRES: the list holds a handle it does not own
-    void ImageList(int iType, CImageList& oImageList);
+    void ImageList(int iType, CImageList& rImageList);
     void ImageList(int iType, unsigned nRscID, int nImgWidth, COLORREF crMask);
 
     void FullRowSelect(bool bOn);

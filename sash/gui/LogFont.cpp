@@ -36,25 +36,25 @@ CLogFont::CLogFont(const CFont& rFont)
     m_nBaseHeight = lfHeight;
 }
 
-CLogFont::CLogFont(const CLogFont& oOther)
-    : lfHeight(oOther.lfHeight), lfWeight(oOther.lfWeight), lfItalic(oOther.lfItalic), lfUnderline(oOther.lfUnderline),
-      lfStrikeOut(oOther.lfStrikeOut), lfFaceName(oOther.lfFaceName), m_pBase(std::make_unique<QFont>(*oOther.m_pBase)),
-      m_nBaseHeight(oOther.m_nBaseHeight)
+CLogFont::CLogFont(const CLogFont& rOther)
+    : lfHeight(rOther.lfHeight), lfWeight(rOther.lfWeight), lfItalic(rOther.lfItalic), lfUnderline(rOther.lfUnderline),
+      lfStrikeOut(rOther.lfStrikeOut), lfFaceName(rOther.lfFaceName), m_pBase(std::make_unique<QFont>(*rOther.m_pBase)),
+      m_nBaseHeight(rOther.m_nBaseHeight)
 {
 }
 
-CLogFont& CLogFont::operator=(const CLogFont& oOther)
+CLogFont& CLogFont::operator=(const CLogFont& rOther)
 {
-    if (this != &oOther)
+    if (this != &rOther)
     {
-        lfHeight = oOther.lfHeight;
-        lfWeight = oOther.lfWeight;
-        lfItalic = oOther.lfItalic;
-        lfUnderline = oOther.lfUnderline;
-        lfStrikeOut = oOther.lfStrikeOut;
-        lfFaceName = oOther.lfFaceName;
-        *m_pBase = *oOther.m_pBase;
-        m_nBaseHeight = oOther.m_nBaseHeight;
+        lfHeight = rOther.lfHeight;
+        lfWeight = rOther.lfWeight;
+        lfItalic = rOther.lfItalic;
+        lfUnderline = rOther.lfUnderline;
+        lfStrikeOut = rOther.lfStrikeOut;
+        lfFaceName = rOther.lfFaceName;
+        *m_pBase = *rOther.m_pBase;
+        m_nBaseHeight = rOther.m_nBaseHeight;
     }
     return *this;
 }

@@ -21,8 +21,8 @@ class CLogFont
 public:
     // REQUIRES: the font has a handle
     explicit CLogFont(const CFont& rFont);
-    CLogFont(const CLogFont& oOther);
-    CLogFont& operator=(const CLogFont& oOther);
+    CLogFont(const CLogFont& rOther);
+    CLogFont& operator=(const CLogFont& rOther);
     ~CLogFont();
 
     // The font described (the original with the fields below applied).

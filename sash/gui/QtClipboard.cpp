@@ -57,7 +57,7 @@ bool CQtClipboard::Empty()
 }
 
 // Text comes with its terminating NUL, as the desktop's text format holds it.
-bool CQtClipboard::Get(uint32_t nFormat, CBuffer& oData)
+bool CQtClipboard::Get(uint32_t nFormat, CBuffer& rData)
 {
     ASSERT(m_bOpen);
     QClipboard* pClipboard = SystemClipboard();
@@ -69,34 +69,34 @@ bool CQtClipboard::Get(uint32_t nFormat, CBuffer& oData)
         if (!pData->hasText())
             return false;
         const CString strText = FromQString(pData->text());
-        oData = CBuffer(strText.c_str(), static_cast<uint32_t>(strText.Length()) + 1);
+        rData = CBuffer(strText.c_str(), static_cast<uint32_t>(strText.Length()) + 1);
         return true;
     }
     const std::string strMime = MimeType(nFormat);
     if (strMime.empty() || !pData->hasFormat(QString::fromStdString(strMime)))
         return false;
     const QByteArray abData = pData->data(QString::fromStdString(strMime));
-    oData = CBuffer(abData.constData(), static_cast<uint32_t>(abData.size()));
+    rData = CBuffer(abData.constData(), static_cast<uint32_t>(abData.size()));
     return true;
 }
 
 // Text ends at its first NUL, if it has one.
-bool CQtClipboard::Set(uint32_t nFormat, const CBuffer& oData)
+bool CQtClipboard::Set(uint32_t nFormat, const CBuffer& rData)
 {
     GUARD(m_bOpen, false);
     if (!m_pPending)
         m_pPending = std::make_unique<QMimeData>();
-    const char* pBytes = reinterpret_cast<const char*>(oData.Buffer());
+    const char* pBytes = reinterpret_cast<const char*>(rData.Buffer());
     if (nFormat == CF_TEXT)
     {
-        const size_t nLength = pBytes != nullptr ? strnlen(pBytes, oData.Size()) : 0;
+        const size_t nLength = pBytes != nullptr ? strnlen(pBytes, rData.Size()) : 0;
         m_pPending->setText(ToQString(std::string(pBytes != nullptr ? pBytes : "", nLength).c_str()));
         return true;
     }
     const std::string strMime = MimeType(nFormat);
     if (strMime.empty())
         return false;
-    m_pPending->setData(QString::fromStdString(strMime), QByteArray(pBytes, static_cast<qsizetype>(oData.Size())));
+    m_pPending->setData(QString::fromStdString(strMime), QByteArray(pBytes, static_cast<qsizetype>(rData.Size())));
     return true;
 }
 

@@ -26,8 +26,8 @@ public:
     bool Open() override;
     void Close() override;
     bool Empty() override;
-    bool Get(uint32_t nFormat, CBuffer& oData) override;
-    bool Set(uint32_t nFormat, const CBuffer& oData) override;
+    bool Get(uint32_t nFormat, CBuffer& rData) override;
+    bool Set(uint32_t nFormat, const CBuffer& rData) override;
     uint32_t RegisterFormat(const char* pszName) override;
     CString RegisteredName(uint32_t nFormat) override;
 

@@ -16,8 +16,8 @@ public:
         : left(nLeft), top(nTop), right(nRight), bottom(nBottom)
     {
     }
-    constexpr CRect(const CPoint& ptTopLeft, const CSize& oSize)
-        : left(ptTopLeft.x), top(ptTopLeft.y), right(ptTopLeft.x + oSize.cx), bottom(ptTopLeft.y + oSize.cy)
+    constexpr CRect(const CPoint& ptTopLeft, const CSize& rSize)
+        : left(ptTopLeft.x), top(ptTopLeft.y), right(ptTopLeft.x + rSize.cx), bottom(ptTopLeft.y + rSize.cy)
     {
     }
 

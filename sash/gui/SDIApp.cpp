@@ -1,13 +1,14 @@
 #include "sash/gui/SDIApp.h"
 
 #include "sash/core/Debug.h"
+#include "sash/gui/SDIDoc.h"
+#include "sash/gui/View.h"
 
-CSDIApp::CSDIApp(CWnd& rMainWnd, CCmdControl& rCmdControl)
-    : CApp(rMainWnd, rCmdControl), m_pDoc(nullptr), m_pView(nullptr)
+CSDIApp::CSDIApp(CWnd& rMainWnd, CCmdControl& rCmdControl) : CApp(rMainWnd, rCmdControl)
 {
 }
 
-CSDIApp::CSDIApp(CWnd& rMainWnd) : CApp(rMainWnd), m_pDoc(nullptr), m_pView(nullptr)
+CSDIApp::CSDIApp(CWnd& rMainWnd) : CApp(rMainWnd)
 {
 }
 
@@ -15,6 +16,17 @@ CSDIApp::~CSDIApp()
 {
     ASSERT(m_pDoc == nullptr);
     ASSERT(m_pView == nullptr);
+}
+
+void CSDIApp::Doc(std::unique_ptr<CSDIDoc> pDoc)
+{
+    ASSERT(m_pView == nullptr);
+    m_pDoc = std::move(pDoc);
+}
+
+void CSDIApp::View(std::unique_ptr<CView> pView)
+{
+    m_pView = std::move(pView);
 }
 
 bool CSDIApp::OnOpen()

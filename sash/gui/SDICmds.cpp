@@ -25,14 +25,17 @@ CMRUList& CSDICmds::MRUList()
     return m_oMRUList;
 }
 
-void CSDICmds::Show(CSDIDoc& rDoc)
+CSDIDoc& CSDICmds::Show(std::unique_ptr<CSDIDoc> pDoc)
 {
-    CView* pView = App().CreateView(rDoc);
-    App().Doc(&rDoc);
-    App().View(pView);
-    rDoc.View(pView);
+    CSDIDoc& rDoc = *pDoc;
+    std::unique_ptr<CView> pView = App().CreateView(rDoc);
+    CView* pShown = pView.get();
+    App().Doc(std::move(pDoc));
+    App().View(std::move(pView));
+    rDoc.View(pShown);
     if (CSDIFrame* pFrame = Frame())
-        pFrame->View(pView);
+        pFrame->View(pShown);
+    return rDoc;
 }
 
 void CSDICmds::Refresh()
@@ -51,9 +54,8 @@ bool CSDICmds::FileNew()
 {
     if (!FileClose())
         return false;
-    CSDIDoc* pDoc = App().CreateDoc();
-    Show(*pDoc);
-    OnFileNew(*pDoc);
+    CSDIDoc& rDoc = Show(App().CreateDoc());
+    OnFileNew(rDoc);
     Refresh();
     return true;
 }
@@ -79,15 +81,11 @@ bool CSDICmds::OpenFile(const CPath& rPath)
 {
     if (!FileClose())
         return false;
-    std::unique_ptr<CSDIDoc> pDoc(App().CreateDoc());
+    std::unique_ptr<CSDIDoc> pDoc = App().CreateDoc();
     pDoc->Path(rPath);
     if (!pDoc->Load())
-    {
-        App().Doc(nullptr);
         return false;
-    }
-    CSDIDoc& rDoc = *pDoc.release();
-    Show(rDoc);
+    CSDIDoc& rDoc = Show(std::move(pDoc));
     MRUList().Add(rDoc.Path());
     OnFileOpened(rDoc);
     Refresh();
@@ -114,10 +112,7 @@ bool CSDICmds::FileSaveAs()
     CSDIDoc* pDoc = App().Doc();
     GUARD(pDoc != nullptr, false);
     CPath strPath;
-    if (!AskPath(SAVE_MODE, strPath))
-        return false;
-    if (strPath.Exists() &&
-        CApp::This().MainWnd().QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.c_str()) != IDYES)
+    if (!CFileDialog::SelectToWrite(CApp::This().MainWnd(), App().FileExts(), App().DefFileExt(), strPath))
         return false;
     const CPath strOldPath = pDoc->Path();
     pDoc->Path(strPath);
@@ -150,9 +145,7 @@ bool CSDICmds::FileClose()
     pDoc->View(nullptr);
     if (pView != nullptr && pView->Exists())
         pView->Destroy();
-    delete pView;
     App().View(nullptr);
-    delete pDoc;
     App().Doc(nullptr);
     Refresh();
     return true;

@@ -2,13 +2,16 @@
 // save, save as, close and the recently used files) with their questions to
 // the user. The program's command object derives from it and puts these
 // handlers in its table. The document and its view are made through the
-// application (CreateDoc, CreateView), recorded there, and deleted here when
-// the document closes; the frame is the application's main window.
+// application (CreateDoc, CreateView) and handed over to it, which holds
+// them until the document closes here; the frame is the application's main
+// window.
 #pragma once
 
 #include "sash/core/Path.h"
 #include "sash/gui/CmdCtrl.h"
 #include "sash/gui/MRUList.h"
+
+#include <memory>
 
 class CSDIApp;
 class CSDIDoc;
@@ -49,8 +52,9 @@ protected:
     static CSDIFrame* Frame();
 
 private:
-    // Makes the view of the document and records both.
-    void Show(CSDIDoc& rDoc);
+    // Makes the view of the document and hands both to the application;
+    // returns the document, now the application's.
+    CSDIDoc& Show(std::unique_ptr<CSDIDoc> pDoc);
     // UpdateUI, then the title.
     void Refresh();
     bool AskPath(int nMode, CPath& rPath) const;

@@ -11,11 +11,11 @@
 namespace
 {
 // A context on a one-pixel scratch image with the screen's resolution.
-std::unique_ptr<DCData> ScreenData(const QFont& oFont)
+std::unique_ptr<DCData> ScreenData(const QFont& rFont)
 {
     auto pImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
     pImage->fill(Qt::white);
-    auto pData = std::make_unique<DCData>(pImage.get(), oFont);
+    auto pData = std::make_unique<DCData>(pImage.get(), rFont);
     QImage* pDevice = pImage.get();
     pData->pOwnDevice = std::move(pImage);
     pData->Begin(pDevice);

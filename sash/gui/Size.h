@@ -9,8 +9,8 @@ public:
     constexpr CSize() : cx(0), cy(0) {}
     constexpr CSize(int32_t nWidth, int32_t nHeight) : cx(nWidth), cy(nHeight) {}
 
-    constexpr bool operator==(const CSize& oOther) const { return cx == oOther.cx && cy == oOther.cy; }
-    constexpr bool operator!=(const CSize& oOther) const { return !(*this == oOther); }
+    constexpr bool operator==(const CSize& rOther) const { return cx == rOther.cx && cy == rOther.cy; }
+    constexpr bool operator!=(const CSize& rOther) const { return !(*this == rOther); }
 
     int32_t cx;   // width
     int32_t cy;   // height

@@ -12,10 +12,10 @@ void CTransparentBmp::LoadRsc(unsigned nRscID, COLORREF crTransparent)
         Prepare(crTransparent);
 }
 
-void CTransparentBmp::Create(const QImage& oImage, COLORREF crTransparent)
+void CTransparentBmp::Create(const QImage& rImage, COLORREF crTransparent)
 {
     ASSERT(!m_bmpMask.Exists() && !m_bmpImage.Exists());
-    m_bmpImage.Create(oImage);
+    m_bmpImage.Create(rImage);
     Prepare(crTransparent);
 }
 

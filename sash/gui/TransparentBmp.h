@@ -18,7 +18,7 @@ public:
     // Loads bitmap nRscID and prepares it. REQUIRES: both bitmaps empty
     void LoadRsc(unsigned nRscID, COLORREF crTransparent);
     // Prepares a copy of an image. REQUIRES: both bitmaps empty
-    void Create(const QImage& oImage, COLORREF crTransparent);
+    void Create(const QImage& rImage, COLORREF crTransparent);
 
     // REQUIRES: both bitmaps exist (for all three)
     CSize Size() const;

@@ -54,9 +54,9 @@ const std::vector<CUiScript::MsgRecord>& CUiScript::Messages()
     return TheScript().vMessages;
 }
 
-void CUiScript::QueuePrinterAnswer(const PrinterAnswer& oAnswer)
+void CUiScript::QueuePrinterAnswer(const PrinterAnswer& rAnswer)
 {
-    TheScript().dqPrinterAnswers.push_back(oAnswer);
+    TheScript().dqPrinterAnswers.push_back(rAnswer);
 }
 
 int CUiScript::PendingPrinterAnswers()

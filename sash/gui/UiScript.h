@@ -50,7 +50,7 @@ public:
     static const std::vector<MsgRecord>& Messages();
 
     // Printer choices.
-    static void QueuePrinterAnswer(const PrinterAnswer& oAnswer);
+    static void QueuePrinterAnswer(const PrinterAnswer& rAnswer);
     static int PendingPrinterAnswers();
 
     // Forgets every queued answer and every record.

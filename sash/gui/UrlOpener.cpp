@@ -5,17 +5,17 @@
 
 namespace
 {
-bool OpenWithDesktop(const QUrl& oUrl)
+bool OpenWithDesktop(const QUrl& rUrl)
 {
-    return QDesktopServices::openUrl(oUrl);
+    return QDesktopServices::openUrl(rUrl);
 }
 
 CUrlOpener::Opener s_pfnOpener = &OpenWithDesktop;
 }   // namespace
 
-bool CUrlOpener::Open(const QUrl& oUrl)
+bool CUrlOpener::Open(const QUrl& rUrl)
 {
-    return s_pfnOpener(oUrl);
+    return s_pfnOpener(rUrl);
 }
 
 CUrlOpener::Opener CUrlOpener::Set(Opener pfnOpener)

@@ -10,9 +10,9 @@ class CUrlOpener
 {
 public:
     // Returns whether the address opened.
-    using Opener = bool (*)(const QUrl& oUrl);
+    using Opener = bool (*)(const QUrl& rUrl);
 
-    static bool Open(const QUrl& oUrl);
+    static bool Open(const QUrl& rUrl);
 
     // Installs pfnOpener (null: the desktop's own handler again) and returns
     // the one it replaces.

@@ -7,7 +7,10 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
+#include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "sash/core/AppDirs.h"
 #include "sash/core/File.h"
 #include "sash/core/IniFile.h"
@@ -23,9 +26,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
+using Texts = std::vector<std::string>;
+
 // Long enough for a sanitizer build on a busy machine.
 constexpr int RUN_LIMIT_MS = 120000;
 
@@ -71,12 +77,12 @@ protected:
 
     // The run ended by itself with status 0, ran every step of its script,
     // failed no check and drew no sanitizer report.
-    static void ExpectClean(const CProgramRun& oRun, const std::string& strScript)
+    static void ExpectClean(const CProgramRun& rRun, const std::string& strScript)
     {
-        EXPECT_TRUE(oRun.bFinished) << "still running at the limit\n" << oRun.strOutput;
-        EXPECT_EQ(oRun.nExit, 0) << oRun.strOutput;
+        EXPECT_TRUE(rRun.bFinished) << "still running at the limit\n" << rRun.strOutput;
+        EXPECT_EQ(rRun.nExit, 0) << rRun.strOutput;
         for (const char* pszReport : {"FAILED", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
-            EXPECT_EQ(oRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << oRun.strOutput;
+            EXPECT_EQ(rRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << rRun.strOutput;
         std::istringstream oLines(strScript);
         int nLine = 0;
         for (std::string strLine; std::getline(oLines, strLine);)
@@ -85,8 +91,8 @@ protected:
             if (strLine.empty() || strLine[0] == '#')
                 continue;
             const std::string strStep = "test-only script: line " + std::to_string(nLine) + ": " + strLine + "\n";
-            EXPECT_NE(oRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
-                                                                       << oRun.strOutput;
+            EXPECT_NE(rRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
+                                                                       << rRun.strOutput;
         }
     }
 
@@ -170,6 +176,38 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
     // The run kept its settings, the club among the recent files, in the folder it was given.
     const CIniFile oSettings(SettingsDir().c_str(), CAppDirs::SETTINGS_FILE);
     EXPECT_STREQ(oSettings.ReadWholeString(CMRUList::SECTION, "1", ""), strClub.c_str());
+}
+
+// The life of one command as the user lives it: Insert in the members list
+// opens the member sheet, a name typed and OK add the member, Ctrl+S saves
+// and Exit ends with status 0; the file holds the new member and is sound.
+TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strScript = "expect-members " + std::to_string(nMembers) + "\n" + "dialog ok " +
+                                  std::to_string(IDC_LAST_NAME) + "=Newcome " + std::to_string(IDC_FIRST_NAME) +
+                                  "=Nina\n"
+                                  "key Insert\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers + 1) +
+                                  "\n"
+                                  "expect-modified 1\n"
+                                  "key Ctrl+S\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+    Texts vNewcomes;
+    for (int n = 0; n < pSaved->m_oMembers.RowCount(); ++n)
+        if (std::string(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString()) == "Newcome")
+            vNewcomes.push_back(pSaved->m_oMembers.Row(n)[CMembers::FORENAME].GetString());
+    EXPECT_EQ(vNewcomes, Texts{"Nina"});
+    ExpectSound(*pSaved);
 }
 
 // Enter in a list edits the chosen record (its dialog, cancelled, changes

@@ -2,7 +2,7 @@
 // box's version, and by the built program without any display, so without
 // starting the toolkit or opening a window. Anything else starts the program.
 #include "app/TerminalOptions.h"
-#include "app/views/AboutDlg.h"
+#include "app/AboutDlg.h"
 
 #include "support/TempDir.h"
 

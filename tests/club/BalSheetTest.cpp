@@ -10,20 +10,20 @@ class CBalSheetTest : public testing::Test
 {
 protected:
     int Pence(const char* pszPounds) { return CMoney::ParsePounds(pszPounds); }
-    int Balance(const CRow& oMember) { return oMember[CMembers::BALANCE].GetInt(); }
+    int Balance(const CRow& rMember) { return rMember[CMembers::BALANCE].GetInt(); }
 
     // The working lines of an item as the item dialog copies them.
-    void CopyLines(const CRow& oItem, CTmpSubs& oLines)
+    void CopyLines(const CRow& rItem, CTmpSubs& rLines)
     {
         for (int n = 0; n < m_oDB.m_oSubs.RowCount(); ++n)
         {
             const CRow& oLine = m_oDB.m_oSubs.Row(n);
-            if (oLine[CSubs::ITEM_ID].GetInt() != oItem[CBalSheet::ID].GetInt())
+            if (oLine[CSubs::ITEM_ID].GetInt() != rItem[CBalSheet::ID].GetInt())
                 continue;
-            auto pCopy = oLines.CreateRow();
+            auto pCopy = rLines.CreateRow();
             for (int nColumn : {CTmpSubs::ITEM_ID, CTmpSubs::MEMBER_ID, CTmpSubs::FEE, CTmpSubs::PAID})
                 (*pCopy)[nColumn] = oLine[nColumn];
-            oLines.InsertRow(std::move(pCopy), false);
+            rLines.InsertRow(std::move(pCopy), false);
         }
     }
 

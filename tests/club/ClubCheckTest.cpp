@@ -58,58 +58,58 @@ TEST(ClubCheckTest, NewClubHasNoFaults)
 struct CFaultCase
 {
     const char* pszName;
-    std::function<void(CTBKDB&, CRow& oMatch)> fnBreak;   // breaks one rule directly
+    std::function<void(CTBKDB&, CRow& rMatch)> fnBreak;   // breaks one rule directly
     const char* pszFault;                                 // a part of the one line expected
 };
 
-const CFaultCase g_aFaults[] = {
+const CFaultCase s_aFaults[] = {
     {"identity counter at the top",
-     [](CTBKDB& oDB, CRow&) { oDB.m_oMembers.RaiseIdentity(std::numeric_limits<int>::max()); },
+     [](CTBKDB& rDB, CRow&) { rDB.m_oMembers.RaiseIdentity(std::numeric_limits<int>::max()); },
      "Members: the last identity issued, 2147483647, leaves none to issue"},
-    {"item balance", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::BALANCE] = 5; },
+    {"item balance", [](CTBKDB&, CRow& rMatch) { rMatch[CBalSheet::BALANCE] = 5; },
      "BalanceSheet item 2 \"Match\": Balance 0.05 is not CreditTotal 3.00 - DebitTotal 2.00"},
-    {"income not from its lines", [](CTBKDB& oDB, CRow&) { oDB.m_oSubs.Row(0)[CSubs::PAID] = 400; },
+    {"income not from its lines", [](CTBKDB& rDB, CRow&) { rDB.m_oSubs.Row(0)[CSubs::PAID] = 400; },
      "BalanceSheet item 2 \"Match\": CreditTotal 3.00 is not the sum of its lines, 4.00"},
-    {"expenses not from their lines", [](CTBKDB& oDB, CRow&) { oDB.m_oExpenses.Row(0)[CExpenses::PAID] = 100; },
+    {"expenses not from their lines", [](CTBKDB& rDB, CRow&) { rDB.m_oExpenses.Row(0)[CExpenses::PAID] = 100; },
      "DebitTotal 2.00 is not the sum of its lines, 1.00"},
-    {"unknown credit type", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::CREDIT_TYPE] = 7; },
+    {"unknown credit type", [](CTBKDB&, CRow& rMatch) { rMatch[CBalSheet::CREDIT_TYPE] = 7; },
      "CreditType 7 is not 0, 1 or 2"},
-    {"no income with an amount", [](CTBKDB&, CRow& oMatch) { oMatch[CBalSheet::DEBIT_TYPE] = CBalSheet::NO_AMOUNT; },
+    {"no income with an amount", [](CTBKDB&, CRow& rMatch) { rMatch[CBalSheet::DEBIT_TYPE] = CBalSheet::NO_AMOUNT; },
      "DebitType 0 with DebitTotal 2.00"},
-    {"balance-sheet total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oBalanceSheet.TotalRow())[CBalSheet::DEBIT_TOTAL] = 0; },
+    {"balance-sheet total", [](CTBKDB& rDB, CRow&) { (*rDB.m_oBalanceSheet.TotalRow())[CBalSheet::DEBIT_TOTAL] = 0; },
      "BalanceSheet TOTAL: DebitTotal 0.00 is not the sum of the items, 2.00"},
     {"balance-sheet total missing",
-     [](CTBKDB& oDB, CRow&) { oDB.m_oBalanceSheet.DeleteRow(*oDB.m_oBalanceSheet.TotalRow()); },
+     [](CTBKDB& rDB, CRow&) { rDB.m_oBalanceSheet.DeleteRow(*rDB.m_oBalanceSheet.TotalRow()); },
      "BalanceSheet: the TOTAL row (ID 1) is missing"},
-    {"accounts total", [](CTBKDB& oDB, CRow&) { (*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = 1; },
+    {"accounts total", [](CTBKDB& rDB, CRow&) { (*rDB.m_oAccounts.TotalRow())[CAccounts::BALANCE] = 1; },
      "Accounts TOTAL: Balance 0.01 is not the sum of the accounts, 10.00"},
-    {"accounts total missing", [](CTBKDB& oDB, CRow&) { oDB.m_oAccounts.DeleteRow(*oDB.m_oAccounts.TotalRow()); },
+    {"accounts total missing", [](CTBKDB& rDB, CRow&) { rDB.m_oAccounts.DeleteRow(*rDB.m_oAccounts.TotalRow()); },
      "Accounts: the TOTAL row (ID 1) is missing"},
-    {"member balance", [](CTBKDB& oDB, CRow&) { oDB.m_oMembers.Row(0)[CMembers::BALANCE] = 0; },
+    {"member balance", [](CTBKDB& rDB, CRow&) { rDB.m_oMembers.Row(0)[CMembers::BALANCE] = 0; },
      "Members ID 1 \"Ann Able\": Balance 0.00 is not paid - fees over their lines, -2.00"},
-    {"club details", [](CTBKDB& oDB, CRow&) { oDB.m_oClubDetails.DeleteRow(0); }, "ClubDetails: 0 rows instead of one"},
+    {"club details", [](CTBKDB& rDB, CRow&) { rDB.m_oClubDetails.DeleteRow(0); }, "ClubDetails: 0 rows instead of one"},
     {"second line of a member on an item",
-     [](CTBKDB& oDB, CRow&) {
-         auto pLine = oDB.m_oSubs.CreateRow();
+     [](CTBKDB& rDB, CRow&) {
+         auto pLine = rDB.m_oSubs.CreateRow();
          (*pLine)[CSubs::ITEM_ID] = 2;
          (*pLine)[CSubs::MEMBER_ID] = 1;
-         oDB.m_oSubs.InsertRow(std::move(pLine), true);
+         rDB.m_oSubs.InsertRow(std::move(pLine), true);
      },
      "Subs row 2: member 1 has a second line on item 2"},
     {"infinite statistic",
-     [](CTBKDB& oDB, CRow&) {
-         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 1, 2.0);
-         CClubTestData(oDB).AddStat(oDB.m_oMemStats, 1, 2, -std::numeric_limits<double>::infinity());
+     [](CTBKDB& rDB, CRow&) {
+         CClubTestData(rDB).AddStat(rDB.m_oMemStats, 1, 1, 2.0);
+         CClubTestData(rDB).AddStat(rDB.m_oMemStats, 1, 2, -std::numeric_limits<double>::infinity());
      },
      "MemStats row 2: \"Value\" is not a finite number (-inf)"},
     {"statistic that is not a number",
-     [](CTBKDB& oDB, CRow&) { CClubTestData(oDB).AddStat(oDB.m_oFixStats, 1, 1, std::nan("")); },
+     [](CTBKDB& rDB, CRow&) { CClubTestData(rDB).AddStat(rDB.m_oFixStats, 1, 1, std::nan("")); },
      "FixStats row 1: \"Value\" is not a finite number (nan)"},
 };
 
 TEST(ClubCheckTest, EachBrokenRuleIsReported)
 {
-    for (const CFaultCase& oCase : g_aFaults)
+    for (const CFaultCase& oCase : s_aFaults)
     {
         SCOPED_TRACE(oCase.pszName);
         CSoundClub oFresh;   // every case breaks a sound club of its own

@@ -20,20 +20,20 @@ struct CSeasonCase
     const char* pszSeason;
 };
 
-const CSeasonCase g_aSeasons[] = {
+const CSeasonCase s_aSeasons[] = {
     {15, 3, 2003, "2002/03"},  {1, 1, 2003, "2002/03"},   {30, 6, 2003, "2002/03"}, {1, 7, 2003, "2003/04"},
     {31, 12, 2003, "2003/04"}, {20, 8, 2009, "2009/10"},  {1, 7, 2009, "2009/10"},  {5, 5, 2000, "1999/00"},
     {1, 7, 1999, "1999/00"},   {31, 12, 2037, "2037/38"}, {1, 1, 1970, "1969/70"},
 };
 
-const char* const g_apszZones[] = {"UTC", "Europe/London", "America/New_York", "Pacific/Kiritimati"};
+const char* const s_apszZones[] = {"UTC", "Europe/London", "America/New_York", "Pacific/Kiritimati"};
 
 TEST(ClubDetailsTest, SeasonStartsInJuly)
 {
-    for (const char* pszZone : g_apszZones)
+    for (const char* pszZone : s_apszZones)
     {
         CZoneScope oZone(pszZone);
-        for (const CSeasonCase& oCase : g_aSeasons)
+        for (const CSeasonCase& oCase : s_aSeasons)
         {
             SCOPED_TRACE(std::string(pszZone) + " " + oCase.pszSeason);
             const CDate oDate(oCase.iDay, oCase.iMonth, oCase.iYear);
@@ -51,8 +51,8 @@ TEST(ClubDetailsTest, NewClubTakesTheSeasonOfTodayInEveryZone)
         const char* pszZone;
         const char* pszSeason;
     } aCases[] = {
-        {"UTC", "2023/24"},           // 23:30 on 30 June
-        {"Europe/London", "2024/25"}, // 00:30 on 1 July
+        {"UTC", "2023/24"},             // 23:30 on 30 June
+        {"Europe/London", "2024/25"},   // 00:30 on 1 July
         {"America/New_York", "2023/24"},
         {"Pacific/Kiritimati", "2024/25"},
     };

@@ -28,7 +28,7 @@ protected:
 
     int AnnID() const { return m_oAnn[CMembers::ID].GetInt(); }
     int BobID() const { return m_oBob[CMembers::ID].GetInt(); }
-    int Get(const CRow& oRow, int nColumn) const { return oRow[nColumn].GetInt(); }
+    int Get(const CRow& rRow, int nColumn) const { return rRow[nColumn].GetInt(); }
     CRow& Total() const { return *m_oDB.m_oBalanceSheet.TotalRow(); }
 
     CTBKDB m_oDB;

@@ -18,12 +18,12 @@ namespace
 {
 // Everything a club holds, as text: every table's identity counter and every
 // field of every row.
-std::string Contents(const CTBKDB& oDB)
+std::string Contents(const CTBKDB& rDB)
 {
     std::string strText;
-    for (int n = 0; n < oDB.TableCount(); ++n)
+    for (int n = 0; n < rDB.TableCount(); ++n)
     {
-        const CTable& oTable = oDB.Table(n);
+        const CTable& oTable = rDB.Table(n);
         strText += std::string(oTable.Name()) + " " + std::to_string(oTable.IdentityValue()) + "\n";
         for (int nRow = 0; nRow < oTable.RowCount(); ++nRow)
         {
@@ -35,19 +35,19 @@ std::string Contents(const CTBKDB& oDB)
     return strText;
 }
 
-CBuffer Saved(CTBKDB& oDB)
+CBuffer Saved(CTBKDB& rDB)
 {
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
-    CClubFile::Write(oDB, oStream);
+    CClubFile::Write(rDB, oStream);
     oStream.Close();
     return oBuffer;
 }
 
-std::unique_ptr<CTBKDB> Opened(const CBuffer& oImage)
+std::unique_ptr<CTBKDB> Opened(const CBuffer& rImage)
 {
-    CBuffer oBuffer(oImage);
+    CBuffer oBuffer(rImage);
     CMemStream oStream(oBuffer);
     oStream.Open();
     return CClubFile::Read(oStream);
@@ -60,9 +60,9 @@ void WriteBytes(const std::string& strPath, const void* pData, size_t nBytes)
 }
 
 // A small club with a row in most tables.
-void Fill(CTBKDB& oDB)
+void Fill(CTBKDB& rDB)
 {
-    CClubTestData oData(oDB);
+    CClubTestData oData(rDB);
     CRow& oAnn = oData.AddMember("Ann", "Able");
     CRow& oBob = oData.AddMember("Bob", "Baker");
     oAnn[CMembers::NOTES] = "Keeps goal.\r\nPhone after six.";
@@ -70,7 +70,7 @@ void Fill(CTBKDB& oDB)
                   {{1, 3500}});
     oData.AddAccount("Bank", 12345);
     oData.AddTeamSheet({&oAnn, &oBob});
-    oData.AddStat(oDB.m_oMemStats, 1, 3, 2.0);
+    oData.AddStat(rDB.m_oMemStats, 1, 3, 2.0);
 }
 
 TEST(ClubFileTest, NewClubReadsBackWithItsDefaultRows)

@@ -34,7 +34,7 @@ struct CExpenseLine
 class CClubTestData
 {
 public:
-    explicit CClubTestData(CTBKDB& oDB) : m_oDB(oDB) {}
+    explicit CClubTestData(CTBKDB& rDB) : m_oDB(rDB) {}
 
     CRow& AddMember(const char* pszForename, const char* pszSurname)
     {
@@ -78,36 +78,36 @@ public:
         return *m_oDB.m_oTeamSels.InsertRow(std::move(pRow), true);
     }
 
-    CRow& AddStat(CStats& oStats, int iOwnerID, int iTypeID, double dValue)
+    CRow& AddStat(CStats& rStats, int iOwnerID, int iTypeID, double dValue)
     {
-        auto pRow = oStats.CreateRow();
+        auto pRow = rStats.CreateRow();
         (*pRow)[CStats::OWNER_ID] = iOwnerID;
         (*pRow)[CStats::TYPE_ID] = iTypeID;
         (*pRow)[CStats::VALUE] = dValue;
-        return *oStats.InsertRow(std::move(pRow), true);
+        return *rStats.InsertRow(std::move(pRow), true);
     }
 
 private:
-    static void FillLines(CTmpSubs& oSubs, std::initializer_list<CSubsLine> vLines)
+    static void FillLines(CTmpSubs& rSubs, std::initializer_list<CSubsLine> vLines)
     {
         for (const CSubsLine& oLine : vLines)
         {
-            auto pRow = oSubs.CreateRow();
+            auto pRow = rSubs.CreateRow();
             (*pRow)[CTmpSubs::MEMBER_ID] = (*oLine.pMember)[CMembers::ID].GetInt();
             (*pRow)[CTmpSubs::FEE] = oLine.nFee;
             (*pRow)[CTmpSubs::PAID] = oLine.nPaid;
-            oSubs.InsertRow(std::move(pRow), true);
+            rSubs.InsertRow(std::move(pRow), true);
         }
     }
 
-    static void FillLines(CTmpExps& oExps, std::initializer_list<CExpenseLine> vLines)
+    static void FillLines(CTmpExps& rExps, std::initializer_list<CExpenseLine> vLines)
     {
         for (const CExpenseLine& oLine : vLines)
         {
-            auto pRow = oExps.CreateRow();
+            auto pRow = rExps.CreateRow();
             (*pRow)[CTmpExps::TYPE_ID] = oLine.iTypeID;
             (*pRow)[CTmpExps::PAID] = oLine.nPaid;
-            oExps.InsertRow(std::move(pRow), true);
+            rExps.InsertRow(std::move(pRow), true);
         }
     }
 
@@ -115,9 +115,9 @@ private:
 };
 
 // Every test that changes a club ends with this: the whole club is sound.
-inline void ExpectSound(const CTBKDB& oDB)
+inline void ExpectSound(const CTBKDB& rDB)
 {
-    const CStrArray vFaults = CClubCheck(oDB).Faults();
+    const CStrArray vFaults = CClubCheck(rDB).Faults();
     std::string strFaults;
     for (const CString* pFault : vFaults)
         strFaults += std::string(*pFault) + "\n";

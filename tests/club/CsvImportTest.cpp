@@ -11,11 +11,11 @@
 
 namespace
 {
-const CRow* FindMember(const CTBKDB& oDB, const char* pszForename, const char* pszSurname)
+const CRow* FindMember(const CTBKDB& rDB, const char* pszForename, const char* pszSurname)
 {
-    for (int n = 0; n < oDB.m_oMembers.RowCount(); ++n)
+    for (int n = 0; n < rDB.m_oMembers.RowCount(); ++n)
     {
-        const CRow& rRow = oDB.m_oMembers.Row(n);
+        const CRow& rRow = rDB.m_oMembers.Row(n);
         if (std::string(rRow[CMembers::FORENAME].GetString()) == pszForename &&
             std::string(rRow[CMembers::SURNAME].GetString()) == pszSurname)
             return &rRow;
@@ -23,10 +23,10 @@ const CRow* FindMember(const CTBKDB& oDB, const char* pszForename, const char* p
     return nullptr;
 }
 
-std::vector<std::string> Reasons(const CCsvImport& oImport)
+std::vector<std::string> Reasons(const CCsvImport& rImport)
 {
     std::vector<std::string> v;
-    for (const CCsvImport::Refusal& r : oImport.Refusals())
+    for (const CCsvImport::Refusal& r : rImport.Refusals())
         v.push_back(r.strReason);
     return v;
 }

@@ -15,14 +15,14 @@ struct CParseCase
     int nPence;
 };
 
-const CParseCase g_aParses[] = {
+const CParseCase s_aParses[] = {
     {"0.29", 29},  {"1.15", 115},           {"12.50", 1250}, {"-2.50", -250}, {"0", 0},     {"0.01", 1},
     {"4.35", 435}, {"999999.99", 99999999}, {"-0.07", -7},   {"10", 1000},    {"8.2", 820}, {"0.10", 10},
 };
 
 TEST(MoneyTest, PoundsBecomeTheNearestPenny)
 {
-    for (const CParseCase& oCase : g_aParses)
+    for (const CParseCase& oCase : s_aParses)
     {
         SCOPED_TRACE(oCase.pszPounds);
         EXPECT_EQ(CMoney::ParsePounds(oCase.pszPounds), oCase.nPence);
@@ -44,7 +44,7 @@ struct CFormatCase
     const char* pszPounds;
 };
 
-const CFormatCase g_aFormats[] = {
+const CFormatCase s_aFormats[] = {
     {29, "0.29"},
     {115, "1.15"},
     {0, "0.00"},
@@ -57,7 +57,7 @@ const CFormatCase g_aFormats[] = {
 
 TEST(MoneyTest, PenceShowAsPoundsWithTwoDecimals)
 {
-    for (const CFormatCase& oCase : g_aFormats)
+    for (const CFormatCase& oCase : s_aFormats)
     {
         SCOPED_TRACE(oCase.pszPounds);
         EXPECT_EQ(std::string(CMoney::Format(oCase.nPence)), oCase.pszPounds);

@@ -10,15 +10,15 @@
 namespace
 {
 // Every row's texts, sums as the report shows them.
-std::vector<std::vector<std::string>> Cells(CStatsReport& oReport)
+std::vector<std::vector<std::string>> Cells(CStatsReport& rReport)
 {
     std::vector<std::vector<std::string>> v;
-    CTable& rTable = oReport.Table();
+    CTable& rTable = rReport.Table();
     for (int nRow = 0; nRow < rTable.RowCount(); ++nRow)
     {
         std::vector<std::string> vRow;
-        for (int n = 0; n < static_cast<int>(oReport.Titles().size()); ++n)
-            vRow.push_back(n < oReport.TextColumns() ? rTable.Row(nRow)[n].GetString()
+        for (int n = 0; n < static_cast<int>(rReport.Titles().size()); ++n)
+            vRow.push_back(n < rReport.TextColumns() ? rTable.Row(nRow)[n].GetString()
                                                      : CReport::CellText(rTable.Row(nRow), n).c_str());
         v.push_back(vRow);
     }

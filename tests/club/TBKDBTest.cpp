@@ -24,7 +24,7 @@ struct CTableCase
 };
 
 // The registration order is the file's table order.
-const CTableCase g_aTables[] = {
+const CTableCase s_aTables[] = {
     {"ClubDetails", 3, {}},
     {"Members", 15, {}},
     {"Fixtures", 11, {}},
@@ -53,10 +53,10 @@ const CTableCase g_aTables[] = {
 TEST(TBKDBTest, NewClubHoldsExactlyTheDefaultRowsInRegistrationOrder)
 {
     CTBKDB oDB;
-    ASSERT_EQ(oDB.TableCount(), static_cast<int>(std::size(g_aTables)));
+    ASSERT_EQ(oDB.TableCount(), static_cast<int>(std::size(s_aTables)));
     for (int n = 0; n < oDB.TableCount(); ++n)
     {
-        const CTableCase& oCase = g_aTables[n];
+        const CTableCase& oCase = s_aTables[n];
         SCOPED_TRACE(oCase.pszName);
         const CTable& oTable = oDB.Table(n);
         EXPECT_STREQ(oTable.Name(), oCase.pszName);
@@ -123,7 +123,7 @@ struct CForeignKeyCase
     bool bNullable;
 };
 
-const CForeignKeyCase g_aForeignKeys[] = {
+const CForeignKeyCase s_aForeignKeys[] = {
     {"BalanceSheet", "TypeID", "BalanceSheetItemTypes", false},
     {"Subs", "ItemID", "BalanceSheet", false},
     {"Subs", "MemberID", "Members", false},
@@ -142,7 +142,7 @@ const CForeignKeyCase g_aForeignKeys[] = {
 TEST(TBKDBTest, ForeignKeysReferToTheIdentityOfTheirTable)
 {
     CTBKDB oDB;
-    for (const CForeignKeyCase& oCase : g_aForeignKeys)
+    for (const CForeignKeyCase& oCase : s_aForeignKeys)
     {
         SCOPED_TRACE(std::string(oCase.pszTable) + "." + oCase.pszColumn);
         const CTable& oTable = oDB.Table(oDB.FindTable(oCase.pszTable));

@@ -18,7 +18,7 @@ namespace
 class CProbeIndex : public CIndex
 {
 public:
-    CProbeIndex(CTable& oTable, int& nDestroyed) : CIndex(oTable, 0), m_nDestroyed(nDestroyed) {}
+    CProbeIndex(CTable& rTable, int& nDestroyed) : CIndex(rTable, 0), m_nDestroyed(nDestroyed) {}
     ~CProbeIndex() override { ++m_nDestroyed; }
     int RowCount() const override { return 0; }
     void AddRow(CRow&) override {}

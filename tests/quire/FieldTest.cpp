@@ -266,7 +266,7 @@ TEST_F(FieldTest, ComparingAnotherStorageTypeIsReported)
     EXPECT_FALSE(Free(CKinds::NUMBER) == CValue("1"));
     EXPECT_EQ(Free(CKinds::NUMBER).Compare(CValue(1.0)), 0);
     EXPECT_EQ(oCapture.Count(), 2);
-    EXPECT_TRUE(oCapture.Failed("m_oColumn.StgType() == oValue.m_eType"));
+    EXPECT_TRUE(oCapture.Failed("m_oColumn.StgType() == rValue.m_eType"));
 }
 
 TEST_F(FieldTest, TimestampsAndPointersDoNotCompare)
@@ -565,7 +565,7 @@ TEST_F(FieldTest, CopyBetweenStorageTypesOrOfTimestampsIsReported)
     Free(CKinds::NUMBER) = 8;
     CReportCapture oCapture;
     Free(CKinds::NUMBER) = (*pSource)[CKinds::AMOUNT];
-    EXPECT_EQ(oCapture.Expressions(), "m_oColumn.StgType() == oValue.m_oColumn.StgType()");
+    EXPECT_EQ(oCapture.Expressions(), "m_oColumn.StgType() == rValue.m_oColumn.StgType()");
     EXPECT_EQ(Free(CKinds::NUMBER).GetInt(), 8);
     oCapture.Clear();
     (*pSource)[CKinds::STAMP] = CTimeStamp{2003, 1, 1, 0, 0, 0, 0};

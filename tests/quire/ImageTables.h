@@ -29,7 +29,7 @@ public:
         NOTES
     };
 
-    explicit CTotals(CQRDB& oDB, const char* pszName = "Totals", int nFlags = 0) : CTable(oDB, pszName, nFlags)
+    explicit CTotals(CQRDB& rDB, const char* pszName = "Totals", int nFlags = 0) : CTable(rDB, pszName, nFlags)
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_FXDSTR, 50, 0);
@@ -77,43 +77,43 @@ std::string BytesWritten(F fWrite)
 
 // The image of a table or a database.
 template <class T>
-std::string ImageOf(T& oSource)
+std::string ImageOf(T& rSource)
 {
-    return BytesWritten([&oSource](CStream& oStream) { oSource.Write(oStream); });
+    return BytesWritten([&rSource](CStream& rStream) { rSource.Write(rStream); });
 }
 
 // The debug listing of a table, a result set or a database.
 template <class T>
-std::string DumpOf(const T& oSource)
+std::string DumpOf(const T& rSource)
 {
-    return BytesWritten([&oSource](CStream& oStream) { oSource.Dump(oStream); });
+    return BytesWritten([&rSource](CStream& rStream) { rSource.Dump(rStream); });
 }
 
 // Reads the image into a table or a database through a memory stream.
 template <class T>
-void ReadImage(T& oTarget, const std::string& strImage)
+void ReadImage(T& rTarget, const std::string& strImage)
 {
     CBuffer oBuffer(strImage.data(), static_cast<uint32_t>(strImage.size()));
     CMemStream oStream(oBuffer);
     oStream.Open();
-    oTarget.Read(oStream);
+    rTarget.Read(oStream);
 }
 
 template <class T>
-void WriteToFile(const std::string& strPath, T& oSource)
+void WriteToFile(const std::string& strPath, T& rSource)
 {
     CFile oFile;
     oFile.Create(strPath.c_str());
-    oSource.Write(oFile);
+    rSource.Write(oFile);
     oFile.Close();
 }
 
 template <class T>
-void ReadFromFile(const std::string& strPath, T& oTarget)
+void ReadFromFile(const std::string& strPath, T& rTarget)
 {
     CFile oFile;
     oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
-    oTarget.Read(oFile);
+    rTarget.Read(oFile);
 }
 
 // Stores raw bytes as a file, for images made by hand.
@@ -127,15 +127,15 @@ inline void StoreFile(const std::string& strPath, const std::string& strBytes)
 
 // Every row as the debug texts of its fields, in table order. Pointer
 // columns are left out: an address is never stored.
-inline std::vector<std::string> RowTexts(const CTable& oTable)
+inline std::vector<std::string> RowTexts(const CTable& rTable)
 {
     std::vector<std::string> vRows;
-    for (int i = 0; i < oTable.RowCount(); ++i)
+    for (int i = 0; i < rTable.RowCount(); ++i)
     {
         std::string strRow;
-        for (int k = 0; k < oTable.ColumnCount(); ++k)
-            if (oTable.Column(k).StgType() != QRST_POINTER)
-                strRow += std::string(oTable.Row(i)[k].DebugText().c_str()) + "|";
+        for (int k = 0; k < rTable.ColumnCount(); ++k)
+            if (rTable.Column(k).StgType() != QRST_POINTER)
+                strRow += std::string(rTable.Row(i)[k].DebugText().c_str()) + "|";
         vRows.push_back(strRow);
     }
     return vRows;

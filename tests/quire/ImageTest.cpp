@@ -41,13 +41,13 @@ std::string TotalRowImage()
 
 // A CTotals table whose one row is that row: six rows inserted and deleted
 // before it, so that its identity is 7.
-void AddTotalRow(CTotals& oTotals)
+void AddTotalRow(CTotals& rTotals)
 {
     for (int i = 0; i < 6; ++i)
-        oTotals.Add("gone");
-    while (oTotals.RowCount() > 0)
-        oTotals.DeleteRow(0);
-    oTotals.Add("TOTAL", true, "");
+        rTotals.Add("gone");
+    while (rTotals.RowCount() > 0)
+        rTotals.DeleteRow(0);
+    rTotals.Add("TOTAL", true, "");
 }
 
 TEST(TableImageTest, EmptyTableWritesItsCountsAndIdentityCounter)
@@ -139,10 +139,10 @@ TEST(TableImageTest, PaddingIsWrittenAsHeldAndIgnoredWhenRead)
 // ---- Round trips -----------------------------------------------------------
 
 // A free row of every column kind, filled from a seed.
-std::unique_ptr<CRow> KindsRow(CKinds& oKinds, int nSeed, const char* pszName)
+std::unique_ptr<CRow> KindsRow(CKinds& rKinds, int nSeed, const char* pszName)
 {
     static int s_nTarget = 0;
-    std::unique_ptr<CRow> pRow = oKinds.CreateRow();
+    std::unique_ptr<CRow> pRow = rKinds.CreateRow();
     CRow& oRow = *pRow;
     oRow[CKinds::NUMBER] = 40 + nSeed;
     oRow[CKinds::AMOUNT] = 1.25 * nSeed;
@@ -174,15 +174,15 @@ std::unique_ptr<CRow> KindsRow(CKinds& oKinds, int nSeed, const char* pszName)
 
 // Four rows of every kind with the last two deleted again, so that the
 // identity counter (4) is past the highest identity (2); one row updated.
-void FillKinds(CKinds& oKinds)
+void FillKinds(CKinds& rKinds)
 {
     const char* const apszNames[] = {"alpha", "beta", "gamma", "delta"};
     for (int i = 0; i < 4; ++i)
-        oKinds.InsertRow(KindsRow(oKinds, i + 1, apszNames[i]), true);
-    oKinds.DeleteRow(3);
-    oKinds.DeleteRow(2);
-    oKinds.Row(1)[CKinds::NUMBER] = 4242;
-    oKinds.m_vHooks.clear();
+        rKinds.InsertRow(KindsRow(rKinds, i + 1, apszNames[i]), true);
+    rKinds.DeleteRow(3);
+    rKinds.DeleteRow(2);
+    rKinds.Row(1)[CKinds::NUMBER] = 4242;
+    rKinds.m_vHooks.clear();
 }
 
 // Both carriers of an image.
@@ -203,18 +203,18 @@ const CarrierCase s_aCarriers[] = {{"memory stream", Carrier::MEMORY}, {"file", 
 // Writes oSource and reads it into oTarget through the carrier; returns the
 // bytes that were carried.
 template <class T>
-std::string Carry(Carrier eCarrier, T& oSource, T& oTarget)
+std::string Carry(Carrier eCarrier, T& rSource, T& rTarget)
 {
     if (eCarrier == Carrier::MEMORY)
     {
-        const std::string strImage = ImageOf(oSource);
-        ReadImage(oTarget, strImage);
+        const std::string strImage = ImageOf(rSource);
+        ReadImage(rTarget, strImage);
         return strImage;
     }
     const CTempDir oDir;
     const std::string strPath = oDir.File("image.bin");
-    WriteToFile(strPath, oSource);
-    ReadFromFile(strPath, oTarget);
+    WriteToFile(strPath, rSource);
+    ReadFromFile(strPath, rTarget);
     std::ifstream oFile(strPath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
 }
@@ -396,18 +396,18 @@ struct Failure
 // Reads the image into the database from a memory stream (strPath empty) or
 // from a file at strPath. A damaged image is bad input, not a misuse: no
 // check may fail while it is refused.
-Failure ReadDamaged(CQRDB& oDB, const std::string& strImage, const std::string& strPath)
+Failure ReadDamaged(CQRDB& rDB, const std::string& strImage, const std::string& strPath)
 {
     Failure oFailure;
     CReportCapture oCapture;
     try
     {
         if (strPath.empty())
-            ReadImage(oDB, strImage);
+            ReadImage(rDB, strImage);
         else
         {
             StoreFile(strPath, strImage);
-            ReadFromFile(strPath, oDB);
+            ReadFromFile(strPath, rDB);
         }
     }
     catch (const CStreamException& e)

@@ -32,10 +32,10 @@ protected:
         return oRow;
     }
 
-    void AddToBoth(CRow& oRow)
+    void AddToBoth(CRow& rRow)
     {
-        m_oIntIndex.AddRow(oRow);
-        m_oStrIndex.AddRow(oRow);
+        m_oIntIndex.AddRow(rRow);
+        m_oStrIndex.AddRow(rRow);
     }
 
     CQRDB m_oDB;
@@ -95,7 +95,7 @@ TEST_F(IndexTest, DuplicateKeyIsRefusedAndTheFirstRowKept)
         CReportCapture oCapture;
         AddToBoth(oSecond);
         EXPECT_EQ(oCapture.Expressions(),
-                  "FindRow(oRow[m_nColumn].GetValue()) == NULL; FindRow(oRow[m_nColumn].GetValue()) == NULL");
+                  "FindRow(rRow[m_nColumn].GetValue()) == NULL; FindRow(rRow[m_nColumn].GetValue()) == NULL");
     }
     EXPECT_EQ(m_oIntIndex.RowCount(), 1);
     EXPECT_EQ(m_oStrIndex.RowCount(), 1);
@@ -118,7 +118,7 @@ TEST_F(IndexTest, FindRowWithAValueOfAnotherTypeIsReported)
     EXPECT_EQ(m_oStrIndex.FindRow(CValue(1)), nullptr);
     EXPECT_EQ(m_oIntIndex.FindRow(CValue(null)), nullptr);
     EXPECT_EQ(oCapture.Expressions(),
-              "oValue.m_eType == QRST_INT; oValue.m_eType == QRST_STRING; oValue.m_eType == QRST_INT");
+              "rValue.m_eType == QRST_INT; rValue.m_eType == QRST_STRING; rValue.m_eType == QRST_INT");
 }
 
 TEST_F(IndexTest, IndexNeedsAUniqueColumn)

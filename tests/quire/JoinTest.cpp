@@ -50,18 +50,18 @@ protected:
 
     // Each combination as the codes, amounts and payment IDs it joins; "-"
     // for a null row.
-    std::vector<std::string> Combinations(const CJoinedSet& oSet) const
+    std::vector<std::string> Combinations(const CJoinedSet& rSet) const
     {
         std::vector<std::string> vRows;
-        const int nLength = oSet.ResultSet(0).Count();
-        for (int t = 1; t < oSet.TableCount(); ++t)
-            EXPECT_EQ(oSet.ResultSet(t).Count(), nLength) << "set " << t;
+        const int nLength = rSet.ResultSet(0).Count();
+        for (int t = 1; t < rSet.TableCount(); ++t)
+            EXPECT_EQ(rSet.ResultSet(t).Count(), nLength) << "set " << t;
         for (int k = 0; k < nLength; ++k)
         {
             std::string strRow;
-            for (int t = 0; t < oSet.TableCount(); ++t)
+            for (int t = 0; t < rSet.TableCount(); ++t)
             {
-                const CRow& oRow = oSet.ResultSet(t)[k];
+                const CRow& oRow = rSet.ResultSet(t)[k];
                 const int nColumn = (t == 0) ? CMembers::CODE : (t == 1) ? CSubs::AMOUNT : 0;
                 strRow += (t ? " " : "") + std::string(oRow[nColumn].IsNull() ? "-" : oRow[nColumn].Format().c_str());
             }
@@ -150,7 +150,7 @@ TEST_F(JoinTest, BrokenDefinitionsAreReported)
         const char* pszCheck;
     };
     const Case aCases[] = {
-        {"one entry", {MEMBERS, -1, 0, 0}, "oQuery.Count() > 1"},
+        {"one entry", {MEMBERS, -1, 0, 0}, "rQuery.Count() > 1"},
         {"no such table", {MEMBERS, -1, 0, 0, 7, 0, 0, 1}, "(oEntry.iTable >= 0) && (oEntry.iTable < nTables)"},
         {"no such column",
          {MEMBERS, -1, 0, 0, SUBS, 0, 0, 9},

@@ -28,7 +28,7 @@ public:
         ACTIVE
     };
 
-    explicit CLargeMembers(CQRDB& oDB) : CTable(oDB, "Members")
+    explicit CLargeMembers(CQRDB& rDB) : CTable(rDB, "Members")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Forename", QRCT_FXDSTR, 20, 0);

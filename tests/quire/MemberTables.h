@@ -27,7 +27,7 @@ public:
         NOTE
     };
 
-    explicit CMembers(CQRDB& oDB, int nFlags = 0) : CTable(oDB, "Members", nFlags)
+    explicit CMembers(CQRDB& rDB, int nFlags = 0) : CTable(rDB, "Members", nFlags)
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Code", QRCT_FXDSTR, 8, CColumn::UNIQUE);
@@ -64,12 +64,12 @@ public:
         SPONSOR
     };
 
-    CSubs(CQRDB& oDB, CMembers& oMembers) : CTable(oDB, "Subs")
+    CSubs(CQRDB& rDB, CMembers& rMembers) : CTable(rDB, "Subs")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
-        AddForeignKey("Member", oMembers, CMembers::ID, CColumn::FOREIGN_KEY);
+        AddForeignKey("Member", rMembers, CMembers::ID, CColumn::FOREIGN_KEY);
         AddColumn("Amount", QRCT_INT, 0, 0);
-        AddForeignKey("Sponsor", oMembers, CMembers::ID, CColumn::FOREIGN_KEY | CColumn::NULLABLE);
+        AddForeignKey("Sponsor", rMembers, CMembers::ID, CColumn::FOREIGN_KEY | CColumn::NULLABLE);
     }
 
     CRow& Add(int iMember, int nAmount)
@@ -83,9 +83,9 @@ public:
 };
 
 // Every index holds the rows it should and every row passes its checks.
-inline void ExpectSound(CTable& oTable)
+inline void ExpectSound(CTable& rTable)
 {
-    EXPECT_TRUE(oTable.CheckIndexes()) << oTable.Name();
-    for (int i = 0; i < oTable.RowCount(); ++i)
-        EXPECT_TRUE(oTable.CheckRow(oTable.Row(i), false)) << oTable.Name() << " row " << i;
+    EXPECT_TRUE(rTable.CheckIndexes()) << rTable.Name();
+    for (int i = 0; i < rTable.RowCount(); ++i)
+        EXPECT_TRUE(rTable.CheckRow(rTable.Row(i), false)) << rTable.Name() << " row " << i;
 }

@@ -90,7 +90,7 @@ TEST_F(QRDBTest, SecondTableOfTheSameNameIsRefused)
     CMembers oOther(m_oDB);
     CReportCapture oCapture;
     EXPECT_EQ(m_oDB.AddTable(oOther), -1);
-    EXPECT_TRUE(oCapture.Failed("FindTable(oTable.Name()) == -1"));
+    EXPECT_TRUE(oCapture.Failed("FindTable(rTable.Name()) == -1"));
     EXPECT_EQ(m_oDB.TableCount(), 3);
     EXPECT_EQ(&m_oDB.Table(0), &m_oMembers);
 }
@@ -169,7 +169,7 @@ TEST_F(QRDBTest, BrokenForeignKeyIsReportedAndStillLoaded)
     CopyDB oCopy;
     CReportCapture oCapture;
     ReadImage(oCopy.oDB, strImage);
-    EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL")) << oCapture.Expressions();
+    EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, rRow[k]) != NULL")) << oCapture.Expressions();
     EXPECT_EQ(RowTexts(oCopy.oSubs), RowTexts(m_oSubs));
 }
 

@@ -31,20 +31,20 @@ protected:
         return oRow;
     }
 
-    static void SetText(CField& oField, std::optional<const char*> oText)
+    static void SetText(CField& rField, std::optional<const char*> oText)
     {
         if (oText)
-            oField = *oText;
+            rField = *oText;
         else
-            oField = null;
+            rField = null;
     }
 
     // The column's texts in set order, "(null)" for a null field.
-    static std::vector<std::string> Texts(const CResultSet& oSet, int nColumn)
+    static std::vector<std::string> Texts(const CResultSet& rSet, int nColumn)
     {
         std::vector<std::string> vTexts;
-        for (int i = 0; i < oSet.Count(); ++i)
-            vTexts.push_back(oSet[i][nColumn].DebugText().c_str());
+        for (int i = 0; i < rSet.Count(); ++i)
+            vTexts.push_back(rSet[i][nColumn].DebugText().c_str());
         return vTexts;
     }
 
@@ -229,7 +229,7 @@ TEST_F(ResultSetTest, ConstructorsAndMisuse)
 
     CReportCapture oCapture;
     oSet = *&oSet;
-    EXPECT_TRUE(oCapture.Failed("this != &oRHS"));
+    EXPECT_TRUE(oCapture.Failed("this != &rRHS"));
     EXPECT_EQ(oSet.Count(), 1);
     EXPECT_TRUE(m_oMembers.IsNullRow(oSet[1]));
     EXPECT_TRUE(oCapture.Failed("(n >= 0) && (n < Count())"));

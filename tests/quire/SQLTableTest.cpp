@@ -43,7 +43,7 @@ public:
         SCRATCH
     };
 
-    explicit CTeams(CQRDB& oDB) : CTable(oDB, "Teams")
+    explicit CTeams(CQRDB& rDB) : CTable(rDB, "Teams")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_FXDSTR, 20, 0);
@@ -74,12 +74,12 @@ public:
     class CParams : public CSQLParams
     {
     public:
-        CParams(CScriptedSource& oSource, int nParams) : CSQLParams(nParams), m_oSource(oSource) {}
-        void Bind(const CRow& oRow) override
+        CParams(CScriptedSource& rSource, int nParams) : CSQLParams(nParams), m_oSource(rSource) {}
+        void Bind(const CRow& rRow) override
         {
             m_strBound.clear();
             for (int n = 0; n < Count(); ++n)
-                m_strBound += (n ? "|" : "") + std::string(oRow[Param(n).m_nColumn].DebugText());
+                m_strBound += (n ? "|" : "") + std::string(rRow[Param(n).m_nColumn].DebugText());
         }
         CScriptedSource& m_oSource;
         std::string m_strBound;
@@ -88,19 +88,19 @@ public:
     class CCursor : public CSQLCursor
     {
     public:
-        CCursor(CScriptedSource& oSource) : m_oSource(oSource) {}
+        CCursor(CScriptedSource& rSource) : m_oSource(rSource) {}
         ~CCursor() override { ++m_oSource.m_nCursorsClosed; }
         int ColumnCount() const override { return static_cast<int>(m_oSource.m_vColumns.size()); }
         CSQLColumn& Column(int n) override { return m_oSource.m_vColumns[static_cast<size_t>(n)]; }
         bool Fetch() override { return ++m_nRecord < static_cast<int>(m_oSource.m_vRecords.size()); }
-        void GetRow(CRow& oRow) override
+        void GetRow(CRow& rRow) override
         {
             const std::string& strName = m_oSource.m_vRecords[static_cast<size_t>(m_nRecord)];
             if (strName == "!")
                 throw CSQLException(CSQLException::VALUE_ERROR, "a bad record");
             ++m_oSource.m_nRowsCopied;
-            oRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
-            oRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
+            rRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
+            rRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
         }
         bool GetInteger(int n, int64_t& nValue) override
         {
@@ -124,19 +124,19 @@ public:
         m_vStatements.push_back({pszQuery, {}, {}});
         return std::make_unique<CParams>(*this, nParams);
     }
-    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    void Execute(const char* pszQuery, CSQLParams& rParams) override
     {
         CStatement& oStatement = m_vStatements.back();
         EXPECT_EQ(oStatement.strText, pszQuery);
-        auto& oScripted = dynamic_cast<CParams&>(oParams);
+        auto& oScripted = dynamic_cast<CParams&>(rParams);
         oStatement.vParams.clear();
-        for (int n = 0; n < oParams.Count(); ++n)
-            oStatement.vParams.push_back(oParams.Param(n));
+        for (int n = 0; n < rParams.Count(); ++n)
+            oStatement.vParams.push_back(rParams.Param(n));
         oStatement.vBound.push_back(oScripted.m_strBound);
     }
-    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override
     {
-        Execute(pszQuery, oParams);
+        Execute(pszQuery, rParams);
         return m_nChanged;
     }
     EDialect Dialect() const override { return EDialect::SQLITE; }
@@ -254,8 +254,8 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
         {"a longer text",
          {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
-        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched + nExtra == oCursor.ColumnCount()"},
-        {"a column missing", {{"ID", 0}}, "nMatched < oCursor.ColumnCount()"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched + nExtra == rCursor.ColumnCount()"},
+        {"a column missing", {{"ID", 0}}, "nMatched < rCursor.ColumnCount()"},
     };
     for (const CCase& oCase : aCases)
     {
@@ -332,7 +332,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.Row(0)[CTeams::NAME] = "Rovers 'A'";   // ID 1
     m_oTeams.Row(1)[CTeams::SCRATCH] = 7;           // transient: not a change
     m_oTeams.DeleteRow(2);                          // ID 3
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
 
     ASSERT_EQ(m_oSource.m_vStatements.size(), 3u);
     const auto& vSent = m_oSource.m_vStatements;
@@ -354,7 +354,7 @@ TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
     m_oTeams.ResetModified();
     EXPECT_EQ(m_oTeams.DeletedKeyCount(), 0);
     m_oSource.m_vStatements.clear();
-    m_oTeams.Write(m_oSource, 1 | 2 | 4);
+    m_oTeams.Write(m_oSource, CTable::WRITE_ALL);
     EXPECT_TRUE(m_oSource.m_vStatements.empty());
 }
 
@@ -362,12 +362,12 @@ TEST_F(CSQLTableTest, EachFlagWritesOnlyItsKind)
 {
     m_oTeams.Add("Rovers");
     m_oTeams.Add("Celtic");
-    for (const int nFlags : {1, 2, 4})
+    for (const int nFlags : {CTable::WRITE_INSERTS, CTable::WRITE_UPDATES, CTable::WRITE_DELETES})
     {
         SCOPED_TRACE(nFlags);
         m_oSource.m_vStatements.clear();
         m_oTeams.Write(m_oSource, nFlags);
-        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == 1 ? 1u : 0u);
+        EXPECT_EQ(m_oSource.m_vStatements.size(), nFlags == CTable::WRITE_INSERTS ? 1u : 0u);
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(CSQLTableTest, ATableWithoutKeyIsRewrittenWhenRowsChangeOrGo)
     }
     oLines.Row(0)[0] = 15;
     oLines.DeleteRow(2);
-    oLines.Write(m_oSource, 2);
+    oLines.Write(m_oSource, CTable::WRITE_UPDATES);
     EXPECT_EQ(m_oSource.m_vDirect, std::vector<std::string>{"DELETE FROM \"Lines\""});
     ASSERT_EQ(m_oSource.m_vStatements.size(), 1u);
     EXPECT_EQ(m_oSource.m_vStatements[0].strText, "INSERT INTO \"Lines\" (\"Fee\") VALUES (?)");
@@ -397,30 +397,30 @@ class CSQLKindsTest : public testing::TestWithParam<EBackend>
 protected:
     CSQLKindsTest() : m_oDatabase(GetParam()) {}
 
-    static void Fill(CRow& oRow, int nSeed, bool bLimits)
+    static void Fill(CRow& rRow, int nSeed, bool bLimits)
     {
-        oRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
-        oRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
-        oRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
-        oRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
-        oRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
-        oRow[CKinds::PAID] = bLimits;
-        oRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
+        rRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
+        rRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
+        rRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
+        rRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
+        rRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
+        rRow[CKinds::PAID] = bLimits;
+        rRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
         // A date column holds days: local midnight, the last one a time value holds at the limit.
-        oRow[CKinds::PLAYED] = static_cast<time_t>(CLocalCalendar::ToTimeValue(bLimits ? CDate(18, 1, 2038) : CDate(1, 1, 1970)));
-        oRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
-        oRow[CKinds::STAMP] =
+        rRow[CKinds::PLAYED] = static_cast<time_t>(CLocalCalendar::ToTimeValue(bLimits ? CDate(18, 1, 2038) : CDate(1, 1, 1970)));
+        rRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
+        rRow[CKinds::STAMP] =
             bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
         if (bLimits)
-            oRow[CKinds::OPTIONAL] = null;
+            rRow[CKinds::OPTIONAL] = null;
         else
-            oRow[CKinds::OPTIONAL] = -nSeed;
-        oRow[CKinds::FIXED] = nSeed;
-        oRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
-        oRow[CKinds::EXACT] = "Exact";
+            rRow[CKinds::OPTIONAL] = -nSeed;
+        rRow[CKinds::FIXED] = nSeed;
+        rRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
+        rRow[CKinds::EXACT] = "Exact";
         if (!bLimits)
-            oRow[CKinds::OPT_TEXT] = "\"quoted\"";
-        oRow[CKinds::LAST] = bLimits ? INT_MAX : 0;
+            rRow[CKinds::OPT_TEXT] = "\"quoted\"";
+        rRow[CKinds::LAST] = bLimits ? INT_MAX : 0;
     }
 
     CSQLTestDatabase m_oDatabase;
@@ -441,7 +441,7 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
     }
     std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
     pSource->ExecDirect(CSQLSchema::CreateStatement(oKinds, *pSource));
-    oKinds.Write(*pSource, 1);
+    oKinds.Write(*pSource, CTable::WRITE_INSERTS);
 
     CQRDB oOtherDB;
     CKinds oBack(oOtherDB);
@@ -634,7 +634,7 @@ public:
         STAMP
     };
 
-    explicit CEntries(CQRDB& oDB) : CTable(oDB, "Entries")
+    explicit CEntries(CQRDB& rDB) : CTable(rDB, "Entries")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 20, 0);
@@ -737,5 +737,5 @@ TEST_P(CSQLKindsTest, CreateTableBuildsATableFromAQuery)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CSQLKindsTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
-                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+                         [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 }   // namespace

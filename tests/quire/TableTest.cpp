@@ -24,11 +24,11 @@ protected:
     CMembers m_oMembers{m_oDB};
 };
 
-std::vector<int> Identities(const CTable& oTable)
+std::vector<int> Identities(const CTable& rTable)
 {
     std::vector<int> vIDs;
-    for (int i = 0; i < oTable.RowCount(); ++i)
-        vIDs.push_back(oTable.Row(i)[0].GetInt());
+    for (int i = 0; i < rTable.RowCount(); ++i)
+        vIDs.push_back(rTable.Row(i)[0].GetInt());
     return vIDs;
 }
 
@@ -171,13 +171,13 @@ TEST_F(TableTest, ColumnMisuseIsReportedAndRefused)
          {"FALSE", "pColumn != NULL"}},
         {"foreign key to a column that is not unique",
          [&] { return oPlain.AddForeignKey("FK", oPlain, 0, CColumn::FOREIGN_KEY); },
-         {"oFKTable.m_vColumns[nFKColumn].Unique()"}},
+         {"rFKTable.m_vColumns[nFKColumn].Unique()"}},
         {"foreign key without its flag",
          [&] { return oPlain.AddForeignKey("FK", m_oMembers, CMembers::ID, 0); },
          {"nFlags & CColumn::FOREIGN_KEY"}},
         {"foreign key to a missing column",
          [&] { return oPlain.AddForeignKey("FK", m_oMembers, 99, CColumn::FOREIGN_KEY); },
-         {"(nFKColumn >= 0) && (nFKColumn < oFKTable.ColumnCount())"}},
+         {"(nFKColumn >= 0) && (nFKColumn < rFKTable.ColumnCount())"}},
     };
     for (const Case& c : aCases)
     {
@@ -206,7 +206,7 @@ TEST_F(TableTest, RowIsInsertedOnlyOnce)
     {
         CReportCapture oCapture;
         m_oMembers.InsertRow(oRow, true);
-        EXPECT_TRUE(oCapture.Failed("oRow.InTable() == false"));
+        EXPECT_TRUE(oCapture.Failed("rRow.InTable() == false"));
     }
     EXPECT_EQ(m_oMembers.RowCount(), 1);
     EXPECT_EQ(m_oMembers.Inserts(), 1);
@@ -217,12 +217,12 @@ TEST_F(TableTest, RowIsInsertedOnlyOnce)
     {
         CReportCapture oCapture;
         EXPECT_EQ(oOther.InsertRow(m_oMembers.CreateRow(), true), nullptr);
-        EXPECT_TRUE(oCapture.Failed("&oRow.Table() == this"));
+        EXPECT_TRUE(oCapture.Failed("&rRow.Table() == this"));
     }
     {
         CReportCapture oCapture;
         m_oMembers.InsertRow(m_oMembers.NullRow(), true);
-        EXPECT_TRUE(oCapture.Failed("!IsNullRow(oRow)"));
+        EXPECT_TRUE(oCapture.Failed("!IsNullRow(rRow)"));
     }
     EXPECT_EQ(oOther.RowCount(), 0);
     EXPECT_EQ(m_oMembers.RowCount(), 1);
@@ -257,7 +257,7 @@ TEST_F(TableTest, DuplicateKeyKeepsTheIndexConsistent)
     {
         CReportCapture oCapture;
         m_oMembers.Add("SAME");
-        EXPECT_TRUE(oCapture.Failed("FindRow(oRow[m_nColumn].GetValue()) == NULL")) << oCapture.Expressions();
+        EXPECT_TRUE(oCapture.Failed("FindRow(rRow[m_nColumn].GetValue()) == NULL")) << oCapture.Expressions();
     }
     EXPECT_EQ(m_oMembers.RowCount(), 2);
     CRow& oSecond = m_oMembers.Row(1);
@@ -308,9 +308,9 @@ TEST_F(TableTest, SelectRowMisuseFindsNothing)
         const char* pszCheck;
     };
     const Case aCases[] = {
-        {"null value", CMembers::ID, CValue(null), "oValue.m_bNull == false"},
+        {"null value", CMembers::ID, CValue(null), "rValue.m_bNull == false"},
         {"column not unique", CMembers::BALANCE, CValue(0), "m_vColumns[nColumn].Unique()"},
-        {"wrong value type", CMembers::ID, CValue("1"), "oValue.m_eType == m_vColumns[nColumn].StgType()"},
+        {"wrong value type", CMembers::ID, CValue("1"), "rValue.m_eType == m_vColumns[nColumn].StgType()"},
         {"no such column", 42, CValue(1), "(nColumn >= 0) && (nColumn < m_vColumns.Count())"},
     };
     for (const Case& c : aCases)
@@ -352,7 +352,7 @@ TEST_F(TableTest, ForeignKeysAreCheckedButNeverCascade)
     {
         CReportCapture oCapture;
         EXPECT_FALSE(oSubs.CheckRow(oSub, false));
-        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, oRow[k]) != NULL"));
+        EXPECT_TRUE(oCapture.Failed("pFKTable->SelectRow(nFKColumn, rRow[k]) != NULL"));
     }
     ExpectSound(m_oMembers);
 }
@@ -405,7 +405,7 @@ TEST_F(TableTest, InsertRowsCopiesEveryRowWithNewIdentities)
     oNarrow.AddColumn("N", QRCT_INT, 0, 0);
     CReportCapture oCapture;
     m_oMembers.InsertRows(oNarrow);
-    EXPECT_TRUE(oCapture.Failed("ColumnCount() == oTable.ColumnCount()"));
+    EXPECT_TRUE(oCapture.Failed("ColumnCount() == rTable.ColumnCount()"));
     EXPECT_EQ(m_oMembers.RowCount(), 3);
     ExpectSound(m_oMembers);
 }
@@ -465,28 +465,28 @@ TEST_F(TableTest, RowOutOfRangeIsReportedAndGivesTheNullRow)
 class CHookedTable : public CTable
 {
 public:
-    explicit CHookedTable(CQRDB& oDB) : CTable(oDB, "Hooked")
+    explicit CHookedTable(CQRDB& rDB) : CTable(rDB, "Hooked")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 10, 0);
     }
-    void OnBeforeInsert(CRow& oRow) override { Log("before insert", oRow); }
-    void OnAfterInsert(CRow& oRow) override { Log("after insert", oRow); }
-    void OnBeforeDelete(CRow& oRow) override { Log("before delete", oRow); }
-    void OnAfterDelete(CRow& oRow) override { Log("after delete", oRow); }
-    void ValidateValue(CRow&, int nColumn, const CValue& oValue, bool bUpdate) override
+    void OnBeforeInsert(CRow& rRow) override { Log("before insert", rRow); }
+    void OnAfterInsert(CRow& rRow) override { Log("after insert", rRow); }
+    void OnBeforeDelete(CRow& rRow) override { Log("before delete", rRow); }
+    void OnAfterDelete(CRow& rRow) override { Log("after delete", rRow); }
+    void ValidateValue(CRow&, int nColumn, const CValue& rValue, bool bUpdate) override
     {
         std::string strValue =
-            oValue.m_eType == QRST_INT ? std::to_string(oValue.m_iValue) : std::string(oValue.m_pszValue);
+            rValue.m_eType == QRST_INT ? std::to_string(rValue.m_iValue) : std::string(rValue.m_pszValue);
         m_vLog.push_back("validate " + std::to_string(nColumn) + "=" + strValue + (bUpdate ? " update" : " insert"));
     }
 
     std::vector<std::string> m_vLog;
 
 private:
-    void Log(const char* pszWhat, const CRow& oRow)
+    void Log(const char* pszWhat, const CRow& rRow)
     {
-        m_vLog.push_back(std::string(pszWhat) + (oRow.InTable() ? " in" : " free") + " rows " +
+        m_vLog.push_back(std::string(pszWhat) + (rRow.InTable() ? " in" : " free") + " rows " +
                          std::to_string(RowCount()));
     }
 };

@@ -49,7 +49,7 @@ public:
         std::string strBefore;   // the field's debug text when the hook ran
     };
 
-    explicit CKinds(CQRDB& oDB) : CTable(oDB, "Kinds")
+    explicit CKinds(CQRDB& rDB) : CTable(rDB, "Kinds")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Number", QRCT_INT, 0, 0);
@@ -74,9 +74,9 @@ public:
         AddColumn("Last", QRCT_INT, 0, 0);
     }
 
-    void ValidateValue(CRow& oRow, int nColumn, const CValue& oValue, bool bUpdate) override
+    void ValidateValue(CRow& rRow, int nColumn, const CValue& rValue, bool bUpdate) override
     {
-        m_vHooks.push_back({nColumn, oValue, bUpdate, oRow[nColumn].DebugText().c_str()});
+        m_vHooks.push_back({nColumn, rValue, bUpdate, rRow[nColumn].DebugText().c_str()});
     }
 
     // A row inserted without change tracking, holding a unique name.
@@ -102,7 +102,7 @@ public:
         ID,
         NAME
     };
-    explicit CClubs(CQRDB& oDB) : CTable(oDB, "Clubs")
+    explicit CClubs(CQRDB& rDB) : CTable(rDB, "Clubs")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
         AddColumn("Name", QRCT_VARSTR, 30, CColumn::UNIQUE);
@@ -127,10 +127,10 @@ public:
         CLUB,
         HOST
     };
-    CFixtures(CQRDB& oDB, CClubs& oClubs) : CTable(oDB, "Fixtures")
+    CFixtures(CQRDB& rDB, CClubs& rClubs) : CTable(rDB, "Fixtures")
     {
         AddColumn("ID", QRCT_IDENTITY, 0, 0);
-        AddForeignKey("Club", oClubs, CClubs::ID, CColumn::FOREIGN_KEY);
-        AddForeignKey("Host", oClubs, CClubs::ID, CColumn::FOREIGN_KEY | CColumn::UNIQUE);
+        AddForeignKey("Club", rClubs, CClubs::ID, CColumn::FOREIGN_KEY);
+        AddForeignKey("Host", rClubs, CClubs::ID, CColumn::FOREIGN_KEY | CColumn::UNIQUE);
     }
 };

@@ -25,10 +25,10 @@ protected:
     void TearDown() override { ExpectSound(m_oMembers); }
 
     // The codes of the matching rows, in table order.
-    std::vector<std::string> Codes(const CWhere& oWhere) const
+    std::vector<std::string> Codes(const CWhere& rWhere) const
     {
         std::vector<std::string> vCodes;
-        const CResultSet oSet = m_oMembers.Select(oWhere);
+        const CResultSet oSet = m_oMembers.Select(rWhere);
         for (int i = 0; i < oSet.Count(); ++i)
             vCodes.push_back(oSet[i][CMembers::CODE].GetString());
         return vCodes;

@@ -11,14 +11,14 @@
 
 namespace
 {
-bool g_bCounting = false;   // allocations are counted
-long g_nFailAt = -1;        // the one that fails, from 0; negative for none
-long g_nMade = 0;           // allocations counted so far
+bool s_bCounting = false;   // allocations are counted
+long s_nFailAt = -1;        // the one that fails, from 0; negative for none
+long s_nMade = 0;           // allocations counted so far
 }   // namespace
 
 void* operator new(std::size_t nSize)
 {
-    if (g_bCounting && g_nMade++ == g_nFailAt)
+    if (s_bCounting && s_nMade++ == s_nFailAt)
         throw std::bad_alloc();
     if (void* p = std::malloc(nSize != 0 ? nSize : 1))
         return p;
@@ -52,15 +52,15 @@ void operator delete[](void* p, std::size_t) noexcept
 
 void FailingNew::Arm(long nFailAt)
 {
-    g_nMade = 0;
-    g_nFailAt = nFailAt;
-    g_bCounting = true;
+    s_nMade = 0;
+    s_nFailAt = nFailAt;
+    s_bCounting = true;
 }
 
 long FailingNew::Disarm()
 {
-    g_bCounting = false;
-    return g_nMade;
+    s_bCounting = false;
+    return s_nMade;
 }
 
 std::vector<long> FailingNew::Moments(long nMade)

@@ -2,26 +2,26 @@
 
 namespace
 {
-CReportCapture* g_pActive = nullptr;   // the innermost live capture
+CReportCapture* s_pActive = nullptr;   // the innermost live capture
 }
 
-CReportCapture::CReportCapture() : m_pfnPrevious(SetReportHook(&CReportCapture::Hook)), m_pOuter(g_pActive)
+CReportCapture::CReportCapture() : m_pfnPrevious(SetReportHook(&CReportCapture::Hook)), m_pOuter(s_pActive)
 {
-    g_pActive = this;
+    s_pActive = this;
 }
 
 CReportCapture::~CReportCapture()
 {
-    g_pActive = m_pOuter;
+    s_pActive = m_pOuter;
     SetReportHook(m_pfnPrevious);
 }
 
-bool CReportCapture::Hook(const DebugReport& oReport)
+bool CReportCapture::Hook(const DebugReport& rReport)
 {
-    if (g_pActive == nullptr)
+    if (s_pActive == nullptr)
         return false;
-    g_pActive->m_vReports.push_back({oReport.eType, oReport.pszFile ? oReport.pszFile : "", oReport.nLine,
-                                     oReport.pszExpr ? oReport.pszExpr : "", oReport.pszText});
+    s_pActive->m_vReports.push_back({rReport.eType, rReport.pszFile ? rReport.pszFile : "", rReport.nLine,
+                                     rReport.pszExpr ? rReport.pszExpr : "", rReport.pszText});
     return true;
 }
 

@@ -35,7 +35,7 @@ public:
     void Clear() { m_vReports.clear(); }
 
 private:
-    static bool Hook(const DebugReport& oReport);
+    static bool Hook(const DebugReport& rReport);
 
     std::vector<Entry> m_vReports;   // what was reported while installed
     ReportHook m_pfnPrevious;        // the hook to restore

@@ -16,10 +16,10 @@
 
 namespace
 {
-bool FailOnUnexpectedCheck(const DebugReport& oReport)
+bool FailOnUnexpectedCheck(const DebugReport& rReport)
 {
-    if (oReport.eType == ReportType::REPORT_ASSERT)
-        ADD_FAILURE() << "unexpected failed check: " << oReport.pszText;
+    if (rReport.eType == ReportType::REPORT_ASSERT)
+        ADD_FAILURE() << "unexpected failed check: " << rReport.pszText;
     return false;
 }
 

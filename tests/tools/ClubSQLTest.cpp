@@ -36,12 +36,12 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& oDB)
+std::string DumpOf(const CTBKDB& rDB)
 {
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
-    oDB.Dump(oStream);
+    rDB.Dump(oStream);
     oStream.Close();
     return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
 }
@@ -59,32 +59,32 @@ std::string Awkward(int nLength)
 }
 
 // Every text field of the row at its column's full length.
-void FillTexts(CRow& oRow, char cTag)
+void FillTexts(CRow& rRow, char cTag)
 {
-    for (int k = 0; k < oRow.ColumnCount(); ++k)
+    for (int k = 0; k < rRow.ColumnCount(); ++k)
     {
-        const CColumn& oColumn = oRow[k].Column();
+        const CColumn& oColumn = rRow[k].Column();
         if (oColumn.ColType() != QRCT_FXDSTR && oColumn.ColType() != QRCT_VARSTR)
             continue;
         std::string strText = Awkward(oColumn.Length());
         strText[0] = cTag;   // names stay different from each other
-        oRow[k] = strText.c_str();
+        rRow[k] = strText.c_str();
     }
 }
 
 // A club of edge values: the longest texts, nulls, negative money, the date
 // limits, a gap in the members' keys, an identity counter above every key.
-void BuildEdgeClub(CTBKDB& oDB)
+void BuildEdgeClub(CTBKDB& rDB)
 {
-    CClubTestData oData(oDB);
+    CClubTestData oData(rDB);
     CRow& rAnn = oData.AddMember("Ann", "Lee");
     CRow& rBob = oData.AddMember("Bob", "Ray");
     CRow& rCid = oData.AddMember("Cid", "Fox");
     FillTexts(rAnn, 'A');
-    FillTexts(oDB.m_oClubDetails.Row(0), 'C');
+    FillTexts(rDB.m_oClubDetails.Row(0), 'C');
     oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rAnn, 2500, 100}, {&rCid, 1000, 1000}}, CBalSheet::FIXED_AMOUNT,
                   999999, {});
-    CClubEditor(oDB).DeleteMember(rBob);   // the keys now run 1, 3
+    CClubEditor(rDB).DeleteMember(rBob);   // the keys now run 1, 3
     oData.AddAccount("Overdraft", INT_MIN / 4);
     FillTexts(oData.AddAccount("Cash", -1), 'K');
 
@@ -94,22 +94,22 @@ void BuildEdgeClub(CTBKDB& oDB)
                              static_cast<time_t>(INT32_MIN), CClubDates::Midnight(CDate(2, 1, 1970))};
     for (const time_t tDate : aDates)
     {
-        auto pFixture = oDB.m_oFixtures.CreateRow();
+        auto pFixture = rDB.m_oFixtures.CreateRow();
         (*pFixture)[CFixtures::DATE] = tDate;
         FillTexts(*pFixture, static_cast<char>('F' + (tDate & 7)));
-        oDB.m_oFixtures.InsertRow(std::move(pFixture), true);
+        rDB.m_oFixtures.InsertRow(std::move(pFixture), true);
     }
-    oDB.m_oFixtures.DeleteRow(oDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
-    auto pOpponent = oDB.m_oOpponents.CreateRow();
+    rDB.m_oFixtures.DeleteRow(rDB.m_oFixtures.RowCount() - 1);   // the counter passes the highest key
+    auto pOpponent = rDB.m_oOpponents.CreateRow();
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
-    oDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
+    rDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
     // A team sheet's date is a moment: the limits of a time value.
     oData.AddTeamSheet({})[CTeamSels::DATE] = static_cast<time_t>(INT32_MAX);   // every place null
     oData.AddTeamSheet({&rCid, &rAnn})[CTeamSels::DATE] = static_cast<time_t>(INT32_MIN);   // two places
-    oData.AddStat(oDB.m_oMemStats, 3, 1, -0.125);
-    oData.AddStat(oDB.m_oMemStats, 99, 2, 1e300);
-    oData.AddStat(oDB.m_oFixStats, 1, 1, 0.1);
+    oData.AddStat(rDB.m_oMemStats, 3, 1, -0.125);
+    oData.AddStat(rDB.m_oMemStats, 99, 2, 1e300);
+    oData.AddStat(rDB.m_oFixStats, 1, 1, 0.1);
 }
 
 struct CBuild
@@ -118,9 +118,9 @@ struct CBuild
     void (*pfnBuild)(CTBKDB&);
 };
 
-void BuildDemo(CTBKDB& oDB)
+void BuildDemo(CTBKDB& rDB)
 {
-    CDemoClub(oDB).Build();
+    CDemoClub(rDB).Build();
 }
 
 // A source that passes everything on and fails the n-th row written, as a
@@ -128,7 +128,7 @@ void BuildDemo(CTBKDB& oDB)
 class CFailingSource : public CSQLSource
 {
 public:
-    CFailingSource(CSQLSource& oSource, int nFailAt) : m_oSource(oSource), m_nLeft(nFailAt) {}
+    CFailingSource(CSQLSource& rSource, int nFailAt) : m_oSource(rSource), m_nLeft(nFailAt) {}
 
     bool IsOpen() const override { return m_oSource.IsOpen(); }
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override { return m_oSource.ExecQuery(pszQuery); }
@@ -136,21 +136,21 @@ public:
     {
         return m_oSource.Prepare(pszQuery, nParams);
     }
-    void Execute(const char* pszQuery, CSQLParams& oParams) override
+    void Execute(const char* pszQuery, CSQLParams& rParams) override
     {
         if (--m_nLeft == 0)
             throw CODBCException("the disk is full", "53100");
-        m_oSource.Execute(pszQuery, oParams);
+        m_oSource.Execute(pszQuery, rParams);
     }
-    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override
     {
         if (--m_nLeft == 0)
             throw CODBCException("the disk is full", "53100");
-        return m_oSource.ExecuteCounted(pszQuery, oParams);
+        return m_oSource.ExecuteCounted(pszQuery, rParams);
     }
     void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
     bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
-    CString TypeName(const CColumn& oColumn) const override { return m_oSource.TypeName(oColumn); }
+    CString TypeName(const CColumn& rColumn) const override { return m_oSource.TypeName(rColumn); }
     EDialect Dialect() const override { return m_oSource.Dialect(); }
     void Begin() override { m_oSource.Begin(); }
     void BeginWrite() override { m_oSource.BeginWrite(); }
@@ -238,7 +238,7 @@ TEST_P(CClubSQLTest, ChangesWrittenBackMakeTheDatabaseTheClub)
     ExpectSound(oDB);
 
     pSource->Begin();
-    oDB.Write(*pSource, 1 | 2 | 4);
+    oDB.Write(*pSource, CTable::WRITE_ALL);
     pSource->Commit();
     oDB.ResetModified();
     EXPECT_EQ(oDB.m_oFixtures.DeletedKeyCount(), 0);
@@ -379,7 +379,7 @@ TEST_P(CClubSQLTest, AValueTheClubCannotHoldIsRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
-                         [](const testing::TestParamInfo<EBackend>& oInfo) { return BackendName(oInfo.param); });
+                         [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 
 // ---- The command line ---------------------------------------------------------
 

@@ -29,10 +29,10 @@ namespace
 {
 bool s_bFailed = false;   // a photograph was not written
 
-void Photograph(QWidget* hWnd, const QDir& oDir, const char* pszName)
+void Photograph(QWidget* hWnd, const QDir& rDir, const char* pszName)
 {
     QTest::qWait(200);
-    const QString strPath = oDir.filePath(pszName);
+    const QString strPath = rDir.filePath(pszName);
     if (hWnd->grab().save(strPath))
         std::printf("%s\n", qPrintable(strPath));
     else
@@ -47,20 +47,20 @@ void Press(QWidget* hDlg, int iID)
     qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iID))->click();
 }
 
-void MemberDialog(CWnd& rParent, const QDir& oDir)
+void MemberDialog(CWnd& rParent, const QDir& rDir)
 {
     CDlgTemplates::Add(MEMBER_TEMPLATE);
     CMemberDlg oDlg;
     oDlg.m_strFirst = "Ann";
     CDialogScript::Queue([&](QWidget* hDlg) {
         hDlg->activateWindow();
-        Photograph(hDlg, oDir, "dialog.png");
+        Photograph(hDlg, rDir, "dialog.png");
         Press(hDlg, IDOK);
     });
     oDlg.RunModal(rParent);
 }
 
-void PropertySheet(CWnd& rParent, const QDir& oDir)
+void PropertySheet(CWnd& rParent, const QDir& rDir)
 {
     for (const DlgTemplate& rTemplate : PAGE_TEMPLATES)
         CDlgTemplates::Add(rTemplate);
@@ -73,9 +73,9 @@ void PropertySheet(CWnd& rParent, const QDir& oDir)
     CDialogScript::Queue([&](QWidget* hSheet) {
         hSheet->activateWindow();
         QTest::keyClicks(CWnd(oName.Handle()).CtrlHandle(IDC_NAME), "Rovers");
-        Photograph(hSheet, oDir, "sheet-name.png");
+        Photograph(hSheet, rDir, "sheet-name.png");
         hSheet->findChild<QTabWidget*>()->setCurrentIndex(1);
-        Photograph(hSheet, oDir, "sheet-status.png");
+        Photograph(hSheet, rDir, "sheet-status.png");
         Press(hSheet, IDOK);
     });
     oSheet.RunModal(rParent);

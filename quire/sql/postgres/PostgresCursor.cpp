@@ -95,7 +95,7 @@ bool CPostgresCursor::Fetch()
     return true;
 }
 
-void CPostgresCursor::GetRow(CRow& oRow)
+void CPostgresCursor::GetRow(CRow& rRow)
 {
     GUARD(m_nRow >= 0);
     for (int n = 0; n < ColumnCount(); ++n)
@@ -103,8 +103,8 @@ void CPostgresCursor::GetRow(CRow& oRow)
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
         if (oColumn.m_nColumn == -1)
             continue;   // read by the engine itself (GetInteger)
-        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
-        CField& oField = oRow[oColumn.m_nColumn];
+        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < rRow.ColumnCount()));
+        CField& oField = rRow[oColumn.m_nColumn];
         CSQLValue oValue;
         if (!PQgetisnull(m_pResult.get(), m_nRow, n))
         {

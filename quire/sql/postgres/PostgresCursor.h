@@ -17,7 +17,7 @@ public:
     int ColumnCount() const override { return static_cast<int>(m_vColumns.size()); }
     CSQLColumn& Column(int n) override;
     bool Fetch() override;
-    void GetRow(CRow& oRow) override;
+    void GetRow(CRow& rRow) override;
     bool GetInteger(int n, int64_t& nValue) override;
 
 private:

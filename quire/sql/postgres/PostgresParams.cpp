@@ -11,8 +11,8 @@
 
 #include <libpq-fe.h>
 
-CPostgresParams::CPostgresParams(CPostgresSource& oSource, const char* pszName, std::vector<unsigned> vTypes)
-    : CSQLParams(static_cast<int>(vTypes.size())), m_oSource(oSource), m_strName(pszName), m_vTypes(std::move(vTypes)),
+CPostgresParams::CPostgresParams(CPostgresSource& rSource, const char* pszName, std::vector<unsigned> vTypes)
+    : CSQLParams(static_cast<int>(vTypes.size())), m_oSource(rSource), m_strName(pszName), m_vTypes(std::move(vTypes)),
       m_vBytes(m_vTypes.size()), m_vValues(m_vTypes.size(), nullptr), m_vLengths(m_vTypes.size(), 0),
       m_vFormats(m_vTypes.size(), 1)
 {
@@ -23,12 +23,12 @@ CPostgresParams::~CPostgresParams()
     m_oSource.Release(m_strName);
 }
 
-void CPostgresParams::Bind(const CRow& oRow)
+void CPostgresParams::Bind(const CRow& rRow)
 {
     for (int n = 0; n < Count(); ++n)
     {
         const size_t i = static_cast<size_t>(n);
-        const CSQLValue oValue = ValueOf(oRow, n);
+        const CSQLValue oValue = ValueOf(rRow, n);
         if (oValue.m_eKind == CSQLValue::EKind::NUL)
         {
             m_vValues[i] = nullptr;
@@ -40,7 +40,7 @@ void CPostgresParams::Bind(const CRow& oRow)
             CString strText;
             const bool bField = Param(n).m_nColumn != CSQLParam::VALUE;
             strText.Format("Table \"%s\", column \"%s\": the server's column type %u does not take this value",
-                           oRow.Table().Name(), bField ? oRow[Param(n).m_nColumn].Column().Name() : "(a value)",
+                           rRow.Table().Name(), bField ? rRow[Param(n).m_nColumn].Column().Name() : "(a value)",
                            m_vTypes[i]);
             throw CSQLException(CSQLException::VALUE_ERROR, strText);
         }

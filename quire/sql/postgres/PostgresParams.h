@@ -16,10 +16,10 @@ class CPostgresSource;
 class CPostgresParams : public CSQLParams
 {
 public:
-    CPostgresParams(CPostgresSource& oSource, const char* pszName, std::vector<unsigned> vTypes);
+    CPostgresParams(CPostgresSource& rSource, const char* pszName, std::vector<unsigned> vTypes);
     ~CPostgresParams() override;
 
-    void Bind(const CRow& oRow) override;
+    void Bind(const CRow& rRow) override;
 
     const char* Name() const { return m_strName; }
     // For libpq: value pointers (null for NULL), lengths and formats.

@@ -179,9 +179,9 @@ std::unique_ptr<CSQLParams> CPostgresSource::Prepare(const char* pszQuery, int n
     return std::make_unique<CPostgresParams>(*this, strName, std::move(vTypes));
 }
 
-void CPostgresSource::Execute(const char* pszQuery, CSQLParams& oParams)
+void CPostgresSource::Execute(const char* pszQuery, CSQLParams& rParams)
 {
-    auto* pParams = dynamic_cast<CPostgresParams*>(&oParams);
+    auto* pParams = dynamic_cast<CPostgresParams*>(&rParams);
     GUARD(pParams != nullptr);
     if (!m_bPipeline)
         m_bPipeline = PQenterPipelineMode(m_pConn) == 1;
@@ -203,9 +203,9 @@ void CPostgresSource::Execute(const char* pszQuery, CSQLParams& oParams)
         Collect();
 }
 
-int64_t CPostgresSource::ExecuteCounted(const char* pszQuery, CSQLParams& oParams)
+int64_t CPostgresSource::ExecuteCounted(const char* pszQuery, CSQLParams& rParams)
 {
-    auto* pParams = dynamic_cast<CPostgresParams*>(&oParams);
+    auto* pParams = dynamic_cast<CPostgresParams*>(&rParams);
     GUARD(pParams != nullptr, 0);
     Settle();
     PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
@@ -233,12 +233,12 @@ bool CPostgresSource::TableExists(const char* pszName)
     return PQntuples(pResult.get()) > 0;
 }
 
-CString CPostgresSource::TypeName(const CColumn& oColumn) const
+CString CPostgresSource::TypeName(const CColumn& rColumn) const
 {
     static const CTypeNames s_oNames = {"INTEGER",   "DOUBLE PRECISION",         "BOOLEAN",
                                         "TIMESTAMP WITH TIME ZONE", "DATE", "TIMESTAMP WITH TIME ZONE",
                                         "TIMESTAMP"};
-    return TypeOf(oColumn, s_oNames);
+    return TypeOf(rColumn, s_oNames);
 }
 
 CString CPostgresSource::NumberPlaceholders(const char* pszQuery)

@@ -39,15 +39,15 @@ public:
     bool IsOpen() const override;
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
     std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
-    void Execute(const char* pszQuery, CSQLParams& oParams) override;
-    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override;
+    void Execute(const char* pszQuery, CSQLParams& rParams) override;
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override;
     EDialect Dialect() const override { return EDialect::POSTGRES; }
     // A snapshot for the whole transaction, so that what is read belongs to
     // one state of the database.
     void BeginRead() override { ExecDirect("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     void ExecDirect(const char* pszStatement) override;
     bool TableExists(const char* pszName) override;
-    CString TypeName(const CColumn& oColumn) const override;
+    CString TypeName(const CColumn& rColumn) const override;
 
     // The connection as a title names it: "user@host/database", the port
     // after the host when it is not the usual one; never the password.

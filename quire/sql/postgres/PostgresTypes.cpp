@@ -32,11 +32,11 @@ T FromBigEndian(std::string_view svBytes)
     return static_cast<T>(nValue);
 }
 
-int64_t StampMicros(const CTimeStamp& oStamp)
+int64_t StampMicros(const CTimeStamp& rStamp)
 {
-    const int64_t nDays = CCivilDays::FromCivil(oStamp.m_nYear, oStamp.m_nMonth, oStamp.m_nDay);
-    const int64_t nSeconds = nDays * 86400 + oStamp.m_nHour * 3600 + oStamp.m_nMinute * 60 + oStamp.m_nSecond;
-    return (nSeconds - EPOCH_2000) * MICROS + oStamp.m_nFraction / 1000;
+    const int64_t nDays = CCivilDays::FromCivil(rStamp.m_nYear, rStamp.m_nMonth, rStamp.m_nDay);
+    const int64_t nSeconds = nDays * 86400 + rStamp.m_nHour * 3600 + rStamp.m_nMinute * 60 + rStamp.m_nSecond;
+    return (nSeconds - EPOCH_2000) * MICROS + rStamp.m_nFraction / 1000;
 }
 
 // False for a moment outside the years a timestamp holds: the server keeps
@@ -63,13 +63,13 @@ bool StampOf(int64_t nMicros, CTimeStamp& rStamp)
     return true;
 }
 
-bool IsInteger(const CSQLValue& oValue)
+bool IsInteger(const CSQLValue& rValue)
 {
-    return oValue.m_eKind == CSQLValue::EKind::INTEGER || oValue.m_eKind == CSQLValue::EKind::BOOL;
+    return rValue.m_eKind == CSQLValue::EKind::INTEGER || rValue.m_eKind == CSQLValue::EKind::BOOL;
 }
 }   // namespace
 
-bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes)
+bool PostgresTypes::Encode(const CSQLValue& rValue, unsigned nType, std::string& strBytes)
 {
     using EKind = CSQLValue::EKind;
     switch (nType)
@@ -77,49 +77,49 @@ bool PostgresTypes::Encode(const CSQLValue& oValue, unsigned nType, std::string&
     case INT2:
     case INT4:
     case INT8:
-        if (!IsInteger(oValue))
+        if (!IsInteger(rValue))
             return false;
-        strBytes = nType == INT2   ? BigEndian(static_cast<int16_t>(oValue.m_nInt))
-                   : nType == INT4 ? BigEndian(static_cast<int32_t>(oValue.m_nInt))
-                                   : BigEndian(oValue.m_nInt);
+        strBytes = nType == INT2   ? BigEndian(static_cast<int16_t>(rValue.m_nInt))
+                   : nType == INT4 ? BigEndian(static_cast<int32_t>(rValue.m_nInt))
+                                   : BigEndian(rValue.m_nInt);
         return true;
     case FLOAT8:
     case FLOAT4:
     {
-        const double dValue = oValue.m_eKind == EKind::REAL ? oValue.m_dReal : static_cast<double>(oValue.m_nInt);
-        if (oValue.m_eKind != EKind::REAL && !IsInteger(oValue))
+        const double dValue = rValue.m_eKind == EKind::REAL ? rValue.m_dReal : static_cast<double>(rValue.m_nInt);
+        if (rValue.m_eKind != EKind::REAL && !IsInteger(rValue))
             return false;
         strBytes = nType == FLOAT8 ? BigEndian(std::bit_cast<uint64_t>(dValue))
                                    : BigEndian(std::bit_cast<uint32_t>(static_cast<float>(dValue)));
         return true;
     }
     case BOOL:
-        if (!IsInteger(oValue))
+        if (!IsInteger(rValue))
             return false;
-        strBytes.assign(1, oValue.m_nInt != 0 ? '\1' : '\0');
+        strBytes.assign(1, rValue.m_nInt != 0 ? '\1' : '\0');
         return true;
     case TEXT:
     case VARCHAR:
     case BPCHAR:
-        if (oValue.m_eKind != EKind::TEXT)
+        if (rValue.m_eKind != EKind::TEXT)
             return false;
-        strBytes = oValue.m_strText;
+        strBytes = rValue.m_strText;
         return true;
     case TIMESTAMPTZ:
-        if (oValue.m_eKind != EKind::INSTANT)
+        if (rValue.m_eKind != EKind::INSTANT)
             return false;
-        strBytes = BigEndian((oValue.m_nInt - EPOCH_2000) * MICROS);
+        strBytes = BigEndian((rValue.m_nInt - EPOCH_2000) * MICROS);
         return true;
     case DATE:
-        if (oValue.m_eKind != EKind::DATE)
+        if (rValue.m_eKind != EKind::DATE)
             return false;
-        strBytes = BigEndian(static_cast<int32_t>(oValue.m_nInt - DAYS_TO_2000));
+        strBytes = BigEndian(static_cast<int32_t>(rValue.m_nInt - DAYS_TO_2000));
         return true;
     case TIMESTAMP:
-        if (oValue.m_eKind == EKind::STAMP)
-            strBytes = BigEndian(StampMicros(oValue.m_oStamp));
-        else if (oValue.m_eKind == EKind::INSTANT)
-            strBytes = BigEndian((oValue.m_nInt - EPOCH_2000) * MICROS);
+        if (rValue.m_eKind == EKind::STAMP)
+            strBytes = BigEndian(StampMicros(rValue.m_oStamp));
+        else if (rValue.m_eKind == EKind::INSTANT)
+            strBytes = BigEndian((rValue.m_nInt - EPOCH_2000) * MICROS);
         else
             return false;
         return true;
@@ -133,7 +133,7 @@ bool PostgresTypes::IsText(unsigned nType)
     return nType == TEXT || nType == VARCHAR || nType == BPCHAR;
 }
 
-PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue)
+PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned nType, CSQLValue& rValue)
 {
     using EKind = CSQLValue::EKind;
     const auto Sized = [&svBytes](size_t nSize) { return svBytes.size() == nSize; };
@@ -146,8 +146,8 @@ PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned
         const size_t nSize = nType == INT2 ? 2 : nType == INT4 ? 4 : 8;
         if (!Sized(nSize))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::INTEGER;
-        oValue.m_nInt = nSize == 2   ? FromBigEndian<int16_t>(svBytes)
+        rValue.m_eKind = EKind::INTEGER;
+        rValue.m_nInt = nSize == 2   ? FromBigEndian<int16_t>(svBytes)
                         : nSize == 4 ? FromBigEndian<int32_t>(svBytes)
                                      : FromBigEndian<int64_t>(svBytes);
         return EDecoded::VALUE;
@@ -155,39 +155,39 @@ PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned
     case FLOAT8:
         if (!Sized(8))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::REAL;
-        oValue.m_dReal = std::bit_cast<double>(FromBigEndian<uint64_t>(svBytes));
+        rValue.m_eKind = EKind::REAL;
+        rValue.m_dReal = std::bit_cast<double>(FromBigEndian<uint64_t>(svBytes));
         return EDecoded::VALUE;
     case FLOAT4:
         if (!Sized(4))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::REAL;
-        oValue.m_dReal = std::bit_cast<float>(FromBigEndian<uint32_t>(svBytes));
+        rValue.m_eKind = EKind::REAL;
+        rValue.m_dReal = std::bit_cast<float>(FromBigEndian<uint32_t>(svBytes));
         return EDecoded::VALUE;
     case BOOL:
         if (!Sized(1))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::BOOL;
-        oValue.m_nInt = svBytes[0] != 0 ? 1 : 0;
+        rValue.m_eKind = EKind::BOOL;
+        rValue.m_nInt = svBytes[0] != 0 ? 1 : 0;
         return EDecoded::VALUE;
     case TIMESTAMPTZ:
         if (!Sized(8))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::INSTANT;
-        oValue.m_nInt = CCivilDays::FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
+        rValue.m_eKind = EKind::INSTANT;
+        rValue.m_nInt = CCivilDays::FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
         return EDecoded::VALUE;
     case DATE:
         if (!Sized(4))
             return EDecoded::UNKNOWN;
-        oValue.m_eKind = EKind::DATE;
-        oValue.m_nInt = FromBigEndian<int32_t>(svBytes) + DAYS_TO_2000;
+        rValue.m_eKind = EKind::DATE;
+        rValue.m_nInt = FromBigEndian<int32_t>(svBytes) + DAYS_TO_2000;
         return EDecoded::VALUE;
     case TIMESTAMP:
         if (!Sized(8))
             return EDecoded::UNKNOWN;
-        if (!StampOf(FromBigEndian<int64_t>(svBytes), oValue.m_oStamp))
+        if (!StampOf(FromBigEndian<int64_t>(svBytes), rValue.m_oStamp))
             return EDecoded::OUT_OF_RANGE;
-        oValue.m_eKind = EKind::STAMP;
+        rValue.m_eKind = EKind::STAMP;
         return EDecoded::VALUE;
     default:
         return EDecoded::UNKNOWN;

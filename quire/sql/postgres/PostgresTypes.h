@@ -31,7 +31,7 @@ enum : unsigned
 
 // The value in the binary format of the type; false when the value's kind
 // does not go into that type.
-bool Encode(const CSQLValue& oValue, unsigned nType, std::string& strBytes);
+bool Encode(const CSQLValue& rValue, unsigned nType, std::string& strBytes);
 // Whether values of the type are texts (TEXT, VARCHAR, BPCHAR), which are
 // not decoded but read by CSQLValue::Text, which measures them first.
 bool IsText(unsigned nType);
@@ -43,5 +43,5 @@ enum class EDecoded
 };
 
 // The value of the binary bytes of a type that is not a text.
-EDecoded Decode(std::string_view svBytes, unsigned nType, CSQLValue& oValue);
+EDecoded Decode(std::string_view svBytes, unsigned nType, CSQLValue& rValue);
 }   // namespace PostgresTypes

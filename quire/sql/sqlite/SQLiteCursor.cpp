@@ -25,33 +25,33 @@ std::string Upper(const char* pszText)
 }
 
 // The column type that holds values of a declared type, and its length.
-void DescribeDeclared(const char* pszDeclared, CSQLColumn& oColumn)
+void DescribeDeclared(const char* pszDeclared, CSQLColumn& rColumn)
 {
     const std::string strType = Upper(pszDeclared);
     const size_t nOpen = strType.find('(');
     const int nLength = nOpen == std::string::npos ? 0 : std::atoi(strType.c_str() + nOpen + 1);
     const std::string strBase = strType.substr(0, nOpen);
     auto Has = [&strBase](const char* pszPart) { return strBase.find(pszPart) != std::string::npos; };
-    oColumn.m_nSize = nLength;
+    rColumn.m_nSize = nLength;
     if (Has("INT"))
-        oColumn.m_eColType = QRCT_INT;
+        rColumn.m_eColType = QRCT_INT;
     else if (Has("REAL") || Has("DOUB") || Has("FLOA"))
-        oColumn.m_eColType = QRCT_DOUBLE;
+        rColumn.m_eColType = QRCT_DOUBLE;
     else if (Has("BOOL"))
-        oColumn.m_eColType = QRCT_BOOL;
+        rColumn.m_eColType = QRCT_BOOL;
     else if (strBase == "DATETIME")
-        oColumn.m_eColType = QRCT_DATETIME;
+        rColumn.m_eColType = QRCT_DATETIME;
     else if (strBase == "DATE")
-        oColumn.m_eColType = QRCT_DATE;
+        rColumn.m_eColType = QRCT_DATE;
     else if (strBase == "TIME")
-        oColumn.m_eColType = QRCT_TIME;
+        rColumn.m_eColType = QRCT_TIME;
     else if (strBase == "TIMESTAMP")
-        oColumn.m_eColType = QRCT_TIMESTAMP;
+        rColumn.m_eColType = QRCT_TIMESTAMP;
     else
     {
-        oColumn.m_eColType = QRCT_VARSTR;
-        if (oColumn.m_nSize <= 0)
-            oColumn.m_nSize = 65535;
+        rColumn.m_eColType = QRCT_VARSTR;
+        if (rColumn.m_nSize <= 0)
+            rColumn.m_nSize = 65535;
     }
 }
 
@@ -109,8 +109,8 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, const CField& rField)
 }
 }   // namespace
 
-CSQLiteCursor::CSQLiteCursor(CSQLiteSource& oSource, SQLiteStmt pStmt, const char* pszQuery)
-    : m_oSource(oSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)
+CSQLiteCursor::CSQLiteCursor(CSQLiteSource& rSource, SQLiteStmt pStmt, const char* pszQuery)
+    : m_oSource(rSource), m_pStmt(std::move(pStmt)), m_strQuery(pszQuery)
 {
     const int nColumns = sqlite3_column_count(m_pStmt.get());
     m_vColumns.resize(static_cast<size_t>(nColumns));
@@ -141,15 +141,15 @@ bool CSQLiteCursor::Fetch()
     return false;
 }
 
-void CSQLiteCursor::GetRow(CRow& oRow)
+void CSQLiteCursor::GetRow(CRow& rRow)
 {
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
         if (oColumn.m_nColumn == -1)
             continue;   // read by the engine itself (GetInteger)
-        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < oRow.ColumnCount()));
-        CField& rField = oRow[oColumn.m_nColumn];
+        GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < rRow.ColumnCount()));
+        CField& rField = rRow[oColumn.m_nColumn];
         ValueOf(m_pStmt.get(), n, rField).StoreIn(rField, m_oMidnights);
     }
 }

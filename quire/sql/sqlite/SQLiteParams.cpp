@@ -5,13 +5,13 @@
 
 #include <sqlite3.h>
 
-void CSQLiteParams::Bind(const CRow& oRow)
+void CSQLiteParams::Bind(const CRow& rRow)
 {
     sqlite3_stmt* pStmt = m_pStmt.get();
     sqlite3_reset(pStmt);
     for (int n = 0; n < Count(); ++n)
     {
-        const CSQLValue oValue = ValueOf(oRow, n);
+        const CSQLValue oValue = ValueOf(rRow, n);
         const int iAt = n + 1;
         switch (oValue.m_eKind)
         {

@@ -10,7 +10,7 @@ class CSQLiteParams : public CSQLParams
 public:
     CSQLiteParams(SQLiteStmt pStmt, int nParams) : CSQLParams(nParams), m_pStmt(std::move(pStmt)) {}
 
-    void Bind(const CRow& oRow) override;
+    void Bind(const CRow& rRow) override;
     sqlite3_stmt* Statement() const { return m_pStmt.get(); }
 
 private:

@@ -92,9 +92,9 @@ std::unique_ptr<CSQLParams> CSQLiteSource::Prepare(const char* pszQuery, int nPa
     return std::make_unique<CSQLiteParams>(std::move(pStmt), nParams);
 }
 
-void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& oParams)
+void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& rParams)
 {
-    auto* pParams = dynamic_cast<CSQLiteParams*>(&oParams);
+    auto* pParams = dynamic_cast<CSQLiteParams*>(&rParams);
     GUARD(pParams != nullptr);
     sqlite3_stmt* pStmt = pParams->Statement();
     const int nResult = sqlite3_step(pStmt);
@@ -103,9 +103,9 @@ void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& oParams)
         Fail(pszQuery);
 }
 
-int64_t CSQLiteSource::ExecuteCounted(const char* pszQuery, CSQLParams& oParams)
+int64_t CSQLiteSource::ExecuteCounted(const char* pszQuery, CSQLParams& rParams)
 {
-    Execute(pszQuery, oParams);
+    Execute(pszQuery, rParams);
     return sqlite3_changes64(m_pDB);
 }
 
@@ -130,8 +130,8 @@ bool CSQLiteSource::TableExists(const char* pszName)
     return nResult == SQLITE_ROW;
 }
 
-CString CSQLiteSource::TypeName(const CColumn& oColumn) const
+CString CSQLiteSource::TypeName(const CColumn& rColumn) const
 {
     static const CTypeNames s_oNames = {"INTEGER", "REAL", "BOOLEAN", "DATETIME", "DATE", "TIME", "TIMESTAMP"};
-    return TypeOf(oColumn, s_oNames);
+    return TypeOf(rColumn, s_oNames);
 }

@@ -34,15 +34,15 @@ public:
     bool IsOpen() const override { return m_pDB != nullptr; }
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
     std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
-    void Execute(const char* pszQuery, CSQLParams& oParams) override;
-    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& oParams) override;
+    void Execute(const char* pszQuery, CSQLParams& rParams) override;
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override;
     EDialect Dialect() const override { return EDialect::SQLITE; }
     // BEGIN IMMEDIATE: the write lock is taken at once, so a second writer
     // waits (up to the busy timeout) before it reads anything, never after.
     void BeginWrite() override { ExecDirect("BEGIN IMMEDIATE"); }
     void ExecDirect(const char* pszStatement) override;
     bool TableExists(const char* pszName) override;
-    CString TypeName(const CColumn& oColumn) const override;
+    CString TypeName(const CColumn& rColumn) const override;
 
     // A compiled statement; throws CODBCException when SQLite refuses it.
     SQLiteStmt Compile(const char* pszStatement);

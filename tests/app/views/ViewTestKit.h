@@ -9,7 +9,7 @@
 #include "app/AppRsc.h"
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
-#include "app/views/GridViewDlg.h"
+#include "app/views/lists/GridViewDlg.h"
 #include "sash/core/File.h"
 #include "sash/core/LocalCalendar.h"
 
@@ -165,7 +165,7 @@ protected:
         View(nView).Grid().Select(View(nView).Grid().FindItem(pszText, false));
     }
 
-    // Enabled state of the view commands 401 to 407 in the menu and, where
+    // Enabled state of the view commands ID_VIEWCMD_ADD to ID_VIEWCMD_EXPORT in the menu and, where
     // the tool bar has a button, on the tool bar; "1" or "0" for each.
     std::string MenuStates()
     {

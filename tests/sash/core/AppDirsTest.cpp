@@ -18,9 +18,9 @@ bool IsDirectory(const std::string& strPath)
 }
 
 // An executable directory that cannot be written: nothing exists there.
-CAppDirs::Environment UnwritableExe(const CTempDir& oTemp, const char* pszConfig, const char* pszHome)
+CAppDirs::Environment UnwritableExe(const CTempDir& rTemp, const char* pszConfig, const char* pszHome)
 {
-    return {CPath(oTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
+    return {CPath(rTemp.File("no-such-dir").c_str()), pszConfig, pszHome};
 }
 }   // namespace
 

@@ -160,6 +160,27 @@ struct Counted
 };
 int Counted::s_nLive = 0;
 
+// DeleteAt deletes the one object and closes the gap; an index outside the
+// array deletes nothing.
+TEST(ArrayTest, PointerArrayDeleteAtDeletesThatObjectOnly)
+{
+    TPtrArray<Counted> v;
+    for (int n = 1; n <= 3; ++n)
+        v.Add(new Counted(n));
+    EXPECT_EQ(v.DeleteAt(1), 2);
+    EXPECT_EQ(Counted::s_nLive, 2);
+    EXPECT_EQ(v[0]->m_n, 1);
+    EXPECT_EQ(v[1]->m_n, 3);
+    {
+        CReportCapture oCapture;
+        EXPECT_EQ(v.DeleteAt(2), 2);
+        EXPECT_EQ(v.DeleteAt(-1), 2);
+    }
+    EXPECT_EQ(Counted::s_nLive, 2);
+    v.DeleteAll();
+    EXPECT_EQ(Counted::s_nLive, 0);
+}
+
 TEST(ArrayTest, PointerArrayDeletesObjectsOnlyOnDeleteAll)
 {
     TPtrArray<Counted> v;

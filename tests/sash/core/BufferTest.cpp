@@ -7,9 +7,9 @@
 
 namespace
 {
-std::vector<uint8_t> Contents(const CBuffer& oBuffer)
+std::vector<uint8_t> Contents(const CBuffer& rBuffer)
 {
-    return std::vector<uint8_t>(oBuffer.Buffer(), oBuffer.Buffer() + oBuffer.Size());
+    return std::vector<uint8_t>(rBuffer.Buffer(), rBuffer.Buffer() + rBuffer.Size());
 }
 }   // namespace
 

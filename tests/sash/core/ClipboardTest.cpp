@@ -38,20 +38,20 @@ public:
         m_mapData.clear();
         return true;
     }
-    bool Get(uint32_t nFormat, CBuffer& oData) override
+    bool Get(uint32_t nFormat, CBuffer& rData) override
     {
         auto it = m_mapData.find(nFormat);
         if (it == m_mapData.end())
             return false;
-        oData = CBuffer(it->second.data(), static_cast<uint32_t>(it->second.size()));
+        rData = CBuffer(it->second.data(), static_cast<uint32_t>(it->second.size()));
         return true;
     }
-    bool Set(uint32_t nFormat, const CBuffer& oData) override
+    bool Set(uint32_t nFormat, const CBuffer& rData) override
     {
         ++m_nSets;
         if (!m_bTakesData)
             return false;
-        m_mapData[nFormat].assign(reinterpret_cast<const char*>(oData.Buffer()), oData.Size());
+        m_mapData[nFormat].assign(reinterpret_cast<const char*>(rData.Buffer()), rData.Size());
         return true;
     }
     uint32_t RegisterFormat(const char* pszName) override

@@ -13,7 +13,7 @@ struct Case
     std::string strUtf8;
 };
 
-const Case g_aCases[] = {
+const Case s_aCases[] = {
     {"ascii", "Smith, J.", "Smith, J."},
     {"pound",
      "\xA3"
@@ -34,7 +34,7 @@ const Case g_aCases[] = {
 
 TEST(CodePageTest, EveryByteRoundTripsThroughUtf8)
 {
-    for (const Case& c : g_aCases)
+    for (const Case& c : s_aCases)
     {
         SCOPED_TRACE(c.pszName);
         EXPECT_EQ(CCodePage::ToUtf8(c.strCp1252), c.strUtf8);

@@ -23,7 +23,7 @@ struct DateCase
 };
 
 // Values and week days worked out apart from the code under test.
-const DateCase g_aDates[] = {
+const DateCase s_aDates[] = {
     {"the first day of 1970", 1, 1, 1970, 0, 3},
     {"the day after", 2, 1, 1970, 86400, 4},
     {"the first Monday of 1970", 5, 1, 1970, 4 * 86400, 0},
@@ -38,7 +38,7 @@ const DateCase g_aDates[] = {
 
 TEST(DateTest, SetStoresWholeDaysAndGetReadsThemBack)
 {
-    for (const DateCase& c : g_aDates)
+    for (const DateCase& c : s_aDates)
     {
         SCOPED_TRACE(c.pszName);
         CDate oDate;
@@ -313,7 +313,7 @@ TEST(DateTest, ParseOfAFieldThatIsNoNumberThrowsAndKeepsTheDate)
 TEST(DateTest, FormatAndParseRoundTrip)
 {
     const unsigned nFlags = CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR;
-    for (const DateCase& c : g_aDates)
+    for (const DateCase& c : s_aDates)
     {
         SCOPED_TRACE(c.pszName);
         const CDate oDate(c.iDay, c.iMonth, c.iYear);

@@ -16,24 +16,24 @@ class CIntNode : public CListNode
 public:
     explicit CIntNode(int n) : m_n(n) { ++s_nLive; }
     ~CIntNode() override { --s_nLive; }
-    bool operator==(const CListNode& oOther) const override { return m_n == static_cast<const CIntNode&>(oOther).m_n; }
+    bool operator==(const CListNode& rOther) const override { return m_n == static_cast<const CIntNode&>(rOther).m_n; }
 
     int m_n;
     static int s_nLive;
 };
 int CIntNode::s_nLive = 0;
 
-std::vector<int> Values(const CList& oList)
+std::vector<int> Values(const CList& rList)
 {
     std::vector<int> v;
-    for (const CListNode* p = oList.Head(); p != nullptr; p = p->Next())
+    for (const CListNode* p = rList.Head(); p != nullptr; p = p->Next())
         v.push_back(static_cast<const CIntNode*>(p)->m_n);
     return v;
 }
 
-int TailValue(const CList& oList)
+int TailValue(const CList& rList)
 {
-    return oList.Tail() ? static_cast<const CIntNode*>(oList.Tail())->m_n : -1;
+    return rList.Tail() ? static_cast<const CIntNode*>(rList.Tail())->m_n : -1;
 }
 
 class ListTest : public testing::Test

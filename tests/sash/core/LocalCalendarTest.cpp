@@ -27,19 +27,19 @@ struct ZoneCase
     bool bMidnightAlwaysExists;   // in 1970-2038
 };
 
-const ZoneCase g_aZones[] = {
+const ZoneCase s_aZones[] = {
     {"UTC", true},          {"Europe/London", true},      {"America/New_York", true}, {"Pacific/Auckland", true},
     {"Asia/Kolkata", true}, {"America/Sao_Paulo", false},   // summer time began at midnight
 };
 
-CDate NextDay(const CDate& oDate)
+CDate NextDay(const CDate& rDate)
 {
-    return CDate(oDate.Value() + CDate::SECS_PER_DAY);
+    return CDate(rDate.Value() + CDate::SECS_PER_DAY);
 }
 
 TEST(LocalCalendarTest, EveryPickableDayIsStoredAsItsFirstLocalInstantAndReadsBack)
 {
-    for (const ZoneCase& z : g_aZones)
+    for (const ZoneCase& z : s_aZones)
     {
         SCOPED_TRACE(z.pszZone);
         ExpectZoneInstalled(z.pszZone);
@@ -157,7 +157,7 @@ TEST(LocalCalendarTest, ValuesBeyondThe32BitRangeAreClamped)
 
 TEST(LocalCalendarTest, TheClockReadsTheLocalWallClock)
 {
-    for (const ZoneCase& z : g_aZones)
+    for (const ZoneCase& z : s_aZones)
     {
         SCOPED_TRACE(z.pszZone);
         CZoneScope oZone(z.pszZone);

@@ -230,9 +230,9 @@ class CKeyItem : public CMapItem
 public:
     explicit CKeyItem(uint32_t nKey) : m_nKey(nKey) {}
     uint32_t Hash() const override { return m_nKey; }
-    bool operator==(const CMapItem& oOther) const override
+    bool operator==(const CMapItem& rOther) const override
     {
-        return m_nKey == static_cast<const CKeyItem&>(oOther).m_nKey;
+        return m_nKey == static_cast<const CKeyItem&>(rOther).m_nKey;
     }
     uint32_t m_nKey;
 };

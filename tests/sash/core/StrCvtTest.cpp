@@ -18,7 +18,7 @@ struct IntCase
     int nExpected;
 };
 
-const IntCase g_aIntCases[] = {
+const IntCase s_aIntCases[] = {
     {"0", 0},
     {"", 0},   // the empty text is 0, not an error
     {"12", 12},
@@ -37,7 +37,7 @@ const IntCase g_aIntCases[] = {
 
 // Texts that must throw "Invalid format": something left over, nothing to
 // read at all, or a number that does not fit.
-const char* const g_apszBadInts[] = {
+const char* const s_apszBadInts[] = {
     "12 ",   // a trailing space is left over
     "12a",
     "1.5",
@@ -57,7 +57,7 @@ const char* const g_apszBadInts[] = {
 
 TEST(StrCvtTest, ParseIntReadsTheWholeText)
 {
-    for (const IntCase& c : g_aIntCases)
+    for (const IntCase& c : s_aIntCases)
     {
         SCOPED_TRACE(std::string("\"") + c.pszText + "\"");
         EXPECT_EQ(CStrCvt::ParseInt(c.pszText), c.nExpected);
@@ -67,7 +67,7 @@ TEST(StrCvtTest, ParseIntReadsTheWholeText)
 
 TEST(StrCvtTest, ParseIntRefusesLeftoversAndOverflow)
 {
-    for (const char* pszText : g_apszBadInts)
+    for (const char* pszText : s_apszBadInts)
     {
         SCOPED_TRACE(std::string("\"") + pszText + "\"");
         EXPECT_THROW(CStrCvt::ParseInt(pszText), CStrCvtException);
@@ -127,12 +127,12 @@ struct DoubleCase
     double dExpected;
 };
 
-const DoubleCase g_aDoubleCases[] = {
+const DoubleCase s_aDoubleCases[] = {
     {"", 0.0},     {"0", 0.0},      {"1.5", 1.5},     {" -2.25", -2.25},  {"+3", 3.0},      {".5", 0.5},
     {"12.", 12.0}, {"1e3", 1000.0}, {"1.e+20", 1e20}, {"2.5E-3", 0.0025}, {"1e308", 1e308},
 };
 
-const char* const g_apszBadDoubles[] = {
+const char* const s_apszBadDoubles[] = {
     "1.5 ",
     "1,5",
     "abc",
@@ -153,12 +153,12 @@ const char* const g_apszBadDoubles[] = {
 
 TEST(StrCvtTest, ParseDoubleReadsTheWholeText)
 {
-    for (const DoubleCase& c : g_aDoubleCases)
+    for (const DoubleCase& c : s_aDoubleCases)
     {
         SCOPED_TRACE(std::string("\"") + c.pszText + "\"");
         EXPECT_EQ(CStrCvt::ParseDouble(c.pszText), c.dExpected);
     }
-    for (const char* pszText : g_apszBadDoubles)
+    for (const char* pszText : s_apszBadDoubles)
     {
         SCOPED_TRACE(std::string("\"") + pszText + "\"");
         EXPECT_THROW(CStrCvt::ParseDouble(pszText), CStrCvtException);
@@ -199,7 +199,7 @@ struct FormatDoubleCase
     const char* pszText;
 };
 
-const FormatDoubleCase g_aFormatDoubleCases[] = {
+const FormatDoubleCase s_aFormatDoubleCases[] = {
     {0.0, "0"},
     {12.0, "12"},   // a whole number has no trailing point
     {-12.0, "-12"},
@@ -220,7 +220,7 @@ const FormatDoubleCase g_aFormatDoubleCases[] = {
 
 TEST(StrCvtTest, FormatDoubleGivesFifteenSignificantDigits)
 {
-    for (const FormatDoubleCase& c : g_aFormatDoubleCases)
+    for (const FormatDoubleCase& c : s_aFormatDoubleCases)
     {
         SCOPED_TRACE(c.pszText);
         const CString str = CStrCvt::FormatDouble(c.dValue);

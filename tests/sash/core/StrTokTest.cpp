@@ -23,7 +23,7 @@ struct TokCase
 
 const uint32_t MERGE = CStrTok::MERGE_SEPARATORS;
 
-const TokCase g_aCases[] = {
+const TokCase s_aCases[] = {
     {"empty token between two separators", "a,,b", ",", 0, {"a", "", "b"}},
     {"a run counts as one with bit 0", "a,,b", ",", MERGE, {"a", "b"}},
     {"one trailing separator gives no empty token", "a,b,", ",", 0, {"a", "b"}},
@@ -41,7 +41,7 @@ const TokCase g_aCases[] = {
 
 TEST(StrTokTest, NextTokenSplitsAtSeparators)
 {
-    for (const TokCase& c : g_aCases)
+    for (const TokCase& c : s_aCases)
     {
         SCOPED_TRACE(c.pszName);
         CStrTok oTok(c.pszText, c.pszSeps, c.nFlags);
@@ -54,7 +54,7 @@ TEST(StrTokTest, NextTokenSplitsAtSeparators)
 
 TEST(StrTokTest, SplitAppendsTokensAndReturnsTheSize)
 {
-    for (const TokCase& c : g_aCases)
+    for (const TokCase& c : s_aCases)
     {
         SCOPED_TRACE(c.pszName);
         CStrArray vTokens;

@@ -52,11 +52,11 @@ private:
     CMemStream m_oStream;   // over m_oBuffer
 };
 
-int ReadErrorCode(const std::function<void(CStream&)>& fnRead, CReader& oReader)
+int ReadErrorCode(const std::function<void(CStream&)>& fnRead, CReader& rReader)
 {
     try
     {
-        fnRead(oReader.Stream());
+        fnRead(rReader.Stream());
     }
     catch (const CMemStreamException& e)
     {
@@ -66,13 +66,13 @@ int ReadErrorCode(const std::function<void(CStream&)>& fnRead, CReader& oReader)
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-bool g_bWatching = false;   // allocations are being watched
-size_t g_nLargest = 0;      // the largest one seen while watching
+bool s_bWatching = false;   // allocations are being watched
+size_t s_nLargest = 0;      // the largest one seen while watching
 
 void OnMalloc(const volatile void*, size_t nSize)
 {
-    if (g_bWatching && nSize > g_nLargest)
-        g_nLargest = nSize;
+    if (s_bWatching && nSize > s_nLargest)
+        s_nLargest = nSize;
 }
 
 void OnFree(const volatile void*)
@@ -86,12 +86,12 @@ std::optional<size_t> LargestAllocation(const std::function<void()>& fnAction)
 {
 #if defined(__SANITIZE_ADDRESS__)
     static const bool s_bInstalled = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    g_nLargest = 0;
-    g_bWatching = s_bInstalled;
+    s_nLargest = 0;
+    s_bWatching = s_bInstalled;
     fnAction();
-    g_bWatching = false;
+    s_bWatching = false;
     if (s_bInstalled)
-        return g_nLargest;
+        return s_nLargest;
 #else
     fnAction();
 #endif

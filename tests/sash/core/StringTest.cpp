@@ -30,7 +30,7 @@ struct CapacityCase
     uint32_t nCapacity;    // the capacity afterwards
 };
 
-const CapacityCase g_aCapacityCases[] = {
+const CapacityCase s_aCapacityCases[] = {
     {"default is empty", [](CString&) {}, "", 0},
     {"assigning an empty text", [](CString& s) { s = ""; }, "", 0},
     {"three characters take four bytes", [](CString& s) { s = "abc"; }, "abc", 4},
@@ -143,7 +143,7 @@ const CapacityCase g_aCapacityCases[] = {
 
 TEST(StringTest, CapacityFollowsTheBlockRules)
 {
-    for (const CapacityCase& c : g_aCapacityCases)
+    for (const CapacityCase& c : s_aCapacityCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str;
@@ -209,7 +209,7 @@ struct FindCase
     int nExpected;
 };
 
-const FindCase g_aFindCases[] = {
+const FindCase s_aFindCases[] = {
     {"first", "abcabc", "a", 0, 0},
     {"after the start", "abcabc", "a", 1, 3},
     {"at the start position", "abcabc", "c", 2, 2},
@@ -222,7 +222,7 @@ const FindCase g_aFindCases[] = {
 
 TEST(StringTest, FindReturnsTheFirstIndexOrMinusOne)
 {
-    for (const FindCase& c : g_aFindCases)
+    for (const FindCase& c : s_aFindCases)
     {
         SCOPED_TRACE(c.pszName);
         const CString str(c.pszText);
@@ -296,7 +296,7 @@ struct DeleteCase
     const char* pszExpected;
 };
 
-const DeleteCase g_aDeleteCases[] = {
+const DeleteCase s_aDeleteCases[] = {
     {"count 0 changes nothing", "abcdef", 2, 0, "abcdef"},
     {"count 0 on an empty string", "", 2, 0, ""},
     {"negative count changes nothing", "abcdef", 9, -1, "abcdef"},
@@ -308,7 +308,7 @@ const DeleteCase g_aDeleteCases[] = {
 
 TEST(StringTest, DeleteRemovesCharacters)
 {
-    for (const DeleteCase& c : g_aDeleteCases)
+    for (const DeleteCase& c : s_aDeleteCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str(c.pszText);
@@ -386,7 +386,7 @@ struct TrimCase
     const char* pszExpected;
 };
 
-const TrimCase g_aTrimCases[] = {
+const TrimCase s_aTrimCases[] = {
     {"both", "  a b  ", true, true, "a b"},
     {"left only", "  a b  ", true, false, "a b  "},
     {"right only", "  a b  ", false, true, "  a b"},
@@ -400,7 +400,7 @@ const TrimCase g_aTrimCases[] = {
 
 TEST(StringTest, TrimRemovesWhiteSpace)
 {
-    for (const TrimCase& c : g_aTrimCases)
+    for (const TrimCase& c : s_aTrimCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str(c.pszText);
@@ -417,7 +417,7 @@ struct CompareCase
     int nSign;   // -1, 0 or 1
 };
 
-const CompareCase g_aCompareCases[] = {
+const CompareCase s_aCompareCases[] = {
     {"abc", "ABC", true, 0},  {"abc", "ABC", false, 1}, {"abc", "abd", false, -1},
     {"abc", "abc", false, 0}, {"", "", false, 0},       {"a", "", false, 1},
     {"", "a", true, -1},      {"ab", "abc", true, -1},  {"B", "a", true, 1},
@@ -430,7 +430,7 @@ int Sign(int n)
 
 TEST(StringTest, CompareGivesTheOrder)
 {
-    for (const CompareCase& c : g_aCompareCases)
+    for (const CompareCase& c : s_aCompareCases)
     {
         SCOPED_TRACE(std::string(c.pszLeft) + " vs " + c.pszRight + (c.bIgnoreCase ? " (no case)" : ""));
         EXPECT_EQ(Sign(CString(c.pszLeft).Compare(c.pszRight, c.bIgnoreCase)), c.nSign);
@@ -490,7 +490,7 @@ const char* Unchecked(const char* pszFormat)
     return pszFormat;
 }
 
-const FormatCase g_aFormatCases[] = {
+const FormatCase s_aFormatCases[] = {
     {"ordinary text", [](CString& s) { return s.Format("no conversions"); }, "no conversions"},
     {"percent", [](CString& s) { return s.Format("100%%"); }, "100%"},
     {"flags",
@@ -527,7 +527,7 @@ const FormatCase g_aFormatCases[] = {
 
 TEST(StringTest, FormatProducesTheCText)
 {
-    for (const FormatCase& c : g_aFormatCases)
+    for (const FormatCase& c : s_aFormatCases)
     {
         SCOPED_TRACE(c.pszName);
         CString str;

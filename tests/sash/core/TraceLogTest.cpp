@@ -46,11 +46,11 @@ void Warn(const char* pszText)
     RaiseReport({ReportType::REPORT_WARN, nullptr, 0, nullptr, pszText});
 }
 
-int g_nSeen = 0;   // reports that reached the counting hook
+int s_nSeen = 0;   // reports that reached the counting hook
 
 bool CountingHook(const DebugReport&)
 {
-    ++g_nSeen;
+    ++s_nSeen;
     return false;
 }
 
@@ -148,14 +148,14 @@ TEST_F(TraceLogTest, AnUnopenableLogIsSilentAndChangesNothing)
     CTraceLog::Uninstall();
     const ReportHook pfnOuter = SetReportHook(&CountingHook);
     CTraceLog::Install();
-    g_nSeen = 0;
+    s_nSeen = 0;
     CTraceLog::SetPath(m_oTemp.File("missing-dir/TraceLog.txt").c_str());
     Warn("lost, without a line end");
-    EXPECT_EQ(g_nSeen, 1);
+    EXPECT_EQ(s_nSeen, 1);
 
     CTraceLog::SetPath(m_strLog.c_str());
     Warn("kept\n");
-    EXPECT_EQ(g_nSeen, 2);
+    EXPECT_EQ(s_nSeen, 2);
     ExpectLog(Log(), "@kept\n");   // the lost report did not leave a line open
 
     CTraceLog::Uninstall();

@@ -3,9 +3,11 @@
 #include "sash/gui/MsgThread.h"
 #include "sash/gui/PopupWnd.h"
 #include "sash/gui/SDIApp.h"
+#include "sash/gui/SDIDoc.h"
 #include "sash/gui/SashMain.h"
 #include "sash/gui/Toolkit.h"
 #include "sash/gui/UiScript.h"
+#include "sash/gui/View.h"
 
 #include "support/QtApp.h"
 #include "support/ReportCapture.h"
@@ -193,8 +195,8 @@ TEST_F(AppTest, CommandLinePathLosesOneQuoteAtEachEnd)
     {
     public:
         CSdi() : CSDIApp(CTestApp::NoWindow()) {}
-        CSDIDoc* CreateDoc() override { return nullptr; }
-        CView* CreateView(CSDIDoc&) override { return nullptr; }
+        std::unique_ptr<CSDIDoc> CreateDoc() override { return nullptr; }
+        std::unique_ptr<CView> CreateView(CSDIDoc&) override { return nullptr; }
         const char* FileExts() const override { return "Pitchlore Files (*.tbk)\0*.tbk\0"; }
         const char* DefFileExt() const override { return "tbk"; }
     };

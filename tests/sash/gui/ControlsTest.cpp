@@ -37,9 +37,9 @@ constexpr DlgTemplate TEMPLATE{9401, "Controls", 170, 80, 0, ITEMS};
 
 std::vector<std::string> s_vOpened;   // what the URL labels opened
 
-bool RecordOpen(const QUrl& oUrl)
+bool RecordOpen(const QUrl& rUrl)
 {
-    s_vOpened.push_back(oUrl.toString().toStdString());
+    s_vOpened.push_back(rUrl.toString().toStdString());
     return true;
 }
 

@@ -48,15 +48,15 @@ protected:
     }
 
     // The image as rows of letters, one per pixel, named by colour.
-    static std::vector<std::string> Letters(const QImage& oImage, const std::map<QRgb, char>& mapNames)
+    static std::vector<std::string> Letters(const QImage& rImage, const std::map<QRgb, char>& mapNames)
     {
         std::vector<std::string> vRows;
-        for (int y = 0; y < oImage.height(); ++y)
+        for (int y = 0; y < rImage.height(); ++y)
         {
             std::string strRow;
-            for (int x = 0; x < oImage.width(); ++x)
+            for (int x = 0; x < rImage.width(); ++x)
             {
-                const auto it = mapNames.find(oImage.pixel(x, y));
+                const auto it = mapNames.find(rImage.pixel(x, y));
                 strRow += it != mapNames.end() ? it->second : '?';
             }
             vRows.push_back(strRow);
@@ -568,12 +568,12 @@ struct Ink
 {
     int nLeft = -1, nTop = -1, nRight = -1, nBottom = -1;
 };
-Ink InkOf(const QImage& oImage)
+Ink InkOf(const QImage& rImage)
 {
     Ink oInk;
-    for (int y = 0; y < oImage.height(); ++y)
-        for (int x = 0; x < oImage.width(); ++x)
-            if (oImage.pixel(x, y) != BACKGROUND)
+    for (int y = 0; y < rImage.height(); ++y)
+        for (int x = 0; x < rImage.width(); ++x)
+            if (rImage.pixel(x, y) != BACKGROUND)
             {
                 oInk.nLeft = oInk.nLeft < 0 ? x : std::min(oInk.nLeft, x);
                 oInk.nRight = std::max(oInk.nRight, x);

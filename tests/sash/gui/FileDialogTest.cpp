@@ -1,4 +1,5 @@
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
 #include "support/QtApp.h"
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 TEST(FileDialogTest, FilterPairsBecomeTheToolkitsFilter)
 {
@@ -52,6 +55,52 @@ TEST(FileDialogTest, ScriptedAnswersAreTakenInOrder)
     EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, "A\0*.a\0", "a", nullptr, strPath));
     EXPECT_STREQ(strPath, "/clubs/a.tbk");
     EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
+// A file to write: a new one is taken as it is; an existing one only with
+// Yes to the question, which names it.
+TEST(FileDialogTest, AnExistingFileToWriteIsTakenOnlyWithTheUsersWord)
+{
+    QtApp();
+    CTempDir oDir;
+    const std::string strOld = oDir.File("old.a");
+    std::ofstream(strOld) << "kept";
+    const std::string strNew = oDir.File("new.a");
+    struct Case
+    {
+        const char* pszName;
+        const std::string& strPath;
+        int nAnswer;   // to the question; 0: none is asked
+        bool bWrite;
+    };
+    const Case aCases[] = {
+        {"a new file", strNew, 0, true},
+        {"an existing file, Yes", strOld, IDYES, true},
+        {"an existing file, No", strOld, IDNO, false},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CUiScript::Reset();
+        CFileDialog::ResetAnswers();
+        CFileDialog::QueueAnswer({true, c.strPath.c_str()});
+        if (c.nAnswer != 0)
+            CUiScript::QueueMsgAnswer(c.nAnswer);
+        CPath strPath;
+        EXPECT_EQ(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", strPath), c.bWrite);
+        EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
+        const std::vector<CUiScript::MsgRecord>& vAsked = CUiScript::Messages();
+        ASSERT_EQ(vAsked.size(), c.nAnswer != 0 ? 1u : 0u);
+        if (!vAsked.empty())
+        {
+            EXPECT_EQ(std::string(vAsked[0].strText.c_str()),
+                      "The file already exists:\n\n" + strOld + "\n\nOverwrite?");
+        }
+    }
+    CFileDialog::QueueAnswer({false, ""});
+    CPath strPath;
+    EXPECT_FALSE(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", strPath)) << "cancelled";
+    CUiScript::Reset();
 }
 
 namespace

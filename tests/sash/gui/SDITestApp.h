@@ -261,8 +261,8 @@ public:
         ProcessEvents();
     }
 
-    CSDIDoc* CreateDoc() override { return new CTestDoc(); }
-    CView* CreateView(CSDIDoc& /*rDoc*/) override { return new CTestView(); }
+    std::unique_ptr<CSDIDoc> CreateDoc() override { return std::make_unique<CTestDoc>(); }
+    std::unique_ptr<CView> CreateView(CSDIDoc& /*rDoc*/) override { return std::make_unique<CTestView>(); }
     const char* FileExts() const override { return FILE_EXTS; }
     const char* DefFileExt() const override { return "tst"; }
 

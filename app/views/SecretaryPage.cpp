@@ -1,9 +1,0 @@
-#include "app/views/SecretaryPage.h"
-
-#include "app/club/Opponents.h"
-
-CSecretaryPage::CSecretaryPage(CRow& oRow)
-    : CAddressPage(oRow, {COpponents::SURNAME, COpponents::FORENAME, COpponents::STD_PHONE, COpponents::ALT_PHONE,
-                          COpponents::EMAIL_ADDR, COpponents::POSTAL_ADDR})
-{
-}

@@ -1,0 +1,18 @@
+// CDlgSize: a resizable dialog opened at the outer size it last had, which
+// the host keeps in the settings (the team-sheet dialog, the report window).
+// Holds nothing.
+#pragma once
+
+#include "app/views/ViewHost.h"
+
+class CDialog;
+
+class CDlgSize
+{
+public:
+    // Gives the made dialog the outer size the host keeps for it and centres
+    // it; nothing when none is kept (either side not above zero).
+    static void Restore(CDialog& rDlg, const CViewHost& rHost, CViewHost::SizedDlg eDlg);
+    // The host keeps the dialog's outer size as it is now.
+    static void Remember(const CDialog& rDlg, CViewHost& rHost, CViewHost::SizedDlg eDlg);
+};

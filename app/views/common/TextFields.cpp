@@ -1,0 +1,38 @@
+#include "app/views/common/TextFields.h"
+
+#include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "quire/Table.h"
+#include "sash/core/String.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/EditBox.h"
+
+int CTextFields::Length(const CRow& rRow, int nColumn)
+{
+    return rRow.Table().Column(nColumn).Length();
+}
+
+void CTextFields::Show(CEditBox& rEdit, const CRow& rRow, int nColumn)
+{
+    rEdit.LimitText(Length(rRow, nColumn));
+    rEdit.Text(rRow[nColumn].GetString());
+}
+
+void CTextFields::Select(CComboBox& rList, const CRow& rRow, int nColumn)
+{
+    const char* pszText = rRow[nColumn].GetString();
+    int nItem = -1;
+    for (int n = 0; n < rList.Count() && nItem < 0; ++n)
+        if (rList.ItemText(n) == pszText)
+            nItem = n;
+    if (nItem < 0)
+        nItem = rList.Add(pszText);
+    rList.CurSel(nItem);
+}
+
+void CTextFields::Store(CRow& rRow, int nColumn, const CString& strText)
+{
+    const int nLength = Length(rRow, nColumn);
+    rRow[nColumn] = (strText.Length() > nLength) ? strText.Left(nLength).c_str() : strText.c_str();
+}

@@ -1,0 +1,120 @@
+#include "app/views/lists/FixturesView.h"
+
+#include "app/club/Display.h"
+#include "app/club/TBKDB.h"
+#include "app/views/transfer/MailOut.h"
+#include "quire/Field.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_DATE,
+    COL_TYPE,
+    COL_HOME_TEAM,
+    COL_RESULT,
+    COL_AWAY_TEAM,
+    COL_REFEREE
+};
+
+// The printed list has the same columns, the widths serving as weights.
+constexpr GridColumn s_aColumns[] = {
+    {"Date", 75, LVCFMT_LEFT, CFixtures::DATE, true},
+    {"Type", 75, LVCFMT_LEFT, CFixtures::TYPE, true},
+    {"Home Team", 150, LVCFMT_LEFT, CFixtures::HOME_TEAM, true},
+    {"Result", 75, LVCFMT_CENTER, CFixtures::RESULT, true},
+    {"Away Team", 150, LVCFMT_LEFT, CFixtures::AWAY_TEAM, true},
+    {"Referee", 125, LVCFMT_LEFT, CFixtures::REFEREE, true},
+};
+
+// The list file, the statistics, the delete-all question and the print.
+const RecordKind s_oKind = {
+    "TBKX",
+    "Fixture",
+    "Delete ALL fixtures?",
+    [](CTBKDB& rDB) -> CStatTypes& { return rDB.m_oFixStatTypes; },
+    [](CTBKDB& rDB) -> CStats& { return rDB.m_oFixStats; },
+    "Fixtures",
+    static_cast<int>(std::size(s_aColumns)),
+    s_aColumns,
+};
+}   // namespace
+
+CFixturesView::CFixturesView(CViewHost& rHost, CTBKDB& rDB)
+    : TRecordView(rHost, rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
+{
+}
+
+CString CFixturesView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    if (nColumn == COL_DATE)
+        return FormatDate(rRow, nField);
+    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+}
+
+int CFixturesView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareTime(rRow1, rRow2, CFixtures::DATE);
+}
+
+CString CFixturesView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format("Delete the fixture: %s", rRow[CFixtures::DATE].Format().c_str());
+    return strQuestion;
+}
+
+namespace
+{
+// The first row of the table whose text (forename and surname when
+// nSecond is given) is strName, ignoring case; null when none is.
+const CRow* FindByName(const CTable& rTable, const CString& strName, int nFirst, int nSecond = -1)
+{
+    for (int n = 0; n < rTable.RowCount(); ++n)
+    {
+        const CRow& rRow = rTable.Row(n);
+        const CString strText =
+            nSecond < 0 ? CString(rRow[nFirst].GetString()) : FormatName(rRow, nFirst, nSecond, false);
+        if (strText.Compare(strName, true) == 0)
+            return &rRow;
+    }
+    return nullptr;
+}
+}   // namespace
+
+void CFixturesView::OnEmail()
+{
+    const int nSelected = Selection();
+    if (nSelected < 0)
+    {
+        NotifyMsg("Select the fixture whose opposition and referee you want to write to.");
+        return;
+    }
+    const CRow& rFixture = Row(nSelected);
+    const CString strClub = m_pDB->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString();
+    CMailOut oMail;
+    for (int nTeam : {CFixtures::HOME_TEAM, CFixtures::AWAY_TEAM})
+    {
+        const CString strTeam = rFixture[nTeam].GetString();
+        if (strTeam.Empty() || (strTeam.Compare(strClub, true) == 0))
+            continue;
+        const CString strWho = CString("the secretary of ") + strTeam;
+        if (const CRow* pOpponent = FindByName(m_pDB->m_oOpponents, strTeam, COpponents::NAME))
+            oMail.Add(*pOpponent, COpponents::EMAIL_ADDR, strWho);
+        else
+            oMail.AddMissing(strWho);
+    }
+    const CString strReferee = rFixture[CFixtures::REFEREE].GetString();
+    if (!strReferee.Empty())
+    {
+        const CString strWho = CString("the referee, ") + strReferee;
+        if (const CRow* pReferee = FindByName(m_pDB->m_oReferees, strReferee, CReferees::FORENAME, CReferees::SURNAME))
+            oMail.Add(*pReferee, CReferees::EMAIL_ADDR, strWho);
+        else
+            oMail.AddMissing(strWho);
+    }
+    oMail.Send(*this);
+}

@@ -1,0 +1,24 @@
+// CFixturesView: the list of the club's fixtures: date, type, home team,
+// result, away team and referee, in date order. It opens the fixture
+// sheet, deletes fixtures (their statistics stay), exports and imports the
+// fixtures list ("TBKX") and opens the fixture statistic types. The
+// Fixtures table belongs to the club.
+#pragma once
+
+#include "app/views/lists/RecordView.h"
+#include "app/views/sheets/FixtureDlg.h"
+
+class CFixturesView : public TRecordView<CFixtureDlg, CFixtures>
+{
+public:
+    CFixturesView(CViewHost& rHost, CTBKDB& rDB);
+
+    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
+    int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // Writes to the opposition's secretary and the referee of the selected
+    // fixture.
+    void OnEmail() override;
+
+protected:
+    CString DeleteQuestion(const CRow& rRow) const override;
+};

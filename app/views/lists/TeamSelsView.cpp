@@ -1,0 +1,118 @@
+#include "app/views/lists/TeamSelsView.h"
+
+#include "app/club/Display.h"
+#include "app/club/TBKDB.h"
+#include "app/views/ViewCmds.h"
+#include "app/views/ViewHost.h"
+#include "app/views/lists/ViewRsc.h"
+#include "app/views/team/TeamSelDlg.h"
+#include "app/views/team/TeamSheetPrint.h"
+#include "quire/Field.h"
+#include "sash/gui/BusyCursor.h"
+#include "sash/gui/Printer.h"
+
+#include <iterator>
+
+namespace
+{
+// The list's columns, in this order.
+enum
+{
+    COL_DATE,
+    COL_OPPONENTS,
+    COL_PLAYERS
+};
+
+constexpr GridColumn s_aColumns[] = {
+    {"Date", 100, LVCFMT_LEFT, CTeamSels::DATE, true},
+    {"Opponents", 150, LVCFMT_LEFT, CTeamSels::OPPONENTS, true},
+    {"Players", 70, LVCFMT_LEFT, CTeamSels::PLAYER1, true},
+};
+
+// The filled places from nFirst up to but not including nEnd.
+int Filled(const CRow& rRow, int nFirst, int nEnd)
+{
+    int nFilled = 0;
+    for (int nPlace = nFirst; nPlace < nEnd; ++nPlace)
+        nFilled += rRow[nPlace].IsNull() ? 0 : 1;
+    return nFilled;
+}
+}   // namespace
+
+CTeamSelsView::CTeamSelsView(CViewHost& rHost, CTBKDB& rDB)
+    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+{
+}
+
+CString CTeamSelsView::GetCellText(int nColumn, const CRow& rRow, int nField)
+{
+    if (nColumn == COL_DATE)
+        return FormatDate(rRow, nField);
+    if (nColumn == COL_PLAYERS)
+    {
+        // "11 + 5": players on the pitch and substitutes.
+        CString strCount;
+        strCount.Format("%d + %d", Filled(rRow, CTeamSels::PLAYER1, CTeamSels::SUBS1),
+                        Filled(rRow, CTeamSels::SUBS1, CTeamSels::SUBS5 + 1));
+        return strCount;
+    }
+    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
+}
+
+int CTeamSelsView::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return CompareTime(rRow1, rRow2, CTeamSels::DATE);
+}
+
+bool CTeamSelsView::CmdEnabled(int iCmdID) const
+{
+    if ((iCmdID == ID_VIEWCMD_IMPORT) || (iCmdID == ID_VIEWCMD_EXPORT))
+        return false;
+    return CGridViewDlg::CmdEnabled(iCmdID);
+}
+
+void CTeamSelsView::OnAdd()
+{
+    AddRecord<CTeamSelDlg>(Host());
+}
+
+void CTeamSelsView::OnEdit()
+{
+    EditRecord<CTeamSelDlg>(Host());
+}
+
+void CTeamSelsView::OnDelete()
+{
+    DeleteRecord();
+}
+
+CString CTeamSelsView::DeleteQuestion(const CRow& rRow) const
+{
+    CString strQuestion;
+    strQuestion.Format("Delete the team selection for: %s?", FormatDate(rRow, CTeamSels::DATE).c_str());
+    return strQuestion;
+}
+
+void CTeamSelsView::OnDeleteAll()
+{
+    DeleteAllRecords("Delete ALL team selections?");
+}
+
+void CTeamSelsView::OnPrint()
+{
+    const int nItem = Selection();
+    if (nItem < 0)
+        return;
+    // The printer chosen stays the program's printer, as for the lists.
+    CPrinter& rPrinter = Host().Printer();
+    if (!rPrinter.Select(*this))
+        return;
+    bool bPrinted = false;
+    {
+        CBusyCursor oBusy;
+        bPrinted = CTeamSheetPrint(DB(), Row(nItem)).Print(rPrinter);
+    }
+    if (!bPrinted)
+        AlertMsg("The team sheet could not be printed on:\n\n%s",
+                 (rPrinter.IsPdf() ? rPrinter.Port() : rPrinter.Device()).c_str());
+}

@@ -1,0 +1,174 @@
+#include "app/views/print/ReportDlg.h"
+
+#include "app/club/Report.h"
+#include "app/views/ViewHost.h"
+#include "app/views/common/DlgSize.h"
+#include "app/views/print/PrintJob.h"
+#include "app/views/print/ReportRsc.h"
+#include "app/views/transfer/CsvExport.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
+#include "sash/core/CsvWriter.h"
+#include "sash/gui/DlgTemplates.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace
+{
+constexpr DlgItem s_aItems[] = {
+    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 466, 10, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+     nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
+};
+constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
+
+using G = CDialog;
+const CDialog::GravEntry s_aGravity[] = {
+    {IDC_REPORT_TITLE, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::TOP_EDGE, {}},
+    {IDC_REPORT_GRID, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_PRINT, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_CSV, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_MAIL, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDCANCEL, nullptr, G::RIGHT_EDGE, G::BOTTOM_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
+    {0, nullptr, 0, 0, 0, 0, {}},
+};
+
+constexpr int TEXT_WIDTH = 160;    // pixels of a text column, and its print weight
+constexpr int NUMBER_WIDTH = 80;   // of a number or money column
+constexpr int MAX_WIDTH = 360;     // the widest a column grows to show its texts
+
+}   // namespace
+
+const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
+    CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
+    CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
+    CtrlMsg::Command(IDC_REPORT_MAIL, BN_CLICKED, &CReportDlg::OnMail),
+    CtrlMsg::End(),
+};
+
+CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail)
+    : CDialog(IDD_REPORT), m_rHost(rHost), m_rReport(rReport), m_fnMail(std::move(fnMail)), m_oGrid(this)
+{
+    CDlgTemplates::Add(s_oTemplate);
+    const CtrlEntry aCtrls[] = {
+        {IDC_REPORT_TITLE, &m_lblTitle}, {IDC_REPORT_GRID, &m_oGrid},   {IDC_REPORT_PRINT, &m_btnPrint},
+        {IDC_REPORT_CSV, &m_btnCsv},     {IDC_REPORT_MAIL, &m_btnMail}, {0, nullptr},
+    };
+    SetCtrlTable(aCtrls);
+    SetGravTable(s_aGravity);
+    CtrlMsgTable(s_aCtrlMsgs);
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        const bool bNumeric = m_rReport.Numeric(n);
+        m_vColumns.push_back({m_rReport.Titles()[n].c_str(), bNumeric ? NUMBER_WIDTH : TEXT_WIDTH,
+                              bNumeric ? LVCFMT_RIGHT : LVCFMT_LEFT, n, nullptr});
+    }
+    m_oGrid.SetColumns(static_cast<int>(m_vColumns.size()), m_vColumns.data());
+    const CTable& rRows = m_rReport.Table();
+    for (int n = 0; n < rRows.RowCount(); ++n)
+        m_mapOrder[&rRows.Row(n)] = n;
+}
+
+CReportDlg::~CReportDlg() = default;
+
+void CReportDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Title(m_rReport.Title());
+    m_lblTitle.Text(m_rReport.Title());
+    // The template's size is the smallest the buttons are laid out for.
+    m_hWnd->setMinimumSize(m_hWnd->size());
+    CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
+    if (!m_fnMail)
+        m_btnMail.Show(SW_HIDE);
+    m_oGrid.Fill(m_rReport.Table(), true, 0);
+    FitColumns();
+    m_oGrid.StretchLastColumn(true);
+}
+
+// Each column as wide as its title and texts, within reason.
+void CReportDlg::FitColumns()
+{
+    auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
+    GUARD(pList != nullptr);
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        pList->resizeColumnToContents(n);
+        pList->setColumnWidth(
+            n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
+    }
+}
+
+bool CReportDlg::OnCancel()
+{
+    CDlgSize::Remember(*this, m_rHost, CViewHost::SizedDlg::REPORT);
+    return CDialog::OnCancel();
+}
+
+// ---- Order -------------------------------------------------------------------
+
+int CReportDlg::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return m_mapOrder.at(&rRow1) - m_mapOrder.at(&rRow2);
+}
+
+bool CReportDlg::IsPinned(const CRow& rRow)
+{
+    return &rRow == &m_rReport.TotalRow();
+}
+
+void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
+{
+    rText = CReport::CellText(rRow, nField);
+}
+
+// ---- Buttons ----------------------------------------------------------------
+
+CCsvWriter CReportDlg::Csv() const
+{
+    CCsvWriter oCsv;
+    std::vector<std::string> vFields;
+    for (const CString& strTitle : m_rReport.Titles())
+        vFields.emplace_back(strTitle.c_str());
+    oCsv.AddRecord(vFields);
+    for (int nItem = 0; nItem < m_oGrid.RowCount(); ++nItem)
+    {
+        vFields.clear();
+        for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+            vFields.emplace_back(CReport::CellText(m_oGrid.Row(nItem), n).c_str());
+        oCsv.AddRecord(vFields);
+    }
+    return oCsv;
+}
+
+void CReportDlg::OnPrint()
+{
+    std::vector<PrintColumn> vColumns;
+    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
+    {
+        const TableGridColumn& rColumn = m_vColumns[n];
+        vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
+    }
+    CPrintJob::Run(
+        *this, m_rHost.Printer(), m_rReport.Title(), vColumns, m_oGrid.RowCount(),
+        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); },
+        CString());
+}
+
+void CReportDlg::OnExportCsv()
+{
+    CCsvExport::Save(*this, Csv());
+}
+
+void CReportDlg::OnMail()
+{
+    if (m_fnMail)
+        m_fnMail(*this);
+}

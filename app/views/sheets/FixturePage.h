@@ -1,0 +1,41 @@
+// CFixturePage: the "Details" page of the fixture sheet: the match's date,
+// type, home and away sides, referee and result, all stored as text. The
+// sides and the referee are offered from the opponents and referees but may
+// be typed freely, and a stored name that is no longer in those lists is
+// offered as it stands. The page reads its controls into the row only when
+// the sheet's OK applies it. The row and the club belong to the caller.
+#pragma once
+
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/DateTimePicker.h"
+#include "sash/gui/EditBox.h"
+#include "sash/gui/PropertyPage.h"
+
+class CRow;
+class CTBKDB;
+
+class CFixturePage : public CPropertyPage
+{
+public:
+    // REQUIRES: rRow is a row of rDB's Fixtures
+    CFixturePage(CTBKDB& rDB, CRow& rRow);
+
+    void OnInitDialog() override;
+    bool OnOk() override;
+    // The fixture's date as the page shows it, or as the row holds it while
+    // the page has not been shown.
+    time_t ShownDate() const;
+
+private:
+    void FillLists();
+    void FillSideList(CComboBox& rList, int nColumn);
+
+    CTBKDB& m_oDB;   // the club, for the lists; not owned
+    CRow& m_oRow;    // the fixture; not owned
+    CDateTimePicker m_dtpDate;
+    CComboBox m_cbType;
+    CComboBox m_cbHomeTeam;
+    CComboBox m_cbAwayTeam;
+    CComboBox m_cbReferee;
+    CEditBox m_ebResult;
+};

@@ -1,0 +1,75 @@
+// CTeamSelDlg: the team sheet dialog (resizable): the match's date and
+// opponents, the players list narrowed by usual team and position, the
+// pitch with the sixteen places of the chosen formation, and the notes. The
+// row's Player1-Player11 and Subs1-Subs5 are put on places 0 to 15 when it
+// opens and written back on OK; Cancel changes nothing. Its outer size is
+// kept by the host from one use to the next. The row, the club and the host
+// belong to the caller; the dialog owns its controls and its notes dialog.
+#pragma once
+
+#include "app/views/sheets/NotesDlg.h"
+#include "app/views/team/PitchCtrl.h"
+#include "app/views/team/PlayersList.h"
+#include "sash/gui/ComboBox.h"
+#include "sash/gui/DateTimePicker.h"
+#include "sash/gui/Dialog.h"
+
+class CRow;
+class CTBKDB;
+class CViewHost;
+
+class CTeamSelDlg : public CDialog
+{
+public:
+    // The filters' "Any" and "All" entries.
+    static constexpr int ANY_TEAM = 0;
+    static constexpr int ALL_POSITIONS = 0;
+
+    // REQUIRES: rRow is a row of rDB's TeamSels (a free one when adding)
+    CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost);
+
+    // Runs the dialog modally; true on OK.
+    bool Run(CWnd& rParent);
+    // After an Add has inserted the row: nothing more to store.
+    void Inserted(CRow& /*rRow*/) {}
+
+    const CPitchCtrl& Pitch() const { return m_oPitch; }
+
+    void OnInitDialog() override;
+    bool OnOk() override;
+    bool OnCancel() override;
+
+private:
+    void FillLists();
+    void FillPlayers();
+    // Whether the filters let the member into the players list.
+    bool PassesFilters(const CRow& rMember) const;
+    void LoadPlaces();
+    void StorePlaces();
+    void RememberSize();
+
+    void OnFilterChanged();
+    void OnFormationChanged();
+    void OnPlayerChosen();
+    void OnNotes();
+    LRESULT OnPitchChanged(NMHDR& rNMHdr);
+
+    CTBKDB& m_rDB;          // the club; not owned
+    CRow& m_rRow;           // the team sheet; not owned
+    CViewHost& m_rHost;     // keeps the dialog's size; not owned
+    bool m_bEdit;           // editing a stored sheet, not adding one
+    CNotesDlg m_dlgNotes;   // holds the sheet's notes while the dialog runs
+    int m_nTeamFilter;      // the usual-team filter's entry (a UsualTeam code)
+    int m_nPosFilter;       // the position filter's entry (a UsualPosition code)
+    int m_nFormation;       // the formation's entry
+
+    CDateTimePicker m_dtpDate;
+    CComboBox m_cbOpponents;
+    CComboBox m_cbTeamFilter;
+    CComboBox m_cbPosFilter;
+    CComboBox m_cbFormation;
+    CPlayersList m_lbPlayers;
+    CPitchCtrl m_oPitch;
+
+    static const CtrlMsg s_aCtrlMsgs[];
+};

@@ -1,0 +1,58 @@
+// CTeamSheetPrint: a team sheet printed on one page for the dressing-room
+// wall: the club's name, "v" and the opponents, the date, the pitch with the
+// names at their places, the starting side and the substitutes listed, and
+// the notes. The pitch is drawn in the first formation, which the club file
+// does not keep per sheet. Refers to the club and the sheet without owning
+// them.
+#pragma once
+
+#include "app/views/team/PitchDrawing.h"
+#include "sash/core/String.h"
+
+#include <array>
+
+class CDC;
+class CFont;
+class CPrinter;
+class CRow;
+class CTBKDB;
+
+class CTeamSheetPrint
+{
+public:
+    // REQUIRES: rSheet is a row of rDB's TeamSels
+    CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet);
+
+    // The heading: "<club> v <opponents>" (on two lines, the second from
+    // "v", when one is too narrow for it).
+    CString Heading() const;
+    // The match day, "Saturday 12/09/2009".
+    CString Day() const;
+
+    // Prints the page; false when the printer could not be opened or failed.
+    bool Print(const CPrinter& rPrinter) const;
+    // Draws the page into the rectangle of a context.
+    void Draw(CDC& rDC, const CRect& rcPage) const;
+
+private:
+    using Names = std::array<CPitchDrawing::PlaceName, CPitchDrawing::MAX_PLAYERS>;
+
+    CString ClubName() const;
+    CString Opponents() const;
+
+    // Each draws from the top of rcArea and returns the height it used.
+    // DrawCentred draws a line too wide for rcArea in a font small enough,
+    // rFont being the one selected.
+    int DrawHeading(CDC& rDC, const CRect& rcArea, const CFont& rFont) const;
+    int DrawCentred(CDC& rDC, const CRect& rcArea, const char* pszText, const CFont& rFont) const;
+    int DrawPitch(CDC& rDC, const CRect& rcArea) const;
+    // The titles in rTitle, the lines in rText.
+    int DrawLists(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
+    int DrawList(CDC& rDC, const CRect& rcColumn, const char* pszTitle, int nFirst, int nLast, const CFont& rTitle,
+                 const CFont& rText) const;
+    void DrawNotes(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
+
+    const CTBKDB& m_rDB;    // the club; not owned
+    const CRow& m_rSheet;   // the team sheet; not owned
+    Names m_aNames;         // the name on each place, empty for none
+};

@@ -1,0 +1,513 @@
+// Printing the record lists inside the running program: the print dialog
+// driven through its controls (ticks, Move Up and Move Down, the printer's
+// Select, Preview, OK), the printer set to a PDF file, and the file read back
+// with the poppler tools: pages, header lines, columns, their texts and
+// where they stand on the page.
+#include "../DemoClubViewTest.h"
+
+#include "app/club/ClubFile.h"
+#include "app/views/print/PrintRsc.h"
+#include "sash/gui/Printer.h"
+#include "support/PdfReader.h"
+#include "tools/DemoClub.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+class PrintListTest : public DemoClubViewTest
+{
+protected:
+    std::string Pdf() const { return m_oDir.File("list.pdf"); }
+    CPrinter PdfPrinter() const { return CPrinter("PDF", CPrinter::PDF_DRIVER, Pdf().c_str()); }
+
+    static QTreeWidget* ColumnList(QWidget* hDlg) { return qobject_cast<QTreeWidget*>(Ctrl(hDlg, IDC_PRINT_COLUMNS)); }
+    // The columns of the dialog's list, top to bottom.
+    static Texts Names(QWidget* hDlg)
+    {
+        Texts vNames;
+        QTreeWidget* pList = ColumnList(hDlg);
+        for (int n = 0; n < pList->topLevelItemCount(); ++n)
+            vNames.push_back(pList->topLevelItem(n)->text(0).toStdString());
+        return vNames;
+    }
+    // "1" for every ticked column, "0" for the others, top to bottom.
+    static std::string Ticks(QWidget* hDlg)
+    {
+        std::string strTicks;
+        QTreeWidget* pList = ColumnList(hDlg);
+        for (int n = 0; n < pList->topLevelItemCount(); ++n)
+            strTicks += pList->topLevelItem(n)->checkState(0) == Qt::Checked ? '1' : '0';
+        return strTicks;
+    }
+    static QTreeWidgetItem* Item(QWidget* hDlg, const char* pszColumn)
+    {
+        const QList<QTreeWidgetItem*> vFound =
+            ColumnList(hDlg)->findItems(QString::fromUtf8(pszColumn), Qt::MatchExactly);
+        if (vFound.isEmpty())
+        {
+            ADD_FAILURE() << "no column " << pszColumn;
+            return ColumnList(hDlg)->topLevelItem(0);
+        }
+        return vFound.front();
+    }
+    static void Tick(QWidget* hDlg, const char* pszColumn, bool bTicked)
+    {
+        Item(hDlg, pszColumn)->setCheckState(0, bTicked ? Qt::Checked : Qt::Unchecked);
+    }
+    static void SelectColumn(QWidget* hDlg, const char* pszColumn)
+    {
+        ColumnList(hDlg)->setCurrentItem(Item(hDlg, pszColumn));
+    }
+    static std::string Selected(QWidget* hDlg)
+    {
+        QTreeWidgetItem* pItem = ColumnList(hDlg)->currentItem();
+        return pItem == nullptr ? "(none)" : pItem->text(0).toStdString();
+    }
+    static std::string Label(QWidget* hDlg, int iID)
+    {
+        auto* pLabel = qobject_cast<QLabel*>(Ctrl(hDlg, iID));
+        return pLabel == nullptr ? "(no label)" : pLabel->text().toStdString();
+    }
+    // The printer chosen through the dialog's Select.
+    void SelectPdf(QWidget* hDlg)
+    {
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, Pdf().c_str()});
+        Click(hDlg, IDC_SELECT_PRINTER);
+    }
+
+    // Prints the view's list: the print dialog chooses the PDF printer,
+    // then fnColumns works on it, then OK.
+    void Print(int nView, const std::function<void(QWidget*)>& fnColumns = {})
+    {
+        Show(nView);
+        CDialogScript::Queue([this, fnColumns](QWidget* hDlg) {
+            SelectPdf(hDlg);
+            if (fnColumns)
+                fnColumns(hDlg);
+            Click(hDlg, IDOK);
+        });
+        m_oApp.Run(ID_VIEWCMD_PRINT);
+    }
+
+    // Referees enough to fill more than one page of the PDF printer.
+    static constexpr int LONG_LIST = 150;
+
+    // The rows a full page holds, as a long list prints them; the club is
+    // opened afresh afterwards, without the referees added for it.
+    int PrintedRowsPerPage()
+    {
+        RefereesUpTo(LONG_LIST);
+        Print(REFEREES_VIEW);
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        std::remove(Pdf().c_str());
+        CUiScript::QueueMsgAnswer(IDNO);   // the added referees are not kept
+        Open();
+        CUiScript::Reset();
+        return vPages.size() > 1 ? static_cast<int>(vPages[0].size()) - 1 : 0;
+    }
+    // The list's rows as a page's lines read: the cells' texts, one space between.
+    Lines ListLines(int nView)
+    {
+        Lines vLines;
+        CListView& rGrid = View(nView).Grid();
+        for (int nItem = 0; nItem < rGrid.ItemCount(); ++nItem)
+        {
+            std::string strLine;
+            for (int nColumn = 0; nColumn < rGrid.ColumnCount(); ++nColumn)
+                if (const std::string strText = rGrid.ItemText(nItem, nColumn).c_str(); !strText.empty())
+                    strLine += (strLine.empty() ? "" : " ") + strText;
+            vLines.push_back(strLine);
+        }
+        return vLines;
+    }
+    // The page's height in points, as the PDF gives its size ("595 x 842 pts (A4)").
+    double PageHeight() const
+    {
+        const std::string strSize = CPdfReader::Info(Pdf(), "Page size");
+        const size_t nBy = strSize.find(" x ");
+        return nBy == std::string::npos ? 0.0 : std::stod(strSize.substr(nBy + 3));
+    }
+    // Referees until there are nCount.
+    void RefereesUpTo(int nCount)
+    {
+        for (int n = DB().m_oReferees.RowCount(); n < nCount; ++n)
+        {
+            char szName[16];
+            std::snprintf(szName, sizeof(szName), "Ref%03d", n);
+            Add(DB().m_oReferees, {{CReferees::SURNAME, szName}, {CReferees::FORENAME, "Al"}});
+        }
+        View(REFEREES_VIEW).OnShow();
+    }
+    static bool Exists(const std::string& strPath) { return std::ifstream(strPath).good(); }
+};
+
+TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
+{
+    Open();
+    Print(MEMBERS_VIEW);
+    ASSERT_TRUE(Exists(Pdf()));
+    EXPECT_EQ(CPdfReader::Info(Pdf(), "Title"), "Pitchlore - Members");
+    EXPECT_EQ(CPdfReader::Pages(Pdf()), 1);
+    // The list's order and its own texts: names surname first, "Yes"/"No",
+    // the reason a member is unavailable, money.
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_EQ(vPages.size(), 1u);
+    EXPECT_EQ(vPages[0], (Lines{
+                             "Name Phone #1 Phone #2 Registered? Senior? Available? \xC2\xA3 Balance",
+                             "adams, Zoe No No Injured 0.00",
+                             "Brown No Yes Unavailable 0.00",
+                             "Smith, Ann 01632 960001 Yes No Yes 0.00",
+                         }));
+    // The printer chosen stays the program's printer.
+    EXPECT_STREQ(m_oApp.App().Printer().Port(), Pdf().c_str());
+}
+
+// A list the find box narrows prints the rows it shows, and the dialog says
+// how many of how many; a pinned row (the TOTAL) prints whatever the find
+// box says and is not counted. Cleared, the box lets the whole list print
+// again, and the dialog says nothing of it.
+TEST_F(PrintListTest, ANarrowedListPrintsTheRowsItShowsAndSaysSo)
+{
+    struct Case
+    {
+        int nView;
+        const char* pszFind;
+        const char* pszRange;
+        Lines vRows;   // the rows printed below the header line
+    };
+    const Case aCases[] = {
+        {MEMBERS_VIEW, "smi", "Printing 1 of 3 members", {"Smith, Ann 01632 960001 Yes No Yes 0.00"}},
+        {REFEREES_VIEW, "adams", "Printing 2 of 3 referees", {"Adams, eve", "Adams, Rob"}},
+        {ACCOUNTS_VIEW, "no such account", "Printing 0 of 0 accounts", {"TOTAL 0.00"}},
+    };
+    Open();
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszFind);
+        Show(c.nView);
+        auto* pFind = qobject_cast<QLineEdit*>(View(c.nView).FindBox().Handle());
+        ASSERT_NE(pFind, nullptr);
+        QTest::keyClicks(pFind, c.pszFind);
+        ProcessEvents();
+        std::string strRange;
+        Print(c.nView, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
+        EXPECT_EQ(strRange, c.pszRange);
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        ASSERT_EQ(vPages.size(), 1u);
+        ASSERT_FALSE(vPages[0].empty());
+        EXPECT_EQ(Lines(vPages[0].begin() + 1, vPages[0].end()), c.vRows);
+        pFind->clear();
+        ProcessEvents();
+    }
+    std::string strRange = "(not run)";
+    Print(MEMBERS_VIEW, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
+    EXPECT_EQ(strRange, "");
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_EQ(vPages.size(), 1u);
+    EXPECT_EQ(vPages[0].size(), 4u) << "the header and every member";
+}
+
+TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
+{
+    Open();
+    Print(MEMBERS_VIEW, [](QWidget* hDlg) {
+        Tick(hDlg, "Phone #1", false);
+        Tick(hDlg, "Phone #2", false);
+        SelectColumn(hDlg, "Available?");
+        for (int n = 0; n < 5; ++n)
+            Click(hDlg, IDC_MOVE_UP);
+        SelectColumn(hDlg, "Name");
+        Click(hDlg, IDC_MOVE_DOWN);
+        EXPECT_EQ(Names(hDlg),
+                  (Texts{"Available?", "Phone #1", "Name", "Phone #2", "Registered?", "Senior?", "\xC2\xA3 Balance"}));
+        EXPECT_EQ(Ticks(hDlg), "1010111") << "the ticks move with their columns";
+        EXPECT_EQ(Selected(hDlg), "Name") << "the moved column stays selected";
+    });
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_EQ(vPages.size(), 1u);
+    EXPECT_EQ(vPages[0], (Lines{
+                             "Available? Name Registered? Senior? \xC2\xA3 Balance",
+                             "Injured adams, Zoe No No 0.00",
+                             "Unavailable Brown No Yes 0.00",
+                             "Yes Smith, Ann Yes No 0.00",
+                         }));
+    // The view's own column set is untouched: the next print starts afresh.
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) {
+        EXPECT_EQ(Names(hDlg)[0], "Name");
+        EXPECT_EQ(Ticks(hDlg), "1111111");
+        Cancel(hDlg);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+}
+
+// A long list runs down each page as far as its rows fit: the lowest row of
+// a full page ends above the printable bottom (as far above the page's foot
+// as the header starts below its head), with no room for another row, and
+// the next page goes on with the next item; every row once, in the list's
+// order. All of it measured on the printed pages.
+TEST_F(PrintListTest, RowsRunDownToThePrintableBottomAndGoOnWithTheNextItem)
+{
+    Open();
+    RefereesUpTo(LONG_LIST);
+    Print(REFEREES_VIEW);
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_GE(vPages.size(), 2u);
+    Lines vPrinted;
+    for (const Lines& vLines : vPages)
+    {
+        ASSERT_FALSE(vLines.empty());
+        EXPECT_EQ(vLines[0], "Name Phone #1 Phone #2") << "every page starts with the header";
+        vPrinted.insert(vPrinted.end(), vLines.begin() + 1, vLines.end());
+    }
+    EXPECT_EQ(vPrinted, ListLines(REFEREES_VIEW));
+
+    const double dPageHeight = PageHeight();
+    ASSERT_GT(dPageHeight, 500.0);
+    const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
+    for (int nPage = 0; nPage < static_cast<int>(vPages.size()); ++nPage)
+    {
+        SCOPED_TRACE("page " + std::to_string(nPage + 1));
+        std::vector<double> vTops;   // of the page's lines, top to bottom
+        double dBottom = 0.0;        // of its lowest row
+        for (const PdfWord& rWord : vWords)
+            if (rWord.nPage == nPage)
+            {
+                if (std::none_of(vTops.begin(), vTops.end(), [&](double d) { return std::abs(d - rWord.yMin) < 0.5; }))
+                    vTops.push_back(rWord.yMin);
+                dBottom = std::max(dBottom, rWord.yMax);
+            }
+        std::sort(vTops.begin(), vTops.end());
+        ASSERT_EQ(vTops.size(), vPages[nPage].size());
+        const double dPrintableBottom = dPageHeight - vTops[0];
+        EXPECT_LE(dBottom, dPrintableBottom) << "a row below the printable bottom";
+        if (nPage + 1 < static_cast<int>(vPages.size()))
+        {
+            EXPECT_GT(dBottom + (vTops[1] - vTops[0]), dPrintableBottom) << "room left for the next row";
+        }
+    }
+}
+
+TEST_F(PrintListTest, OnePagesWorthOfRowsIsOnePageAndOneMoreIsTwo)
+{
+    Open();
+    const int nRows = PrintedRowsPerPage();
+    ASSERT_GT(nRows, 10);
+    struct Case
+    {
+        int nReferees;
+        int nPages;
+    } aCases[] = {{nRows, 1}, {nRows + 1, 2}, {2 * nRows, 2}, {2 * nRows + 1, 3}};
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.nReferees);
+        RefereesUpTo(c.nReferees);
+        Print(REFEREES_VIEW);
+        ASSERT_EQ(CPdfReader::Pages(Pdf()), c.nPages);
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        ASSERT_EQ(static_cast<int>(vPages.size()), c.nPages);
+        size_t nPrinted = 0;
+        for (const Lines& vLines : vPages)
+        {
+            ASSERT_FALSE(vLines.empty());
+            EXPECT_EQ(vLines[0], "Name Phone #1 Phone #2") << "every page starts with the header";
+            nPrinted += vLines.size() - 1;
+        }
+        EXPECT_EQ(nPrinted, static_cast<size_t>(c.nReferees));
+        EXPECT_EQ(vPages[0][1], "Adams, eve") << "in the list's order";
+        EXPECT_EQ(static_cast<int>(vPages[0].size()), std::min(c.nReferees, nRows) + 1);
+    }
+}
+
+TEST_F(PrintListTest, MoneyIsRightAlignedInTheBalanceSheet)
+{
+    OpenDemoClub();
+    Print(BALSHEET_VIEW);
+    ASSERT_EQ(CPdfReader::Info(Pdf(), "Title"), "Pitchlore - Balance Sheet");
+    const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
+    const std::regex rxMoney(R"(-?\d+\.\d\d)");
+    // Every amount ends where its column's header ends, whatever its width.
+    int nAmounts = 0, nPlaced = 0;
+    for (const PdfWord& rWord : vWords)
+        nAmounts += (rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney);
+    for (const char* pszHeader : {"Credit", "Debit", "Balance"})
+    {
+        SCOPED_TRACE(pszHeader);
+        const auto itHeader = std::find_if(vWords.begin(), vWords.end(), [pszHeader](const PdfWord& rWord) {
+            return rWord.nPage == 0 && rWord.strText == pszHeader;
+        });
+        ASSERT_NE(itHeader, vWords.end());
+        std::vector<double> vLefts;
+        for (const PdfWord& rWord : vWords)
+            if ((rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney) &&
+                (std::abs(rWord.xMax - itHeader->xMax) < 0.5))
+                vLefts.push_back(rWord.xMin);
+        nPlaced += static_cast<int>(vLefts.size());
+        ASSERT_GE(vLefts.size(), 2u);
+        EXPECT_GT(*std::max_element(vLefts.begin(), vLefts.end()) - *std::min_element(vLefts.begin(), vLefts.end()),
+                  1.0)
+            << "amounts of different widths start at different places";
+    }
+    EXPECT_GT(nAmounts, 10);
+    EXPECT_EQ(nPlaced, nAmounts) << "no amount stands anywhere else";
+}
+
+TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
+{
+    Open();
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "Wolstenholme-Worthington"},
+                          {CMembers::FORENAME, "Maximilian-Wolfgang"},
+                          {CMembers::STD_PHONE, "01632 960002"}});
+    View(MEMBERS_VIEW).OnShow();
+    Print(MEMBERS_VIEW);
+    // The name's words and then the phone's on the member's line.
+    const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
+    const auto itFirst = std::find_if(vWords.begin(), vWords.end(),
+                                      [](const PdfWord& rWord) { return rWord.strText.rfind("Wolstenholme", 0) == 0; });
+    ASSERT_NE(itFirst, vWords.end());
+    const auto itPhone =
+        std::find_if(itFirst, vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "01632"; });
+    ASSERT_NE(itPhone, vWords.end());
+    ASSERT_NE(itPhone, itFirst);
+    EXPECT_NEAR(itPhone->yMin, itFirst->yMin, 0.5) << "one line";
+    for (auto it = itFirst; it != itPhone; ++it)
+        EXPECT_LT(it->xMax, itPhone->xMin) << it->strText << " stays out of the phone's cell";
+    const std::string strLast = std::prev(itPhone)->strText;
+    const std::string strEllipsis = "\xE2\x80\xA6";
+    ASSERT_GT(strLast.size(), strEllipsis.size());
+    EXPECT_EQ(strLast.substr(strLast.size() - strEllipsis.size()), strEllipsis) << strLast;
+    EXPECT_EQ(CPdfReader::Text(Pdf()).find("Wolfgang"), std::string::npos);
+}
+
+TEST_F(PrintListTest, OpponentsStartWithTheSecondPhoneUnticked)
+{
+    Open();
+    Print(OPPONENTS_VIEW, [](QWidget* hDlg) {
+        EXPECT_EQ(Names(hDlg), (Texts{"Name", "Ground", "Secretary", "Phone #1", "Phone #2"}));
+        EXPECT_EQ(Ticks(hDlg), "11110");
+    });
+    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+    ASSERT_EQ(vPages.size(), 1u);
+    EXPECT_EQ(vPages[0], (Lines{"Name Ground Secretary Phone #1", "athletic", "Rovers Hill, Jo"}));
+}
+
+TEST_F(PrintListTest, DialogShowsItsListAndPrinter)
+{
+    Open();
+    Show(FIXTURES_VIEW);
+    m_oApp.App().Printer() = CPrinter("Office", "CUPS", "Back room");
+    CDialogScript::Queue([this](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Print Fixtures");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), "Back room");
+        EXPECT_EQ(Names(hDlg), (Texts{"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}));
+        EXPECT_EQ(Selected(hDlg), "Date");
+        // A cancelled choice keeps the printer; a confirmed one shows.
+        CUiScript::QueuePrinterAnswer({false, "", "", ""});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
+        SelectPdf(hDlg);
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "PDF");
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), Pdf());
+        Cancel(hDlg);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_FALSE(Exists(Pdf())) << "Cancel prints nothing";
+}
+
+TEST_F(PrintListTest, MovingPastEitherEndDoesNothing)
+{
+    Open();
+    Show(REFEREES_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) {
+        const Texts vStart = Names(hDlg);
+        Click(hDlg, IDC_MOVE_UP);
+        EXPECT_EQ(Names(hDlg), vStart);
+        EXPECT_EQ(Selected(hDlg), "Name");
+        SelectColumn(hDlg, "Phone #2");
+        Click(hDlg, IDC_MOVE_DOWN);
+        EXPECT_EQ(Names(hDlg), vStart);
+        EXPECT_EQ(Selected(hDlg), "Phone #2");
+        Cancel(hDlg);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+}
+
+TEST_F(PrintListTest, OkRefusesWithoutAPrinterOrAColumn)
+{
+    Open();
+    Show(MEMBERS_VIEW);
+    m_oApp.App().Printer() = CPrinter("", "", "");
+    CDialogScript::Queue([this](QWidget* hDlg) {
+        // No printer: refused whatever the ticks.
+        CUiScript::QueueMsgAnswer(IDOK);
+        Click(hDlg, IDOK);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"You must select a printer."}));
+        EXPECT_TRUE(hDlg->isVisible());
+        // No column: refused, the user's ticks kept as they were.
+        SelectPdf(hDlg);
+        for (const std::string& strName : Names(hDlg))
+            Tick(hDlg, strName.c_str(), false);
+        CUiScript::QueueMsgAnswer(IDOK);
+        Click(hDlg, IDOK);
+        EXPECT_EQ(Messages().back(), "You must include at least one column.");
+        EXPECT_EQ(Ticks(hDlg), "0000000");
+        EXPECT_TRUE(hDlg->isVisible());
+        Cancel(hDlg);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_FALSE(Exists(Pdf()));
+}
+
+TEST_F(PrintListTest, PrintThatFailsSaysSo)
+{
+    Open();
+    Show(REFEREES_VIEW);
+    const std::string strNowhere = m_oDir.File("missing/list.pdf");
+    CDialogScript::Queue([&strNowhere](QWidget* hDlg) {
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strNowhere.c_str()});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        Click(hDlg, IDOK);
+    });
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"The list could not be printed on:\n\n" + strNowhere}));
+    EXPECT_FALSE(Exists(strNowhere));
+}
+
+TEST_F(PrintListTest, PreviewShowsThePagesAsTheyWillPrint)
+{
+    Open();
+    const int nRows = PrintedRowsPerPage();
+    RefereesUpTo(nRows + 1);
+    Show(REFEREES_VIEW);
+    int nPreviewPages = -1;
+    std::string strPreviewTitle;
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        SelectPdf(hDlg);
+        CDialogScript::Queue([&](QWidget* hPreview) {
+            strPreviewTitle = hPreview->windowTitle().toStdString();
+            if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+                nPreviewPages = pPages->pageCount();
+            qobject_cast<QDialog*>(hPreview)->reject();
+        });
+        Click(hDlg, IDC_PREVIEW);
+        EXPECT_TRUE(hDlg->isVisible()) << "the print dialog stays open";
+        Cancel(hDlg);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(nPreviewPages, 2);
+    EXPECT_EQ(strPreviewTitle, "Pitchlore - Referees");
+    EXPECT_FALSE(Exists(Pdf())) << "a preview prints nothing";
+}
+}   // namespace

@@ -1,0 +1,758 @@
+// The team sheet dialog and its pitch, driven as the user does in the
+// running program: the drawing sampled pixel by pixel, players dragged,
+// double-clicked and deleted, the filters, the remembered size, and the
+// printed sheet read back from its PDF.
+#include "../DialogDriver.h"
+#include "../ViewTestKit.h"
+
+#include "app/club/Display.h"
+#include "app/views/sheets/SheetRsc.h"
+#include "app/views/team/PitchCtrl.h"
+#include "app/views/team/TeamSelDlg.h"
+#include "sash/gui/DC.h"
+#include "sash/gui/MsgWnd.h"
+#include "sash/gui/Printer.h"
+#include "support/PdfReader.h"
+#include "support/ReportCapture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+struct MemberDef
+{
+    const char* pszSurname;
+    const char* pszForename;
+    int nTeam;       // UsualTeam: 0 any, 1 to 3
+    int nPosition;   // UsualPosition: 0 any, 1 goalkeeper ... 4 attacker
+};
+
+// A squad with every team and position, the "any" codes among them.
+constexpr MemberDef SQUAD[] = {
+    {"Keeper", "Gary", 1, 1},    {"Back", "Alan", 1, 2},
+    {"Stopper", "Bob", 2, 2},    {"Wingback", "Carl", 0, 2},
+    {"Sweeper", "Dan", 1, 0},    {"Middleton", "Eric", 1, 3},
+    {"Playmaker", "Fred", 3, 3}, {"Runner", "Gus", 0, 0},
+    {"Striker", "Harry", 1, 4},  {"Poacher", "Ian", 2, 4},
+    {"Target", "Jack", 1, 4},    {"Reserve", "Ken", 2, 1},
+    {"Bench", "Leo", 3, 2},      {"Spare", "Mo", 1, 3},
+    {"Cover", "Ned", 2, 0},      {"Wellington-Smythe", "Christopher", 1, 3},
+};
+
+#ifdef NDEBUG
+constexpr bool CHECKS_REPORT = false;
+#else
+constexpr bool CHECKS_REPORT = true;
+#endif
+
+constexpr COLORREF GRASS = RGB(0, 127, 0);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+
+class TeamSelDlgTest : public ViewTest, protected DialogDriver
+{
+protected:
+    TeamSelDlgTest()
+    {
+        for (const MemberDef& rDef : SQUAD)
+        {
+            CRow& rMember =
+                Add(m_oClub.m_oMembers, {{CMembers::SURNAME, rDef.pszSurname}, {CMembers::FORENAME, rDef.pszForename}});
+            rMember[CMembers::USUAL_TEAM] = rDef.nTeam;
+            rMember[CMembers::USUAL_POSITION] = rDef.nPosition;
+        }
+        m_oClub.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Harbour Town";
+    }
+
+    void OpenTeamSheets()
+    {
+        Open();
+        Show(TEAMSELS_VIEW);
+    }
+    // Runs Add (or Edit of the selected sheet) with fnAction as the user.
+    void RunDialog(int iCmdID, CDialogScript::Action fnAction)
+    {
+        CDialogScript::Queue(std::move(fnAction));
+        m_oApp.Run(iCmdID);
+    }
+    int IdOf(const char* pszSurname)
+    {
+        const CMembers& rMembers = DB().m_oMembers;
+        for (int n = 0; n < rMembers.RowCount(); ++n)
+            if (std::string(rMembers.Row(n)[CMembers::SURNAME].GetString()) == pszSurname)
+                return rMembers.Row(n)[CMembers::ID].GetInt();
+        ADD_FAILURE() << "no member " << pszSurname;
+        return -1;
+    }
+    // The stored places of the first sheet, -1 for an empty one.
+    std::vector<int> StoredPlaces(int nSheet = 0)
+    {
+        std::vector<int> vIDs;
+        const CRow& rSheet = DB().m_oTeamSels.Row(nSheet);
+        for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
+            vIDs.push_back(rSheet[nPlace].IsNull() ? -1 : rSheet[nPlace].GetInt());
+        return vIDs;
+    }
+
+    // The dialog's controls are driven as the sheets' are.
+    using DialogDriver::Items;
+    using DialogDriver::Press;
+    using DialogDriver::Text;
+    using DialogDriver::Type;
+    using ViewTest::Ctrl;
+
+    static CPitchCtrl& Pitch(QWidget* hDlg)
+    {
+        return *dynamic_cast<CPitchCtrl*>(CMsgWnd::FromHandle(Ctrl(hDlg, IDC_PITCH)));
+    }
+    static QListWidget* Players(QWidget* hDlg) { return qobject_cast<QListWidget*>(Ctrl(hDlg, IDC_PLAYERS)); }
+    static Texts Listed(QWidget* hDlg)
+    {
+        Texts vTexts;
+        QListWidget* pList = Players(hDlg);
+        for (int n = 0; n < pList->count(); ++n)
+            vTexts.push_back(pList->item(n)->text().toStdString());
+        return vTexts;
+    }
+    static std::vector<int> Places(QWidget* hDlg)
+    {
+        std::vector<int> vIDs;
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+            vIDs.push_back(Pitch(hDlg).Player(nPos));
+        return vIDs;
+    }
+    static QPoint PlacePoint(QWidget* hDlg, int nPos)
+    {
+        const CPoint pt = Pitch(hDlg).Drawing().PlaceCentre(nPos);
+        return QPoint(pt.x, pt.y);
+    }
+    // A mouse move with the left button held, as the toolkit delivers it
+    // to the widget that has the mouse.
+    static void MoveHeld(QWidget* pWidget, const QPoint& pt)
+    {
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pWidget->mapToGlobal(pt)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pWidget, &oMove);
+    }
+    // Drags a listed member onto a place of the pitch: every move and the
+    // release go to the list, which has the mouse.
+    static void DragToPlace(QWidget* hDlg, const char* pszItem, int nPos)
+    {
+        QListWidget* pList = Players(hDlg);
+        const QList<QListWidgetItem*> vFound = pList->findItems(QString::fromLatin1(pszItem), Qt::MatchExactly);
+        ASSERT_EQ(vFound.size(), 1) << pszItem;
+        QWidget* pViewport = pList->viewport();
+        const QPoint ptItem = pList->visualItemRect(vFound[0]).center();
+        QTest::mousePress(pViewport, Qt::LeftButton, Qt::NoModifier, ptItem);
+        MoveHeld(pViewport, ptItem + QPoint(12, 0));
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QPoint ptDrop = pViewport->mapFromGlobal(pPitch->mapToGlobal(PlacePoint(hDlg, nPos)));
+        MoveHeld(pViewport, ptDrop);
+        EXPECT_EQ(Pitch(hDlg).Target(), nPos) << "drop target while dragging " << pszItem;
+        QTest::mouseRelease(pViewport, Qt::LeftButton, Qt::NoModifier, ptDrop);
+    }
+    // Drags the player of a place to a point of the pitch (which may lie
+    // outside it).
+    static void DragOnPitch(QWidget* hDlg, int nFrom, const QPoint& ptTo)
+    {
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QPoint ptFrom = PlacePoint(hDlg, nFrom);
+        QTest::mousePress(pPitch, Qt::LeftButton, Qt::NoModifier, ptFrom);
+        MoveHeld(pPitch, ptFrom + QPoint(8, 8));
+        MoveHeld(pPitch, ptTo);
+        QTest::mouseRelease(pPitch, Qt::LeftButton, Qt::NoModifier, ptTo);
+    }
+    static void ChooseItem(QWidget* hDlg, int iID, const char* pszText)
+    {
+        auto* pCombo = qobject_cast<QComboBox*>(Ctrl(hDlg, iID));
+        ASSERT_NE(pCombo, nullptr);
+        const int nItem = pCombo->findText(QString::fromLatin1(pszText));
+        ASSERT_GE(nItem, 0) << pszText;
+        pCombo->setCurrentIndex(nItem);   // as a choice from the drop-down, with its notification
+    }
+    // Selects a listed member and presses Enter, nTimes over.
+    static void EnterFirstListed(QWidget* hDlg, int nTimes)
+    {
+        for (int n = 0; n < nTimes; ++n)
+        {
+            QListWidget* pList = Players(hDlg);
+            pList->setFocus();
+            pList->setCurrentRow(0);
+            QTest::keyClick(pList, Qt::Key_Return);
+        }
+    }
+    static COLORREF Pixel(const QImage& rImage, int x, int y)
+    {
+        const QColor oColour = rImage.pixelColor(x, y);
+        return RGB(oColour.red(), oColour.green(), oColour.blue());
+    }
+};
+
+// ---- Painting --------------------------------------------------------------
+
+// The lines and squares of the drawing at one size, pixel by pixel.
+void ExpectDrawing(QWidget* pPitch, const CPitchCtrl& rPitch, int nFormation)
+{
+    SCOPED_TRACE(testing::Message() << "formation " << nFormation << " at " << pPitch->width() << "x"
+                                    << pPitch->height());
+    const QImage oImage = pPitch->grab().toImage();
+    const int W = pPitch->width();
+    const int H = pPitch->height();
+    const auto fnPixel = [&oImage](int x, int y) {
+        const QColor oColour = oImage.pixelColor(x, y);
+        return RGB(oColour.red(), oColour.green(), oColour.blue());
+    };
+    // The pitch: the top 85 %, 3 % in on each side; the bench: the bottom
+    // 15 %, 3 % in at the sides and the top.
+    const int nPitchBottom = H * 85 / 100;
+    const int nPitchLeft = W * 3 / 100;
+    const int nPitchTop = nPitchBottom * 3 / 100;
+    const int nBenchTop = (H - H * 15 / 100) + (H * 15 / 100) * 3 / 100;
+    EXPECT_EQ(fnPixel(2, H / 3), GRASS) << "grass outside the pitch";
+    EXPECT_EQ(fnPixel(W * 10 / 100, H * 40 / 100), GRASS) << "grass inside the pitch";
+    EXPECT_EQ(fnPixel(nPitchLeft, H * 40 / 100), WHITE) << "the pitch's left line";
+    EXPECT_EQ(fnPixel(W - 1 - nPitchLeft, H * 40 / 100), WHITE) << "the pitch's right line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, nPitchTop), WHITE) << "the pitch's top line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, nPitchBottom - nPitchTop - 1), WHITE) << "the pitch's bottom line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, nBenchTop), WHITE) << "the bench's top line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, nBenchTop - 2), GRASS) << "grass between pitch and bench";
+    EXPECT_EQ(fnPixel(W * 10 / 100, H - 2), GRASS) << "the bench has no bottom line";
+    EXPECT_EQ(fnPixel(W / 2 - W * 25 / 100 + 8, (nPitchTop + (nPitchBottom - nPitchTop) * 10 / 100)), GRASS)
+        << "inside the penalty area";
+    for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+    {
+        const CPoint pt = rPitch.Drawing().PlaceCentre(nPos);
+        EXPECT_EQ(fnPixel(pt.x, pt.y), BLACK) << "the square of place " << nPos;
+        EXPECT_EQ(fnPixel(pt.x - 10, pt.y), WHITE) << "the edge of the square of place " << nPos;
+    }
+}
+
+TEST_F(TeamSelDlgTest, PitchIsDrawnAsItsFormationSaysAtEverySize)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QSize szTemplate = pPitch->size();
+        pPitch->resize(400, 300);
+        ExpectDrawing(pPitch, rPitch, 0);
+        // Expected centres, in per cent, of the 4-4-2 table.
+        EXPECT_EQ(rPitch.Drawing().PlaceCentre(0), CPoint(200, 18));
+        EXPECT_EQ(rPitch.Drawing().PlaceCentre(8), CPoint(320, 150));
+        EXPECT_EQ(rPitch.Drawing().PlaceCentre(15), CPoint(328, 285));
+
+        std::array<CPoint, CPitchCtrl::MAX_PLAYERS> aBefore;
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+            aBefore[static_cast<size_t>(nPos)] = rPitch.Drawing().PlaceCentre(nPos);
+        ChooseItem(hDlg, IDC_FORMATION, "5-3-2");
+        EXPECT_EQ(rPitch.Formation(), 1);
+        ExpectDrawing(pPitch, rPitch, 1);
+        const QImage oImage = pPitch->grab().toImage();
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const CPoint& rBefore = aBefore[static_cast<size_t>(nPos)];
+            const bool bMoves = nPos >= 1 && nPos <= 8;
+            EXPECT_EQ(rPitch.Drawing().PlaceCentre(nPos) != rBefore, bMoves) << "place " << nPos;
+            if (bMoves && rPitch.PlaceAt(rBefore) < 0)
+            {
+                EXPECT_NE(Pixel(oImage, rBefore.x, rBefore.y), BLACK) << "the old square of place " << nPos;
+            }
+        }
+        EXPECT_EQ(rPitch.Drawing().PlaceCentre(5), CPoint(332, 75));
+
+        // Stretched with the dialog: the pitch takes the new room and the
+        // bench stays the bottom 15 %.
+        hDlg->resize(hDlg->width() + 200, hDlg->height() + 150);
+        ProcessEvents();
+        EXPECT_EQ(pPitch->size(), szTemplate + QSize(200, 150));
+        ExpectDrawing(pPitch, rPitch, 1);
+        ChooseItem(hDlg, IDC_FORMATION, "4-4-2");
+        ExpectDrawing(pPitch, rPitch, 0);
+        Cancel(hDlg);
+    });
+}
+
+// Every name of a full side fits its room at the smallest size, and no two
+// names' rooms meet.
+TEST_F(TeamSelDlgTest, NamesOfAFullSideFitWithoutOverlapping)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EnterFirstListed(hDlg, CPitchCtrl::MAX_PLAYERS);
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        EXPECT_EQ(rPitch.FirstEmpty(), -1);
+        for (const char* pszFormation : {"4-4-2", "5-3-2"})
+        {
+            SCOPED_TRACE(pszFormation);
+            ChooseItem(hDlg, IDC_FORMATION, pszFormation);
+            const int nTextHeight = QFontMetrics(Ctrl(hDlg, IDC_PITCH)->font()).height();
+            const CPitchDrawing oDrawing = rPitch.Drawing();
+            for (int a = 0; a < CPitchCtrl::MAX_PLAYERS; ++a)
+            {
+                const CRect rcA = oDrawing.NameRect(a, nTextHeight);
+                EXPECT_GT(rcA.Width(), 40) << "room of place " << a;
+                EXPECT_TRUE(rPitch.ClientRect().Contains(rcA.TopLeft())) << "place " << a;
+                for (int b = a + 1; b < CPitchCtrl::MAX_PLAYERS; ++b)
+                {
+                    const CRect rcB = oDrawing.NameRect(b, nTextHeight);
+                    const CRect rcSquare = oDrawing.SquareRect(b);
+                    const bool bMeet =
+                        rcA.left < rcB.right && rcB.left < rcA.right && rcA.top < rcB.bottom && rcB.top < rcA.bottom;
+                    const bool bOnSquare = rcA.left < rcSquare.right && rcSquare.left < rcA.right &&
+                                           rcA.top < rcSquare.bottom && rcSquare.top < rcA.bottom;
+                    EXPECT_FALSE(bMeet) << "names of places " << a << " and " << b;
+                    EXPECT_FALSE(bOnSquare) << "name of place " << a << " on square " << b;
+                }
+            }
+        }
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        QImage oImage(10, 10, QImage::Format_RGB32);
+        QPainter oPainter(&oImage);
+        oPainter.setFont(pPitch->font());
+        CDC oDC(oPainter);
+        const CPitchDrawing::PlaceName oName{"Christopher Wellington-Smythe", "Wellington-Smythe"};
+        const int nWhole = oDC.TextExtent(oName.strFull).cx;
+        const int nInitial = oDC.TextExtent("C. Wellington-Smythe").cx;
+        const int nSurname = oDC.TextExtent("Wellington-Smythe").cx;
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nWhole), oName.strFull);
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nWhole - 1), "C. Wellington-Smythe");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nInitial - 1), "Wellington-Smythe");
+        const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
+        EXPECT_EQ(strCut.Right(1), "\x85");
+        EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B\x85");
+        Cancel(hDlg);
+    });
+}
+
+// ---- Placing ---------------------------------------------------------------
+
+TEST_F(TeamSelDlgTest, DraggedMembersAreStoredInTheirPlacesColumns)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle(), QStringLiteral("Add A Team Selection"));
+        DragToPlace(hDlg, "Keeper, Gary", 0);
+        DragToPlace(hDlg, "Back, Alan", 5);
+        DragToPlace(hDlg, "Cover, Ned", 13);
+        EXPECT_EQ(Pitch(hDlg).PlayerName(0), "Gary Keeper");
+        EXPECT_EQ(Pitch(hDlg).PlayerName(13), "Ned Cover");
+        const Texts vListed = Listed(hDlg);
+        for (const char* pszPlaced : {"Keeper, Gary", "Back, Alan", "Cover, Ned"})
+            EXPECT_EQ(std::count(vListed.begin(), vListed.end(), pszPlaced), 0) << pszPlaced << " still listed";
+        EXPECT_EQ(vListed.size(), 19u - 3u);
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    std::vector<int> vExpected(CTeamSels::NUM_PLACES, -1);
+    vExpected[0] = IdOf("Keeper");
+    vExpected[5] = IdOf("Back");
+    vExpected[13] = IdOf("Cover");
+    EXPECT_EQ(StoredPlaces(), vExpected);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 2), (Texts{"2 + 1"}));
+    EXPECT_TRUE(m_oApp.Doc()->Modified());
+}
+
+TEST_F(TeamSelDlgTest, ADropOnATakenPlaceSendsItsPlayerBackToTheList)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        DragToPlace(hDlg, "Striker, Harry", 9);
+        DragToPlace(hDlg, "Poacher, Ian", 9);
+        EXPECT_EQ(Pitch(hDlg).PlayerName(9), "Ian Poacher");
+        const Texts vListed = Listed(hDlg);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Striker, Harry"), 1);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Poacher, Ian"), 0);
+        // A drop beside every place puts nobody anywhere.
+        QListWidget* pList = Players(hDlg);
+        const int nBefore = pList->count();
+        QWidget* pViewport = pList->viewport();
+        const QPoint ptItem = pList->visualItemRect(pList->item(0)).center();
+        QTest::mousePress(pViewport, Qt::LeftButton, Qt::NoModifier, ptItem);
+        MoveHeld(pViewport, ptItem + QPoint(12, 0));
+        const QPoint ptGrass = pViewport->mapFromGlobal(Ctrl(hDlg, IDC_PITCH)->mapToGlobal(QPoint(5, 60)));
+        MoveHeld(pViewport, ptGrass);
+        EXPECT_EQ(Pitch(hDlg).Target(), -1);
+        QTest::mouseRelease(pViewport, Qt::LeftButton, Qt::NoModifier, ptGrass);
+        EXPECT_EQ(pList->count(), nBefore);
+        Press(hDlg, IDOK);
+    });
+    std::vector<int> vExpected(CTeamSels::NUM_PLACES, -1);
+    vExpected[9] = IdOf("Poacher");
+    EXPECT_EQ(StoredPlaces(), vExpected);
+}
+
+TEST_F(TeamSelDlgTest, DoubleClickAndEnterFillTheFirstEmptyPlace)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        DragToPlace(hDlg, "Keeper, Gary", 0);
+        DragToPlace(hDlg, "Target, Jack", 2);
+        QListWidget* pList = Players(hDlg);
+        const QList<QListWidgetItem*> vBack = pList->findItems("Back, Alan", Qt::MatchExactly);
+        ASSERT_EQ(vBack.size(), 1);
+        const QPoint ptBack = pList->visualItemRect(vBack[0]).center();
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, ptBack);
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, ptBack);
+        EXPECT_EQ(Pitch(hDlg).PlayerName(1), "Alan Back");
+        pList->setFocus();
+        pList->setCurrentRow(static_cast<int>(pList->row(pList->findItems("Runner, Gus", Qt::MatchExactly)[0])));
+        QTest::keyClick(pList, Qt::Key_Return);
+        EXPECT_EQ(Pitch(hDlg).PlayerName(3), "Gus Runner");
+        EXPECT_TRUE(hDlg->isVisible()) << "Enter on a player is no OK";
+        Press(hDlg, IDOK);
+    });
+    const std::vector<int> vStored = StoredPlaces();
+    EXPECT_EQ(vStored[1], IdOf("Back"));
+    EXPECT_EQ(vStored[2], IdOf("Target"));
+    EXPECT_EQ(vStored[3], IdOf("Runner"));
+}
+
+TEST_F(TeamSelDlgTest, PlacedPlayersMoveSwapAndLeave)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        DragToPlace(hDlg, "Keeper, Gary", 0);
+        DragToPlace(hDlg, "Reserve, Ken", 11);
+        // Onto an empty place: he moves, and is on one place only.
+        DragOnPitch(hDlg, 0, PlacePoint(hDlg, 4));
+        EXPECT_EQ(rPitch.Player(0), -1);
+        EXPECT_EQ(rPitch.PlayerName(4), "Gary Keeper");
+        // Onto a taken place: the two swap.
+        DragOnPitch(hDlg, 4, PlacePoint(hDlg, 11));
+        EXPECT_EQ(rPitch.PlayerName(4), "Ken Reserve");
+        EXPECT_EQ(rPitch.PlayerName(11), "Gary Keeper");
+        // A member dragged in again from the list leaves his old place.
+        std::vector<int> vIDs = Places(hDlg);
+        EXPECT_EQ(std::count(vIDs.begin(), vIDs.end(), rPitch.Player(11)), 1);
+        // Off the pitch: the place empties and he is listed again.
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        DragOnPitch(hDlg, 11, QPoint(pPitch->width() + 30, 40));
+        EXPECT_EQ(rPitch.Player(11), -1);
+        Texts vListed = Listed(hDlg);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Keeper, Gary"), 1);
+        // Selected and Delete: the place empties.
+        QTest::mouseClick(pPitch, Qt::LeftButton, Qt::NoModifier, PlacePoint(hDlg, 4));
+        EXPECT_EQ(rPitch.Selected(), 4);
+        QTest::keyClick(pPitch, Qt::Key_Delete);
+        EXPECT_EQ(rPitch.Player(4), -1);
+        vListed = Listed(hDlg);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Reserve, Ken"), 1);
+        EXPECT_EQ(rPitch.FirstEmpty(), 0);
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(StoredPlaces(), std::vector<int>(CTeamSels::NUM_PLACES, -1));
+}
+
+TEST_F(TeamSelDlgTest, HoverMarksThePlaceAndItsTipGivesTheFullName)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        DragToPlace(hDlg, "Wellington-Smythe, Christopher", 7);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QPoint pt = PlacePoint(hDlg, 7);
+        QTest::mouseMove(pPitch, pt);
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pPitch->mapToGlobal(pt)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pPitch, &oMove);
+        EXPECT_EQ(Pitch(hDlg).Target(), 7);
+        EXPECT_EQ(Pitch(hDlg).ToolTip().ToolText(pPitch, CPoint(pt.x(), pt.y())), "Christopher Wellington-Smythe");
+        QEvent oLeave(QEvent::Leave);
+        QApplication::sendEvent(pPitch, &oLeave);
+        EXPECT_EQ(Pitch(hDlg).Target(), -1) << "the mark goes with the mouse";
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, OkStoresAllSixteenPlacesAndTheDialogShowsThemAgain)
+{
+    OpenTeamSheets();
+    std::vector<int> vPlaced;
+    RunDialog(ID_VIEWCMD_ADD, [&vPlaced](QWidget* hDlg) {
+        EnterFirstListed(hDlg, CPitchCtrl::MAX_PLAYERS);
+        vPlaced = Places(hDlg);
+        ChooseItem(hDlg, IDC_TS_OPPONENTS, "Rovers");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(vPlaced.size(), 16u);
+    EXPECT_EQ(std::count(vPlaced.begin(), vPlaced.end(), -1), 0);
+    EXPECT_EQ(StoredPlaces(), vPlaced);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 2), (Texts{"11 + 5"}));
+    EXPECT_STREQ(DB().m_oTeamSels.Row(0)[CTeamSels::OPPONENTS].GetString(), "Rovers");
+
+    // Edit shows the same places and names; Cancel after changes keeps them.
+    Select(TEAMSELS_VIEW, Column(TEAMSELS_VIEW, 0)[0].c_str());
+    std::vector<std::string> vNames;
+    RunDialog(ID_VIEWCMD_EDIT, [&](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle(), QStringLiteral("Edit Team Selection"));
+        EXPECT_EQ(Places(hDlg), vPlaced);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+            vNames.push_back(Pitch(hDlg).PlayerName(nPos).c_str());
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+        DragOnPitch(hDlg, 3, QPoint(-30, -30));
+        DragOnPitch(hDlg, 0, PlacePoint(hDlg, 15));
+        Type(hDlg, IDC_TS_OPPONENTS, "Someone Else");
+        Cancel(hDlg);
+    });
+    EXPECT_EQ(StoredPlaces(), vPlaced);
+    EXPECT_STREQ(DB().m_oTeamSels.Row(0)[CTeamSels::OPPONENTS].GetString(), "Rovers");
+    ASSERT_EQ(vNames.size(), 16u);
+    for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+    {
+        const CRow* pMember = DB().m_oMembers.SelectRow(CMembers::ID, CValue(vPlaced[static_cast<size_t>(nPos)]));
+        ASSERT_NE(pMember, nullptr);
+        EXPECT_EQ(vNames[static_cast<size_t>(nPos)],
+                  FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
+    }
+    // Enter sent the members on in the list's order, surname first.
+    EXPECT_EQ(vNames[0], "Zoe adams");
+    EXPECT_EQ(vNames[1], "Alan Back");
+}
+
+TEST_F(TeamSelDlgTest, CancelledAddStoresNothing)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        DragToPlace(hDlg, "Keeper, Gary", 0);
+        Cancel(hDlg);
+    });
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
+    EXPECT_FALSE(m_oApp.Doc()->Modified());
+}
+
+TEST_F(TeamSelDlgTest, SetPlayerRefusesAPlaceOrMemberThatIsNot)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        const struct
+        {
+            int nPos, nID;
+            const char* pszCheck;
+        } aCases[] = {
+            {-1, 1, "(nPos >= 0) && (nPos < MAX_PLAYERS)"},
+            {CPitchCtrl::MAX_PLAYERS, 1, "(nPos >= 0) && (nPos < MAX_PLAYERS)"},
+            {3, -2, "nID >= -1"},
+            {3, 999, "pMember != nullptr"},
+        };
+        for (const auto& c : aCases)
+        {
+            SCOPED_TRACE(c.pszCheck);
+            CReportCapture oCapture;
+            rPitch.SetPlayer(c.nPos, c.nID);
+            // A Release build refuses as well, without the report.
+            EXPECT_EQ(oCapture.Failed(c.pszCheck), CHECKS_REPORT);
+        }
+        EXPECT_EQ(rPitch.Player(3), -1);
+        EXPECT_EQ(rPitch.FirstEmpty(), 0);
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
+{
+    OpenTeamSheets();
+    for (int n = 0; n < 2; ++n)
+        RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    DB().m_oTeamSels.Row(0)[CTeamSels::DATE] = Day(6, 9, 2009);
+    DB().m_oTeamSels.Row(1)[CTeamSels::DATE] = Day(13, 9, 2009);
+    Show(MEMBERS_VIEW);
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"06/09/09", "13/09/09"}));
+    EXPECT_EQ(MenuStates(), "1111100");
+    Select(TEAMSELS_VIEW, "13/09/09");
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(m_oApp.LastMessage(), "Delete the team selection for: 13/09/09?");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"06/09/09"}));
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(m_oApp.LastMessage(), "Delete ALL team selections?");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
+    EXPECT_EQ(MenuStates(), "1000000");
+}
+
+// ---- Filters ---------------------------------------------------------------
+
+TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(Items(hDlg, IDC_TEAM_FILTER), (Texts{"Any", "1st Team", "2nd Team", "3rd Team"}));
+        EXPECT_EQ(Items(hDlg, IDC_POS_FILTER), (Texts{"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"}));
+        EXPECT_EQ(Items(hDlg, IDC_FORMATION), (Texts{"4-4-2", "5-3-2"}));
+        EXPECT_EQ(Listed(hDlg).size(), 19u);
+        ChooseItem(hDlg, IDC_TEAM_FILTER, "1st Team");
+        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Brown", "Keeper, Gary", "Middleton, Eric",
+                                       "Runner, Gus", "Smith, Ann", "Spare, Mo", "Striker, Harry", "Sweeper, Dan",
+                                       "Target, Jack", "Wellington-Smythe, Christopher", "Wingback, Carl"}));
+        ChooseItem(hDlg, IDC_TEAM_FILTER, "Any");
+        ChooseItem(hDlg, IDC_POS_FILTER, "Defenders");
+        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Bench, Leo", "Brown", "Cover, Ned", "Runner, Gus",
+                                       "Smith, Ann", "Stopper, Bob", "Sweeper, Dan", "Wingback, Carl"}));
+        ChooseItem(hDlg, IDC_TEAM_FILTER, "2nd Team");
+        EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Brown", "Cover, Ned", "Runner, Gus", "Smith, Ann", "Stopper, Bob",
+                                       "Wingback, Carl"}));
+        Cancel(hDlg);
+    });
+}
+
+// ---- Size and notes --------------------------------------------------------
+
+TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
+{
+    OpenTeamSheets();
+    QSize szTemplate;
+    QSize szOuter;
+    RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
+        szTemplate = hDlg->size();
+        hDlg->resize(hDlg->width() + 260, hDlg->height() + 140);
+        ProcessEvents();
+        szOuter = hDlg->frameGeometry().size();
+        Cancel(hDlg);
+    });
+    const QSize szResized = szTemplate + QSize(260, 140);
+    EXPECT_EQ(m_oApp.App().TeamDlgWidth(), szOuter.width());
+    EXPECT_EQ(m_oApp.App().TeamDlgHeight(), szOuter.height());
+    for (int nRun = 0; nRun < 2; ++nRun)
+        RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
+            SCOPED_TRACE(nRun);
+            EXPECT_EQ(hDlg->size(), szResized);
+            // Centred over the view it was opened from.
+            const QWidget* pView = hDlg->parentWidget();
+            const QRect rcMain(pView->mapToGlobal(QPoint(0, 0)), pView->size());
+            EXPECT_LE(std::abs(hDlg->frameGeometry().center().x() - rcMain.center().x()), 1);
+            EXPECT_LE(std::abs(hDlg->frameGeometry().center().y() - rcMain.center().y()), 1);
+            Cancel(hDlg);
+        });
+    // Smaller than its template it does not go: the names are laid out for that.
+    RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
+        hDlg->resize(100, 100);
+        EXPECT_EQ(hDlg->size(), szTemplate);
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, NotesAreEditedInTheNotesDialog)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CDialogScript::Queue([](QWidget* hNotes) {
+            EXPECT_EQ(hNotes->windowTitle(), QStringLiteral("Additional Notes"));
+            Type(hNotes, IDC_NOTES, "Meet at 1.30");
+            Press(hNotes, IDOK);
+        });
+        Press(hDlg, IDC_NOTES);
+        CDialogScript::Queue([](QWidget* hNotes) {
+            EXPECT_EQ(Text(hNotes, IDC_NOTES), "Meet at 1.30");
+            Type(hNotes, IDC_NOTES, "Thrown away");
+            Press(hNotes, IDCANCEL);
+        });
+        Press(hDlg, IDC_NOTES);
+        Press(hDlg, IDOK);
+    });
+    EXPECT_STREQ(DB().m_oTeamSels.Row(0)[CTeamSels::NOTES].GetString(), "Meet at 1.30");
+}
+
+// ---- Printing --------------------------------------------------------------
+
+TEST_F(TeamSelDlgTest, APrintedSheetHoldsTheMatchAndEveryPlacedName)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EnterFirstListed(hDlg, CPitchCtrl::MAX_PLAYERS);
+        ChooseItem(hDlg, IDC_TS_OPPONENTS, "Rovers");
+        CDialogScript::Queue([](QWidget* hNotes) {
+            Type(hNotes, IDC_NOTES, "Kick-off 3pm, meet at the ground at 2pm sharp.");
+            Press(hNotes, IDOK);
+        });
+        Press(hDlg, IDC_NOTES);
+        Press(hDlg, IDOK);
+    });
+    CRow& rSheet = DB().m_oTeamSels.Row(0);
+    rSheet[CTeamSels::DATE] = Day(12, 9, 2009);
+    const std::string strPdf = m_oDir.File("sheet.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
+    const std::string strText = CPdfReader::Text(strPdf);
+    EXPECT_NE(strText.find("Harbour Town v Rovers"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Saturday 12/09/2009"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("meet at the ground at 2pm sharp."), std::string::npos) << strText;
+    for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
+    {
+        const CRow* pMember = DB().m_oMembers.SelectRow(CMembers::ID, rSheet[nPlace]);
+        ASSERT_NE(pMember, nullptr);
+        const std::string strName = FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, false).c_str();
+        EXPECT_NE(strText.find(strName), std::string::npos) << strName << " not printed";
+    }
+    // One page, on the printer the program keeps for what it prints next.
+    EXPECT_EQ(CPdfReader::Pages(strPdf), 1);
+    EXPECT_EQ(std::string(m_oApp.App().Printer().Port().c_str()), strPdf);
+}
+
+TEST_F(TeamSelDlgTest, APrintThatFailsSaysSo)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    const std::string strPdf = m_oDir.File("no such folder/sheet.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(m_oApp.LastMessage(), "The team sheet could not be printed on:\n\n" + strPdf);
+}
+
+// A heading too wide for the page goes on two lines and loses nothing.
+TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
+{
+    OpenTeamSheets();
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Harbour Town Athletic Football & Social Club";
+    const char* pszOpponents = "Upper Hartley and District Wanderers Reserves";
+    RunDialog(ID_VIEWCMD_ADD, [pszOpponents](QWidget* hDlg) {
+        Type(hDlg, IDC_TS_OPPONENTS, pszOpponents);
+        Press(hDlg, IDOK);
+    });
+    const std::string strPdf = m_oDir.File("long.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strText = CPdfReader::Text(strPdf);
+    EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
+    EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
+}
+
+TEST_F(TeamSelDlgTest, ACancelledPrinterChoicePrintsNothing)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    CUiScript::QueuePrinterAnswer({false, "", "", ""});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
+    EXPECT_TRUE(CUiScript::Messages().empty());
+}
+}   // namespace
