@@ -479,7 +479,7 @@ void CTableSync::MergeGroups(CSQLSource& rSource, int64_t nSince, const std::set
               " WHERE " + Quoted("Table") + " = " + CSQLSource::QuoteText(m_rTable.Name()) + " AND " + strAfter +
               " GROUP BY " + Quoted("RowKey"),
           "SELECT " + strGroup + ", max(" + strVersion + ") FROM " + TableName() + " WHERE " + strAfter +
-              " GROUP BY " + strGroup})
+              (nGroup == -1 ? CString() : " GROUP BY " + strGroup)})
         for (const auto& [iGroup, nVersion] : Pairs(rSource, strQuery))
             mapChanged[iGroup] = std::max(mapChanged[iGroup], nVersion);
     for (const int iGroup : setReload)

@@ -108,25 +108,28 @@ CString CClubConflicts::Sentence(CTBKDB& rDB, const SQLConflict& rConflict)
     if (pRow == nullptr)
         pRow = rConflict.pTheirs.get();
     const CString strName = RecordName(rDB, rTable, pRow, rConflict.iKey);
+    // The lines of an item and an owner's statistics are many.
+    const bool bMany = rTable.IdentityColumn() == -1 && &rTable != &rDB.m_oClubDetails;
+    const char* pszWas = bMany ? "were" : "was";
     CString strText;
     if (rConflict.pMissingTable != nullptr)
     {
         const CString strMissing = RecordName(rDB, *rConflict.pMissingTable, nullptr, rConflict.iMissingKey);
-        strText.Format("The %s was changed by someone else to refer to the %s, which you deleted.",
-                       strName.c_str(), strMissing.c_str());
+        strText.Format("The %s %s changed by someone else to refer to the %s, which you deleted.", strName.c_str(),
+                       pszWas, strMissing.c_str());
         return strText;
     }
     switch (rConflict.eKind)
     {
     case SQLConflict::EKind::CHANGED:
-        strText.Format("The %s was changed by someone else since you opened the club.", strName.c_str());
+        strText.Format("The %s %s changed by someone else since you opened the club.", strName.c_str(), pszWas);
         break;
     case SQLConflict::EKind::DELETED:
-        strText.Format("The %s was deleted by someone else since you opened the club.", strName.c_str());
+        strText.Format("The %s %s deleted by someone else since you opened the club.", strName.c_str(), pszWas);
         break;
     case SQLConflict::EKind::DELETED_HERE:
-        strText.Format("The %s, which you deleted, was changed by someone else since you opened the club.",
-                       strName.c_str());
+        strText.Format("The %s, which you deleted, %s changed by someone else since you opened the club.",
+                       strName.c_str(), pszWas);
         break;
     }
     return strText;

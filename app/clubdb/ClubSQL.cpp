@@ -90,10 +90,12 @@ std::string CClubSQL::Title(const CSQLSource& rSource, const char* pszTarget)
 
 void CClubSQL::Export(CTBKDB& rDB, CSQLSource& rSource)
 {
-    CSharedClub(rSource).Export(rDB);
+    CSharedClub::ExportCopy(rDB, rSource);
 }
 
 std::unique_ptr<CTBKDB> CClubSQL::Import(CSQLSource& rSource)
 {
-    return CSharedClub(rSource).Open();
+    CSharedClub oShared(rSource);
+    oShared.Open();
+    return oShared.TakeClub();
 }

@@ -80,7 +80,7 @@ CSharedClub::~CSharedClub()
 void CSharedClub::Attach(CTBKDB& rDB)
 {
     Detach();
-    m_pClub = &rDB;
+    m_pAttached = &rDB;
     m_vVersions.resize(static_cast<size_t>(rDB.TableCount()));
     for (int n = 0; n < rDB.TableCount(); ++n)
     {
@@ -96,11 +96,18 @@ void CSharedClub::Attach(CTBKDB& rDB)
 
 void CSharedClub::Detach()
 {
-    if (m_pClub != nullptr)
-        for (int n = 0; n < m_pClub->TableCount(); ++n)
-            m_pClub->Table(n).SetSQLVersions(nullptr);
-    m_pClub = nullptr;
+    if (m_pAttached != nullptr)
+        for (int n = 0; n < m_pAttached->TableCount(); ++n)
+            m_pAttached->Table(n).SetSQLVersions(nullptr);
+    m_pAttached = nullptr;
+    m_bShared = false;
     m_vVersions.clear();
+}
+
+std::unique_ptr<CTBKDB> CSharedClub::TakeClub()
+{
+    Detach();
+    return std::move(m_pClub);
 }
 
 CSQLVersions& CSharedClub::VersionsOf(const CTable& rTable) const
@@ -115,15 +122,18 @@ void CSharedClub::ForEachVersions(void (CSQLVersions::*pfnDo)())
             ((*pVersions).*pfnDo)();
 }
 
-std::unique_ptr<CTBKDB> CSharedClub::Open()
+CTBKDB& CSharedClub::Open()
 {
+    Detach();
     auto pDB = std::make_unique<CTBKDB>();
+    bool bShared = false;
     try
     {
         InTransaction(m_rSource, false, [&] {
             const CClubSchema::EForm eForm = CClubSchema::Check(*pDB, m_rSource);
             OrderByKeys(*pDB);
-            if (eForm == CClubSchema::EForm::SHARED)
+            bShared = eForm == CClubSchema::EForm::SHARED;
+            if (bShared)
             {
                 Attach(*pDB);
                 m_nSeen = CClubSchema::LastVersion(m_rSource, false);
@@ -137,12 +147,13 @@ std::unique_ptr<CTBKDB> CSharedClub::Open()
         Detach();
         throw;
     }
-    return pDB;
+    m_pClub = std::move(pDB);
+    m_bShared = bShared;
+    return *m_pClub;
 }
 
-void CSharedClub::Export(CTBKDB& rDB)
+void CSharedClub::WriteWhole(CTBKDB& rDB)
 {
-    GUARD(m_pClub == nullptr);
     try
     {
         InTransaction(m_rSource, true, [&] {
@@ -165,7 +176,24 @@ void CSharedClub::Export(CTBKDB& rDB)
         throw;
     }
     ForEachVersions(&CSQLVersions::CommitWrite);
+    m_bShared = true;
     rDB.ResetModified();
+}
+
+CTBKDB& CSharedClub::Export(std::unique_ptr<CTBKDB> pDB)
+{
+    ASSERT(m_pClub == nullptr && pDB != nullptr);
+    Detach();
+    m_pClub = std::move(pDB);
+    WriteWhole(*m_pClub);
+    return *m_pClub;
+}
+
+void CSharedClub::ExportCopy(CTBKDB& rDB, CSQLSource& rSource)
+{
+    CSharedClub oShared(rSource);
+    oShared.WriteWhole(rDB);
+    oShared.Detach();
 }
 
 std::vector<SQLConflict> CSharedClub::Merge(int64_t nLast, const Reloads& mapReload)
@@ -178,16 +206,16 @@ std::vector<SQLConflict> CSharedClub::Merge(int64_t nLast, const Reloads& mapRel
         const auto it = mapReload.find(&rTable);
         return it == mapReload.end() ? setNone : it->second;
     };
-    const int nTables = m_pClub->TableCount();
+    const int nTables = m_pAttached->TableCount();
     for (int n = 0; n < nTables; ++n)
     {
-        CTable& rTable = m_pClub->Table(n);
+        CTable& rTable = m_pAttached->Table(n);
         if (!rTable.Transient())
             CTableSync(rTable, VersionsOf(rTable)).MergeChanges(m_rSource, m_nSeen, ReloadOf(rTable), vConflicts);
     }
     for (int n = nTables - 1; n >= 0; --n)
     {
-        CTable& rTable = m_pClub->Table(n);
+        CTable& rTable = m_pAttached->Table(n);
         if (!rTable.Transient())
             CTableSync(rTable, VersionsOf(rTable)).MergeDeletions(m_rSource, m_nSeen, ReloadOf(rTable), vConflicts);
     }
@@ -200,8 +228,8 @@ std::vector<SQLConflict> CSharedClub::Merge(int64_t nLast, const Reloads& mapRel
 
 void CSharedClub::WorkOutDerived()
 {
-    CClubEditor(*m_pClub).ItemChanged();
-    m_pClub->m_oAccounts.UpdateTotal();
+    CClubEditor(*m_pAttached).ItemChanged();
+    m_pAttached->m_oAccounts.UpdateTotal();
 }
 
 // The keys the database issues replace the provisional ones of the rows
@@ -209,9 +237,9 @@ void CSharedClub::WorkOutDerived()
 // keys no row holds, so that no two rows ever share one.
 void CSharedClub::IssueIdentities()
 {
-    for (int n = 0; n < m_pClub->TableCount(); ++n)
+    for (int n = 0; n < m_pAttached->TableCount(); ++n)
     {
-        CTable& rTable = m_pClub->Table(n);
+        CTable& rTable = m_pAttached->Table(n);
         if (rTable.Transient() || rTable.IdentityColumn() == -1)
             continue;
         std::vector<CRow*> vInserted;
@@ -228,30 +256,30 @@ void CSharedClub::IssueIdentities()
         if (bSame)
             continue;
         for (size_t i = 0; i < vInserted.size(); ++i)
-            m_pClub->Renumber(rTable, *vInserted[i], -static_cast<int>(i) - 1);
+            m_pAttached->Renumber(rTable, *vInserted[i], -static_cast<int>(i) - 1);
         for (size_t i = 0; i < vInserted.size(); ++i)
-            m_pClub->Renumber(rTable, *vInserted[i], vKeys[i]);
+            m_pAttached->Renumber(rTable, *vInserted[i], vKeys[i]);
     }
 }
 
 void CSharedClub::Save()
 {
-    GUARD(m_pClub != nullptr);
+    GUARD(m_bShared);
     int64_t nVersion = 0;
     try
     {
         InTransaction(m_rSource, true, [&] {
             const int64_t nLast = CClubSchema::LastVersion(m_rSource, true);
             std::vector<SQLConflict> vConflicts = Merge(nLast, {});
+            WorkOutDerived();   // over what came in, whether or not the save goes on
             if (!vConflicts.empty())
-                throw CClubConflictException(CClubConflicts(*m_pClub, std::move(vConflicts)));
-            WorkOutDerived();
+                throw CClubConflictException(CClubConflicts(*m_pAttached, std::move(vConflicts)));
             nVersion = nLast + 1;
             for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
                 if (pVersions != nullptr)
                     pVersions->StartWrite(nVersion);
             IssueIdentities();
-            m_pClub->Write(m_rSource, CTable::WRITE_ALL);
+            m_pAttached->Write(m_rSource, CTable::WRITE_ALL);
             CClubSchema::SetLastVersion(m_rSource, nVersion);
         });
     }
@@ -262,7 +290,7 @@ void CSharedClub::Save()
         SQLConflict oConflict;
         oConflict.pTable = &e.Table();
         oConflict.iKey = e.Key();
-        throw CClubConflictException(CClubConflicts(*m_pClub, {oConflict}));
+        throw CClubConflictException(CClubConflicts(*m_pAttached, {oConflict}));
     }
     catch (...)
     {
@@ -271,7 +299,7 @@ void CSharedClub::Save()
     }
     ForEachVersions(&CSQLVersions::CommitWrite);
     m_nSeen = nVersion;   // every save before it was brought in first
-    m_pClub->ResetModified();
+    m_pAttached->ResetModified();
 }
 
 CClubConflicts CSharedClub::Refresh()
@@ -281,7 +309,7 @@ CClubConflicts CSharedClub::Refresh()
 
 CClubConflicts CSharedClub::Reload(const CClubConflicts& rConflicts)
 {
-    GUARD(m_pClub != nullptr, CClubConflicts());
+    GUARD(m_bShared, CClubConflicts());
     Reloads mapReload;
     for (const SQLConflict& rConflict : rConflicts.Raw())
     {
@@ -292,5 +320,5 @@ CClubConflicts CSharedClub::Reload(const CClubConflicts& rConflicts)
     std::vector<SQLConflict> vConflicts;
     InTransaction(m_rSource, false, [&] { vConflicts = Merge(CClubSchema::LastVersion(m_rSource, false), mapReload); });
     WorkOutDerived();
-    return CClubConflicts(*m_pClub, std::move(vConflicts));
+    return CClubConflicts(*m_pAttached, std::move(vConflicts));
 }

@@ -9,10 +9,9 @@
 // other change made here. Values worked out from other rows (the TOTAL rows,
 // members' balances) are worked out again after each of these.
 //
-// Owns the versions of the club's tables, and the connection unless made
-// over one the caller keeps. The club
-// belongs to the caller; from Open or Export on it is attached to this
-// object (its tables refer to the versions) and must outlive it.
+// Owns the club it opened or was given, the versions of the club's tables
+// (which the tables refer to while the club is attached), and the
+// connection unless made over one the caller keeps.
 #pragma once
 
 #include "app/clubdb/ClubConflicts.h"
@@ -43,20 +42,29 @@ public:
     CSQLSource& Source() const { return m_rSource; }
 
     // Reads the club the database holds, in one transaction, as an import
-    // does (the form checked; the soundness check is the caller's). A club
-    // of the shared form stays attached; one of an older export is a copy
-    // this object cannot save (Shared() false). Throws CSQLException:
-    // SCHEMA_ERROR naming what the database lacks, or the source's own.
-    std::unique_ptr<CTBKDB> Open();
-    bool Shared() const { return m_pClub != nullptr; }
-    CTBKDB* Club() const { return m_pClub; }
+    // does (the form checked; the soundness check is the caller's), and
+    // keeps it. A club of the shared form is attached: its changes are
+    // saved here. One of an older export is a copy this object cannot save
+    // (Shared() false). Throws CSQLException: SCHEMA_ERROR naming what the
+    // database lacks, or the source's own; nothing is kept then.
+    CTBKDB& Open();
+    // Whether the club kept is attached to the database.
+    bool Shared() const { return m_bShared; }
+    // The club kept, or null.
+    CTBKDB* Club() const { return m_pClub.get(); }
+    // Gives the club up, no longer attached.
+    std::unique_ptr<CTBKDB> TakeClub();
 
     // Writes the whole club into the database in the shared form, replacing
-    // whatever club it held, in one transaction, and attaches it; the club
-    // is no longer modified. On a failure the database is left as it was and
-    // the source's CSQLException passes on.
-    // REQUIRES: nothing attached yet
-    void Export(CTBKDB& rDB);
+    // whatever club it held, in one transaction, and keeps it attached; the
+    // club is no longer modified. On a failure the database is left as it
+    // was, the source's CSQLException passes on, and the club is kept as it
+    // was given, not attached.
+    // REQUIRES: no club kept yet
+    CTBKDB& Export(std::unique_ptr<CTBKDB> pDB);
+    // The same for a club the caller keeps, which is not attached afterwards
+    // (a copy out).
+    static void ExportCopy(CTBKDB& rDB, CSQLSource& rSource);
 
     // Saves the attached club's changes. Throws CClubConflictException
     // naming each record someone else changed since this program read it
@@ -84,6 +92,8 @@ private:
 
     void Attach(CTBKDB& rDB);
     void Detach();
+    // Writes the club whole and attaches it (Export's work).
+    void WriteWhole(CTBKDB& rDB);
     // What others saved after m_nSeen into the club (in the transaction
     // under way); m_nSeen moves to nLast when nothing conflicts.
     std::vector<SQLConflict> Merge(int64_t nLast, const Reloads& mapReload);
@@ -96,7 +106,9 @@ private:
 
     std::unique_ptr<CSQLSource> m_pOwned;                   // the connection when owned, else null
     CSQLSource& m_rSource;                                  // the connection
-    CTBKDB* m_pClub = nullptr;                              // the attached club, or null; not owned
+    std::unique_ptr<CTBKDB> m_pClub;                         // the club kept, or null
+    CTBKDB* m_pAttached = nullptr;                           // the club the versions are attached to; not owned
+    bool m_bShared = false;                                  // see Shared
     std::vector<std::unique_ptr<CSQLVersions>> m_vVersions;  // by table position; null for a transient table
     int64_t m_nSeen = 0;                                    // see SeenVersion
 };

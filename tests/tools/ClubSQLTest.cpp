@@ -18,6 +18,7 @@
 #include "sash/core/Date.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/FailingSource.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
@@ -122,46 +123,6 @@ void BuildDemo(CTBKDB& rDB)
 {
     CDemoClub(rDB).Build();
 }
-
-// A source that passes everything on and fails the n-th row written, as a
-// database that refuses a statement part-way through an export.
-class CFailingSource : public CSQLSource
-{
-public:
-    CFailingSource(CSQLSource& rSource, int nFailAt) : m_oSource(rSource), m_nLeft(nFailAt) {}
-
-    bool IsOpen() const override { return m_oSource.IsOpen(); }
-    std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override { return m_oSource.ExecQuery(pszQuery); }
-    std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override
-    {
-        return m_oSource.Prepare(pszQuery, nParams);
-    }
-    void Execute(const char* pszQuery, CSQLParams& rParams) override
-    {
-        if (--m_nLeft == 0)
-            throw CODBCException("the disk is full", "53100");
-        m_oSource.Execute(pszQuery, rParams);
-    }
-    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override
-    {
-        if (--m_nLeft == 0)
-            throw CODBCException("the disk is full", "53100");
-        return m_oSource.ExecuteCounted(pszQuery, rParams);
-    }
-    void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
-    bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
-    CString TypeName(const CColumn& rColumn) const override { return m_oSource.TypeName(rColumn); }
-    EDialect Dialect() const override { return m_oSource.Dialect(); }
-    void Begin() override { m_oSource.Begin(); }
-    void BeginWrite() override { m_oSource.BeginWrite(); }
-    void BeginRead() override { m_oSource.BeginRead(); }
-    void Commit() override { m_oSource.Commit(); }
-    void Rollback() override { m_oSource.Rollback(); }
-
-private:
-    CSQLSource& m_oSource;   // the real database; not owned
-    int m_nLeft;             // rows still written before the failure
-};
 
 class CClubSQLTest : public testing::TestWithParam<EBackend>
 {
