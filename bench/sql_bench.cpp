@@ -74,9 +74,11 @@ std::vector<std::string> ReadQueries()
         const CTable& rTable = rDB.Table(n);
         if (rTable.Transient())
             continue;
-        std::string strQuery = "SELECT " + std::string(rTable.ColumnList()) + " FROM " +
-                               std::string(CSQLSource::QuoteName(rTable.Name()));
-        if (rTable.IdentityColumn() != -1)
+        // A table with a key is read with each row's version, by key.
+        const bool bKeyed = rTable.IdentityColumn() != -1;
+        std::string strQuery = "SELECT " + std::string(rTable.ColumnList()) + (bKeyed ? ",\"RowVersion\"" : "") +
+                               " FROM " + std::string(CSQLSource::QuoteName(rTable.Name()));
+        if (bKeyed)
             strQuery += " ORDER BY " + std::string(CSQLSource::QuoteName(rTable.Column(rTable.IdentityColumn()).Name()));
         vQueries.push_back(strQuery);
     }

@@ -75,6 +75,11 @@ public:
     void CommitWrite();
     void DiscardWrite() { m_mapPending.clear(); }
 
+    // The table's first write into empty tables (an export): groups are only
+    // inserted, nothing is deleted or logged.
+    void SetFresh(bool bFresh) { m_bFresh = bFresh; }
+    bool Fresh() const { return m_bFresh; }
+
     // Which fields hold values worked out from other rows.
     using DerivedFn = std::function<bool(const CRow& rRow, int nColumn)>;
     void SetDerived(DerivedFn fnDerived) { m_fnDerived = std::move(fnDerived); }
@@ -87,5 +92,6 @@ private:
     std::unordered_map<int, int64_t> m_mapVersions;      // key -> version
     std::unordered_map<int, int64_t> m_mapPending;       // key -> version written (0: deleted)
     int64_t m_nWriteVersion = 0;                         // the write under way
+    bool m_bFresh = false;                               // see SetFresh
     DerivedFn m_fnDerived;                                // null: no value is derived
 };

@@ -300,12 +300,14 @@ void CTableSync::WriteGroups(CSQLSource& rSource)
     std::unique_ptr<CSQLParams> pDelete = rSource.Prepare(strDelete, nGroup == -1 ? 0 : 1);
     for (const int iGroup : setGroups)
     {
+        m_rVersions.Written(iGroup);
+        if (m_rVersions.Fresh())
+            continue;   // the database holds nothing of the table yet
         if (nGroup != -1)
             DescribeValue(*pDelete, 0, iGroup);
         pDelete->Bind(m_rTable.NullRow());
         rSource.Execute(strDelete, *pDelete);
         LogDeletion(rSource, iGroup);
-        m_rVersions.Written(iGroup);
     }
     // The rows in the table's order, which is the order a reader gets them back in.
     for (CRow* pRow : m_rTable.m_vRows)

@@ -15,7 +15,9 @@
 #include "sash/core/MemStream.h"
 #include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
+#include "app/clubdb/ClubConflicts.h"
 #include "app/clubdb/ClubSQL.h"
+#include "app/clubdb/SharedClub.h"
 #include "tools/DemoClub.h"
 
 #include <cstdio>
@@ -33,9 +35,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "Works on a Pitchlore club file (.tbk) without a display.\n"
                          "\n"
                          "Commands:\n"
-                         "  dump FILE            write the database dump of the club to standard output,\n"
+                         "  dump CLUB            write the database dump of the club to standard output,\n"
                          "                       exactly as the program's \"Dump To File\" writes it\n"
-                         "  check FILE           open the club as the program does and check that it is\n"
+                         "  check CLUB           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
                          "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
@@ -44,7 +46,8 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       bring members, opponents, referees or fixtures (KIND)\n"
                          "                       in from a spreadsheet's CSV file: prints what would be\n"
                          "                       imported and each refused line; --apply adds the good\n"
-                         "                       records to CLUB and saves it\n"
+                         "                       records to CLUB and saves it (in a database: only the\n"
+                         "                       records added, never over another officer's change)\n"
                          "  export FILE DEST     write the club into an SQL database, replacing the club\n"
                          "                       tables it held, in one transaction\n"
                          "  import [--force] SRC FILE\n"
@@ -54,13 +57,15 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "  --help               show this help\n"
                          "  --version            show the version\n"
                          "\n"
-                         "DEST and SRC are the path of an SQLite database file (created by export when\n"
-                         "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
-                         "password is best left to ~/.pgpass or PGPASSWORD.\n"
+                         "CLUB is a club file (.tbk) or a club kept in a database. DEST, SRC and such a\n"
+                         "CLUB are the path of an SQLite database file (created by export when missing),\n"
+                         "a PostgreSQL URI, postgresql://[user@][host][:port]/dbname, or a service name,\n"
+                         "service=NAME; the password is best left to ~/.pgpass or the service file.\n"
                          "\n"
                          "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
                          "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
-                         "missing or refused the connection, 4 the database does not hold a club.\n";
+                         "missing or refused the connection, 4 the database does not hold a club, 5 someone\n"
+                         "else changed a record since it was read (nothing was saved).\n";
 
 bool Exists(const char* pszPath)
 {
@@ -188,18 +193,99 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     }
 }
 
+CCli::Club::Club() = default;
+CCli::Club::Club(Club&&) noexcept = default;
+CCli::Club::~Club() = default;
+
+CTBKDB* CCli::Club::DB() const
+{
+    return pFile != nullptr ? pFile.get() : pShared != nullptr ? pShared->Club() : nullptr;
+}
+
+bool CCli::IsDatabaseFile(const char* pszPath)
+{
+    static const char s_szMagic[] = "SQLite format 3";   // with its NUL: 16 bytes
+    FILE* pFile = std::fopen(pszPath, "rb");
+    if (pFile == nullptr)
+        return false;
+    char acHead[sizeof(s_szMagic)] = {};
+    const bool bRead = std::fread(acHead, 1, sizeof(acHead), pFile) == sizeof(acHead);
+    std::fclose(pFile);
+    return bRead && std::memcmp(acHead, s_szMagic, sizeof(s_szMagic)) == 0;
+}
+
+CCli::Club CCli::OpenClub(const char* pszTarget)
+{
+    Club oClub;
+    if (!CClubSQL::IsServer(pszTarget) && !IsDatabaseFile(pszTarget))
+    {
+        oClub.pFile = Open(pszTarget, oClub.nExtraBytes);
+        oClub.nExit = oClub.pFile == nullptr ? EXIT_FAILED : EXIT_OK;
+        return oClub;
+    }
+    try
+    {
+        oClub.pShared = std::make_unique<CSharedClub>(CClubSQL::Open(pszTarget, false));
+        oClub.pShared->Open();
+    }
+    catch (const CSQLException& e)
+    {
+        oClub.pShared.reset();
+        oClub.nExit = SQLFailure(e);
+    }
+    return oClub;
+}
+
+int CCli::SaveClub(Club& rClub, const char* pszTarget)
+{
+    if (rClub.pFile != nullptr)
+    {
+        try
+        {
+            SaveReplacing(*rClub.pFile, pszTarget);
+        }
+        catch (const CStreamException& e)
+        {
+            std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+            return EXIT_FAILED;
+        }
+        return EXIT_OK;
+    }
+    if (!rClub.pShared->Shared())
+    {
+        std::fprintf(m_pErr, "pitchlore-cli: %s holds a club exported by an older version, which is read but never "
+                             "written; export the club into it again to share it\n",
+                     CClubSQL::Shown(pszTarget).c_str());
+        return EXIT_SCHEMA;
+    }
+    try
+    {
+        rClub.pShared->Save();
+    }
+    catch (const CClubConflictException& e)
+    {
+        PutLines(m_pErr, "pitchlore-cli: ", e.Conflicts().Texts());
+        std::fprintf(m_pErr, "pitchlore-cli: nothing was saved; run the command again\n");
+        return EXIT_CONFLICT;
+    }
+    catch (const CSQLException& e)
+    {
+        return SQLFailure(e);
+    }
+    return EXIT_OK;
+}
+
 int CCli::Dump(const char* pszPath)
 {
-    StartWork("open", pszPath);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    StartWork("dump", pszPath);
+    StartWork("open", CClubSQL::Shown(pszPath));
+    Club oClub = OpenClub(pszPath);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    StartWork("dump", CClubSQL::Shown(pszPath));
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
-    pDB->Dump(oStream);
+    oClub.DB()->Dump(oStream);
     oStream.Close();
     std::fwrite(oBuffer.Buffer(), 1, oBuffer.Size(), m_pOut);
     return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
@@ -207,18 +293,17 @@ int CCli::Dump(const char* pszPath)
 
 int CCli::Check(const char* pszPath)
 {
-    StartWork("open", pszPath);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    StartWork("check", pszPath);
-    CClubCheck oCheck(*pDB);
+    StartWork("open", CClubSQL::Shown(pszPath));
+    Club oClub = OpenClub(pszPath);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    StartWork("check", CClubSQL::Shown(pszPath));
+    CClubCheck oCheck(*oClub.DB());
     const CStrArray vFaults = oCheck.Faults();
     PutLines(m_pOut, "", vFaults);
-    if (nExtraBytes != 0)
-        std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
-    if (vFaults.Size() != 0 || nExtraBytes != 0)
+    if (oClub.nExtraBytes != 0)
+        std::fprintf(m_pOut, "%u bytes follow the last table\n", oClub.nExtraBytes);
+    if (vFaults.Size() != 0 || oClub.nExtraBytes != 0)
         return EXIT_FAILED;
     std::fprintf(m_pOut, "ok: %s\n", static_cast<const char*>(oCheck.Summary()));
     return EXIT_OK;
@@ -268,13 +353,13 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
-    StartWork("open", vArgs[2]);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
+    const std::string strClub = CClubSQL::Shown(vArgs[2]);
+    StartWork("open", strClub);
+    Club oClub = OpenClub(vArgs[2]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
     StartWork("import", vArgs[1]);
-    CCsvImport oImport(*pDB, eKind);
+    CCsvImport oImport(*oClub.DB(), eKind);
     try
     {
         if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
@@ -295,16 +380,11 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return EXIT_OK;
     }
     const int nAdded = oImport.Apply();
-    try
-    {
-        SaveReplacing(*pDB, vArgs[2]);
-    }
-    catch (const CStreamException& e)
-    {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
-        return EXIT_FAILED;
-    }
-    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), vArgs[2]);
+    StartWork("save", strClub);
+    const int nExit = SaveClub(oClub, vArgs[2]);
+    if (nExit != EXIT_OK)
+        return nExit;
+    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), strClub.c_str());
     return EXIT_OK;
 }
 

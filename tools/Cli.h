@@ -1,6 +1,7 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
 // scripts: dump, check, demo, import-csv, and export to and import from an
-// SQL database. It needs no display. Owns nothing beyond the
+// SQL database; dump, check and import-csv also work on a club kept in a
+// database. It needs no display. Owns nothing beyond the
 // club it reads or builds for one command.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CSharedClub;
 class CSQLException;
 class CTBKDB;
 
@@ -21,7 +23,8 @@ public:
         EXIT_FAILED = 1,        // the file could not be read or written, or is not sound
         EXIT_USAGE = 2,         // the arguments were not understood
         EXIT_NO_DATABASE = 3,   // the database is missing or the server refused the connection
-        EXIT_SCHEMA = 4         // the database does not hold a club's tables
+        EXIT_SCHEMA = 4,        // the database does not hold a club's tables
+        EXIT_CONFLICT = 5       // someone else changed a record since it was read; nothing was saved
     };
 
     // Output goes to pOut, messages to pErr.
@@ -51,6 +54,27 @@ private:
     // The club of the file, read as the program opens it, or nullptr after
     // reporting why not. nExtraBytes: what follows the last table.
     std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
+
+    // A club opened from a club file or from a database (an SQLite file, a
+    // server): the target names which.
+    struct Club
+    {
+        std::unique_ptr<CTBKDB> pFile;          // a club file's club, or null
+        std::unique_ptr<CSharedClub> pShared;   // a database's club with its connection, or null
+        unsigned nExtraBytes = 0;               // what follows a club file's last table
+        int nExit = 0;                          // when neither opened: the exit code of the failure reported
+
+        Club();
+        Club(Club&&) noexcept;
+        ~Club();
+        CTBKDB* DB() const;
+    };
+    Club OpenClub(const char* pszTarget);
+    // Saves a club opened by OpenClub where it came from (a database: its
+    // changes alone, never over another's); the exit code.
+    int SaveClub(Club& rClub, const char* pszTarget);
+    // Whether a path names an SQLite database file (by its first bytes).
+    static bool IsDatabaseFile(const char* pszPath);
 
     FILE* m_pOut;                                // standard output or a test's file; not owned
     FILE* m_pErr;                                // standard error or a test's file; not owned

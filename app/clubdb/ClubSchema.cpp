@@ -210,7 +210,7 @@ void CClubSchema::Create(const CTBKDB& rDB, CSQLSource& rSource)
     DropAll(rDB, rSource);
     CSQLSchema(rDB).Create(rSource);
     for (const CTable* pTable : CSQLSchema(rDB).DependencyOrder())
-        ShareTable(rDB, *pTable, rSource);
+        ShareTable(*pTable, rSource);
     CreateState(rSource);
     CreateLookups(rSource);
     CreateViews(rDB, rSource);
@@ -235,22 +235,16 @@ CString CClubSchema::SequenceOf(const CTable& rTable)
     return CString(rTable.Name()) + "_" + rTable.Column(rTable.IdentityColumn()).Name() + "_seq";
 }
 
-void CClubSchema::ShareTable(const CTBKDB& rDB, const CTable& rTable, CSQLSource& rSource)
+void CClubSchema::ShareTable(const CTable& rTable, CSQLSource& rSource)
 {
     const bool bSQLite = rSource.Dialect() == CSQLSource::EDialect::SQLITE;
     const CString strTable = Quoted(rTable.Name());
     const CString strVersion = Quoted(CSQLVersions::VERSION_COLUMN);
     rSource.ExecDirect("ALTER TABLE " + strTable + " ADD COLUMN " + strVersion + " BIGINT NOT NULL DEFAULT 0");
-    rSource.ExecDirect("CREATE INDEX " + Quoted(CString(rTable.Name()) + "_" + CSQLVersions::VERSION_COLUMN) + " ON " +
-                       strTable + " (" + strVersion + ")");
     if (HasTotalRow(rTable))
         rSource.ExecDirect("ALTER TABLE " + strTable + " ADD COLUMN " + Quoted("IsTotal") +
                            " BOOLEAN GENERATED ALWAYS AS (" + Quoted("ID") + " = 1) " +
                            (bSQLite ? "VIRTUAL" : "STORED"));
-    const int nGroup = GroupColumn(const_cast<CTBKDB&>(rDB), rTable);
-    if (nGroup != -1)
-        rSource.ExecDirect("CREATE INDEX " + Quoted(CString(rTable.Name()) + "_" + rTable.Column(nGroup).Name()) + " ON " +
-                           strTable + " (" + Quoted(rTable.Column(nGroup).Name()) + ")");
     if (rTable.IdentityColumn() == -1 || bSQLite)
         return;
     // A key typed in by hand takes the next value of the sequence, as the program's own do.
@@ -260,6 +254,22 @@ void CClubSchema::ShareTable(const CTBKDB& rDB, const CTable& rTable, CSQLSource
     rSource.ExecDirect("CREATE SEQUENCE " + strSequence + " AS INTEGER OWNED BY " + strTable + "." + strKey);
     rSource.ExecDirect("ALTER TABLE " + strTable + " ALTER COLUMN " + strKey + " SET DEFAULT nextval(" +
                        CSQLSource::QuoteText(strSequence) + ")");
+}
+
+// An index is made once the rows are in, which is quicker than growing it
+// row by row.
+void CClubSchema::CreateIndexes(const CTBKDB& rDB, CSQLSource& rSource)
+{
+    for (const CTable* pTable : CSQLSchema(rDB).DependencyOrder())
+    {
+        const CString strTable = Quoted(pTable->Name());
+        rSource.ExecDirect("CREATE INDEX " + Quoted(CString(pTable->Name()) + "_" + CSQLVersions::VERSION_COLUMN) +
+                           " ON " + strTable + " (" + Quoted(CSQLVersions::VERSION_COLUMN) + ")");
+        const int nGroup = GroupColumn(const_cast<CTBKDB&>(rDB), *pTable);
+        if (nGroup != -1)
+            rSource.ExecDirect("CREATE INDEX " + Quoted(CString(pTable->Name()) + "_" + pTable->Column(nGroup).Name()) +
+                               " ON " + strTable + " (" + Quoted(pTable->Column(nGroup).Name()) + ")");
+    }
 }
 
 void CClubSchema::CreateState(CSQLSource& rSource)

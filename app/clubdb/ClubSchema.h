@@ -48,8 +48,10 @@ public:
     static EForm Check(const CTBKDB& rDB, CSQLSource& rSource);
 
     // Drops what the database holds of a club and creates the shared form,
-    // its club tables empty. Run it in a transaction.
+    // its club tables empty; CreateIndexes then indexes them, best once the
+    // rows are in. Run both in one transaction.
     static void Create(const CTBKDB& rDB, CSQLSource& rSource);
+    static void CreateIndexes(const CTBKDB& rDB, CSQLSource& rSource);
 
     // The column that ties the rows of a table without a key into the groups
     // it is written in (a balance-sheet item's lines, an owner's
@@ -76,7 +78,7 @@ private:
     static void CreateState(CSQLSource& rSource);
     static void CreateLookups(CSQLSource& rSource);
     static void CreateViews(const CTBKDB& rDB, CSQLSource& rSource);
-    static void ShareTable(const CTBKDB& rDB, const CTable& rTable, CSQLSource& rSource);
+    static void ShareTable(const CTable& rTable, CSQLSource& rSource);
     static void DropAll(const CTBKDB& rDB, CSQLSource& rSource);
     static CString SequenceOf(const CTable& rTable);
     static CStrArray SharedFaults(const CTBKDB& rDB, CSQLSource& rSource);

@@ -162,11 +162,18 @@ void CSharedClub::WriteWhole(CTBKDB& rDB)
             constexpr int64_t FIRST_VERSION = 1;
             for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
                 if (pVersions != nullptr)
+                {
                     pVersions->StartWrite(FIRST_VERSION);
+                    pVersions->SetFresh(true);
+                }
             for (int n = 0; n < rDB.TableCount(); ++n)
                 rDB.Table(n).MarkRowsInserted();
             rDB.Write(m_rSource, CTable::WRITE_INSERTS);
+            for (const std::unique_ptr<CSQLVersions>& pVersions : m_vVersions)
+                if (pVersions != nullptr)
+                    pVersions->SetFresh(false);
             CClubSchema::WriteCounters(rDB, m_rSource);
+            CClubSchema::CreateIndexes(rDB, m_rSource);
             m_nSeen = FIRST_VERSION;
         });
     }

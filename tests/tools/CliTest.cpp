@@ -110,7 +110,7 @@ TEST_F(CCliTest, HelpDescribesTheCommands)
 {
     const CRun oRun = Run("--help");
     EXPECT_EQ(oRun.nExit, 0);
-    for (const char* pszText : {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE"})
+    for (const char* pszText : {"Usage: pitchlore-cli", "dump CLUB", "check CLUB", "demo [--force] FILE", "service=NAME"})
         EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
     EXPECT_EQ(oRun.strErr, "");
 }

@@ -1,11 +1,11 @@
 // A whole club through SQLite and PostgreSQL: export, import, changes written
-// back, a failed export, and the command line's answers.
+// back, a failed export, a value the club cannot hold, and a target named
+// without its password.
 #include "app/clubdb/ClubSQL.h"
 
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubDates.h"
 #include "app/club/ClubEditor.h"
-#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "quire/Column.h"
@@ -16,13 +16,10 @@
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/Date.h"
-#include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 #include "support/FailingSource.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
-#include "tools/Cli.h"
-#include "tools/CliRun.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -342,8 +339,6 @@ TEST_P(CClubSQLTest, AValueTheClubCannotHoldIsRefusedWithItsReason)
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
                          [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 
-// ---- The command line ---------------------------------------------------------
-
 // A message names a database without the password its address may carry.
 TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
 {
@@ -370,143 +365,4 @@ TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
     }
 }
 
-std::string ReadAll(const std::string& strPath)
-{
-    std::ifstream oIn(strPath, std::ios::binary);
-    std::ostringstream oText;
-    oText << oIn.rdbuf();
-    return oText.str();
-}
-
-class CSQLCliTest : public testing::Test
-{
-protected:
-    using CResult = CCliRun;
-
-    CResult Run(const std::vector<const char*>& vArgs) { return RunCliHere(vArgs); }
-
-    std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
-
-    std::string DemoFile()
-    {
-        const std::string strPath = File("demo.tbk");
-        EXPECT_EQ(Run({"demo", strPath.c_str()}).nExit, CCli::EXIT_OK);
-        return strPath;
-    }
-
-    CSQLTestDatabase m_oDatabase{EBackend::SQLITE};
-};
-
-TEST_F(CSQLCliTest, ExportThenImportGivesTheSameClubFile)
-{
-    const std::string strDemo = DemoFile();
-    const std::string strBack = File("back.tbk");
-    const CResult oExport = Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()});
-    EXPECT_EQ(oExport.nExit, CCli::EXIT_OK) << oExport.strErr;
-    EXPECT_EQ(oExport.strOut.rfind("exported: 25 members", 0), 0u) << oExport.strOut;
-    const CResult oImport = Run({"import", m_oDatabase.Target().c_str(), strBack.c_str()});
-    EXPECT_EQ(oImport.nExit, CCli::EXIT_OK) << oImport.strErr;
-    EXPECT_EQ(ReadAll(strBack), ReadAll(strDemo));
-}
-
-TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
-{
-    const std::string strDemo = DemoFile();
-    const std::string strOut = File("out.tbk");
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    {
-        std::ofstream(File("junk.db")) << "not a database";
-        std::ofstream(File("existing.tbk")) << "keep me";
-        std::unique_ptr<CSQLSource> pEmpty = CClubSQL::Open(File("empty.db").c_str(), true);
-        pEmpty->ExecDirect("CREATE TABLE \"ClubDetails\" (\"Name\" VARCHAR(80))");
-    }
-    struct CCase
-    {
-        const char* pszWhat;
-        std::string strSource, strFile;
-        bool bForce;
-        int nExit;
-        const char* pszMessage;
-    };
-    const CCase aCases[] = {
-        {"missing file", File("missing.db"), strOut, false, CCli::EXIT_NO_DATABASE, "there is no SQLite database"},
-        {"not a database", File("junk.db"), strOut, false, CCli::EXIT_NO_DATABASE, "file is not a database"},
-        {"refused connection", "postgresql:///club?host=" + File("no-server"), strOut, false, CCli::EXIT_NO_DATABASE,
-         "Cannot connect to the PostgreSQL server"},
-        {"wrong schema", File("empty.db"), strOut, false, CCli::EXIT_SCHEMA, "does not hold a Pitchlore club"},
-        {"existing file", m_oDatabase.Target(), File("existing.tbk"), false, CCli::EXIT_FAILED,
-         "already exists; use import --force"},
-    };
-    for (const CCase& oCase : aCases)
-    {
-        SCOPED_TRACE(oCase.pszWhat);
-        const CResult oResult = Run({"import", oCase.strSource.c_str(), oCase.strFile.c_str()});
-        EXPECT_EQ(oResult.nExit, oCase.nExit);
-        EXPECT_NE(oResult.strErr.find(oCase.pszMessage), std::string::npos) << oResult.strErr;
-    }
-    EXPECT_EQ(ReadAll(File("existing.tbk")), "keep me");
-    std::ifstream oOut(strOut);
-    EXPECT_FALSE(oOut.good()) << "no club file is written after a refusal";
-
-    const CResult oForced = Run({"import", "--force", m_oDatabase.Target().c_str(), File("existing.tbk").c_str()});
-    EXPECT_EQ(oForced.nExit, CCli::EXIT_OK) << oForced.strErr;
-    EXPECT_EQ(ReadAll(File("existing.tbk")), ReadAll(strDemo));
-}
-
-TEST_F(CSQLCliTest, ImportNamesTheLengthOfATextTooLong)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
-        ->ExecDirect(("UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'").c_str());
-    const std::string strOut = File("out.tbk");
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    EXPECT_EQ(oResult.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
-                              "long; the column holds at most 25\n");
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
-
-// A thousand rows with duplicate keys make a report of a few lines: the
-// first of each kind and a count of the rest.
-TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    {
-        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
-        pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
-        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL, \"RowVersion\" BIGINT NOT NULL)");
-        pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
-                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 1 FROM n");
-    }
-    const std::string strOut = File("out.tbk");
-    CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    std::vector<std::string> vLines;
-    std::istringstream oLines(oResult.strErr);
-    for (std::string strLine; std::getline(oLines, strLine);)
-        vLines.push_back(strLine);
-    ASSERT_EQ(vLines.size(), 23u) << oResult.strErr.substr(0, 2000);
-    EXPECT_EQ(vLines[0], "pitchlore-cli: AcctTrans: the index of \"ID\" holds 500 rows, the table 1000");
-    EXPECT_EQ(vLines[1], "pitchlore-cli: AcctTrans row 2: the index of \"ID\" does not lead to the row (1)");
-    EXPECT_EQ(vLines[20], "pitchlore-cli: AcctTrans row 40: the index of \"ID\" does not lead to the row (20)");
-    EXPECT_EQ(vLines[21], "pitchlore-cli: \xE2\x80\xA6 and 480 more like this");
-    EXPECT_EQ(vLines[22], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
-
-TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
-        ->ExecDirect("UPDATE \"Accounts\" SET \"Balance\" = \"Balance\" + 1 WHERE \"ID\" = 1");
-    const std::string strOut = File("out.tbk");
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    EXPECT_NE(oResult.strErr.find("not sound"), std::string::npos) << oResult.strErr;
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
 }   // namespace
