@@ -19,6 +19,7 @@
 #include "sash/core/Stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,7 +47,9 @@ ValidateFn BoundValidate(const CTable& rTable)
 #endif
 }
 
-ValidateFn s_pfnBaseValidate = nullptr;   // CTable's own hook, taken from the first table made
+// CTable's own hook, taken from the first table made (a database may be made
+// on another thread while the program starts).
+std::atomic<ValidateFn> s_pfnBaseValidate = nullptr;
 // The rows a fresh index holds before its chains grow long: 3 buckets, four
 // rows to a bucket.
 constexpr int MIN_INDEX_ROOM = 12;
@@ -73,17 +76,19 @@ CTable::CTable(CQRDB& rDB, const char* pszName, int nFlags)
 {
     ASSERT(pszName != NULL);
     // While a table is being made it is a CTable: its hook is the base's.
-    if (s_pfnBaseValidate == nullptr)
-        s_pfnBaseValidate = BoundValidate(*this);
+    ValidateFn pfnNone = nullptr;
+    s_pfnBaseValidate.compare_exchange_strong(pfnNone, BoundValidate(*this));
 }
 
 CTable::~CTable()
 {
     // The indexes refer to the rows: empty them before the rows go.
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     m_vDeletedKeys.clear();
     m_pNullRow.reset();
+    m_pLayout.reset();
+    m_vOldLayouts.clear();
     m_vColumns.DeleteAll();
 }
 
@@ -145,13 +150,11 @@ int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
 {
     const bool bIdentity = pColumn->ColType() == QRCT_IDENTITY;
     const bool bUnique = pColumn->Unique();
+    ForgetRowsAside();
     const int nColumn = m_vColumns.Add(std::move(pColumn));
-    m_pLayout.reset();
+    DropLayout();
     if (bIdentity)
         m_nIdentCol = nColumn;
-    // The null row has the layout of the old columns.
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
     m_vUnindexed.assign(m_vColumns.Count(), 0);
     if (bUnique)
         AddIndex(nColumn);
@@ -166,10 +169,9 @@ void CTable::DropColumn(int n)
         m_nIdentCol = -1;
     else if (n < m_nIdentCol)
         --m_nIdentCol;
+    ForgetRowsAside();
     m_vColumns.Delete(n);
-    m_pLayout.reset();
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
+    DropLayout();
     m_vUnindexed.assign(m_vColumns.Count(), 0);
 }
 
@@ -177,10 +179,9 @@ void CTable::DropAllColumns()
 {
     GUARD(CanChangeColumns());
     m_nIdentCol = -1;
+    ForgetRowsAside();
     m_vColumns.DeleteAll();
-    m_pLayout.reset();
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
+    DropLayout();
     m_vUnindexed.clear();
 }
 
@@ -216,7 +217,7 @@ void CTable::AddIndex(int nColumn)
     GUARD(pIndex != NULL);
     pIndex->Reserve(m_nIndexRoom);
     m_vColumns[nColumn].SetIndex(std::move(pIndex));
-    m_pLayout.reset();
+    DropLayout();
 }
 
 void CTable::DropIndex(int nColumn)
@@ -224,7 +225,7 @@ void CTable::DropIndex(int nColumn)
     GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()));
     GUARD(m_vColumns[nColumn].ColType() != QRCT_IDENTITY);
     m_vColumns[nColumn].SetIndex(nullptr);
-    m_pLayout.reset();
+    DropLayout();
     m_vUnindexed[nColumn] = 0;
 }
 
@@ -312,7 +313,7 @@ CRow& CTable::operator[](int n) const
 
 std::unique_ptr<CRow> CTable::CreateRow()
 {
-    return std::make_unique<CRow>(*this);
+    return CRow::Create(*this);
 }
 
 void CTable::AppendRow(CRow& rRow)
@@ -334,6 +335,7 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
     GUARD(rRow.InTable() == false);
     GUARD(!IsNullRow(rRow));
     GUARD(rRow.ColumnCount() == m_vColumns.Count());
+    GUARD(&CRowLayout::Of(rRow) == &RowLayout());   // a row made before the columns last changed
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
     OnBeforeInsert(rRow);
     if (m_nIdentCol != -1 && bIssueIdentity)
@@ -383,6 +385,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
+    m_nRowsRemovedAt = m_nGeneration;
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -394,7 +397,7 @@ void CTable::RememberDeletion(const CRow& rRow)
     const int nGroup = m_pSQLVersions != nullptr ? CTableSync::GroupColumnOf(*this, *m_pSQLVersions) : -1;
     if (Transient() || (!HasPrimaryKey() && nGroup == -1))
         return;
-    auto pKey = std::make_unique<CRow>(*this);
+    std::unique_ptr<CRow> pKey = CRow::CreateAside(*this);
     for (int k = 0; k < m_vColumns.Count(); ++k)
         if (m_vColumns[k].PrimaryKey() || k == nGroup)
             (*pKey)[k] = rRow[k];
@@ -439,7 +442,7 @@ void CTable::Truncate()
     if (m_vRows.Count() == 0)
         return;
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
 }
 
@@ -461,7 +464,7 @@ void CTable::InsertRows(const CTable& rTable)
 CRow& CTable::NullRow() const
 {
     if (m_pNullRow == nullptr)
-        m_pNullRow = std::make_unique<CRow>(const_cast<CTable&>(*this), true);
+        m_pNullRow = CRow::CreateAside(const_cast<CTable&>(*this), true);
     return *m_pNullRow;
 }
 
@@ -566,7 +569,7 @@ void CTable::MarkRowsInserted()
 void CTable::Read(CStream& rStream)
 {
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
     if (Transient())
         return;
@@ -576,7 +579,7 @@ void CTable::Read(CStream& rStream)
         rStream.Throw(CRow::FORMAT_ERROR);
     int32_t nRows = 0;
     rStream.Read(nRows);
-    const uint64_t nMinRow = std::max<uint32_t>(CRow(*this).MinImageSize(), 1);
+    const uint64_t nMinRow = std::max<uint32_t>(NullRow().MinImageSize(), 1);
     if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > rStream.Remaining())
         rStream.Throw(CRow::FORMAT_ERROR);
 
@@ -594,7 +597,7 @@ void CTable::Read(CStream& rStream)
     }
     catch (...)
     {
-        m_vRows.DeleteAll();
+        DeleteAllRows();
         throw;
     }
 
@@ -618,9 +621,10 @@ void CTable::Read(CStream& rStream)
 void CTable::ReadRows(CStream& rStream, int nRows)
 {
     m_vRows.Reserve(nRows);
+    RowLayout().RowPool().Reserve(static_cast<size_t>(nRows));
     for (int i = 0; i < nRows; ++i)
     {
-        auto pRow = std::make_unique<CRow>(*this);
+        std::unique_ptr<CRow> pRow = CRow::CreateForRead(*this);
         pRow->Read(rStream);
         m_vRows.Add(pRow.release());
     }
@@ -965,11 +969,48 @@ void CTable::ValidateValue(CRow&, int, const CValue&, bool)
 {
 }
 
-const CRowLayout& CTable::RowLayout() const
+const CRowLayout& CTable::MakeRowLayout() const
 {
-    if (!m_pLayout)
-        m_pLayout = std::make_unique<CRowLayout>(*this);
+    m_pLayout = std::make_unique<CRowLayout>(*this);
     return *m_pLayout;
+}
+
+void CTable::DropLayout()
+{
+    // A free row made with the old layout finds its columns through it for
+    // as long as it lives.
+    if (m_pLayout != nullptr && m_pLayout->InUse())
+        m_vOldLayouts.push_back(std::move(m_pLayout));
+    m_pLayout.reset();
+    std::erase_if(m_vOldLayouts, [](const std::unique_ptr<CRowLayout>& pLayout) { return !pLayout->InUse(); });
+}
+
+void CTable::ForgetRowsAside()
+{
+    m_pNullRow.reset();
+    m_vDeletedKeys.clear();
+}
+
+// When the rows are every block their layout's pool lends out (no free row
+// made by CreateRow is still out), their texts are freed and the pool goes
+// back whole; otherwise they are deleted one by one.
+void CTable::DeleteAllRows()
+{
+    if (m_vRows.Count() == 0)
+        return;
+    Changed();
+    m_nRowsRemovedAt = m_nGeneration;
+    CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
+    if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
+    {
+        m_vRows.DeleteAll();
+        return;
+    }
+    if (!m_pLayout->OwnTextColumns().empty())
+        for (CRow* pRow : m_vRows)
+            pRow->FreeTexts();
+    m_vRows.RemoveAll();
+    pPool->ReleaseAll();
 }
 
 bool CTable::OverridesValidateValue() const
