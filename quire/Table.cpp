@@ -326,10 +326,10 @@ void CTable::AppendRow(CRow& rRow)
 
 void CTable::InsertRow(CRow& rRow, bool bNew)
 {
-    Admit(rRow, bNew, true);
+    Admit(rRow, bNew, false);
 }
 
-void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
+void CTable::Admit(CRow& rRow, bool bNew, bool bLoaded)
 {
     GUARD(&rRow.Table() == this);
     GUARD(rRow.InTable() == false);
@@ -338,9 +338,12 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
     GUARD(&CRowLayout::Of(rRow) == &RowLayout());   // a row made before the columns last changed
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
     OnBeforeInsert(rRow);
-    if (m_nIdentCol != -1 && bIssueIdentity)
+    if (m_nIdentCol != -1 && !bLoaded)
         rRow[m_nIdentCol] = ++m_nIdentValue;
-    CheckRow(rRow, false);
+    // A loaded row's check can only report a fault (its source refused what
+    // a field cannot hold) or show the values to the validation hook.
+    if (!bLoaded || CHECKS_REPORT || RowLayout().Validates())
+        CheckRow(rRow, false);
     CheckIndexes();
     GrowIndexes(m_vRows.Count() + 1);
     IndexRow(rRow, true);
@@ -784,7 +787,7 @@ void CTable::ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions)
         int64_t nVersion = 0;
         if (pVersions != nullptr)
             rCursor.GetInteger(nVersionColumn, nVersion);
-        Admit(*pRow, false, false);
+        Admit(*pRow, false, true);
         if (!pRow->InTable())
             continue;
         const CRow* pTaken = pRow.release();   // the table's from here, whatever fails next

@@ -246,9 +246,10 @@ private:
     void ReadRows(CStream& rStream, int nRows);
     // The largest identity among the rows (0 without an identity column).
     int HighestIdentity() const;
-    // InsertRow's steps; bIssueIdentity false keeps the identity the row
-    // holds (a row read from an SQL source keeps its key).
-    void Admit(CRow& rRow, bool bNew, bool bIssueIdentity);
+    // InsertRow's steps; bLoaded for a row a source gave whole (an SQL
+    // read), which keeps the identity it holds (renumbering would point
+    // every foreign key at the wrong row).
+    void Admit(CRow& rRow, bool bNew, bool bLoaded);
     // The counters to 0 and the remembered deletions forgotten.
     void ClearChanges();
     void RememberDeletion(const CRow& rRow);

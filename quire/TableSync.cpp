@@ -613,7 +613,7 @@ void CTableSync::Overwrite(CRow& rRow, const CRow& rFrom)
 
 void CTableSync::Take(std::unique_ptr<CRow> pRow)
 {
-    m_rTable.Admit(*pRow, false, false);
+    m_rTable.Admit(*pRow, false, true);
     if (pRow->InTable())
         pRow.release();
 }
