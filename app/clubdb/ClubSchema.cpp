@@ -314,15 +314,19 @@ void CClubSchema::CreateViews(const CTBKDB& rDB, CSQLSource& rSource)
             continue;
         const CTable& rTable = rDB.Table(nTable);
         CString strColumns;
+        int nMoney = 0;
         for (int k = 0; k < rTable.ColumnCount(); ++k)
         {
             const CString strName = Quoted(rTable.Column(k).Name());
             bool bMoney = false;
             for (const char* pszColumn : rMoney.vColumns)
                 bMoney |= std::strcmp(pszColumn, rTable.Column(k).Name()) == 0;
+            nMoney += bMoney ? 1 : 0;
             strColumns += strColumns.Empty() ? "" : ", ";
             strColumns += bMoney ? "CAST(" + strName + " / 100.0 AS NUMERIC(10,2)) AS " + strName : strName;
         }
+        if (nMoney == 0)
+            continue;   // a table whose money columns are still to come (the account transactions')
         rSource.ExecDirect("CREATE VIEW " + Quoted(CString(rMoney.pszTable) + s_apszViewSuffix) + " AS SELECT " +
                            strColumns + " FROM " + Quoted(rTable.Name()) +
                            (HasTotalRow(rTable) ? " WHERE NOT " + Quoted("IsTotal") : CString()));
