@@ -234,6 +234,28 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     }
     else if (strVerb == "expect-toolbar")
         Expect(ToolBarOrder() == strArgs, "tool bar " + strArgs, ToolBarOrder());
+    else if (strVerb == "expect-message")
+    {
+        const std::vector<CUiScript::MsgRecord>& vShown = CUiScript::Messages();
+        const bool bShown = std::any_of(vShown.begin(), vShown.end(), [&strArgs](const CUiScript::MsgRecord& rMsg) {
+            return rMsg.strText.Find(strArgs.c_str()) != -1;
+        });
+        Expect(bShown, "a message with \"" + strArgs + "\"",
+               vShown.empty() ? std::string("none") : std::string(vShown.back().strText));
+    }
+    else if (strVerb == "signal")
+        std::ofstream(strArgs) << "";
+    else if (strVerb == "wait-for")
+    {
+        constexpr int MAX_WAITS = 60000 / STEP_INTERVAL_MS;
+        if (!std::ifstream(strArgs).good() && ++m_nWaits < MAX_WAITS)
+        {
+            --m_nNext;   // this step again, after the program has run a while
+            return true;
+        }
+        Expect(m_nWaits < MAX_WAITS, strArgs + " within a minute", "no file");
+        m_nWaits = 0;
+    }
     else
         Expect(false, "a known step", strVerb);
     return strVerb == "key" || strVerb == "menu" || strVerb == "close";

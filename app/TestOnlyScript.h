@@ -23,6 +23,10 @@
 //   expect-members N     the open club has N members
 //   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
+//   expect-message TEXT  a message box shown so far held TEXT
+//   signal PATH          makes the file PATH (another program's script waits for it)
+//   wait-for PATH        waits, the program running on, until the file PATH exists
+//                        (a minute at most), so that two programs take turns
 //
 // The application object owns the one driver; it ends when the program closes.
 #pragma once
@@ -52,4 +56,5 @@ private:
 
     std::vector<std::string> m_vLines;   // the script
     size_t m_nNext;                      // the line to run next
+    int m_nWaits = 0;                    // the turns a wait-for has waited so far
 };

@@ -739,7 +739,7 @@ bool CTable::MatchColumns(CSQLCursor& rCursor, int nExtra) const
 void CTable::Read(CSQLSource& rSource)
 {
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
     if (Transient())
         return;

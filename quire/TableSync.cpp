@@ -626,6 +626,7 @@ void CTableSync::Discard(CRow& rRow)
     m_rTable.UnindexRow(rRow);
     m_rTable.m_vRows.Delete(n);
     m_rTable.Changed();
+    m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;   // whoever keeps row addresses must look again
     m_rTable.OnAfterDelete(rRow);
     delete &rRow;
 }
