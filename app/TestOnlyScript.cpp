@@ -1,9 +1,13 @@
 #include "app/TestOnlyScript.h"
 
+#include "app/AppView.h"
 #include "app/AppWnd.h"
+#include "app/ViewSplitWnd.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/TBKDB.h"
+#include "app/views/lists/GridViewDlg.h"
+#include "sash/gui/ListView.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/QtText.h"
@@ -242,6 +246,15 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         });
         Expect(bShown, "a message with \"" + strArgs + "\"",
                vShown.empty() ? std::string("none") : std::string(vShown.back().strText));
+    }
+    else if (strVerb == "select")
+    {
+        CAppView* pView = rApp.AppView();
+        auto* pList = pView != nullptr ? dynamic_cast<CGridViewDlg*>(pView->SplitWnd().VisibleView()) : nullptr;
+        const int nItem = pList != nullptr ? pList->Grid().FindItem(strArgs.c_str(), false) : -1;
+        Expect(nItem >= 0, "a row " + strArgs, "none");
+        if (nItem >= 0)
+            pList->Grid().Select(nItem);
     }
     else if (strVerb == "signal")
         std::ofstream(strArgs) << "";

@@ -24,6 +24,8 @@
 //   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
 //   expect-message TEXT  a message box shown so far held TEXT
+//   select TEXT          the row of the visible list whose first column reads TEXT
+//                        is selected, as a click on it selects it
 //   signal PATH          makes the file PATH (another program's script waits for it)
 //   wait-for PATH        waits, the program running on, until the file PATH exists
 //                        (a minute at most), so that two programs take turns
