@@ -9,17 +9,17 @@ namespace
 {
 constexpr DlgItem DATABASE_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Database:", 10, 12, 40, 8, SS_LEFT, nullptr},
-    {DlgItemKind::EDIT, IDC_DB_TARGET, "", 52, 10, 190, 14, ES_AUTOHSCROLL, nullptr},
-    {DlgItemKind::BUTTON, IDC_DB_BROWSE, "&Browse...", 192, 28, 50, 14, 0, nullptr},
-    {DlgItemKind::LABEL, -1, "A PostgreSQL server: postgresql://user@server/database, or service=NAME", 10, 48, 232, 8,
-     SS_LEFT, nullptr},
-    {DlgItemKind::LABEL, -1, "An SQLite file: its path, or Browse. Passwords belong in ~/.pgpass.", 10, 60, 232, 8,
-     SS_LEFT, nullptr},
-    {DlgItemKind::BUTTON, IDOK, "OK", 252, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 252, 27, 50, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_DB_TARGET, "", 52, 10, 222, 14, ES_AUTOHSCROLL, nullptr},
+    {DlgItemKind::BUTTON, IDC_DB_BROWSE, "&Browse...", 224, 28, 50, 14, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "A server: postgresql://user@server/database, or service=NAME", 10, 48, 264, 8, SS_LEFT,
+     nullptr},
+    {DlgItemKind::LABEL, -1, "An SQLite file: its path, or Browse", 10, 60, 264, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "A password belongs in ~/.pgpass or the service file", 10, 72, 264, 8, SS_LEFT, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "OK", 284, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 284, 27, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate OPEN_DLG{IDD_OPEN_DATABASE, "Open Database", 312, 78, DS_MODALFRAME, DATABASE_ITEMS};
-constexpr DlgTemplate SAVE_DLG{IDD_SAVE_DATABASE, "Save To Database", 312, 78, DS_MODALFRAME, DATABASE_ITEMS};
+constexpr DlgTemplate OPEN_DLG{IDD_OPEN_DATABASE, "Open Database", 344, 90, DS_MODALFRAME, DATABASE_ITEMS};
+constexpr DlgTemplate SAVE_DLG{IDD_SAVE_DATABASE, "Save To Database", 344, 90, DS_MODALFRAME, DATABASE_ITEMS};
 
 constexpr char SQLITE_EXTS[] = "SQLite Databases (*.db;*.sqlite)\0*.db;*.sqlite\0All Files (*.*)\0*.*\0";
 }   // namespace

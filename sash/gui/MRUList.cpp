@@ -46,7 +46,12 @@ void CMRUList::UpdateMenu(CMenu& rMenu, int iFirstCmdID) const
         strText.Format("&%d ", i + 1);
         const bool bHasPath = i < Count();
         if (bHasPath)
-            strText += m_astrFiles[i];
+        {
+            // A "&" in the path ("Smith & Sons.tbk", a URI's "&user=") is shown, not a mnemonic.
+            CString strPath = m_astrFiles[i];
+            strPath.Replace('&', "&&");
+            strText += strPath;
+        }
         rMenu.ItemText(iFirstCmdID + i, strText);
         rMenu.EnableItem(iFirstCmdID + i, bHasPath);
     }

@@ -545,6 +545,11 @@ TEST_F(ShellTest, RecentFileItemsShowTheirDigitAndPath)
     // An empty slot does nothing.
     oRun.Run(ID_FILE_MRU_FIRST + 1);
     EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    // A "&" in a path is shown as it is, not taken for the item's mnemonic.
+    const std::string strSons = m_oDir.File("Smith & Sons.tbk");
+    WriteDemoClub(strSons);
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strSons.c_str()));
+    EXPECT_EQ(std::string(oFile.ItemText(FIRST_RECENT)), "&1 " + m_oDir.File("Smith && Sons.tbk"));
 }
 
 TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
