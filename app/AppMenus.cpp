@@ -100,6 +100,12 @@ constexpr MenuItem s_aViewCommon[] = {
 constexpr MenuItem s_aCsvExport[] = {
     Separator(),
     Item(ID_VIEWCMD_CSV_EXPORT, "Export as &CSV..."),
+    Item(ID_VIEWCMD_XLSX_EXPORT, "Export as Sp&readsheet..."),
+};
+
+// The members go out with every field too.
+constexpr MenuItem s_aFullExport[] = {
+    Item(ID_VIEWCMD_FULL_EXPORT, "Export Members (all &fields)..."),
 };
 
 // The further items of the lists that are exchanged with files and keep
@@ -128,22 +134,24 @@ struct ViewPopup
     const char* pszText;       // the popup's name
     const MenuItem* pExtras;   // the items after the common ones
     int nExtras;
-    bool bEmail;   // the popup ends with E-mail
+    bool bEmail;        // the popup ends with E-mail
+    bool bFullExport;   // the exports end with the members' every field
 };
 
 template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false)
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false,
+                              bool bFullExport = false)
 {
-    return {pszText, aExtras, static_cast<int>(N), bEmail};
+    return {pszText, aExtras, static_cast<int>(N), bEmail, bFullExport};
 }
 constexpr ViewPopup MakePopup(const char* pszText)
 {
-    return {pszText, nullptr, 0, false};
+    return {pszText, nullptr, 0, false, false};
 }
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, true),
+    MakePopup("&Members", s_aListExtras, true, true),
     MakePopup("Fi&xtures", s_aListExtras, true),
     MakePopup("&Balance Sheet", s_aBalSheetExtras),
     MakePopup("&Accounts"),
@@ -163,6 +171,8 @@ const std::vector<MenuItem>& ViewMenu()
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
             vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
+            if (rPopup.bFullExport)
+                vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
             if (rPopup.bEmail)
                 vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
             vMenu.push_back(End());

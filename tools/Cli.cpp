@@ -4,26 +4,31 @@
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
+#include "app/club/ListSheet.h"
 #include "app/club/TBKDB.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
-#include "sash/core/CodePage.h"
 #include "sash/core/File.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/Path.h"
 #include "sash/core/SafeSave.h"
+#include "sash/core/Sheet.h"
 #include "sash/core/StreamException.h"
+#include "sash/xlsx/SheetFile.h"
 #include "app/clubdb/ClubConflicts.h"
 #include "app/clubdb/ClubSQL.h"
 #include "app/clubdb/SharedClub.h"
 #include "tools/DemoClub.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,7 +41,7 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "\n"
                          "Commands:\n"
                          "  dump CLUB            write the database dump of the club to standard output,\n"
-                         "                       exactly as the program's \"Dump To File\" writes it\n"
+                         "                       as the program's \"Dump To File\" writes it\n"
                          "  check CLUB           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
                          "                       faults found (the first 20 of each kind) and exits 1\n"
@@ -48,6 +53,14 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       imported and each refused line; --apply adds the good\n"
                          "                       records to CLUB and saves it (in a database: only the\n"
                          "                       records added, never over another officer's change)\n"
+                         "  export-list KIND CLUB OUT\n"
+                         "                       write one of the club's lists to OUT, a spreadsheet's\n"
+                         "                       file: OUT.csv (comma-separated values in UTF-8) or\n"
+                         "                       OUT.xlsx, replacing OUT when it is there; KIND is\n"
+                         "                       members, members-full (every field of a member, which\n"
+                         "                       import-csv members reads back), fixtures,\n"
+                         "                       balance-sheet, accounts, team-sheets, opponents or\n"
+                         "                       referees\n"
                          "  export FILE DEST     write the club into an SQL database, replacing the club\n"
                          "                       tables it held, in one transaction\n"
                          "  import [--force] SRC FILE\n"
@@ -62,6 +75,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "a PostgreSQL URI, postgresql://[user@][host][:port]/dbname, or a service name,\n"
                          "service=NAME; the password is best left to ~/.pgpass or the service file.\n"
                          "\n"
+                         "Text is written in the terminal's encoding (the locale's; UTF-8 under the C\n"
+                         "locale); FILE, CSV, CLUB, DEST and SRC are names of files as the system has them.\n"
+                         "\n"
                          "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
                          "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
                          "missing or refused the connection, 4 the database does not hold a club, 5 someone\n"
@@ -71,13 +87,6 @@ bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
-}
-
-// The program's text (Windows-1252) as a terminal shows it, one line each.
-void PutLines(FILE* pFile, const char* pszPrefix, const CStrArray& vLines)
-{
-    for (const CString* pLine : vLines)
-        std::fprintf(pFile, "%s%s\n", pszPrefix, CCodePage::ToUtf8(pLine->c_str()).c_str());
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
@@ -97,7 +106,7 @@ int CCli::Run(int argc, const char* const* argv)
     }
     catch (const std::bad_alloc&)
     {
-        std::fprintf(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, m_strWorkOn.c_str());
+        Print(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, Shown(m_strWorkOn.c_str()).c_str());
         return EXIT_FAILED;
     }
 }
@@ -120,11 +129,13 @@ int CCli::Dispatch(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "--version") == 0)
     {
-        std::fprintf(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
+        Print(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
         return EXIT_OK;
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
         return ImportCsv(argc - 2, argv + 2);
+    if (std::strcmp(pszCommand, "export-list") == 0)
+        return ExportList(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
     const bool bTakesForce = strCommand == "demo" || strCommand == "import";
@@ -156,15 +167,61 @@ int CCli::Dispatch(int argc, const char* const* argv)
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
+void CCli::Put(FILE* pTo, const std::string& strBytes)
+{
+    std::fwrite(strBytes.data(), 1, strBytes.size(), pTo);
+}
+
+void CCli::Write(FILE* pTo, std::string_view svText) const
+{
+    Put(pTo, m_oTerminal.Out(svText));
+}
+
+std::string CCli::TextV(const char* pszFormat, va_list args) const
+{
+    CString strText;
+    strText.FormatV(pszFormat, args);
+    return m_oTerminal.Out(std::string_view(strText.c_str(), static_cast<size_t>(strText.Length())));
+}
+
+std::string CCli::Text(const char* pszFormat, ...) const
+{
+    va_list args;
+    va_start(args, pszFormat);
+    std::string strBytes = TextV(pszFormat, args);
+    va_end(args);
+    return strBytes;
+}
+
+void CCli::Print(FILE* pTo, const char* pszFormat, ...) const
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string strBytes = TextV(pszFormat, args);
+    va_end(args);
+    Put(pTo, strBytes);
+}
+
+void CCli::PutLines(FILE* pTo, const char* pszPrefix, const CStrArray& vLines) const
+{
+    for (const CString* pLine : vLines)
+        Print(pTo, "%s%s\n", pszPrefix, pLine->c_str());
+}
+
+CString CCli::Shown(const char* pszPath)
+{
+    return CPath::DisplayText(pszPath);
+}
+
 int CCli::Usage(const char* pszProblem)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
+    Print(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
     return EXIT_USAGE;
 }
 
 void CCli::Help()
 {
-    std::fputs(HELP, m_pOut);
+    Write(m_pOut, HELP);
 }
 
 std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
@@ -188,7 +245,7 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return nullptr;
     }
 }
@@ -212,6 +269,11 @@ bool CCli::IsDatabaseFile(const char* pszPath)
     const bool bRead = std::fread(acHead, 1, sizeof(acHead), pFile) == sizeof(acHead);
     std::fclose(pFile);
     return bRead && std::memcmp(acHead, s_szMagic, sizeof(s_szMagic)) == 0;
+}
+
+std::string CCli::ShownTarget(const char* pszTarget)
+{
+    return CClubSQL::IsServer(pszTarget) ? CClubSQL::Shown(pszTarget) : std::string(Shown(pszTarget).c_str());
 }
 
 CCli::Club CCli::OpenClub(const char* pszTarget)
@@ -246,16 +308,17 @@ int CCli::SaveClub(Club& rClub, const char* pszTarget)
         }
         catch (const CStreamException& e)
         {
-            std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+            Print(m_pErr, "%s\n", e.ErrorText().c_str());
             return EXIT_FAILED;
         }
         return EXIT_OK;
     }
     if (!rClub.pShared->Shared())
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s holds a club exported by an older version, which is read but never "
-                             "written; export the club into it again to share it\n",
-                     CClubSQL::Shown(pszTarget).c_str());
+        Print(m_pErr,
+              "pitchlore-cli: %s holds a club exported by an older version, which is read but never written; "
+              "export the club into it again to share it\n",
+              ShownTarget(pszTarget).c_str());
         return EXIT_SCHEMA;
     }
     try
@@ -265,7 +328,7 @@ int CCli::SaveClub(Club& rClub, const char* pszTarget)
     catch (const CClubConflictException& e)
     {
         PutLines(m_pErr, "pitchlore-cli: ", e.Conflicts().Texts());
-        std::fprintf(m_pErr, "pitchlore-cli: nothing was saved; run the command again\n");
+        Print(m_pErr, "pitchlore-cli: nothing was saved; run the command again\n");
         return EXIT_CONFLICT;
     }
     catch (const CSQLException& e)
@@ -277,35 +340,35 @@ int CCli::SaveClub(Club& rClub, const char* pszTarget)
 
 int CCli::Dump(const char* pszPath)
 {
-    StartWork("open", CClubSQL::Shown(pszPath));
-    Club oClub = OpenClub(pszPath);
+    StartWork("open", ShownTarget(pszPath));
+    const Club oClub = OpenClub(pszPath);
     if (oClub.DB() == nullptr)
         return oClub.nExit;
-    StartWork("dump", CClubSQL::Shown(pszPath));
+    StartWork("dump", ShownTarget(pszPath));
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
     oClub.DB()->Dump(oStream);
     oStream.Close();
-    std::fwrite(oBuffer.Buffer(), 1, oBuffer.Size(), m_pOut);
+    Write(m_pOut, std::string_view(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
     return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
 }
 
 int CCli::Check(const char* pszPath)
 {
-    StartWork("open", CClubSQL::Shown(pszPath));
-    Club oClub = OpenClub(pszPath);
+    StartWork("open", ShownTarget(pszPath));
+    const Club oClub = OpenClub(pszPath);
     if (oClub.DB() == nullptr)
         return oClub.nExit;
-    StartWork("check", CClubSQL::Shown(pszPath));
+    StartWork("check", ShownTarget(pszPath));
     CClubCheck oCheck(*oClub.DB());
     const CStrArray vFaults = oCheck.Faults();
     PutLines(m_pOut, "", vFaults);
     if (oClub.nExtraBytes != 0)
-        std::fprintf(m_pOut, "%u bytes follow the last table\n", oClub.nExtraBytes);
+        Print(m_pOut, "%u bytes follow the last table\n", oClub.nExtraBytes);
     if (vFaults.Size() != 0 || oClub.nExtraBytes != 0)
         return EXIT_FAILED;
-    std::fprintf(m_pOut, "ok: %s\n", static_cast<const char*>(oCheck.Summary()));
+    Print(m_pOut, "ok: %s\n", oCheck.Summary().c_str());
     return EXIT_OK;
 }
 
@@ -313,7 +376,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     StartWork("write", pszPath);
@@ -329,7 +392,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
     return EXIT_OK;
@@ -349,12 +412,11 @@ int CCli::ImportCsv(int argc, const char* const* argv)
             return Usage("unexpected argument");
     }
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
-    if (vArgs.empty() || !CCsvImport::ParseKind(vArgs[0], eKind))
+    if (vArgs.empty() || !CCsvImport::ParseKind(m_oTerminal.In(vArgs[0]), eKind))
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
-    const std::string strClub = CClubSQL::Shown(vArgs[2]);
-    StartWork("open", strClub);
+    StartWork("open", ShownTarget(vArgs[2]));
     Club oClub = OpenClub(vArgs[2]);
     if (oClub.DB() == nullptr)
         return oClub.nExit;
@@ -364,33 +426,74 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     {
         if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
         {
-            std::fprintf(m_pErr, "pitchlore-cli: %s: %s\n", vArgs[1], oImport.Error().c_str());
+            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
             return EXIT_FAILED;
         }
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fputs(oImport.Report(10).c_str(), m_pOut);
+    Write(m_pOut, oImport.Report(10));
     if (!bApply)
     {
-        std::fputs("Nothing was changed (a dry run); add --apply to import.\n", m_pOut);
+        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
         return EXIT_OK;
     }
     const int nAdded = oImport.Apply();
-    StartWork("save", strClub);
+    // Nothing may fail once the club is saved.
+    const std::string strDone =
+        Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), ShownTarget(vArgs[2]).c_str());
+    StartWork("save", ShownTarget(vArgs[2]));
     const int nExit = SaveClub(oClub, vArgs[2]);
     if (nExit != EXIT_OK)
         return nExit;
-    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), strClub.c_str());
+    Put(m_pOut, strDone);
+    return EXIT_OK;
+}
+
+int CCli::ExportList(int argc, const char* const* argv)
+{
+    std::vector<const char*> vArgs;
+    for (int n = 0; n < argc; ++n)
+    {
+        if (argv[n][0] == '-' || vArgs.size() == 3)
+            return Usage("unexpected argument");
+        vArgs.push_back(argv[n]);
+    }
+    CListSheet::Kind eKind = CListSheet::Kind::MEMBERS;
+    if (vArgs.empty() || !CListSheet::ParseKind(vArgs[0], eKind))
+        return Usage("export-list needs a KIND: members, members-full, fixtures, balance-sheet, accounts, "
+                     "team-sheets, opponents or referees");
+    if (vArgs.size() != 3)
+        return Usage("export-list needs KIND, a club file and the file to write");
+    const CSheetFile::Format eFormat = CSheetFile::FormatOf(vArgs[2]);
+    if (eFormat == CSheetFile::Format::NONE)
+        return Usage("export-list writes a .csv or an .xlsx file");
+    const Club oClub = OpenClub(vArgs[1]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    const CSheet oSheet = CListSheet::Make(*oClub.DB(), eKind);
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("%s: %d rows written to %s\n", CListSheet::Title(eKind),
+                                     static_cast<int>(oSheet.Rows().size()), Shown(vArgs[2]).c_str());
+    try
+    {
+        CSheetFile::Write(vArgs[2], eFormat, oSheet);
+    }
+    catch (const CStreamException& e)
+    {
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
+        return EXIT_FAILED;
+    }
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
 int CCli::SQLFailure(const CSQLException& e)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(e.ErrorText()));
+    Print(m_pErr, "pitchlore-cli: %s\n", e.ErrorText().c_str());
     switch (e.ErrorCode())
     {
     case CSQLException::CONNECT_ERROR:
@@ -410,7 +513,8 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     if (pDB == nullptr)
         return EXIT_FAILED;
     StartWork("export", CClubSQL::Shown(pszTarget));
-    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the database holds the club
+    // Nothing may fail once the database holds the club.
+    const std::string strDone = Text("exported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
@@ -420,7 +524,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(strSummary));
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
@@ -428,12 +532,12 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     if (!CClubSQL::IsServer(pszTarget) && !Exists(pszTarget))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
+        Print(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", Shown(pszTarget).c_str());
         return EXIT_NO_DATABASE;
     }
     StartWork("import", CClubSQL::Shown(pszTarget));
@@ -452,20 +556,21 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     PutLines(m_pErr, "pitchlore-cli: ", vFaults);
     if (vFaults.Size() != 0)
     {
-        std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     StartWork("write", pszPath);
-    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the file is written
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("imported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         SaveReplacing(*pDB, pszPath);
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(strSummary));
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }

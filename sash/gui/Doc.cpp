@@ -39,7 +39,7 @@ bool CDoc::Modified() const
 
 CString CDoc::DisplayName() const
 {
-    return m_strPath;
+    return m_strPath.DisplayText();
 }
 
 bool CDoc::IsUntitled() const
@@ -61,7 +61,7 @@ void CDoc::Write(CStream& /*rStream*/)
 CString CDoc::WorkName(const char* pszWork) const
 {
     CString strName;
-    strName.Format("%s %s", pszWork, m_strPath.FileName().c_str());
+    strName.Format("%s %s", pszWork, CPath::DisplayText(m_strPath.FileName()).c_str());
     return strName;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sash/core/Debug.h"
 #include "sash/core/IniFile.h"
+#include "sash/core/Path.h"
 #include "sash/gui/Menu.h"
 
 namespace
@@ -47,10 +48,10 @@ void CMRUList::UpdateMenu(CMenu& rMenu, int iFirstCmdID) const
         const bool bHasPath = i < Count();
         if (bHasPath)
         {
-            // A "&" in the path ("Smith & Sons.tbk", a URI's "&user=") is shown, not a mnemonic.
-            CString strPath = m_astrFiles[i];
-            strPath.Replace('&', "&&");
-            strText += strPath;
+            // A '&' of the path is shown, not taken as the item's key.
+            CString strShown = CPath::DisplayText(m_astrFiles[i]);
+            strShown.Replace('&', "&&");
+            strText += strShown;
         }
         rMenu.ItemText(iFirstCmdID + i, strText);
         rMenu.EnableItem(iFirstCmdID + i, bHasPath);

@@ -5,9 +5,12 @@
 #include "quire/Row.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/FolderNames.h"
 #include "support/TempDir.h"
+#include "support/XlsxReader.h"
 #include "tools/CliRun.h"
 #include "app/clubdb/ClubSQL.h"
 
@@ -121,7 +124,7 @@ TEST_F(CCliTest, VersionIsTheProgramsVersion)
     const CRun oRun = Run("--version");
     EXPECT_EQ(oRun.nExit, 0);
     EXPECT_EQ(oRun.strOut, std::string("pitchlore-cli ") + PITCHLORE_VERSION_TEXT + "\n");
-    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli v1.0 Alpha #3", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli 1.0~alpha3", 0), 0u) << oRun.strOut;
     EXPECT_EQ(oRun.strErr, "");
     EXPECT_NE(Run("--help").strOut.find("--version"), std::string::npos);
 }
@@ -574,4 +577,130 @@ TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsNotCopied)
     EXPECT_LT(nExtraKiB, LENGTH * 3 / 2 / 1024) << "the long text took " << nExtraKiB << " KiB more";
 #endif
 }
+
+// What the tool writes is in the terminal's encoding: UTF-8 under a UTF-8
+// locale, and under the C locale too, which promises nothing but ASCII.
+TEST_F(CCliTest, NamesAreWrittenInTheTerminalsEncoding)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strCsv = m_oDir.File("squad.csv");
+    WriteAll(strCsv,
+             "First name,Last name\n\xC3\x89mile,Caf\xC3\xA9\nZo\xC3\xAB,\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in\n");
+    for (const char* pszLocale : {"LC_ALL=C.UTF-8 ", "LC_ALL=C "})
+    {
+        SCOPED_TRACE(pszLocale);
+        const CRun oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub), pszLocale);
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_TRUE(CCodePage::IsUtf8(oRun.strOut)) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("\xC3\x89mile"), std::string::npos) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("Caf\xC3\xA9"), std::string::npos) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in"), std::string::npos) << oRun.strOut;
+    }
+    ASSERT_EQ(Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply").nExit, 0);
+    const CRun oDump = Run("dump " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+    ASSERT_EQ(oDump.nExit, 0) << oDump.strErr;
+    EXPECT_TRUE(CCodePage::IsUtf8(oDump.strOut));
+    EXPECT_NE(oDump.strOut.find("\xC3\x89mile"), std::string::npos);
+    EXPECT_NE(oDump.strOut.find("Zo\xC3\xAB"), std::string::npos);
+}
+
+// A path argument is the file system's own bytes; a message shows it as the
+// program's text shows a path, in the terminal's encoding.
+TEST_F(CCliTest, ClubsInFoldersOfAnyNameAreMadeCheckedAndImportedInto)
+{
+    for (const FolderName& rFolder : FOLDER_NAMES)
+    {
+        SCOPED_TRACE(rFolder.pszTest);
+        const std::string strFolder = m_oDir.File(rFolder.pszName);
+        ASSERT_TRUE(std::filesystem::create_directory(strFolder));
+        const std::string strClub = strFolder + "/" + rFolder.pszName + ".tbk";
+        CRun oRun = Run("demo " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        oRun = Run("check " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strOut << oRun.strErr;
+        const std::string strCsv = strFolder + "/squad.csv";
+        WriteAll(strCsv, "First name,Last name\nAnn,Newcombe\n");
+        oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply", "LC_ALL=C.UTF-8 ");
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        const std::string strShown =
+            CCodePage::ToUtf8(m_oDir.Path() + "/" + rFolder.pszDisplay + "/" + rFolder.pszDisplay + ".tbk");
+        EXPECT_EQ(oRun.strOut.substr(oRun.strOut.find("Imported")), "Imported 1 members into " + strShown + ".\n");
+        oRun = Run("demo " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_EQ(oRun.strErr, "pitchlore-cli: " + strShown + " already exists; use demo --force to replace it\n");
+        EXPECT_EQ(Run("check " + Quoted(strClub)).nExit, 0);
+    }
+}
 }   // namespace
+
+// Every list goes out from the terminal as the program writes it; the full
+// members list comes back in through import-csv whole.
+TEST_F(CCliTest, ExportListWritesEveryListAsCsvOrAWorkbook)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    ASSERT_EQ(Run("demo " + Quoted(strClub)).nExit, 0);
+    const std::pair<const char*, const char*> aKinds[] = {
+        {"members", "Name,Phone #1,"},   {"members-full", "Forename,Surname,"}, {"fixtures", "Date,Type,"},
+        {"balance-sheet", "Item,Date,"}, {"accounts", "Name,Balance\r\n"},      {"team-sheets", "Date,Opponents,"},
+        {"opponents", "Name,Ground,"},   {"referees", "Name,Phone #1,"},
+    };
+    const bool bXlsx = CXlsxReader::Missing().empty();
+    for (const auto& [pszKind, pszHeader] : aKinds)
+    {
+        SCOPED_TRACE(pszKind);
+        const std::string strCsv = m_oDir.File(std::string(pszKind) + ".csv");
+        CRun oRun = Run(std::string("export-list ") + pszKind + " " + Quoted(strClub) + " " + Quoted(strCsv));
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_NE(oRun.strOut.find(" rows written to " + strCsv), std::string::npos) << oRun.strOut;
+        EXPECT_EQ(ReadAll(strCsv).rfind(std::string("\xEF\xBB\xBF") + pszHeader, 0), 0u) << ReadAll(strCsv);
+        EXPECT_EQ(ReadAll(strCsv).find("TOTAL"), std::string::npos);
+
+        const std::string strBook = m_oDir.File(std::string(pszKind) + ".XLSX");
+        oRun = Run(std::string("export-list ") + pszKind + " " + Quoted(strClub) + " " + Quoted(strBook));
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        if (!bXlsx)
+            continue;
+        const std::vector<XlsxSheet> vSheets = CXlsxReader::Read(strBook);
+        ASSERT_EQ(vSheets.size(), 1u);
+        const std::string strFirst(pszHeader, std::strcspn(pszHeader, ",\r"));
+        EXPECT_EQ(vSheets[0].At(1, 1).strValue, strFirst);
+    }
+    const std::string strCopy = NewClubFile("copy.tbk");
+    CRun oRun =
+        Run("import-csv members " + Quoted(m_oDir.File("members-full.csv")) + " " + Quoted(strCopy) + " --apply");
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_NE(oRun.strOut.find("0 lines refused"), std::string::npos) << oRun.strOut;
+    oRun = Run("check " + Quoted(strCopy));
+    EXPECT_EQ(oRun.strOut.rfind("ok: 25 members, ", 0), 0u) << oRun.strOut;
+}
+
+TEST_F(CCliTest, ExportListRefusesWhatItCannotDo)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strOut = m_oDir.File("out.csv");
+    struct Case
+    {
+        std::string strArgs;
+        int nExit;
+        const char* pszErr;
+    };
+    const Case aCases[] = {
+        {"export-list", 2, "export-list needs a KIND"},
+        {"export-list players " + Quoted(strClub) + " " + Quoted(strOut), 2, "export-list needs a KIND"},
+        {"export-list members " + Quoted(strClub), 2, "needs KIND, a club file and the file to write"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(m_oDir.File("out.txt")), 2, "a .csv or an .xlsx"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(strOut) + " more", 2, "unexpected argument"},
+        {"export-list members --force " + Quoted(strClub) + " " + Quoted(strOut), 2, "unexpected argument"},
+        {"export-list members " + Quoted(m_oDir.File("none.tbk")) + " " + Quoted(strOut), 1, "does not exist"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(m_oDir.File("no/out.xlsx")), 1, "no/out.xlsx"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.strArgs);
+        const CRun oRun = Run(c.strArgs);
+        EXPECT_EQ(oRun.nExit, c.nExit);
+        EXPECT_NE(oRun.strErr.find(c.pszErr), std::string::npos) << oRun.strErr;
+        EXPECT_FALSE(std::filesystem::exists(strOut));
+    }
+    EXPECT_NE(Run("--help").strOut.find("export-list KIND CLUB OUT"), std::string::npos);
+}

@@ -46,6 +46,7 @@ const RecordKind s_oKind = {
     "Opponents",
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
+    CListSheet::Kind::OPPONENTS,
 };
 }   // namespace
 
@@ -54,22 +55,10 @@ COpponentsView::COpponentsView(CViewHost& rHost, CTBKDB& rDB)
 {
 }
 
-CString COpponentsView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_SECRETARY)
-        return FormatName(rRow, COpponents::FORENAME, COpponents::SURNAME, true);
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int COpponentsView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareNoCase(rRow1, rRow2, COpponents::NAME);
-}
-
 int COpponentsView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     if (nColumn == COL_SECRETARY)
-        return CompareNoCase(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
+        return CompareNames(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
     return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
 }
 
