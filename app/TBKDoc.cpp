@@ -13,7 +13,6 @@
 #include "sash/gui/LongWork.h"
 #include "sash/gui/Wnd.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -70,20 +69,6 @@ bool CTBKDoc::Shared() const
     return m_pShared != nullptr;
 }
 
-bool CTBKDoc::IsDatabase(const char* pszPath)
-{
-    if (CClubSQL::IsServer(pszPath))
-        return true;
-    static const char s_szMagic[] = "SQLite format 3";   // with its NUL: the file's first 16 bytes
-    std::FILE* pFile = std::fopen(pszPath, "rb");
-    if (pFile == nullptr)
-        return false;
-    char acHead[sizeof(s_szMagic)] = {};
-    const bool bRead = std::fread(acHead, 1, sizeof(acHead), pFile) == sizeof(acHead);
-    std::fclose(pFile);
-    return bRead && std::memcmp(acHead, s_szMagic, sizeof(s_szMagic)) == 0;
-}
-
 CString CTBKDoc::DisplayName() const
 {
     if (m_pShared == nullptr)
@@ -93,7 +78,7 @@ CString CTBKDoc::DisplayName() const
 
 bool CTBKDoc::Load()
 {
-    return IsDatabase(m_strPath) ? LoadDatabase() : CSDIDoc::Load();
+    return CClubSQL::IsDatabase(m_strPath) ? LoadDatabase() : CSDIDoc::Load();
 }
 
 // Opened as an import reads it: the form checked, then the soundness check;
@@ -292,7 +277,7 @@ void CTBKDoc::Write(CStream& rStream)
 // file) goes on as a club file.
 bool CTBKDoc::Save()
 {
-    if (m_pShared != nullptr && IsDatabase(m_strPath))
+    if (m_pShared != nullptr && CClubSQL::IsDatabase(m_strPath))
         return SaveToDatabase();
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();

@@ -55,8 +55,6 @@ public:
     // named and, when the user says so, taken from the database. False after
     // a failure has been shown. REQUIRES: Shared()
     bool Refresh();
-    // Whether a path names a club kept in a database rather than a club file.
-    static bool IsDatabase(const char* pszPath);
 
     // Starts reading the club file at pszPath on a thread of its own; the
     // next document to read that same, unchanged file takes the club read

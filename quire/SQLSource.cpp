@@ -3,6 +3,8 @@
 #include "quire/Column.h"
 #include "sash/core/Debug.h"
 
+#include <cinttypes>
+
 CString CSQLSource::QuoteName(const char* pszName)
 {
     CString strQuoted("\"");
@@ -27,6 +29,13 @@ CString CSQLSource::QuoteText(const char* pszText)
     }
     strQuoted += '\'';
     return strQuoted;
+}
+
+CString CSQLSource::NumberText(int64_t nValue)
+{
+    CString strNumber;
+    strNumber.Format("%" PRId64, nValue);
+    return strNumber;
 }
 
 CString CSQLSource::TypeOf(const CColumn& rColumn, const CTypeNames& rNames)

@@ -87,4 +87,6 @@ public:
     // doubled; only for the program's own names (a table's name in a
     // condition), never for what a user typed.
     static CString QuoteText(const char* pszText);
+    // A whole number as an SQL literal.
+    static CString NumberText(int64_t nValue);
 };

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <cinttypes>
 #include <limits>
 #include <string>
 
@@ -23,13 +22,6 @@ namespace
 CString Quoted(const char* pszName)
 {
     return CSQLSource::QuoteName(pszName);
-}
-
-CString Number(int64_t nValue)
-{
-    CString strNumber;
-    strNumber.Format("%" PRId64, nValue);
-    return strNumber;
 }
 
 // Parameter n takes column nColumn's field.
@@ -100,7 +92,7 @@ CString CTableSync::OrIn(const CString& strChanged, const char* pszColumn, const
         return strChanged;
     CString strList;
     for (const int iKey : setKeys)
-        strList += (strList.Empty() ? "" : ",") + Number(iKey);
+        strList += (strList.Empty() ? "" : ",") + CSQLSource::NumberText(iKey);
     return "(" + strChanged + " OR " + Quoted(pszColumn) + " IN (" + strList + "))";
 }
 
@@ -379,7 +371,7 @@ void CTableSync::MergeRows(CSQLSource& rSource, int64_t nSince, const std::set<i
                            std::vector<SQLConflict>& vConflicts)
 {
     const int nKey = m_rTable.IdentityColumn();
-    const CString strChanged = Quoted(CSQLVersions::VERSION_COLUMN) + " > " + Number(nSince);
+    const CString strChanged = Quoted(CSQLVersions::VERSION_COLUMN) + " > " + CSQLSource::NumberText(nSince);
     Fetched vRows = Fetch(rSource, Select(OrIn(strChanged, m_rTable.Column(nKey).Name(), setReload), true), true);
     // Rows inserted here hold provisional keys above every key known so far;
     // keys the database has issued since are passed first.
@@ -438,7 +430,7 @@ void CTableSync::MergeDeletions(CSQLSource& rSource, int64_t nSince, const std::
         return;
     const CString strDeleted = "SELECT " + Quoted("RowKey") + " FROM " + Quoted(CSQLVersions::DELETIONS_TABLE) +
                                " WHERE " + Quoted("Table") + " = " + CSQLSource::QuoteText(m_rTable.Name()) +
-                               " AND " + OrIn(Quoted(CSQLVersions::VERSION_COLUMN) + " > " + Number(nSince), "RowKey",
+                               " AND " + OrIn(Quoted(CSQLVersions::VERSION_COLUMN) + " > " + CSQLSource::NumberText(nSince), "RowKey",
                                               setReload);
     for (const int iKey : Numbers(rSource, strDeleted))
     {
@@ -471,7 +463,7 @@ void CTableSync::MergeGroups(CSQLSource& rSource, int64_t nSince, const std::set
 {
     const int nGroup = GroupColumnOf(m_rTable, m_rVersions);
     const CString strVersion = Quoted(CSQLVersions::VERSION_COLUMN);
-    const CString strAfter = strVersion + " > " + Number(nSince);
+    const CString strAfter = strVersion + " > " + CSQLSource::NumberText(nSince);
     // The groups rewritten since, each with the last save that wrote it: the
     // logged rewrites (of groups left empty too) and the rows written.
     const CString strGroup = nGroup == -1 ? CString("0") : Quoted(m_rTable.Column(nGroup).Name());
@@ -511,7 +503,7 @@ void CTableSync::MergeGroups(CSQLSource& rSource, int64_t nSince, const std::set
         {
             CString strList;
             for (size_t n = nFirst; n < nEnd; ++n)
-                strList += (strList.Empty() ? "" : ",") + Number(vTaken[n]);
+                strList += (strList.Empty() ? "" : ",") + CSQLSource::NumberText(vTaken[n]);
             strCondition = strGroup + " IN (" + strList + ")";
         }
         ReplaceGroups(Fetch(rSource, Select(strCondition, false), false),

@@ -259,18 +259,6 @@ CTBKDB* CCli::Club::DB() const
     return pFile != nullptr ? pFile.get() : pShared != nullptr ? pShared->Club() : nullptr;
 }
 
-bool CCli::IsDatabaseFile(const char* pszPath)
-{
-    static const char s_szMagic[] = "SQLite format 3";   // with its NUL: 16 bytes
-    FILE* pFile = std::fopen(pszPath, "rb");
-    if (pFile == nullptr)
-        return false;
-    char acHead[sizeof(s_szMagic)] = {};
-    const bool bRead = std::fread(acHead, 1, sizeof(acHead), pFile) == sizeof(acHead);
-    std::fclose(pFile);
-    return bRead && std::memcmp(acHead, s_szMagic, sizeof(s_szMagic)) == 0;
-}
-
 std::string CCli::ShownTarget(const char* pszTarget)
 {
     return CClubSQL::IsServer(pszTarget) ? CClubSQL::Shown(pszTarget) : std::string(Shown(pszTarget).c_str());
@@ -279,7 +267,7 @@ std::string CCli::ShownTarget(const char* pszTarget)
 CCli::Club CCli::OpenClub(const char* pszTarget)
 {
     Club oClub;
-    if (!CClubSQL::IsServer(pszTarget) && !IsDatabaseFile(pszTarget))
+    if (!CClubSQL::IsDatabase(pszTarget))
     {
         oClub.pFile = Open(pszTarget, oClub.nExtraBytes);
         oClub.nExit = oClub.pFile == nullptr ? EXIT_FAILED : EXIT_OK;

@@ -85,8 +85,6 @@ private:
     // Saves a club opened by OpenClub where it came from (a database: its
     // changes alone, never over another's); the exit code.
     int SaveClub(Club& rClub, const char* pszTarget);
-    // Whether a path names an SQLite database file (by its first bytes).
-    static bool IsDatabaseFile(const char* pszPath);
     // A club file's path or a database's target as a message names it.
     static std::string ShownTarget(const char* pszTarget);
     // Writes the program's text, printf-style, in the terminal's encoding; a

@@ -6,6 +6,7 @@
 #include "quire/sql/postgres/PostgresSource.h"
 #include "quire/sql/sqlite/SQLiteSource.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -33,6 +34,20 @@ bool CClubSQL::IsServer(const char* pszTarget)
 {
     return std::strncmp(pszTarget, "postgresql://", 13) == 0 || std::strncmp(pszTarget, "postgres://", 11) == 0 ||
            std::strncmp(pszTarget, "service=", 8) == 0;
+}
+
+bool CClubSQL::IsDatabase(const char* pszTarget)
+{
+    if (IsServer(pszTarget))
+        return true;
+    static const char s_szMagic[] = "SQLite format 3";   // with its NUL: the file's first 16 bytes
+    std::FILE* pFile = std::fopen(pszTarget, "rb");
+    if (pFile == nullptr)
+        return false;
+    char acHead[sizeof(s_szMagic)] = {};
+    const bool bRead = std::fread(acHead, 1, sizeof(acHead), pFile) == sizeof(acHead);
+    std::fclose(pFile);
+    return bRead && std::memcmp(acHead, s_szMagic, sizeof(s_szMagic)) == 0;
 }
 
 bool CClubSQL::HoldsPassword(const char* pszTarget)

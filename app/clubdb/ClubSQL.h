@@ -21,6 +21,9 @@ public:
     // "postgres://" or a connection string such as "service=club"); anything
     // else is the path of an SQLite file.
     static bool IsServer(const char* pszTarget);
+    // Whether the target names a club kept in a database rather than a club
+    // file: a server, or a file that begins as an SQLite database does.
+    static bool IsDatabase(const char* pszTarget);
     // The target as a message names it: a server URI without the password it
     // may carry (after the user name, or as a "password" parameter).
     static std::string Shown(const char* pszTarget);

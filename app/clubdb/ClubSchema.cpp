@@ -28,13 +28,6 @@ CString Quoted(const char* pszName)
     return CSQLSource::QuoteName(pszName);
 }
 
-CString Number(int64_t nValue)
-{
-    CString strNumber;
-    strNumber.Format("%" PRId64, nValue);
-    return strNumber;
-}
-
 // The columns holding money, in pence, of each table that has any.
 struct MoneyColumns
 {
@@ -276,7 +269,7 @@ void CClubSchema::CreateState(CSQLSource& rSource)
 {
     rSource.ExecDirect("CREATE TABLE " + Quoted(STATE_TABLE) + " (" + Quoted("SchemaVersion") + " INTEGER NOT NULL, " +
                        Quoted("LastVersion") + " BIGINT NOT NULL)");
-    rSource.ExecDirect("INSERT INTO " + Quoted(STATE_TABLE) + " VALUES (" + Number(VERSION) + ", 1)");
+    rSource.ExecDirect("INSERT INTO " + Quoted(STATE_TABLE) + " VALUES (" + CSQLSource::NumberText(VERSION) + ", 1)");
     const CString strDeletions = Quoted(CSQLVersions::DELETIONS_TABLE);
     rSource.ExecDirect("CREATE TABLE " + strDeletions + " (" + Quoted("Table") + " VARCHAR(50) NOT NULL, " +
                        Quoted("RowKey") + " INTEGER NOT NULL, " + Quoted(CSQLVersions::VERSION_COLUMN) +
@@ -366,7 +359,7 @@ void CClubSchema::WriteCounters(const CTBKDB& rDB, CSQLSource& rSource)
                    {Text(rTable.Name()), Integer(rTable.IdentityValue())});
         else   // a sequence holds a value from 1; a table that issued none starts there
             rSource.ExecQuery("SELECT setval(" + CSQLSource::QuoteText(Quoted(SequenceOf(rTable))) + ", " +
-                              Number(rTable.IdentityValue() > 0 ? rTable.IdentityValue() : 1) + ", " +
+                              CSQLSource::NumberText(rTable.IdentityValue() > 0 ? rTable.IdentityValue() : 1) + ", " +
                               (rTable.IdentityValue() > 0 ? "true" : "false") + ")");
     }
 }
@@ -400,7 +393,7 @@ std::vector<int> CClubSchema::Issue(const CTable& rTable, CSQLSource& rSource, i
     if (rSource.Dialect() == CSQLSource::EDialect::POSTGRES)
     {
         const CString strQuery = "SELECT nextval(" + CSQLSource::QuoteText(Quoted(SequenceOf(rTable))) +
-                                 ") FROM generate_series(1, " + Number(nCount) + ")";
+                                 ") FROM generate_series(1, " + CSQLSource::NumberText(nCount) + ")";
         for (const int64_t nKey : Numbers(rSource, strQuery))
             vKeys.push_back(static_cast<int>(nKey));
     }
@@ -408,7 +401,7 @@ std::vector<int> CClubSchema::Issue(const CTable& rTable, CSQLSource& rSource, i
     {
         // The save holds the write lock: the counter moves for this save alone.
         const CString strQuery = "UPDATE " + Quoted(IDENTITY_TABLE) + " SET " + Quoted("LastID") + " = " +
-                                 Quoted("LastID") + " + " + Number(nCount) + " WHERE " + Quoted("Table") + " = " +
+                                 Quoted("LastID") + " + " + CSQLSource::NumberText(nCount) + " WHERE " + Quoted("Table") + " = " +
                                  CSQLSource::QuoteText(rTable.Name()) + " RETURNING " + Quoted("LastID");
         const std::vector<int64_t> vLast = Numbers(rSource, strQuery);
         if (vLast.size() == 1)
@@ -437,5 +430,5 @@ int64_t CClubSchema::LastVersion(CSQLSource& rSource, bool bLock)
 
 void CClubSchema::SetLastVersion(CSQLSource& rSource, int64_t nVersion)
 {
-    rSource.ExecDirect("UPDATE " + Quoted(STATE_TABLE) + " SET " + Quoted("LastVersion") + " = " + Number(nVersion));
+    rSource.ExecDirect("UPDATE " + Quoted(STATE_TABLE) + " SET " + Quoted("LastVersion") + " = " + CSQLSource::NumberText(nVersion));
 }

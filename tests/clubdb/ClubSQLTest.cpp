@@ -14,9 +14,8 @@
 #include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
-#include "sash/core/Buffer.h"
 #include "sash/core/Date.h"
-#include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 #include "support/FailingSource.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
@@ -34,16 +33,6 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& rDB)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rDB.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // A text of exactly nLength characters holding the awkward ones: the pound
 // and euro signs, a byte the code page leaves undefined, quotes, semicolons,
 // a line break.

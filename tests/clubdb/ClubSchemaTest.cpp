@@ -17,9 +17,8 @@
 #include "quire/SQLCursor.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
-#include "sash/core/Buffer.h"
 #include "sash/core/Date.h"
-#include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 #include "support/SQLTestDatabase.h"
 #include "support/ZoneScope.h"
 #include "tools/DemoClub.h"
@@ -34,16 +33,6 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& rDB)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rDB.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // The first column of each record of a query, as text (the query casts).
 std::vector<std::string> Texts(CSQLSource& rSource, const std::string& strQuery)
 {

@@ -18,8 +18,7 @@
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "quire/sql/postgres/PostgresSource.h"
-#include "sash/core/Buffer.h"
-#include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 #include "support/FailingSource.h"
 #include "support/SQLTestDatabase.h"
 
@@ -33,16 +32,6 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& rDB)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rDB.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // One officer: a program of their own with the club open from the database.
 struct COfficer
 {
