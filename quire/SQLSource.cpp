@@ -5,30 +5,32 @@
 
 #include <cinttypes>
 
-CString CSQLSource::QuoteName(const char* pszName)
+namespace
 {
-    CString strQuoted("\"");
-    for (const char* p = pszName; p != nullptr && *p != '\0'; ++p)
+// The text between two cQuote, each cQuote in it doubled.
+CString Quote(const char* pszText, char cQuote)
+{
+    CString strQuoted;
+    strQuoted += cQuote;
+    for (const char* p = pszText; p != nullptr && *p != '\0'; ++p)
     {
-        if (*p == '"')
-            strQuoted += '"';
+        if (*p == cQuote)
+            strQuoted += cQuote;
         strQuoted += *p;
     }
-    strQuoted += '"';
+    strQuoted += cQuote;
     return strQuoted;
+}
+}
+
+CString CSQLSource::QuoteName(const char* pszName)
+{
+    return Quote(pszName, '"');
 }
 
 CString CSQLSource::QuoteText(const char* pszText)
 {
-    CString strQuoted("'");
-    for (const char* p = pszText; p != nullptr && *p != '\0'; ++p)
-    {
-        if (*p == '\'')
-            strQuoted += '\'';
-        strQuoted += *p;
-    }
-    strQuoted += '\'';
-    return strQuoted;
+    return Quote(pszText, '\'');
 }
 
 CString CSQLSource::NumberText(int64_t nValue)
