@@ -103,6 +103,12 @@ private:
     static std::unique_ptr<CRow> CreateForRead(CTable& rTable);
     // The texts the row's fields own go back; the row's block stays.
     void FreeTexts();
+    // Takes every value of rFrom, a row of a table of the same columns,
+    // unchecked, through its image. In a row of the table each field whose
+    // value was not exactly the same is marked modified (the others keep
+    // their marks) and the row updated. Returns whether a value that counts
+    // as a change (one of a column not transient) differed.
+    bool TakeValues(CRow& rFrom);
 
     CField* Fields() const;
     std::byte* DataBlock() const;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -554,6 +555,75 @@ void CTable::RestoreIdentity(int nValue)
 {
     if (m_nIdentCol != -1)
         RaiseIdentity(std::max(nValue, HighestIdentity()));
+}
+
+void CTable::ReplaceRows(CTable& rFrom)
+{
+    GUARD(&rFrom != this && rFrom.ColumnCount() == ColumnCount());
+    if (Transient())
+        return;
+    // Each row of rFrom is paired with the row of its key here, or a new row
+    // is made for it first, so that running out of memory leaves the table
+    // as it was; the rows left unpaired go.
+    std::unordered_map<int, CRow*> mapGone;
+    if (m_nIdentCol != -1)
+        for (CRow* pRow : m_vRows)
+            mapGone.emplace((*pRow)[m_nIdentCol].GetInt(), pRow);
+    const auto nFrom = static_cast<size_t>(rFrom.RowCount());
+    std::vector<CRow*> vKept(nFrom, nullptr);
+    std::vector<std::unique_ptr<CRow>> vAdded(nFrom);
+    for (size_t i = 0; i < nFrom; ++i)
+    {
+        CRow& rFromRow = *rFrom.m_vRows[static_cast<int>(i)];
+        const auto it = m_nIdentCol != -1 ? mapGone.find(rFromRow[m_nIdentCol].GetInt()) : mapGone.end();
+        if (it != mapGone.end())
+        {
+            vKept[i] = it->second;
+            mapGone.erase(it);
+            continue;
+        }
+        vAdded[i] = CRow::Create(*this);
+        vAdded[i]->TakeValues(rFromRow);
+    }
+    const int nIssued = m_nIdentValue;
+
+    TruncateIndexes();
+    for (CRow* pRow : m_vRows)
+    {
+        if (m_nIdentCol != -1 && mapGone.count((*pRow)[m_nIdentCol].GetInt()) == 0)
+            continue;
+        RememberDeletion(*pRow);
+        ++m_nDeletes;
+        delete pRow;
+    }
+    m_vRows.RemoveAll();
+    m_vRows.Reserve(static_cast<int>(nFrom));
+    for (size_t i = 0; i < nFrom; ++i)
+    {
+        if (vKept[i] != nullptr)
+        {
+            if (vKept[i]->TakeValues(*rFrom.m_vRows[static_cast<int>(i)]))
+                ++m_nUpdates;
+            m_vRows.Add(vKept[i]);
+            continue;
+        }
+        vAdded[i]->SetInserted();
+        ++m_nInserts;
+        m_vRows.Add(vAdded[i].release());
+    }
+
+    const bool bCheck = CHECKS_REPORT || RowLayout().Validates();
+    ReserveIndexes(m_vRows.Count());
+    for (CRow* pRow : m_vRows)
+    {
+        if (bCheck)
+            CheckRow(*pRow, false);
+        IndexRow(*pRow, true);
+    }
+    CheckIndexes();
+    m_nIdentValue = std::max({nIssued, rFrom.m_nIdentValue, HighestIdentity()});
+    Changed();
+    m_nRowsRemovedAt = m_nGeneration;   // whoever keeps row addresses must look again
 }
 
 void CTable::MarkRowsInserted()

@@ -185,6 +185,16 @@ public:
     // Marks every row inserted and counts it, so that a write to an SQL
     // source sends the whole table (an export into empty tables).
     void MarkRowsInserted();
+    // The rows of rFrom (a table of the same columns) take the place of this
+    // table's, unchecked and without the insert and delete hooks, as a read
+    // takes its rows, but as changes of the table's own: a row whose key both
+    // hold stays and takes rFrom's values (each one that differs counted), a
+    // row of rFrom with another key is inserted with it, and a row rFrom
+    // lacks is deleted; a table without a key deletes every row and inserts
+    // rFrom's. The rows end in rFrom's order; the identity counter is never
+    // lowered and never left below a key. rFrom is left as it was.
+    // REQUIRES: &rFrom != this; the same columns
+    void ReplaceRows(CTable& rFrom);
     // The rows deleted since the change state was last reset, each a free
     // row holding only the deleted row's primary-key values.
     int DeletedKeyCount() const { return static_cast<int>(m_vDeletedKeys.size()); }

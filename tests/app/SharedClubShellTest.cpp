@@ -189,6 +189,35 @@ TEST_P(CSharedClubShellTest, RefreshShowsWhatOthersSavedInTheList)
     ExpectSound(oRun.Doc()->DB());
 }
 
+// Delete All in a list that the table's own deletion serves (the opponents)
+// is saved as the deletion of each record.
+TEST_P(CSharedClubShellTest, DeleteAllInAListIsSavedToTheDatabase)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    {
+        CTBKDB oClub;
+        for (const char* pszName : {"Rovers", "Athletic"})
+        {
+            std::unique_ptr<CRow> pRow = oClub.m_oOpponents.CreateRow();
+            (*pRow)[COpponents::NAME] = pszName;
+            oClub.m_oOpponents.InsertRow(std::move(pRow), true);
+        }
+        CClubSQL::Export(oClub, *m_oDatabase.Open());
+    }
+    CRunningApp oRun(Settings());
+    OpenInProgram(oRun);
+    oRun.Run(ID_VIEW_FIRST + OPPONENTS_VIEW);
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_VIEWCMD_DELALL);
+    ASSERT_EQ(oRun.Doc()->DB().m_oOpponents.RowCount(), 0) << CRunningApp::LastMessage();
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_FALSE(oRun.Doc()->Modified()) << CRunningApp::LastMessage();
+
+    CSharedClub oOther(m_oDatabase.Open());
+    EXPECT_EQ(oOther.Open().m_oOpponents.RowCount(), 0);
+    ExpectSound(*oOther.Club());
+}
+
 TEST_P(CSharedClubShellTest, APasswordIsNeverTaken)
 {
     SKIP_WITHOUT(m_oDatabase);
