@@ -58,6 +58,7 @@ private:
     // returns the document, now the application's.
     CSDIDoc& Show(std::unique_ptr<CSDIDoc> pDoc);
     bool AskPath(int nMode, CPath& rPath) const;
+    CPath StartPath(int nMode) const;
 
     // Stands in for the application's list until the application object
     // holds one (see MRUList).
