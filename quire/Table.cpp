@@ -751,7 +751,7 @@ void CTable::SetSQLParts(const char* pszTable, const char* pszWhere, const char*
 CString CTable::ColumnList() const
 {
     CString strList;
-    for (int k = 0; k < m_vColumns.Count(); ++k)
+    for (int k = 0; k < SQLColumns(); ++k)
     {
         if (m_vColumns[k].Transient())
             continue;
@@ -784,7 +784,7 @@ CString CTable::SelectOf(const CString& strColumns) const
 bool CTable::MatchColumns(CSQLCursor& rCursor, int nExtra) const
 {
     int nMatched = 0;
-    for (int i = 0; i < m_vColumns.Count(); ++i)
+    for (int i = 0; i < SQLColumns(); ++i)
     {
         const CColumn& oTabColumn = m_vColumns[i];
         if (oTabColumn.Transient())
@@ -838,6 +838,8 @@ void CTable::Read(CSQLSource& rSource)
 
 std::unique_ptr<CRow> CTable::CreateReadRow()
 {
+    if (SQLColumns() < ColumnCount())
+        return CreateRow();   // the columns the source lacks take their new-row values
     for (int k = 0; k < m_vColumns.Count(); ++k)
         if (m_vColumns[k].Transient())
             return CreateRow();
@@ -872,6 +874,7 @@ void CTable::Write(CSQLSource& rSource, int nFlags)
         return;
     GUARD(m_vColumns.Count() > 0);
     GUARD(rSource.IsOpen());
+    GUARD(SQLColumns() == ColumnCount());   // a source of fewer columns is only read
     if (m_pSQLVersions != nullptr)
     {
         CTableSync(*this, *m_pSQLVersions).Write(rSource, nFlags);

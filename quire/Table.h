@@ -204,6 +204,15 @@ public:
     // they replace (CTableSync). Null detaches them.
     void SetSQLVersions(CSQLVersions* pVersions) { m_pSQLVersions = pVersions; }
     CSQLVersions* SQLVersions() const { return m_pSQLVersions; }
+    // A source that holds only the table's first nColumns columns (an export
+    // of an older version, written before the others were added): the
+    // queries name those alone, the schema check looks for those alone, and
+    // a read gives the others their new-row values (CreateRow). Such a
+    // source is only read. ALL_COLUMNS (the default) names every column.
+    static constexpr int ALL_COLUMNS = -1;
+    void SetSQLColumns(int nColumns) { m_nSQLColumns = nColumns; }
+    // The columns a source holds, from the first.
+    int SQLColumns() const { return m_nSQLColumns == ALL_COLUMNS ? ColumnCount() : std::min(m_nSQLColumns, ColumnCount()); }
     // Gives a row of the table another identity, unchecked by the read-only
     // rule and uncounted; false (nothing changed) when another row holds it.
     // Only CQRDB::Renumber calls it, which also moves the foreign keys.
@@ -273,8 +282,9 @@ private:
     void ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions);
     // SelectQuery with another column list.
     CString SelectOf(const CString& strColumns) const;
-    // A free row for a record a source gives whole: the table's plain row,
-    // or its CreateRow where a transient column needs the default.
+    // A free row for a record a source gives: the table's plain row, or its
+    // CreateRow where a transient column or a column the source lacks needs
+    // the default.
     std::unique_ptr<CRow> CreateReadRow();
     // The INSERT statement of the non-transient columns, prepared.
     std::unique_ptr<CSQLParams> PrepareInsert(CSQLSource& rSource, CString& strStatement) const;
@@ -306,4 +316,5 @@ private:
     mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
     std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
     CSQLVersions* m_pSQLVersions = nullptr;              // the table shared through a database, or null; not owned
+    int m_nSQLColumns = ALL_COLUMNS;                     // see SQLColumns
 };

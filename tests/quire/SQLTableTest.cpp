@@ -1,6 +1,7 @@
 // Tables and an SQL source: the query texts, the statements written and
 // their parameters (through a scripted source), the match of result columns,
 // and every column kind through SQLite and PostgreSQL.
+#include "MemberTables.h"
 #include "TestTables.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
@@ -643,12 +644,78 @@ public:
     }
 };
 
+// A table that gained a column after its first export: a new row's
+// "Formation" is 7.
+class CLater : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        FORMATION,
+        EARLIER_COLUMNS = FORMATION
+    };
+
+    CLater(CQRDB& rDB, int nColumns) : CTable(rDB, "Later")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_VARSTR, 20, 0);
+        if (nColumns > FORMATION)
+            AddColumn("Formation", QRCT_INT, 0, 0);
+    }
+
+    std::unique_ptr<CRow> CreateRow() override
+    {
+        std::unique_ptr<CRow> pRow = CTable::CreateRow();
+        if (ColumnCount() > FORMATION)
+            (*pRow)[FORMATION] = 7;
+        return pRow;
+    }
+};
+
 std::string Repeated(const char* pszPiece, int nTimes)
 {
     std::string strText;
     for (int n = 0; n < nTimes; ++n)
         strText += pszPiece;
     return strText;
+}
+
+// An export made before a column was added holds the first columns alone:
+// the check looks for those, and the read gives the other its new-row value.
+TEST_P(CSQLKindsTest, ASourceOfTheEarlierColumnsIsReadWithNewRowValuesForTheRest)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    {
+        CQRDB oOldDB;
+        CLater oOld(oOldDB, CLater::EARLIER_COLUMNS);
+        auto pRow = oOld.CreateRow();
+        (*pRow)[CLater::NAME] = "Rovers";
+        oOld.InsertRow(std::move(pRow), true);
+        pRow = oOld.CreateRow();
+        (*pRow)[CLater::NAME] = "Athletic";
+        oOld.InsertRow(std::move(pRow), true);
+        oOld.DeleteRow(0);   // a gap: the keys read are kept
+        pSource->ExecDirect(CSQLSchema::CreateStatement(oOld, *pSource));
+        oOld.Write(*pSource, CTable::WRITE_INSERTS);
+    }
+    CQRDB oDB;
+    CLater oLater(oDB, CLater::FORMATION + 1);
+    oDB.AddTable(oLater);   // for the schema check
+    EXPECT_EQ(CSQLSchema(oDB).Faults(*pSource).Size(), 1);   // the column the source lacks
+    oLater.SetSQLColumns(CLater::EARLIER_COLUMNS);
+    EXPECT_EQ(oLater.SQLColumns(), 2);
+    const CStrArray vFaults = CSQLSchema(oDB).Faults(*pSource);
+    EXPECT_EQ(vFaults.Size(), 0) << (vFaults.Size() > 0 ? vFaults[0].c_str() : "");
+    oLater.Read(*pSource);
+    ASSERT_EQ(oLater.RowCount(), 1);
+    EXPECT_EQ(oLater.Row(0)[CLater::ID].GetInt(), 2);
+    EXPECT_STREQ(oLater.Row(0)[CLater::NAME].GetString(), "Athletic");
+    EXPECT_EQ(oLater.Row(0)[CLater::FORMATION].GetInt(), 7);
+    EXPECT_FALSE(oLater.Modified());
+    ExpectSound(oLater);
 }
 
 // A text is measured in characters, as the column counts them; a number
