@@ -48,7 +48,7 @@ void CTBKDoc::ForgetPreload()
     s_pPreload.reset();
 }
 
-CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
 {
 }
 
@@ -106,6 +106,7 @@ bool CTBKDoc::LoadDatabase()
                 pWnd->AlertMsg("The club in %s is not sound:\n%s", strShown.c_str(), strFaults.c_str());
             return false;
         }
+        m_nFileVersion = CClubFile::VERSION;   // a database holds no file version to keep
         if (!pShared->Shared())
         {
             m_pDB = pShared->TakeClub();
@@ -180,6 +181,7 @@ bool CTBKDoc::ExportTo(const char* pszTarget)
     m_pShared = std::move(pShared);
     m_strPath = pszTarget;
     m_bUnsaved = false;
+    m_nFileVersion = CClubFile::VERSION;
     return true;
 }
 
@@ -258,13 +260,13 @@ void CTBKDoc::Read(CStream& rStream)
     std::unique_ptr<CTBKDB> pPreloaded;
     if (s_pPreload != nullptr)
     {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str());
+        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
         s_pPreload.reset();
     }
     if (pPreloaded != nullptr)
         m_pDB = std::move(pPreloaded);
     else
-        CClubFile::Read(rStream, m_pDB);
+        CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
     m_bUnsaved = false;
 }
 
@@ -279,10 +281,15 @@ bool CTBKDoc::Save()
 {
     if (m_pShared != nullptr && CClubSQL::IsDatabase(m_strPath))
         return SaveToDatabase();
+    if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)
+        return false;
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;
     if (bSaved)
+    {
         Unshare();
+        m_nFileVersion = CClubFile::VERSION;
+    }
     return bSaved;
 }

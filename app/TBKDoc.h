@@ -1,15 +1,17 @@
 // CTBKDoc: the application's document, one open club. It owns the club
 // database; views and commands reach the tables through DB(). The file is
 // the club file: the header and the database image, read whole before it
-// takes the place of the club in memory. A club may live in an SQL database
-// instead (its path is then the database's target, never with a password):
-// the document owns the shared club (CSharedClub) that holds the club and its
-// connection, saves only what changed, never over another officer's change,
-// and brings in what others saved.
+// takes the place of the club in memory. A club read from a file of an older
+// version is saved in the current one only once the user agrees. A club may
+// live in an SQL database instead (its path is then the database's target,
+// never with a password): the document owns the shared club (CSharedClub)
+// that holds the club and its connection, saves only what changed, never
+// over another officer's change, and brings in what others saved.
 #pragma once
 
 #include "sash/gui/SDIDoc.h"
 
+#include <cstdint>
 #include <memory>
 
 class CClubConflicts;
@@ -34,8 +36,18 @@ public:
     void Read(CStream& rStream) override;
     void Write(CStream& rStream) override;
     // Saving clears the tables' change counts as it writes them; a save that
-    // fails keeps the document modified all the same.
+    // fails keeps the document modified all the same. A club read from a
+    // version-1 file asks first whether to save it in the new format; No
+    // saves nothing (false) and leaves the club as modified as it was.
     bool Save() override;
+
+    // The question before a club of an older file version is first saved.
+    static constexpr const char* NEW_FORMAT_QUESTION =
+        "This club file will be saved in the new format, which older versions of Pitchlore cannot open. Save?";
+
+    // The version of the file the club was read from, or of the last save;
+    // the current version for a new club and one kept in a database.
+    uint16_t FileVersion() const { return m_nFileVersion; }
 
     CTBKDB& DB() const;
 
@@ -75,4 +87,5 @@ private:
     std::unique_ptr<CTBKDB> m_pDB;              // the club of a club file; null while shared
     std::unique_ptr<CSharedClub> m_pShared;     // the club kept in a database, or null
     bool m_bUnsaved;                            // a failed save left changes out of the file
+    uint16_t m_nFileVersion;                    // CClubFile's version of the file read or written
 };

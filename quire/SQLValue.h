@@ -3,11 +3,11 @@
 // UTF-8 text, an instant (seconds since 1970-01-01 00:00:00 UTC), a date
 // without a time, a calendar timestamp, or null. The conversion to and from
 // the field lives here, so that every source reads and writes the same
-// values: texts are Windows-1252 in a field and UTF-8 in the database; a
-// date-only column (CColumn::DateOnly) goes out as the local day of its
-// value and comes back as local midnight of that day; every other date and
-// time column keeps the instant its time_t names. A plain value; it owns its
-// text.
+// values: texts are UTF-8 in a field and in the database alike (a char
+// column's one byte is a Windows-1252 character); a date-only column
+// (CColumn::DateOnly) goes out as the local day of its value and comes back
+// as local midnight of that day; every other date and time column keeps the
+// instant its time_t names. A plain value; it owns its text.
 #pragma once
 
 #include "quire/TimeStamp.h"
@@ -50,11 +50,12 @@ public:
     // Stores the value into a field of a row that is not in a table yet.
     // Throws CSQLException (VALUE_ERROR) naming the table and column when the
     // field cannot hold it: null in a column that needs a value, a number
-    // out of range or not finite (an infinity, not a number), a text longer
-    // than the column, a foreign key to no row, a value of the wrong kind, a
-    // date whose local midnight no time value holds. A DATE becomes local
-    // midnight of its day through rMidnights, which a read keeps for all its
-    // values; the form without it makes a cache of its own.
+    // out of range or not finite (an infinity, not a number), a text that is
+    // not UTF-8 or longer than the column in characters, a foreign key to no
+    // row, a value of the wrong kind, a date whose local midnight no time
+    // value holds. A DATE becomes local midnight of its day through
+    // rMidnights, which a read keeps for all its values; the form without it
+    // makes a cache of its own.
     void StoreIn(CField& rField, CMidnightCache& rMidnights) const;
     void StoreIn(CField& rField) const;
 

@@ -31,7 +31,7 @@ const Noun s_aNouns[] = {
     {"FixStatTypes", "fixture statistic type", 1, -1},
     {"OppStatTypes", "opponent statistic type", 1, -1},
     {"RefStatTypes", "referee statistic type", 1, -1},
-    {"AcctTrans", "account transaction", -1, -1},
+    {"AcctTrans", "account transaction", CAcctTrans::DESCRIPTION, -1},
 };
 }   // namespace
 
@@ -86,7 +86,7 @@ CString CClubConflicts::RecordName(CTBKDB& rDB, const CTable& rTable, const CRow
         if (std::strcmp(rNoun.pszTable, rTable.Name()) != 0)
             continue;
         strName = rNoun.pszNoun;
-        if (pRow != nullptr && rNoun.nFirst != -1)
+        if (pRow != nullptr && rNoun.nFirst != -1 && *(*pRow)[rNoun.nFirst].GetString() != '\0')
             return strName + " " +
                    (rNoun.nSecond == -1 ? CString((*pRow)[rNoun.nFirst].GetString())
                                         : FormatName(*pRow, rNoun.nFirst, rNoun.nSecond, true));

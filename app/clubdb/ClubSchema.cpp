@@ -2,12 +2,15 @@
 
 #include "app/club/Accounts.h"
 #include "app/club/BalSheet.h"
+#include "app/club/ClubFile.h"
 #include "app/club/MemberCodes.h"
 #include "app/club/Members.h"
 #include "app/club/TBKDB.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
+#include "quire/ImageForm.h"
 #include "quire/Row.h"
+#include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
 #include "quire/SQLException.h"
 #include "quire/SQLParams.h"
@@ -71,6 +74,7 @@ std::vector<Lookup> Lookups()
         {"UnavailReasons", List(CMemberCodes::Reasons())},
         {"AccountTypes", {"Fixed", "Transactional"}},
         {"AmountTypes", {"None", "Fixed", "From lines"}},
+        {"Formations", {"4-4-2", "5-3-2"}},
     };
 }
 
@@ -126,13 +130,17 @@ CSQLValue Text(const char* pszText)
 
 CClubSchema::EForm CClubSchema::Check(const CTBKDB& rDB, CSQLSource& rSource)
 {
-    CStrArray vFaults = CSQLSchema(rDB).Faults(rSource);
     if (!rSource.TableExists(STATE_TABLE))
     {
+        const EForm eForm = LacksVersion2Columns(rDB, rSource) ? EForm::VERSION_1 : EForm::OLDER;
+        CTBKDB oForm;
+        ReadColumnsOf(oForm, eForm);
+        const CStrArray vFaults = CSQLSchema(oForm).Faults(rSource);
         if (vFaults.Size() != 0)
             Refuse(vFaults);
-        return EForm::OLDER;
+        return eForm;
     }
+    CStrArray vFaults = CSQLSchema(rDB).Faults(rSource);
     const std::vector<int64_t> vVersion = Numbers(rSource, "SELECT " + Quoted("SchemaVersion") + " FROM " + Quoted(STATE_TABLE));
     if (vVersion.size() != 1 || vVersion[0] > VERSION)
     {
@@ -147,6 +155,40 @@ CClubSchema::EForm CClubSchema::Check(const CTBKDB& rDB, CSQLSource& rSource)
     if (vFaults.Size() != 0)
         Refuse(vFaults);
     return EForm::SHARED;
+}
+
+// Told by each table's columns as "SELECT *" finds them, which a server
+// answers whatever the table holds: a query naming a column the table lacks
+// would end the transaction there.
+bool CClubSchema::LacksVersion2Columns(const CTBKDB& rDB, CSQLSource& rSource)
+{
+    bool bLacks = false;
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        const CTable& rTable = rDB.Table(n);
+        const int nColumns = CClubFile::FormOf(rDB, rTable, CClubFile::VERSION_1).nColumns;
+        if (nColumns == ImageForm::ALL_COLUMNS || !rSource.TableExists(rTable.Name()))
+            continue;
+        const std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery("SELECT * FROM " + Quoted(rTable.Name()) + " LIMIT 0");
+        bool bHolds = false;
+        for (int k = 0; k < pCursor->ColumnCount(); ++k)
+            bHolds |= std::strcmp(pCursor->Column(k).m_strName, rTable.Column(nColumns).Name()) == 0;
+        if (bHolds)
+            return false;   // a table of version 2's columns: the form is not version 1's
+        bLacks = true;
+    }
+    return bLacks;
+}
+
+void CClubSchema::ReadColumnsOf(CTBKDB& rDB, EForm eForm)
+{
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        CTable& rTable = rDB.Table(n);
+        const int nColumns = eForm == EForm::VERSION_1 ? CClubFile::FormOf(rDB, rTable, CClubFile::VERSION_1).nColumns
+                                                       : ImageForm::ALL_COLUMNS;
+        rTable.SetSQLColumns(nColumns == ImageForm::ALL_COLUMNS ? CTable::ALL_COLUMNS : nColumns);
+    }
 }
 
 CStrArray CClubSchema::SharedFaults(const CTBKDB& rDB, CSQLSource& rSource)
@@ -307,19 +349,15 @@ void CClubSchema::CreateViews(const CTBKDB& rDB, CSQLSource& rSource)
             continue;
         const CTable& rTable = rDB.Table(nTable);
         CString strColumns;
-        int nMoney = 0;
         for (int k = 0; k < rTable.ColumnCount(); ++k)
         {
             const CString strName = Quoted(rTable.Column(k).Name());
             bool bMoney = false;
             for (const char* pszColumn : rMoney.vColumns)
                 bMoney |= std::strcmp(pszColumn, rTable.Column(k).Name()) == 0;
-            nMoney += bMoney ? 1 : 0;
             strColumns += strColumns.Empty() ? "" : ", ";
             strColumns += bMoney ? "CAST(" + strName + " / 100.0 AS NUMERIC(10,2)) AS " + strName : strName;
         }
-        if (nMoney == 0)
-            continue;   // a table whose money columns are still to come (the account transactions')
         rSource.ExecDirect("CREATE VIEW " + Quoted(CString(rMoney.pszTable) + s_apszViewSuffix) + " AS SELECT " +
                            strColumns + " FROM " + Quoted(rTable.Name()) +
                            (HasTotalRow(rTable) ? " WHERE NOT " + Quoted("IsTotal") : CString()));

@@ -4,7 +4,8 @@
 // balance sheet and the accounts gain "IsTotal", true on the TOTAL row; a
 // view "<table>InPounds" shows each table holding money without its TOTAL
 // row and with its amounts in pounds; lookup tables name the codes (teams,
-// positions, reasons, account and amount types); "ClubState" holds the
+// positions, reasons, account and amount types,
+// formations); "ClubState" holds the
 // form's version and the number of the last save, "DeletedRows" what each
 // save deleted; identities come from a sequence per table on PostgreSQL and
 // from "IdentityCounters" in SQLite, so two programs adding rows at once
@@ -37,8 +38,9 @@ public:
     // What a database holds.
     enum class EForm
     {
-        SHARED,   // the shared form of this version
-        OLDER     // an export of an older version: read as a copy, never written back
+        SHARED,    // the shared form of this version
+        OLDER,     // an export of an older version: read as a copy, never written back
+        VERSION_1  // the same of a club of file version 1, whose tables lack the columns version 2 added
     };
 
     // The form of the club the database holds. Throws CSQLException:
@@ -46,6 +48,10 @@ public:
     // Pitchlore club: ..."), or the source's own failure. rDB is a club of
     // the tables to look for (a new one will do).
     static EForm Check(const CTBKDB& rDB, CSQLSource& rSource);
+    // The columns the club's tables are read with from a database of the
+    // form: a VERSION_1 export holds each table's version-1 columns alone
+    // (the others take their new-row values); every other form, all.
+    static void ReadColumnsOf(CTBKDB& rDB, EForm eForm);
 
     // Drops what the database holds of a club and creates the shared form,
     // its club tables empty; CreateIndexes then indexes them, best once the
@@ -82,5 +88,7 @@ private:
     static void DropAll(const CTBKDB& rDB, CSQLSource& rSource);
     static CString SequenceOf(const CTable& rTable);
     static CStrArray SharedFaults(const CTBKDB& rDB, CSQLSource& rSource);
+    // Whether the tables that gained columns in club file version 2 all lack them.
+    static bool LacksVersion2Columns(const CTBKDB& rDB, CSQLSource& rSource);
     [[noreturn]] static void Refuse(const CStrArray& vFaults);
 };

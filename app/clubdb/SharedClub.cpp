@@ -138,7 +138,9 @@ CTBKDB& CSharedClub::Open()
                 Attach(*pDB);
                 m_nSeen = CClubSchema::LastVersion(m_rSource, false);
             }
+            CClubSchema::ReadColumnsOf(*pDB, eForm);
             pDB->Read(m_rSource);
+            CClubSchema::ReadColumnsOf(*pDB, CClubSchema::EForm::SHARED);   // written whole from now on
             CClubSchema::ReadCounters(*pDB, m_rSource, eForm);
         });
     }

@@ -17,6 +17,7 @@
 #include "sash/core/Date.h"
 #include "support/BytesWritten.h"
 #include "support/FailingSource.h"
+#include "sash/core/Utf8.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/DemoClub.h"
@@ -33,19 +34,19 @@
 
 namespace
 {
-// A text of exactly nLength characters holding the awkward ones: the pound
-// and euro signs, a byte the code page leaves undefined, quotes, semicolons,
-// a line break.
+// A text of exactly nLength characters holding the awkward ones: letters of
+// two, three and four bytes, the pound and euro signs, a C1 control, quotes,
+// semicolons, a line break.
 std::string Awkward(int nLength)
 {
-    const std::string strPattern = "\xA3\x80\x81\xFF'\";--\r\nx";
+    const std::string strPattern = "£€\u0081ÿŁ山😀'\";--\r\nx";
     std::string strText;
-    while (static_cast<int>(strText.size()) < nLength)
+    while (CUtf8::Length(strText) < nLength)
         strText += strPattern;
-    return strText.substr(0, static_cast<size_t>(nLength));
+    return std::string(CUtf8::Left(strText, nLength));
 }
 
-// Every text field of the row at its column's full length.
+// Every text field of the row at its column's full length in characters.
 void FillTexts(CRow& rRow, char cTag)
 {
     for (int k = 0; k < rRow.ColumnCount(); ++k)
@@ -53,9 +54,8 @@ void FillTexts(CRow& rRow, char cTag)
         const CColumn& oColumn = rRow[k].Column();
         if (oColumn.ColType() != QRCT_FXDSTR && oColumn.ColType() != QRCT_VARSTR)
             continue;
-        std::string strText = Awkward(oColumn.Length());
-        strText[0] = cTag;   // names stay different from each other
-        rRow[k] = strText.c_str();
+        // The tag first, so that names stay different from each other.
+        rRow[k] = (std::string(1, cTag) + Awkward(oColumn.Length() - 1)).c_str();
     }
 }
 
@@ -92,8 +92,21 @@ void BuildEdgeClub(CTBKDB& rDB)
     rDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
     // A team sheet's date is a moment: the limits of a time value.
-    oData.AddTeamSheet({})[CTeamSels::DATE] = static_cast<time_t>(INT32_MAX);   // every place null
-    oData.AddTeamSheet({&rCid, &rAnn})[CTeamSels::DATE] = static_cast<time_t>(INT32_MIN);   // two places
+    oData.AddTeamSheet({})[CTeamSels::DATE] = static_cast<time_t>(INT32_MAX);   // every place null, 4-4-2, no fixture
+    CRow& rSheet = oData.AddTeamSheet({&rCid, &rAnn});                           // two places, the rest null
+    rSheet[CTeamSels::DATE] = static_cast<time_t>(INT32_MIN);
+    rSheet[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
+    rSheet[CTeamSels::FIXTURE_ID] = rDB.m_oFixtures.Row(1)[CFixtures::ID].GetInt();
+    for (const int nAmount : {INT_MIN, -1, 0, INT_MAX})
+    {
+        auto pLine = rDB.m_oAcctTrans.CreateRow();
+        (*pLine)[CAcctTrans::ACCOUNT_ID] = rDB.m_oAccounts.Row(2)[CAccounts::ID].GetInt();
+        (*pLine)[CAcctTrans::DATE] = static_cast<time_t>(nAmount < 0 ? INT32_MIN : 1726358400);
+        (*pLine)[CAcctTrans::AMOUNT] = nAmount;
+        (*pLine)[CAcctTrans::CLEARED] = nAmount < 0;
+        FillTexts(*pLine, 'T');
+        rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+    }
     oData.AddStat(rDB.m_oMemStats, 3, 1, -0.125);
     oData.AddStat(rDB.m_oMemStats, 99, 2, 1e300);
     oData.AddStat(rDB.m_oFixStats, 1, 1, 0.1);

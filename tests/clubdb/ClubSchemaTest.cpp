@@ -1,7 +1,8 @@
 // The club's form in SQLite and PostgreSQL as a person querying it meets it:
 // the TOTAL rows marked and left out of the views, money in pounds there,
 // days as dates, the codes named in lookup tables; and an export of an older
-// version (UTC times, no versions) still read, dates and all.
+// version (UTC times, no versions) still read, dates and all, also one of a
+// club of file version 1.
 #include "app/clubdb/ClubSchema.h"
 
 #include "app/club/ClubDates.h"
@@ -18,6 +19,7 @@
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
 #include "sash/core/Date.h"
+#include "sash/core/LocalCalendar.h"
 #include "support/BytesWritten.h"
 #include "support/SQLTestDatabase.h"
 #include "support/ZoneScope.h"
@@ -70,6 +72,18 @@ int SumOf(const CTable& rTable, int nColumn, bool bWithTotal)
     return nSum;
 }
 
+// Pitch hire of 45.50 paid out of the club's first account on Sunday
+// 15 September 2024.
+void AddTransaction(CTBKDB& rDB)
+{
+    std::unique_ptr<CRow> pRow = rDB.m_oAcctTrans.CreateRow();
+    (*pRow)[CAcctTrans::ACCOUNT_ID] = rDB.m_oAccounts.Row(1)[CAccounts::ID].GetInt();
+    (*pRow)[CAcctTrans::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(15, 9, 2024)));
+    (*pRow)[CAcctTrans::DESCRIPTION] = "Pitch hire";
+    (*pRow)[CAcctTrans::AMOUNT] = -4550;
+    ASSERT_NE(rDB.m_oAcctTrans.InsertRow(std::move(pRow), true), nullptr);
+}
+
 class CClubSchemaTest : public testing::TestWithParam<EBackend>
 {
 protected:
@@ -78,6 +92,7 @@ protected:
     void Export()
     {
         CDemoClub(m_oClub).Build();
+        AddTransaction(m_oClub);
         m_pSource = m_oDatabase.Open();
         CClubSQL::Export(m_oClub, *m_pSource);
     }
@@ -116,6 +131,8 @@ TEST_P(CClubSchemaTest, TheTotalRowsAreMarkedAndTheViewsInPoundsLeaveThemOut)
     const int nFee = m_oClub.m_oSubs.Row(0)[CSubs::FEE].GetInt();
     const std::string strFee = Text(rSource, "SELECT CAST(\"Fee\" AS TEXT) FROM \"SubsInPounds\" LIMIT 1");
     EXPECT_DOUBLE_EQ(std::strtod(strFee.c_str(), nullptr), nFee / 100.0);
+    EXPECT_DOUBLE_EQ(std::strtod(Text(rSource, "SELECT CAST(\"Amount\" AS TEXT) FROM \"AcctTransInPounds\"").c_str(), nullptr),
+                     -45.5);
     if (!SQLite())
     {
         EXPECT_EQ(strFee.substr(strFee.size() - 3, 1), ".");   // two decimals
@@ -137,7 +154,8 @@ TEST_P(CClubSchemaTest, TheCodesAreNamedInLookupTables)
         int nCode;
         const char* pszName;
     } aCases[] = {{"Teams", 1, "1st Team"},   {"Positions", 1, "Goalkeeper"},  {"UnavailReasons", 1, "Injured"},
-                  {"AccountTypes", 1, "Transactional"}, {"AmountTypes", 2, "From lines"}};
+                  {"AccountTypes", 1, "Transactional"}, {"AmountTypes", 2, "From lines"},
+                  {"Formations", 1, "5-3-2"}};
     for (const auto& rCase : aCases)
     {
         SCOPED_TRACE(rCase.pszTable);
@@ -164,7 +182,7 @@ TEST_P(CClubSchemaTest, DaysAreDatesAndMomentsAreTimesWithTheirZone)
     if (!SQLite())
     {
         for (const auto& [pszTable, pszType] :
-             {std::pair{"Fixtures", "date"}, {"BalanceSheet", "date"}, {"MemStats", "date"},
+             {std::pair{"Fixtures", "date"}, {"BalanceSheet", "date"}, {"MemStats", "date"}, {"AcctTrans", "date"},
               {"TeamSels", "timestamp with time zone"}})
         {
             SCOPED_TRACE(pszTable);
@@ -179,10 +197,11 @@ TEST_P(CClubSchemaTest, DaysAreDatesAndMomentsAreTimesWithTheirZone)
     // 10:30 that morning.
     EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"Fixtures\" WHERE \"ID\" = 1"), "2024-09-01");
     EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"TeamSels\" WHERE \"ID\" = 1"), "2024-11-17 10:30:00+00:00");
+    EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"AcctTrans\""), "2024-09-15");
     const std::string strScript =
         "import sqlite3, sys\n"
         "c = sqlite3.connect(sys.argv[1], detect_types=sqlite3.PARSE_DECLTYPES)\n"
-        "for t in ('Fixtures', 'BalanceSheet', 'MemStats', 'TeamSels'):\n"
+        "for t in ('Fixtures', 'BalanceSheet', 'MemStats', 'AcctTrans', 'TeamSels'):\n"
         "    v = c.execute('SELECT \"Date\" FROM \"%s\" LIMIT 1' % t).fetchone()[0]\n"
         "    print(t, type(v).__name__, v)\n";
     const std::string strPy = m_oDatabase.Dir().File("read.py");
@@ -201,6 +220,7 @@ TEST_P(CClubSchemaTest, DaysAreDatesAndMomentsAreTimesWithTheirZone)
     EXPECT_NE(strText.find("Fixtures date 2024-09-01"), std::string::npos) << strText;
     EXPECT_NE(strText.find("BalanceSheet date "), std::string::npos) << strText;
     EXPECT_NE(strText.find("MemStats date "), std::string::npos) << strText;
+    EXPECT_NE(strText.find("AcctTrans date 2024-09-15"), std::string::npos) << strText;
     EXPECT_NE(strText.find("TeamSels str 2024-11-17 10:30:00+00:00"), std::string::npos) << strText;
 }
 
@@ -217,6 +237,7 @@ TEST_P(CClubSchemaTest, AnExportOfTheVersionBeforeIsStillRead)
         const CZoneScope oZone(pszZone);
         CTBKDB oClub;
         CDemoClub(oClub).Build();
+        AddTransaction(oClub);
         std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
         CClubSQL::Export(oClub, *pSource);
         // Back to the older form, as the version before wrote it.
@@ -227,9 +248,14 @@ TEST_P(CClubSchemaTest, AnExportOfTheVersionBeforeIsStillRead)
             const char* pszTable;
             bool bDay;
         } aDates[] = {{"Fixtures", true}, {"BalanceSheet", true}, {"TeamSels", false},
-                      {"MemStats", true}, {"FixStats", true},     {"OppStats", true},  {"RefStats", true}};
+                      {"MemStats", true}, {"FixStats", true},     {"OppStats", true},  {"RefStats", true},
+                      {"AcctTrans", true}};
         if (!SQLite())
-            pSource->ExecDirect("DROP VIEW \"BalanceSheetInPounds\"");   // the views were never there
+        {
+            // The views were never there.
+            pSource->ExecDirect("DROP VIEW \"BalanceSheetInPounds\"");
+            pSource->ExecDirect("DROP VIEW \"AcctTransInPounds\"");
+        }
         for (const auto& rDate : aDates)
         {
             const std::string strTable = std::string("\"") + rDate.pszTable + "\"";
@@ -256,6 +282,64 @@ TEST_P(CClubSchemaTest, AnExportOfTheVersionBeforeIsStillRead)
         EXPECT_EQ(DumpOf(*pBack), DumpOf(oClub));
         ExpectSound(*pBack);
     }
+}
+
+// An export of a club of file version 1: the team sheets without their
+// formation and fixture, the transactions' table with its identity alone.
+// It is read as a copy, the columns it lacks given their new-row values, and
+// saved to a database again it is in the shared form, whole.
+TEST_P(CClubSchemaTest, AnExportOfAVersion1ClubIsStillRead)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    CTBKDB oClub;
+    CDemoClub(oClub).Build();
+    oClub.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
+    oClub.m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID] = oClub.m_oFixtures.Row(0)[CFixtures::ID].GetInt();
+    {
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        CClubSQL::Export(oClub, *pSource);
+        for (const char* pszTable : {"ClubState", "DeletedRows"})
+            pSource->ExecDirect((std::string("DROP TABLE \"") + pszTable + "\"").c_str());
+        pSource->ExecDirect("DROP VIEW \"AcctTransInPounds\"");
+        CTBKDB oVersion1;
+        CClubSchema::ReadColumnsOf(oVersion1, CClubSchema::EForm::VERSION_1);
+        for (const char* pszTable : {"TeamSels", "AcctTrans"})
+        {
+            const CTable& rTable = oVersion1.Table(oVersion1.FindTable(pszTable));
+            ASSERT_LT(rTable.SQLColumns(), rTable.ColumnCount()) << pszTable;
+            std::string strColumns, strDeclared;
+            for (int k = 0; k < rTable.SQLColumns(); ++k)
+            {
+                const std::string strColumn = CSQLSource::QuoteName(rTable.Column(k).Name()).c_str();
+                strColumns += (k == 0 ? "" : ", ") + strColumn;
+                strDeclared += (k == 0 ? "" : ", ") + strColumn + " " + pSource->TypeName(rTable.Column(k)).c_str();
+            }
+            const std::string strName = std::string("\"") + pszTable + "\"";
+            pSource->ExecDirect(("CREATE TABLE \"Old\" (" + strDeclared + ")").c_str());
+            pSource->ExecDirect(("INSERT INTO \"Old\" SELECT " + strColumns + " FROM " + strName).c_str());
+            pSource->ExecDirect(("DROP TABLE " + strName).c_str());
+            pSource->ExecDirect(("ALTER TABLE \"Old\" RENAME TO " + strName).c_str());
+        }
+    }
+    std::unique_ptr<CSQLSource> pReader = m_oDatabase.Open();
+    pReader->BeginRead();
+    EXPECT_EQ(CClubSchema::Check(CTBKDB(), *pReader), CClubSchema::EForm::VERSION_1);
+    pReader->Commit();
+    const std::unique_ptr<CTBKDB> pBack = CClubSQL::Import(*pReader);
+    // What version 1 did not hold: every sheet in 4-4-2, for no fixture.
+    for (int n = 0; n < oClub.m_oTeamSels.RowCount(); ++n)
+    {
+        oClub.m_oTeamSels.Row(n)[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_442);
+        oClub.m_oTeamSels.Row(n)[CTeamSels::FIXTURE_ID] = null;
+    }
+    EXPECT_EQ(DumpOf(*pBack), DumpOf(oClub));
+    ExpectSound(*pBack);
+
+    const std::unique_ptr<CSQLSource> pAgain = m_oDatabase.Open();
+    CClubSQL::Export(*pBack, *pAgain);
+    pAgain->BeginRead();
+    EXPECT_EQ(CClubSchema::Check(CTBKDB(), *pAgain), CClubSchema::EForm::SHARED);
+    pAgain->Commit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSchemaTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),

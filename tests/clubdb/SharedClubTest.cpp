@@ -51,6 +51,22 @@ struct COfficer
 
     CTBKDB& Club() const { return *m_oShared.Club(); }
 
+    // A save another officer's change refuses: the records it names (none
+    // after a failure when it went through).
+    CClubConflicts RefusedSave()
+    {
+        try
+        {
+            m_oShared.Save();
+            ADD_FAILURE() << "the save went through";
+        }
+        catch (const CClubConflictException& e)
+        {
+            return e.Conflicts();
+        }
+        return CClubConflicts();
+    }
+
     CSharedClub m_oShared;   // the connection, the club and its versions
 };
 
@@ -137,17 +153,8 @@ TEST_P(CSharedClubTest, TheSameRecordRefusesTheSecondSaveWholeNamingItAndAReload
     pSecretary->m_oShared.Save();
     const std::string strBefore = DumpOf(Fresh()->Club());
 
-    CClubConflicts oConflicts;
-    try
-    {
-        pTreasurer->m_oShared.Save();
-        ADD_FAILURE() << "the second save went through";
-    }
-    catch (const CClubConflictException& e)
-    {
-        oConflicts = e.Conflicts();
-        EXPECT_STREQ(e.ErrorText(), "The member Bamford, Tom was changed by someone else since you opened the club.");
-    }
+    const CClubConflicts oConflicts = pTreasurer->RefusedSave();
+    EXPECT_STREQ(oConflicts.Text(), "The member Bamford, Tom was changed by someone else since you opened the club.");
     ASSERT_EQ(oConflicts.Count(), 1);
     // Refused whole: the treasurer's other change is not in the database...
     EXPECT_EQ(DumpOf(Fresh()->Club()), strBefore);
@@ -234,17 +241,10 @@ TEST_P(CSharedClubTest, ADeleteMeetsAnUpdate)
         COfficer& rFirst = rCase.bDeleterFirst ? *pSecretary : *pTreasurer;
         COfficer& rSecond = rCase.bDeleterFirst ? *pTreasurer : *pSecretary;
         rFirst.m_oShared.Save();
-        try
-        {
-            rSecond.m_oShared.Save();
-            ADD_FAILURE() << "the second save went through";
-        }
-        catch (const CClubConflictException& e)
-        {
-            EXPECT_STREQ(e.ErrorText(), rCase.pszRefusal);
-            // Taking the database's side gives the first saver's result.
-            EXPECT_TRUE(rSecond.m_oShared.Reload(e.Conflicts()).Empty());
-        }
+        const CClubConflicts oConflicts = rSecond.RefusedSave();
+        EXPECT_STREQ(oConflicts.Text(), rCase.pszRefusal);
+        // Taking the database's side gives the first saver's result.
+        EXPECT_TRUE(rSecond.m_oShared.Reload(oConflicts).Empty());
         rSecond.m_oShared.Save();
         auto pFresh = Fresh();
         EXPECT_EQ(DumpOf(pFresh->Club()), DumpOf(rSecond.Club()));
@@ -336,18 +336,45 @@ TEST_P(CSharedClubTest, MoneyChangedOnDifferentItemsAddsUpAndOnTheSameItemConfli
     CClubTestData(pSecretary->Club()).PayTowards(Item(*pSecretary, "Kit"), pSecretary->Member("Ashworth"), 100);
     CClubTestData(pTreasurer->Club()).PayTowards(Item(*pTreasurer, "Kit"), pTreasurer->Member("Ashworth"), 200);
     pTreasurer->m_oShared.Save();
-    try
-    {
-        pSecretary->m_oShared.Save();
-        ADD_FAILURE() << "the second save went through";
-    }
-    catch (const CClubConflictException& e)
-    {
-        EXPECT_STREQ(e.ErrorText(), "The balance-sheet item Kit was changed by someone else since you opened the club.\n"
-                                    "The subscription lines of the balance-sheet item Kit were changed by someone else "
-                                    "since you opened the club.");
-    }
+    EXPECT_STREQ(pSecretary->RefusedSave().Text(),
+                 "The balance-sheet item Kit was changed by someone else since you opened the club.\n"
+                 "The subscription lines of the balance-sheet item Kit were changed by someone else "
+                 "since you opened the club.");
     ExpectSound(pSecretary->Club());
+}
+
+// The ledger's transactions and a team sheet's formation and fixture are
+// records like any other: saved by one and brought in by the other, and the
+// same transaction changed by both is named by its description.
+TEST_P(CSharedClubTest, TransactionsAndTeamSheetsFormationsAreSharedLikeEveryRecord)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    auto pSecretary = Officer();
+    auto pTreasurer = Officer();
+    CTBKDB& rClub = pSecretary->Club();
+    auto pTrans = rClub.m_oAcctTrans.CreateRow();
+    (*pTrans)[CAcctTrans::ACCOUNT_ID] = rClub.m_oAccounts.Row(1)[CAccounts::ID].GetInt();
+    (*pTrans)[CAcctTrans::DESCRIPTION] = "Pitch hire";
+    (*pTrans)[CAcctTrans::AMOUNT] = -4550;
+    ASSERT_NE(rClub.m_oAcctTrans.InsertRow(std::move(pTrans), true), nullptr);
+    CRow& rSheet = rClub.m_oTeamSels.Row(0);
+    rSheet[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
+    pSecretary->m_oShared.Save();
+
+    EXPECT_TRUE(pTreasurer->m_oShared.Refresh().Empty());
+    CTBKDB& rTheirs = pTreasurer->Club();
+    ASSERT_EQ(rTheirs.m_oAcctTrans.RowCount(), 1);
+    EXPECT_EQ(rTheirs.m_oAcctTrans.Row(0)[CAcctTrans::AMOUNT].GetInt(), -4550);
+    EXPECT_EQ(CTeamSels::FormationOf(rTheirs.m_oTeamSels.Row(0)), CTeamSels::FORMATION_532);
+
+    rClub.m_oAcctTrans.Row(0)[CAcctTrans::AMOUNT] = -4600;
+    rTheirs.m_oAcctTrans.Row(0)[CAcctTrans::AMOUNT] = -4500;
+    pSecretary->m_oShared.Save();
+    EXPECT_STREQ(pTreasurer->RefusedSave().Text(),
+                 "The account transaction Pitch hire was changed by someone else since you opened the club.");
+    auto pFresh = Fresh();
+    EXPECT_EQ(pFresh->Club().m_oAcctTrans.Row(0)[CAcctTrans::AMOUNT].GetInt(), -4600);
+    ExpectSound(pFresh->Club());
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CSharedClubTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),

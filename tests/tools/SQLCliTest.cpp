@@ -126,11 +126,22 @@ TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
     const std::string strDemo = DemoFile();
     ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
     {
+        // The transactions' table again with the club's columns and the row
+        // versions but no key, holding a thousand transactions of the demo's
+        // bank account.
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
+        CTBKDB oSchema;
+        const CTable& rTrans = oSchema.m_oAcctTrans;
+        std::string strColumns;
+        for (int k = 0; k < rTrans.ColumnCount(); ++k)
+            strColumns += std::string(CSQLSource::QuoteName(rTrans.Column(k).Name()).c_str()) + " " +
+                          pSource->TypeName(rTrans.Column(k)).c_str() + ", ";
+        pSource->ExecDirect("DROP VIEW IF EXISTS \"AcctTransInPounds\"");
         pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
-        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL, \"RowVersion\" BIGINT NOT NULL)");
+        pSource->ExecDirect(("CREATE TABLE \"AcctTrans\" (" + strColumns + "\"RowVersion\" BIGINT NOT NULL)").c_str());
         pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
-                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 1 FROM n");
+                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 2, '2026-08-29', 'Sub ' || k, "
+                            "'', 500, 0, '', 1 FROM n");
     }
     const std::string strOut = File("out.tbk");
     CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it
