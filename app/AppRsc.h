@@ -30,7 +30,7 @@ enum
 // The New Season dialog and its controls.
 enum
 {
-    IDD_NEW_SEASON = 5030,
+    IDD_NEW_SEASON = 5032,
     IDC_NS_PATH = 6201,         // the new club's file
     IDC_NS_BROWSE = 6202,       // Browse...
     IDC_NS_CARRIED = 6203,      // what carries and what stays behind
@@ -47,6 +47,17 @@ constexpr int ID_FILE_CLOSE = 105;
 constexpr int ID_FILE_MRU_FIRST = 106;
 constexpr int ID_FILE_MRU_LAST = 109;
 constexpr int ID_FILE_EXIT = 110;
+// A club kept in an SQL database.
+constexpr int ID_FILE_OPEN_DB = 111;   // Open Database...
+constexpr int ID_FILE_SAVE_DB = 112;   // Save To Database...
+constexpr int ID_FILE_REFRESH = 113;   // what others saved to the database, brought in
+
+// The shell's dialogs and their controls.
+constexpr int IDD_OPEN_DATABASE = 5030;
+constexpr int IDD_SAVE_DATABASE = 5031;
+constexpr int IDC_DB_TARGET = 1100;   // the database's URI, service or file
+constexpr int IDC_DB_BROWSE = 1101;
+
 constexpr int ID_FILE_NEW_SEASON = 119;   // next season's club from this one
 
 constexpr int ID_EDIT_UNDO = 151;   // takes back the newest step

@@ -58,6 +58,10 @@ public:
     void OnFileNewSeasonCmd();
     void OnEditUndoCmd();
     void OnEditRedoCmd();
+    // A club kept in an SQL database.
+    void OnFileOpenDbCmd();
+    void OnFileSaveDbCmd();
+    void OnFileRefreshCmd();
     void OnViewCmd(int iCmdID);
     void OnClubDetailsCmd();
     void OnDataViewCmd(int iCmdID);
@@ -78,6 +82,7 @@ public:
     void OnUIClose();
     void OnUIMRUFiles();
     void OnUIEditMenu();
+    void OnUIDatabase();
     void OnUIViewMenu();
     void OnUIClubMenu();
     void OnUIDataViewMenu();
@@ -96,6 +101,9 @@ private:
     // The club details dialog, on the club's one ClubDetails row; true on OK.
     // REQUIRES: a club is open
     bool RunClubDetailsDlg();
+    // After rows came in from a database (a save, a refresh, a reload): the
+    // list on screen shows them; the others fill again when shown.
+    void ShowWhatCameIn();
     // The About dialog.
     void RunAboutDlg();
     // Takes the step back (bUndo) or makes it again, and shows the club as

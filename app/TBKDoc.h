@@ -1,10 +1,14 @@
 // CTBKDoc: the application's document, one open club. It owns the club
 // database and the steps Undo and Redo go through since the club was made
-// or opened (a save keeps them); views and commands reach the tables
-// through DB(). The file is the club file: the header and the database
-// image, read whole before it takes the place of the club in memory. A club
-// read from a file of an older version is saved in the current one only
-// once the user agrees.
+// or opened (a save to a club file keeps them, a save to a database does
+// not: what it wrote is the other officers' too); views and commands reach the tables through DB(). The file is
+// the club file: the header and the database image, read whole before it
+// takes the place of the club in memory. A club read from a file of an older
+// version is saved in the current one only once the user agrees. A club may
+// live in an SQL database instead (its path is then the database's target,
+// never with a password): the document owns the shared club (CSharedClub)
+// that holds the club and its connection, saves only what changed, never
+// over another officer's change, and brings in what others saved.
 #pragma once
 
 #include "sash/gui/SDIDoc.h"
@@ -12,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 
+class CClubConflicts;
+class CSharedClub;
 class CTBKDB;
 class CUndoHistory;
 
@@ -43,11 +49,28 @@ public:
         "This club file will be saved in the new format, which older versions of Pitchlore cannot open. Save?";
 
     // The version of the file the club was read from, or of the last save;
-    // the current version for a new club.
+    // the current version for a new club and one kept in a database.
     uint16_t FileVersion() const { return m_nFileVersion; }
 
-    CTBKDB& DB() const { return *m_pDB; }
+    CTBKDB& DB() const;
     CUndoHistory& History() const { return *m_pHistory; }
+
+    // A club file or a database: a read opens the one its path names (a
+    // server's URI or service, an SQLite file by its first bytes).
+    bool Load() override;
+    // A database's club: "user@server/database" or the SQLite file.
+    CString DisplayName() const override;
+    // Whether the club is kept in a database and shared from there.
+    bool Shared() const;
+    // Writes the club into the database the target names, replacing the club
+    // it held, and keeps it there from now on; false after the failure has
+    // been shown (a club kept in another database until then is left
+    // untitled and unsaved).
+    bool ExportTo(const char* pszTarget);
+    // Brings in what others saved; the records changed here and there are
+    // named and, when the user says so, taken from the database. False after
+    // a failure has been shown. REQUIRES: Shared()
+    bool Refresh();
 
     // Starts reading the club file at pszPath on a thread of its own; the
     // next document to read that same, unchanged file takes the club read
@@ -57,8 +80,21 @@ public:
     static void ForgetPreload();
 
 private:
-    std::unique_ptr<CTBKDB> m_pDB;   // the club; never null
-    std::unique_ptr<CUndoHistory> m_pHistory;   // its steps, which go before it; never null
-    bool m_bUnsaved;                 // a failed save left changes out of the file
-    uint16_t m_nFileVersion;         // CClubFile's version of the file read or written
+    bool LoadDatabase();
+    bool SaveToDatabase();
+    // Offers to take the conflicting records from the database; true when
+    // they were.
+    bool OfferReload(const CClubConflicts& rConflicts);
+    // The club goes on as a club file: the shared club lets it go.
+    void Unshare();
+    // The steps start again on the club DB() now gives; ForgetSteps before
+    // the club they were made on goes.
+    void ForgetSteps();
+    void StartSteps();
+
+    std::unique_ptr<CTBKDB> m_pDB;              // the club of a club file; null while shared
+    std::unique_ptr<CSharedClub> m_pShared;     // the club kept in a database, or null
+    std::unique_ptr<CUndoHistory> m_pHistory;   // the steps on DB(), which go before it; null only while it changes
+    bool m_bUnsaved;                            // a failed save left changes out of the file
+    uint16_t m_nFileVersion;                    // CClubFile's version of the file read or written
 };

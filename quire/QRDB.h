@@ -21,6 +21,7 @@
 #include <memory>
 
 class CJoin;
+class CRow;
 class CJoinedSet;
 class CSQLSource;
 class CStream;
@@ -92,6 +93,19 @@ public:
     // Ends the step and forgets it, the changes staying as they are.
     void AbandonStep();
     bool StepOpen() const { return m_pStep != nullptr; }
+
+    // Gives a row of a registered table with an identity another key, and
+    // every foreign key of every registered table that referred to the old
+    // one the new (counted changes). For a row whose key is provisional: one
+    // inserted here and not yet written to a shared database, which issues
+    // the keys. False, nothing changed, when another row holds the key.
+    // REQUIRES: rTable.IdentityColumn() != -1; the row is one of rTable's
+    bool Renumber(CTable& rTable, CRow& rRow, int iNew);
+
+protected:
+    // After a renumbering: references the engine does not know as foreign
+    // keys (a column naming rows of several tables) follow here.
+    virtual void OnRenumbered(CTable& rTable, int iOld, int iNew);
 
 private:
     friend class CTable;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 CTableStep::CTableStep(CTable& rTable)
@@ -68,6 +69,12 @@ void CTableStep::RowLeft(CRow& rRow)
     m_mapLeft.emplace(&rRow, CHeld{&rRow, std::unique_ptr<CRow>(&rRow), nStatus});
 }
 
+void CTableStep::RowsReordering()
+{
+    RowsLeaving();
+    m_bWholeOrder = true;
+}
+
 void CTableStep::ChangesClearing()
 {
     if (m_bKeysTaken)
@@ -99,41 +106,21 @@ bool CTableStep::Finish()
     m_rTable.m_pStep = nullptr;
     const std::vector<CRow*> vFound = RowsFound();
     const int nRows = m_rTable.m_vRows.Count();
-    int nNext = 0;
-    for (int nPlace = 0; nPlace < static_cast<int>(vFound.size()); ++nPlace)
+    int nNext = nRows;
+    if (m_bWholeOrder)
+        SortOutWholeOrder(vFound);
+    else
+        nNext = 0;
+    for (int nPlace = 0; !m_bWholeOrder && nPlace < static_cast<int>(vFound.size()); ++nPlace)
     {
         CRow* pRow = vFound[static_cast<size_t>(nPlace)];
-        const auto itImage = m_mapImages.find(pRow);
         if (nNext < nRows && m_rTable.m_vRows[nNext] == pRow)
         {
             ++nNext;
-            if (itImage != m_mapImages.end())
-            {
-                const CRow& rImage = *itImage->second.pImage;
-                bool bSame = true;
-                for (int k = 0; k < pRow->ColumnCount() && bSame; ++k)
-                    bSame = pRow->SameValue(rImage, k);
-                if (!bSame)
-                {
-                    m_vChanged.push_back(std::move(itImage->second));
-                    m_mapImages.erase(itImage);
-                }
-            }
+            KeepChanged(pRow);
             continue;
         }
-        const auto itLeft = m_mapLeft.find(pRow);
-        if (!CHECKED(itLeft != m_mapLeft.end()))
-            continue;
-        CHeld oHeld = std::move(itLeft->second);
-        m_mapLeft.erase(itLeft);
-        // A row changed before it went goes back with its first values.
-        if (itImage != m_mapImages.end())
-        {
-            oHeld.pOut->SwapValues(*itImage->second.pImage);
-            oHeld.nStatus = itImage->second.nStatus;
-            m_mapImages.erase(itImage);
-        }
-        m_vRemoved.push_back({nPlace, std::move(oHeld)});
+        RemoveFound(nPlace, pRow);
     }
     for (; nNext < nRows; ++nNext)
         m_vAdded.push_back({m_rTable.m_vRows[nNext], nullptr, 0});
@@ -145,7 +132,8 @@ bool CTableStep::Finish()
     m_nKeysShared = m_bKeysTaken ? 0 : m_nKeysFound;
     m_nEra = m_rTable.m_nEra;
 
-    const bool bChanged = !m_vRemoved.empty() || !m_vAdded.empty() || !m_vChanged.empty();
+    const bool bChanged = !m_vRemoved.empty() || !m_vAdded.empty() || !m_vChanged.empty() ||
+                          (m_bWholeOrder && m_vOrderFound != m_vOrderLeft);
     if (!bChanged && m_bOtherExact)
     {
         // The rows hold what they held: so does the change state (a value
@@ -164,6 +152,60 @@ bool CTableStep::Finish()
     return bChanged;
 }
 
+void CTableStep::KeepChanged(CRow* pRow)
+{
+    const auto itImage = m_mapImages.find(pRow);
+    if (itImage == m_mapImages.end())
+        return;
+    const CRow& rImage = *itImage->second.pImage;
+    bool bSame = true;
+    for (int k = 0; k < pRow->ColumnCount() && bSame; ++k)
+        bSame = pRow->SameValue(rImage, k);
+    if (bSame)
+        return;
+    m_vChanged.push_back(std::move(itImage->second));
+    m_mapImages.erase(itImage);
+}
+
+void CTableStep::RemoveFound(int nPlace, CRow* pRow)
+{
+    const auto itLeft = m_mapLeft.find(pRow);
+    if (!CHECKED(itLeft != m_mapLeft.end()))
+        return;
+    CHeld oHeld = std::move(itLeft->second);
+    m_mapLeft.erase(itLeft);
+    // A row changed before it went goes back with its first values.
+    if (const auto itImage = m_mapImages.find(pRow); itImage != m_mapImages.end())
+    {
+        oHeld.pOut->SwapValues(*itImage->second.pImage);
+        oHeld.nStatus = itImage->second.nStatus;
+        m_mapImages.erase(itImage);
+    }
+    m_vRemoved.push_back({nPlace, std::move(oHeld)});
+}
+
+// Every row found is kept or removed, every row of the table's not found
+// added; the orders are kept to be put back whole.
+void CTableStep::SortOutWholeOrder(const std::vector<CRow*>& vFound)
+{
+    const CTable::CRowArray& rRows = m_rTable.m_vRows;
+    const std::unordered_set<const CRow*> setLeft(rRows.begin(), rRows.end());
+    const std::unordered_set<const CRow*> setFound(vFound.begin(), vFound.end());
+    for (int nPlace = 0; nPlace < static_cast<int>(vFound.size()); ++nPlace)
+    {
+        CRow* pRow = vFound[static_cast<size_t>(nPlace)];
+        if (setLeft.contains(pRow))
+            KeepChanged(pRow);
+        else
+            RemoveFound(nPlace, pRow);
+    }
+    for (CRow* pRow : rRows)
+        if (!setFound.contains(pRow))
+            m_vAdded.push_back({pRow, nullptr, 0});
+    m_vOrderFound = vFound;
+    m_vOrderLeft.assign(rRows.begin(), rRows.end());
+}
+
 void CTableStep::AddBytes()
 {
     m_nBytes = 0;
@@ -175,6 +217,7 @@ void CTableStep::AddBytes()
         m_nBytes += rChanged.pImage->HeldBytes();
     for (const std::unique_ptr<CRow>& pKey : m_vOtherKeys)
         m_nBytes += pKey->HeldBytes();
+    m_nBytes += (m_vOrderFound.size() + m_vOrderLeft.size()) * sizeof(CRow*);
 }
 
 // ---- Taking back and making again ------------------------------------------------
@@ -183,6 +226,13 @@ bool CTableStep::Fits(bool bUndo) const
 {
     if (m_bDone != bUndo)
         return false;
+    if (m_bWholeOrder)
+    {
+        const std::vector<CRow*>& vExpected = bUndo ? m_vOrderLeft : m_vOrderFound;
+        const CTable::CRowArray& rRows = m_rTable.m_vRows;
+        return static_cast<size_t>(rRows.Count()) == vExpected.size() &&
+               std::equal(vExpected.begin(), vExpected.end(), rRows.begin());
+    }
     const int nRows = m_rTable.m_vRows.Count();
     const int nAdded = static_cast<int>(m_vAdded.size());
     if (bUndo)
@@ -209,7 +259,9 @@ void CTableStep::Apply(bool bUndo)
     const bool bCounted = !m_bOtherExact || m_rTable.m_nEra != m_nEra;
     const CCounts oBefore = Counts();
     const size_t nKeysBefore = m_rTable.m_vDeletedKeys.size();
-    if (bUndo)
+    if (m_bWholeOrder)
+        bUndo ? TakeBackWholeOrder(bCounted) : MakeAgainWholeOrder(bCounted);
+    else if (bUndo)
         TakeBack(bCounted);
     else
         MakeAgain(bCounted);
@@ -291,6 +343,40 @@ void CTableStep::MakeAgain(bool bCounted)
     rTable.Changed();
     if (!m_vRemoved.empty())
         rTable.m_nRowsRemovedAt = rTable.m_nGeneration;
+}
+
+void CTableStep::TakeBackWholeOrder(bool bCounted)
+{
+    for (auto it = m_vAdded.rbegin(); it != m_vAdded.rend(); ++it)
+        Leave(*it, bCounted);
+    SwapImages(bCounted);
+    std::vector<CRow*> vEntered;
+    for (CRemoved& rRemoved : m_vRemoved)
+    {
+        vEntered.push_back(rRemoved.oRow.pRow);
+        Enter(rRemoved.oRow, bCounted);
+    }
+    SetRows(m_vOrderFound);
+    m_rTable.IndexEntered(vEntered);
+    m_rTable.Changed();
+    m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
+}
+
+void CTableStep::MakeAgainWholeOrder(bool bCounted)
+{
+    for (CRemoved& rRemoved : m_vRemoved)
+        Leave(rRemoved.oRow, bCounted);
+    SwapImages(bCounted);
+    std::vector<CRow*> vEntered;
+    for (CHeld& rAdded : m_vAdded)
+    {
+        vEntered.push_back(rAdded.pRow);
+        Enter(rAdded, bCounted);
+    }
+    SetRows(m_vOrderLeft);
+    m_rTable.IndexEntered(vEntered);
+    m_rTable.Changed();
+    m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
 }
 
 void CTableStep::SetRows(const std::vector<CRow*>& vRows)

@@ -9,6 +9,8 @@
 // and changed, an image of its other values. Taking the step back removes
 // the added rows from the end, trades each image's values back and puts the
 // removed rows back in their places; making it again does the opposite.
+// A change that puts the rows in an order of its own (a list read over the
+// table) has the step keep the whole order as found and as left instead.
 // The rows themselves go out of the table and back in (they are the same
 // objects throughout), so that every row keeps its address and identity.
 //
@@ -61,6 +63,11 @@ public:
     // rRow has left the table (out of its rows and indexes); the record
     // owns it from now on.
     void RowLeft(CRow& rRow);
+    // The table is about to take its rows in an order of its own (a list
+    // read over it, each row paired by its key): the step keeps the whole
+    // order as found and as left, instead of only the rows removed and
+    // added. Called before any row changes or leaves.
+    void RowsReordering();
     // The change counts and deleted keys are about to be cleared.
     void ChangesClearing();
     // The rows' own change states were reset behind the step's back: it
@@ -131,6 +138,15 @@ private:
     std::vector<CRow*> RowsFound() const;
     // The table's rows become these, in this order.
     void SetRows(const std::vector<CRow*>& vRows);
+    // Finish's walk of a step that kept the whole order: the rows found
+    // that are not the table's were removed, the table's not found added.
+    void SortOutWholeOrder(const std::vector<CRow*>& vFound);
+    // A row found and kept joins the changed ones when its values differ
+    // from its image; a row found and gone joins the removed, at nPlace.
+    void KeepChanged(CRow* pRow);
+    void RemoveFound(int nPlace, CRow* pRow);
+    void TakeBackWholeOrder(bool bCounted);
+    void MakeAgainWholeOrder(bool bCounted);
     void AddBytes();
 
     CTable& m_rTable;   // the table; not owned
@@ -146,6 +162,9 @@ private:
     bool m_bKeysTaken = false;                                 // the keys found were cleared: m_vOtherKeys has them
 
     // What the step did.
+    bool m_bWholeOrder = false;         // the rows' order as found and as left is kept whole
+    std::vector<CRow*> m_vOrderFound;   // with m_bWholeOrder: the table's rows as found
+    std::vector<CRow*> m_vOrderLeft;    // with m_bWholeOrder: the table's rows as left
     std::vector<CRemoved> m_vRemoved;   // rows found and removed, by place, ascending
     std::vector<CHeld> m_vAdded;        // rows added, in table order
     std::vector<CChanged> m_vChanged;   // rows found, kept and changed

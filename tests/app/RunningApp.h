@@ -29,6 +29,11 @@
 #include <sstream>
 #include <string>
 
+// The first recent file's place in the File menu: New, Open, Save, Save As,
+// New Season, Close, a separator, Open Database, Save To Database, Refresh,
+// a separator.
+constexpr int FIRST_RECENT = 11;
+
 class CRunningApp
 {
 public:

@@ -167,6 +167,27 @@ const Change s_aChanges[] = {
          rSubs.RaiseIdentity(20);
          rSubs.SetModified(true);
      }},
+    // A list read over the table: rows paired by key keep their objects and
+    // take the values read, the others go or come, all in the list's order.
+    {"ReplaceRowsInTheListsOrder",
+     [](UndoStepTest&, CMembers& rMembers, CSubs&) {
+         CQRDB oOtherDB;
+         CMembers oRead(oOtherDB);
+         const auto Put = [&oRead](int iID, const char* pszCode, const char* pszFirst, int nBalance) {
+             std::unique_ptr<CRow> pRow = oRead.CreateRow();
+             (*pRow)[CMembers::ID] = iID;
+             (*pRow)[CMembers::CODE] = pszCode;
+             (*pRow)[CMembers::FIRST] = pszFirst;
+             (*pRow)[CMembers::LAST] = "Last";
+             (*pRow)[CMembers::BALANCE] = nBalance;
+             ASSERT_NE(oRead.InsertKeepingIdentity(std::move(pRow), true), nullptr) << pszCode;
+         };
+         Put(5, "E", "First", 7);
+         Put(1, "A", "First", 100);
+         Put(9, "G", "Gil", 0);
+         Put(3, "C", "Cy", 100);
+         rMembers.ReplaceRows(oRead);
+     }},
     {"EveryRowDeletedOneByOne",
      [](UndoStepTest&, CMembers& rMembers, CSubs& rSubs) {
          rSubs.Truncate();

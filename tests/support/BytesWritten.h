@@ -1,6 +1,4 @@
-// What a writer puts on a stream, as a byte string a test can compare: the
-// bytes a function writes to a memory stream, and the debug listing of a
-// table, a result set or a database. Holds nothing.
+// What a writer puts in a memory stream, as a byte string: an image, a dump.
 #pragma once
 
 #include "sash/core/Buffer.h"
