@@ -8,6 +8,7 @@
 
 #include "app/club/ClubCheck.h"
 #include "app/club/TBKDB.h"
+#include "app/club/UndoHistory.h"
 #include "app/clubdb/ClubSQL.h"
 #include "app/clubdb/SharedClub.h"
 #include "app/views/lists/GridViewDlg.h"
@@ -216,6 +217,46 @@ TEST_P(CSharedClubShellTest, DeleteAllInAListIsSavedToTheDatabase)
     CSharedClub oOther(m_oDatabase.Open());
     EXPECT_EQ(oOther.Open().m_oOpponents.RowCount(), 0);
     ExpectSound(*oOther.Club());
+}
+
+// On a club kept in a database Undo takes back the changes not yet saved:
+// a save writes them for the other officers too, and the steps end there.
+TEST_P(CSharedClubShellTest, UndoTakesBackWhatIsNotYetSavedToTheDatabase)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    ExportClub();
+    CRunningApp oRun(Settings());
+    OpenInProgram(oRun);
+    oRun.Run(ID_VIEW_FIRST + MEMBERS_VIEW);
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_VIEWCMD_DELETE);   // the first listed: Ashworth
+    ASSERT_EQ(Listed(oRun), 1) << CRunningApp::LastMessage();
+    ASSERT_TRUE(oRun.Menu().IsItemEnabled(ID_EDIT_UNDO));
+    oRun.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(Listed(oRun), 2);
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    oRun.Run(ID_EDIT_REDO);
+    EXPECT_EQ(Listed(oRun), 1);
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_FALSE(oRun.Doc()->Modified()) << CRunningApp::LastMessage();
+    EXPECT_FALSE(oRun.Doc()->History().CanUndo());
+    EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_EDIT_UNDO));
+
+    // A change after the save is taken back, and nothing is left to save.
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_VIEWCMD_DELETE);
+    ASSERT_EQ(Listed(oRun), 0) << CRunningApp::LastMessage();
+    oRun.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(Listed(oRun), 1);
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    oRun.Run(ID_FILE_SAVE);
+
+    CSharedClub oOther(m_oDatabase.Open());
+    CTBKDB& rOther = oOther.Open();
+    ASSERT_EQ(rOther.m_oMembers.RowCount(), 1);
+    EXPECT_STREQ(rOther.m_oMembers.Row(0)[CMembers::SURNAME].GetString(), "Bamford");
+    ExpectSound(rOther);
+    ExpectSound(oRun.Doc()->DB());
 }
 
 TEST_P(CSharedClubShellTest, APasswordIsNeverTaken)

@@ -317,7 +317,8 @@ TEST_F(UndoTest, EveryListShowsWhatUndoGaveBack)
 }
 
 // The member Undo brings back is the one selected, wherever the selection
-// was, so that the commands (Enter opens his sheet) act on him.
+// was, so that the commands (Enter opens his sheet) act on him; Redo of the
+// deletion selects the member after him.
 TEST_F(UndoTest, TheRecordUndoBringsBackIsTheOneSelected)
 {
     OpenDemoClub();
@@ -327,8 +328,10 @@ TEST_F(UndoTest, TheRecordUndoBringsBackIsTheOneSelected)
     Select(MEMBERS_VIEW, "Whitlock, Jason");
     m_oApp.Run(ID_EDIT_UNDO);
     EXPECT_EQ(Selected(MEMBERS_VIEW), "Bamford, Chris");
+    // Made again, the deletion leaves the next member selected, as it did.
     m_oApp.Run(ID_EDIT_REDO);
     EXPECT_EQ(Column(MEMBERS_VIEW, 0).size(), static_cast<size_t>(DB().m_oMembers.RowCount()));
+    EXPECT_EQ(Selected(MEMBERS_VIEW), "Barrett, Lee");
     Select(MEMBERS_VIEW, "Whitlock, Jason");
     m_oApp.Run(ID_EDIT_UNDO);
     EXPECT_EQ(Selected(MEMBERS_VIEW), "Bamford, Chris");

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -226,6 +227,16 @@ void CGridViewDlg::ShowRows(const std::vector<const CRow*>& vRows)
             m_lvGrid.Select(nItem);
             return;
         }
+    const int nGoneAt = std::exchange(m_nSelectionGoneAt, -1);
+    if (nGoneAt < 0 || Selection() >= 0)
+        return;
+    // The first row shown from the place on, else the last one shown.
+    int nNear = -1;
+    for (int nItem = 0; nItem < m_lvGrid.ItemCount() && nNear < nGoneAt; ++nItem)
+        if (!m_lvGrid.ItemHidden(nItem))
+            nNear = nItem;
+    if (nNear >= 0)
+        m_lvGrid.Select(nNear);
 }
 
 void CGridViewDlg::FillKeepingSelection()
@@ -236,6 +247,7 @@ void CGridViewDlg::FillKeepingSelection()
     const LPARAM lSelected = (nSelected >= 0) ? m_lvGrid.ItemData(nSelected) : 0;
     Fill();
     const int nItem = (lSelected != 0) ? m_lvGrid.FindItem(lSelected) : -1;
+    m_nSelectionGoneAt = (lSelected != 0 && nItem < 0) ? nSelected : -1;
     if ((nItem >= 0) && !m_lvGrid.ItemHidden(nItem))
         m_lvGrid.Select(nItem);
 }

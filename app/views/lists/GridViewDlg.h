@@ -68,7 +68,9 @@ public:
     // in it; anywhere else the list takes it.
     void RestoreFocus() override;
     // Selects the first row of vRows the list shows, so that a member
-    // brought back by Undo is the one the commands act on.
+    // brought back by Undo is the one the commands act on; when it shows
+    // none and the selected row went (Redo of a deletion), the row now in
+    // its place, as a deletion leaves it.
     void ShowRows(const std::vector<const CRow*>& vRows) override;
 
     // The view commands. A view has only the commands its menu offers, so
@@ -281,6 +283,7 @@ private:
     uint64_t m_nRowsGoneAt = 0;   // the table's RowsRemovedAt while every listed row is there
     bool m_bRefillPosted = false;   // a refill for rows gone is on its way
     int m_nFills = 0;             // fills so far, for tests
+    int m_nSelectionGoneAt = -1;  // the item the selected row was, when the last fill found it gone; else -1
 
     static const CtrlMsg s_aCtrlMsgs[];   // the list's notifications, the find box's changes
 };
