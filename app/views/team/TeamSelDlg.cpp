@@ -1,6 +1,5 @@
 #include "app/views/team/TeamSelDlg.h"
 
-#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/common/DlgSize.h"
 #include "app/views/common/TextFields.h"
@@ -30,16 +29,18 @@ constexpr DlgItem TEAMSEL_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "Position Filter:", 10, 65, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_POS_FILTER, nullptr, 10, 75, 80, 80, PICK_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "Players:", 10, 95, 80, 8, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 105, 80, 125,
+    {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 105, 80, 112,
      LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, nullptr},
+    {DlgItemKind::CHECK_BOX, IDC_TS_HIDE_UNAVAILABLE, "Hide &unavailable", 10, 221, 80, 10, 0, nullptr},
     {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "Formation:", 10, 240, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_FORMATION, nullptr, 10, 250, 80, 50, PICK_LIST, nullptr},
-    {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 35, 230, 230, 0, "PitchCtrl"},
-    {DlgItemKind::BUTTON, IDOK, "OK", 345, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 345, 27, 50, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_NOTES, "No&tes...", 345, 50, 50, 15, 0, nullptr},
+    // Wide enough that the bench's names ("Greenwood") fit their room whole.
+    {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 35, 280, 230, 0, "PitchCtrl"},
+    {DlgItemKind::BUTTON, IDOK, "OK", 395, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 395, 27, 50, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_NOTES, "No&tes...", 395, 50, 50, 15, 0, nullptr},
 };
-constexpr DlgTemplate TEAMSEL_DLG{IDD_TEAMSEL_DLG, "Team Selection", 402, 276, WS_THICKFRAME, TEAMSEL_ITEMS};
+constexpr DlgTemplate TEAMSEL_DLG{IDD_TEAMSEL_DLG, "Team Selection", 452, 276, WS_THICKFRAME, TEAMSEL_ITEMS};
 
 constexpr CDialog::GravEntry Grav(int iID, int iLeft, int iTop, int iRight, int iBottom)
 {
@@ -50,7 +51,7 @@ constexpr int T = CDialog::TOP_EDGE;
 constexpr int R = CDialog::RIGHT_EDGE;
 constexpr int B = CDialog::BOTTOM_EDGE;
 const CDialog::GravEntry TEAMSEL_GRAVITY[] = {
-    Grav(IDC_PLAYERS, L, T, L, B),   Grav(IDC_FORMATION_LABEL, L, B, L, B),
+    Grav(IDC_PLAYERS, L, T, L, B),   Grav(IDC_TS_HIDE_UNAVAILABLE, L, B, L, B), Grav(IDC_FORMATION_LABEL, L, B, L, B),
     Grav(IDC_FORMATION, L, B, L, B), Grav(IDC_PITCH, L, T, R, B),
     Grav(IDOK, R, T, R, T),          Grav(IDCANCEL, R, T, R, T),
     Grav(IDC_NOTES, R, T, R, T),     Grav(0, 0, 0, 0, 0),
@@ -82,8 +83,10 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_POS_FILTER, CBN_SELCHANGE, &CTeamSelDlg::OnFilterChanged),
     CtrlMsg::Command(IDC_FORMATION, CBN_SELCHANGE, &CTeamSelDlg::OnFormationChanged),
     CtrlMsg::Command(IDC_PLAYERS, LBN_DBLCLK, &CTeamSelDlg::OnPlayerChosen),
+    CtrlMsg::Command(IDC_TS_HIDE_UNAVAILABLE, BN_CLICKED, &CTeamSelDlg::FillPlayers),
     CtrlMsg::Command(IDC_NOTES, BN_CLICKED, &CTeamSelDlg::OnNotes),
     CtrlMsg::Notify(IDC_PITCH, CPitchCtrl::PCN_CHANGED, &CTeamSelDlg::OnPitchChanged),
+    CtrlMsg::Notify(IDC_PITCH, CPitchCtrl::PCN_CHOOSE, &CTeamSelDlg::OnPlaceChosen),
     CtrlMsg::End(),
 };
 
@@ -99,6 +102,7 @@ CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
         {IDC_POS_FILTER, &m_cbPosFilter},
         {IDC_PLAYERS, &m_lbPlayers},
         {IDC_FORMATION, &m_cbFormation},
+        {IDC_TS_HIDE_UNAVAILABLE, &m_chkHideUnavailable},
         {IDC_PITCH, &m_oPitch},
         {0, nullptr},
     };
@@ -106,6 +110,7 @@ CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
     SetGravTable(TEAMSEL_GRAVITY);
     CtrlMsgTable(s_aCtrlMsgs);
     m_lbPlayers.DropTarget(m_oPitch);
+    m_oPitch.MayPlace([this](int nID) { return MayPick(nID); });
 }
 
 bool CTeamSelDlg::Run(CWnd& rParent)
@@ -125,6 +130,7 @@ void CTeamSelDlg::OnInitDialog()
     m_cbOpponents.LimitText(OPPONENTS_LIMIT);
     CTextFields::Select(m_cbOpponents, m_rRow, CTeamSels::OPPONENTS);
     LoadPlaces();
+    m_chkHideUnavailable.Check(true);
     FillPlayers();
     m_dlgNotes.Notes(m_rRow[CTeamSels::NOTES].GetString());
     m_dlgNotes.NotesLen(NOTES_LIMIT);
@@ -148,7 +154,26 @@ bool CTeamSelDlg::PassesFilters(const CRow& rMember) const
     // A member who plays for any team or in any position suits every filter.
     const bool bTeam = m_nTeamFilter == ANY_TEAM || nTeam == ANY_TEAM || nTeam == m_nTeamFilter;
     const bool bPosition = m_nPosFilter == ALL_POSITIONS || nPosition == ALL_POSITIONS || nPosition == m_nPosFilter;
-    return bTeam && bPosition;
+    const bool bAvailable = !m_chkHideUnavailable.IsChecked() || CPlayersList::Unavailability(rMember).Empty();
+    return bTeam && bPosition && bAvailable;
+}
+
+bool CTeamSelDlg::MayPick(int nID) const
+{
+    const CRow* pMember = m_rDB.m_oMembers.SelectRow(CMembers::ID, CValue(nID));
+    GUARD(pMember != nullptr, false);
+    const CString strWhy = CPlayersList::Unavailability(*pMember);
+    if (strWhy.Empty())
+        return true;
+    const CString strSurname = (*pMember)[CMembers::SURNAME].GetString();
+    const CString strName = strSurname.Empty() ? CString((*pMember)[CMembers::FORENAME].GetString()) : strSurname;
+    return QueryMsg("%s is marked %s. Pick him anyway?", strName.c_str(), strWhy.c_str()) == IDYES;
+}
+
+void CTeamSelDlg::Pick(int nPos, int nID)
+{
+    if (nPos >= 0 && MayPick(nID))
+        m_oPitch.PutPlayer(nPos, nID);
 }
 
 void CTeamSelDlg::FillPlayers()
@@ -163,8 +188,7 @@ void CTeamSelDlg::FillPlayers()
         CRow& rMember = rMembers.Row(n);
         if (!PassesFilters(rMember) || m_oPitch.IsPlaced(rMember[CMembers::ID].GetInt()))
             continue;
-        const int nItem = m_lbPlayers.Add(FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, true));
-        m_lbPlayers.ItemData(nItem, reinterpret_cast<LPARAM>(&rMember));
+        m_lbPlayers.AddMember(rMember);
     }
     m_lbPlayers.Handle()->setUpdatesEnabled(true);
     if (nSelected >= 0)
@@ -230,9 +254,16 @@ void CTeamSelDlg::OnFormationChanged()
 void CTeamSelDlg::OnPlayerChosen()
 {
     const int nItem = m_lbPlayers.CurSel();
-    const int nPos = m_oPitch.FirstEmpty();
-    if (nItem >= 0 && nPos >= 0)
-        m_oPitch.PutPlayer(nPos, m_lbPlayers.MemberID(nItem));
+    if (nItem >= 0)
+        Pick(m_oPitch.FirstEmpty(), m_lbPlayers.MemberID(nItem));
+}
+
+LRESULT CTeamSelDlg::OnPlaceChosen(NMHDR& /*rNMHdr*/)
+{
+    const int nItem = m_lbPlayers.CurSel();
+    if (nItem >= 0)
+        Pick(m_oPitch.Selected(), m_lbPlayers.MemberID(nItem));
+    return 0;
 }
 
 void CTeamSelDlg::OnNotes()

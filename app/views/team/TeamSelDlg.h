@@ -1,6 +1,9 @@
 // CTeamSelDlg: the team sheet dialog (resizable): the match's date and
-// opponents, the players list narrowed by usual team and position, the
-// pitch with the sixteen places of the chosen formation, and the notes. The
+// opponents, the players list narrowed by usual team and position and, as
+// the box below it says (ticked at first), to the members who can play, the
+// pitch with the sixteen places of the chosen formation, and the notes. A
+// member who cannot play goes on a place only after the question "Holroyd
+// is marked Injured. Pick him anyway?" is answered Yes. The
 // row's Player1-Player11 and Subs1-Subs5 are put on places 0 to 15 when it
 // opens and written back on OK; Cancel changes nothing. Its outer size is
 // kept by the host from one use to the next. The row, the club and the host
@@ -10,6 +13,7 @@
 #include "app/views/sheets/NotesDlg.h"
 #include "app/views/team/PitchCtrl.h"
 #include "app/views/team/PlayersList.h"
+#include "sash/gui/CheckBox.h"
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/DateTimePicker.h"
 #include "sash/gui/Dialog.h"
@@ -44,6 +48,11 @@ private:
     void FillPlayers();
     // Whether the filters let the member into the players list.
     bool PassesFilters(const CRow& rMember) const;
+    // Whether the member may go on a place: one who cannot play after the
+    // question only.
+    bool MayPick(int nID) const;
+    // Puts the member on the place, if he may go there.
+    void Pick(int nPos, int nID);
     void LoadPlaces();
     void StorePlaces();
     void RememberSize();
@@ -53,6 +62,8 @@ private:
     void OnPlayerChosen();
     void OnNotes();
     LRESULT OnPitchChanged(NMHDR& rNMHdr);
+    // Enter on a place of the pitch: the list's selected member goes there.
+    LRESULT OnPlaceChosen(NMHDR& rNMHdr);
 
     CTBKDB& m_rDB;          // the club; not owned
     CRow& m_rRow;           // the team sheet; not owned
@@ -68,6 +79,7 @@ private:
     CComboBox m_cbTeamFilter;
     CComboBox m_cbPosFilter;
     CComboBox m_cbFormation;
+    CCheckBox m_chkHideUnavailable;
     CPlayersList m_lbPlayers;
     CPitchCtrl m_oPitch;
 

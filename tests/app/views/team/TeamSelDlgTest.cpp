@@ -192,6 +192,48 @@ protected:
             QTest::keyClick(pList, Qt::Key_Return);
         }
     }
+    static QListWidgetItem* ListItem(QWidget* hDlg, const char* pszItem)
+    {
+        const QList<QListWidgetItem*> vFound = Players(hDlg)->findItems(QString::fromLatin1(pszItem), Qt::MatchExactly);
+        EXPECT_EQ(vFound.size(), 1) << pszItem;
+        return vFound.empty() ? nullptr : vFound[0];
+    }
+    // Selects the listed member without taking the focus from where it is.
+    static void SelectListed(QWidget* hDlg, const char* pszItem)
+    {
+        if (QListWidgetItem* pItem = ListItem(hDlg, pszItem))
+            Players(hDlg)->setCurrentItem(pItem);
+    }
+    // The dialog as the window the keys go to, so that its widgets can have the focus.
+    static void Activate(QWidget* hDlg)
+    {
+        hDlg->activateWindow();
+        ProcessEvents();
+    }
+    static void PitchKey(QWidget* hDlg, Qt::Key eKey, Qt::KeyboardModifiers eMods = Qt::NoModifier)
+    {
+        QTest::keyClick(Ctrl(hDlg, IDC_PITCH), eKey, eMods);
+    }
+    // The listed member onto place nPos by keyboard only: the pitch takes
+    // the focus, Home and Right go to the place, Enter puts him there.
+    static void EnterOnPlace(QWidget* hDlg, const char* pszItem, int nPos)
+    {
+        SelectListed(hDlg, pszItem);
+        Ctrl(hDlg, IDC_PITCH)->setFocus();
+        PitchKey(hDlg, Qt::Key_Home);
+        for (int n = 0; n < nPos; ++n)
+            PitchKey(hDlg, Qt::Key_Right);
+        ASSERT_EQ(Pitch(hDlg).Selected(), nPos);
+        PitchKey(hDlg, Qt::Key_Return);
+    }
+    static int CountColour(const QImage& rImage, COLORREF cr)
+    {
+        int nCount = 0;
+        for (int y = 0; y < rImage.height(); ++y)
+            for (int x = 0; x < rImage.width(); ++x)
+                nCount += Pixel(rImage, x, y) == cr ? 1 : 0;
+        return nCount;
+    }
     static COLORREF Pixel(const QImage& rImage, int x, int y)
     {
         const QColor oColour = rImage.pixelColor(x, y);
@@ -329,7 +371,7 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         QPainter oPainter(&oImage);
         oPainter.setFont(pPitch->font());
         CDC oDC(oPainter);
-        const CPitchDrawing::PlaceName oName{"Christopher Wellington-Smythe", "Wellington-Smythe"};
+        const CPitchDrawing::PlaceName oName{"Christopher Wellington-Smythe", "Christopher", "Wellington-Smythe"};
         const int nWhole = oDC.TextExtent(oName.strFull).cx;
         const int nInitial = oDC.TextExtent("C. Wellington-Smythe").cx;
         const int nSurname = oDC.TextExtent("Wellington-Smythe").cx;
@@ -339,7 +381,7 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
         EXPECT_EQ(strCut.Right(1), "\x85");
         EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B\x85");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "", "Brown"}, 1), "B\x85");
         Cancel(hDlg);
     });
 }
@@ -359,7 +401,7 @@ TEST_F(TeamSelDlgTest, DraggedMembersAreStoredInTheirPlacesColumns)
         const Texts vListed = Listed(hDlg);
         for (const char* pszPlaced : {"Keeper, Gary", "Back, Alan", "Cover, Ned"})
             EXPECT_EQ(std::count(vListed.begin(), vListed.end(), pszPlaced), 0) << pszPlaced << " still listed";
-        EXPECT_EQ(vListed.size(), 19u - 3u);
+        EXPECT_EQ(vListed.size(), 17u - 3u) << "the two who cannot play are not listed";
         Press(hDlg, IDOK);
     });
     ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
@@ -524,9 +566,10 @@ TEST_F(TeamSelDlgTest, OkStoresAllSixteenPlacesAndTheDialogShowsThemAgain)
         EXPECT_EQ(vNames[static_cast<size_t>(nPos)],
                   FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
     }
-    // Enter sent the members on in the list's order, surname first.
-    EXPECT_EQ(vNames[0], "Zoe adams");
-    EXPECT_EQ(vNames[1], "Alan Back");
+    // Enter sent the members on in the list's order, surname first, the
+    // two who cannot play (Zoe adams, Brown) not listed.
+    EXPECT_EQ(vNames[0], "Alan Back");
+    EXPECT_EQ(vNames[1], "Leo Bench");
 }
 
 TEST_F(TeamSelDlgTest, CancelledAddStoresNothing)
@@ -598,6 +641,341 @@ TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
     EXPECT_EQ(MenuStates(), "1000000");
 }
 
+// ---- The keyboard on the pitch ------------------------------------------
+
+// The places a step leads to from each place, in both formations: Left and
+// Right in the drawing's order, Up and Down to the nearest place of the next
+// line (the left one of two as near), nowhere past the ends.
+TEST_F(TeamSelDlgTest, ArrowsFollowTheDrawingsOrderAndItsLines)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        // The pitch is the focus stop after the formation list.
+        Ctrl(hDlg, IDC_FORMATION)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pPitch);
+        EXPECT_EQ(rPitch.Selected(), 0) << "tabbing in lands on the goalkeeper";
+        std::vector<int> vWalked{rPitch.Selected()};
+        for (int n = 0; n < CPitchCtrl::MAX_PLAYERS; ++n)
+        {
+            PitchKey(hDlg, Qt::Key_Right);
+            vWalked.push_back(rPitch.Selected());
+        }
+        EXPECT_EQ(vWalked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}));
+        PitchKey(hDlg, Qt::Key_Left);
+        EXPECT_EQ(rPitch.Selected(), 14);
+        PitchKey(hDlg, Qt::Key_Home);
+        EXPECT_EQ(rPitch.Selected(), 0);
+        PitchKey(hDlg, Qt::Key_Left);
+        EXPECT_EQ(rPitch.Selected(), 0);
+        PitchKey(hDlg, Qt::Key_End);
+        EXPECT_EQ(rPitch.Selected(), 15);
+
+        struct Case
+        {
+            const char* pszFormation;
+            int nFrom;
+            Qt::Key eKey;
+            int nTo;
+        };
+        const Case aCases[] = {
+            {"4-4-2", 0, Qt::Key_Down, 2},    {"4-4-2", 2, Qt::Key_Down, 6},   {"4-4-2", 6, Qt::Key_Down, 9},
+            {"4-4-2", 9, Qt::Key_Down, 12},   {"4-4-2", 12, Qt::Key_Down, 12}, {"4-4-2", 12, Qt::Key_Up, 9},
+            {"4-4-2", 9, Qt::Key_Up, 6},      {"4-4-2", 4, Qt::Key_Up, 0},     {"4-4-2", 0, Qt::Key_Up, 0},
+            {"4-4-2", 10, Qt::Key_Down, 14},  {"5-3-2", 0, Qt::Key_Down, 3},   {"5-3-2", 3, Qt::Key_Down, 7},
+            {"5-3-2", 5, Qt::Key_Down, 8},    {"5-3-2", 8, Qt::Key_Down, 10},  {"5-3-2", 6, Qt::Key_Up, 1},
+            {"5-3-2", 15, Qt::Key_Up, 10},
+        };
+        for (const Case& c : aCases)
+        {
+            SCOPED_TRACE(testing::Message() << c.pszFormation << " from " << c.nFrom << " key " << c.eKey);
+            ChooseItem(hDlg, IDC_FORMATION, c.pszFormation);
+            pPitch->setFocus();
+            PitchKey(hDlg, Qt::Key_Home);
+            for (int n = 0; n < c.nFrom; ++n)
+                PitchKey(hDlg, Qt::Key_Right);
+            PitchKey(hDlg, c.eKey);
+            EXPECT_EQ(rPitch.Selected(), c.nTo);
+        }
+        Cancel(hDlg);
+    });
+}
+
+TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        // Enter on a place puts the list's selected member there and the
+        // list moves on to the next member.
+        EnterOnPlace(hDlg, "Keeper, Gary", 0);
+        EXPECT_EQ(rPitch.PlayerName(0), "Gary Keeper");
+        EXPECT_TRUE(hDlg->isVisible()) << "Enter on the pitch is no OK";
+        EXPECT_EQ(Players(hDlg)->currentItem()->text(), QStringLiteral("Middleton, Eric"));
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(1), "Eric Middleton");
+        EnterOnPlace(hDlg, "Striker, Harry", 9);
+        // Enter on a taken place puts the new member there; the other goes
+        // back to the list.
+        EnterOnPlace(hDlg, "Poacher, Ian", 9);
+        EXPECT_EQ(rPitch.PlayerName(9), "Ian Poacher");
+        EXPECT_NE(ListItem(hDlg, "Striker, Harry"), nullptr);
+
+        // Ctrl+Right swaps with the next place, the current place going along.
+        PitchKey(hDlg, Qt::Key_Home);
+        PitchKey(hDlg, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.Selected(), 1);
+        EXPECT_EQ(rPitch.PlayerName(0), "Eric Middleton");
+        EXPECT_EQ(rPitch.PlayerName(1), "Gary Keeper");
+        // Ctrl+Down moves him onto the empty place below; Ctrl+Up back.
+        PitchKey(hDlg, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.Selected(), 5);
+        EXPECT_EQ(rPitch.Player(1), -1);
+        EXPECT_EQ(rPitch.PlayerName(5), "Gary Keeper");
+        PitchKey(hDlg, Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.PlayerName(1), "Gary Keeper");
+        // Ctrl+Left at the first place has no neighbour: nothing moves.
+        PitchKey(hDlg, Qt::Key_Home);
+        PitchKey(hDlg, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.PlayerName(0), "Eric Middleton");
+
+        // Delete empties the current place and lists its member again.
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Delete);
+        EXPECT_EQ(rPitch.Player(1), -1);
+        EXPECT_NE(ListItem(hDlg, "Keeper, Gary"), nullptr);
+        // Delete on an empty place changes nothing.
+        PitchKey(hDlg, Qt::Key_Delete);
+        EXPECT_EQ(rPitch.Player(0) >= 0, true);
+        EXPECT_EQ(pPitch, QApplication::focusWidget());
+        Press(hDlg, IDOK);
+    });
+    std::vector<int> vExpected(CTeamSels::NUM_PLACES, -1);
+    vExpected[0] = IdOf("Middleton");
+    vExpected[9] = IdOf("Poacher");
+    EXPECT_EQ(StoredPlaces(), vExpected);
+}
+
+// The current place is framed while the pitch has the focus, and only then.
+TEST_F(TeamSelDlgTest, TheFocusedPlaceIsDrawnFramed)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        constexpr COLORREF FOCUS = RGB(255, 170, 0);
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        pPitch->setFocus();
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Right);
+        ASSERT_EQ(rPitch.Selected(), 2);
+        const QImage oFocused = pPitch->grab().toImage();
+        CRect rcPlace = rPitch.Drawing().PlaceRect(2, QFontMetrics(pPitch->font()).height());
+        rcPlace.Inflate(2, 2);
+        EXPECT_EQ(Pixel(oFocused, rcPlace.left, rcPlace.top + rcPlace.Height() / 2), FOCUS);
+        EXPECT_EQ(Pixel(oFocused, rcPlace.left + rcPlace.Width() / 2, rcPlace.top), FOCUS);
+        EXPECT_EQ(CountColour(oFocused, FOCUS), 2 * (rcPlace.Width() + rcPlace.Height()) - 4)
+            << "one frame, round place 2 only";
+        Players(hDlg)->setFocus();
+        EXPECT_EQ(CountColour(pPitch->grab().toImage(), FOCUS), 0);
+        EXPECT_EQ(rPitch.Selected(), 2) << "the place stays current without the focus";
+        Cancel(hDlg);
+    });
+}
+
+// ---- Members who cannot play ---------------------------------------------
+
+TEST_F(TeamSelDlgTest, MembersWhoCannotPlayAreMarkedHiddenAndPickedOnlyWhenTheUserSaysSo)
+{
+    OpenTeamSheets();
+    CRow* pKeeper = DB().m_oMembers.SelectRow(CMembers::ID, CValue(IdOf("Keeper")));
+    ASSERT_NE(pKeeper, nullptr);
+    (*pKeeper)[CMembers::IS_REGISTERED] = true;
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        auto* pHide = qobject_cast<QAbstractButton*>(Ctrl(hDlg, IDC_TS_HIDE_UNAVAILABLE));
+        ASSERT_NE(pHide, nullptr);
+        EXPECT_TRUE(pHide->isChecked());
+        Texts vListed = Listed(hDlg);
+        EXPECT_EQ(vListed.size(), 17u);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "adams, Zoe"), 0);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Brown"), 0);
+        Press(hDlg, IDC_TS_HIDE_UNAVAILABLE);
+        vListed = Listed(hDlg);
+        EXPECT_EQ(vListed.size(), 19u);
+
+        // Each marked, the reason and the registration in the tool tip.
+        const struct
+        {
+            const char* pszItem;
+            const char* pszTip;
+            COLORREF crMark;
+        } aMarks[] = {
+            {"adams, Zoe", "Injured\nNot registered with the F.A.", RGB(200, 30, 30)},
+            {"Brown", "Unavailable\nNot registered with the F.A.", RGB(200, 30, 30)},
+            {"Smith, Ann", "Available", RGB(40, 160, 40)},
+            {"Keeper, Gary", "Available", RGB(40, 160, 40)},
+            {"Back, Alan", "Available\nNot registered with the F.A.", RGB(230, 160, 0)},
+        };
+        for (const auto& c : aMarks)
+        {
+            SCOPED_TRACE(c.pszItem);
+            QListWidgetItem* pItem = ListItem(hDlg, c.pszItem);
+            ASSERT_NE(pItem, nullptr);
+            EXPECT_EQ(pItem->toolTip().toStdString(), c.pszTip);
+            const QImage oMark = pItem->icon().pixmap(Players(hDlg)->iconSize()).toImage();
+            ASSERT_FALSE(oMark.isNull());
+            // Above the middle the mark's colour; in the middle the white
+            // bar across the mark of one who cannot play.
+            EXPECT_EQ(Pixel(oMark, oMark.width() / 2, oMark.height() * 3 / 10), c.crMark);
+            EXPECT_EQ(Pixel(oMark, oMark.width() / 2, oMark.height() / 2) == WHITE, c.crMark == RGB(200, 30, 30));
+        }
+
+        // Enter in the list, answered No: nobody placed, he stays listed.
+        SelectListed(hDlg, "adams, Zoe");
+        CUiScript::QueueMsgAnswer(IDNO);
+        QTest::keyClick(Players(hDlg), Qt::Key_Return);
+        EXPECT_EQ(CRunningApp::LastMessage(), "adams is marked Injured. Pick him anyway?");
+        EXPECT_EQ(rPitch.FirstEmpty(), 0);
+        EXPECT_NE(ListItem(hDlg, "adams, Zoe"), nullptr);
+        // Answered Yes: he goes on.
+        CUiScript::QueueMsgAnswer(IDYES);
+        QTest::keyClick(Players(hDlg), Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(0), "Zoe adams");
+
+        // Dragged, answered No; then Enter on the place, answered Yes.
+        CUiScript::QueueMsgAnswer(IDNO);
+        DragToPlace(hDlg, "Brown", 5);
+        EXPECT_EQ(CRunningApp::LastMessage(), "Brown is marked Unavailable. Pick him anyway?");
+        EXPECT_EQ(rPitch.Player(5), -1);
+        CUiScript::QueueMsgAnswer(IDYES);
+        EnterOnPlace(hDlg, "Brown", 5);
+        EXPECT_EQ(rPitch.PlayerName(5), "Brown");
+        // A member who can play is placed without a question.
+        const size_t nAsked = CUiScript::Messages().size();
+        EnterOnPlace(hDlg, "Smith, Ann", 6);
+        DragToPlace(hDlg, "Keeper, Gary", 7);
+        EXPECT_EQ(CUiScript::Messages().size(), nAsked);
+        Press(hDlg, IDOK);
+    });
+    const std::vector<int> vStored = StoredPlaces();
+    EXPECT_EQ(vStored[0], IdOf("adams"));
+    EXPECT_EQ(vStored[5], IdOf("Brown"));
+    EXPECT_EQ(vStored[6], IdOf("Smith"));
+    EXPECT_EQ(vStored[7], IdOf("Keeper"));
+}
+
+// ---- One name form -------------------------------------------------------
+
+class TeamSelNamesTest : public TeamSelDlgTest
+{
+protected:
+    // The side of a match day: a full pitch and bench of everyday names.
+    static constexpr std::array<std::pair<const char*, const char*>, CPitchCtrl::MAX_PLAYERS> SIDE = {{
+        {"Dave", "Fletcher"}, {"Gary", "Nolan"},      {"Steve", "Marsh"},      {"Paul", "Hendry"},
+        {"Mark", "O'Connell"}, {"Lee", "Barrett"},    {"Jason", "Whitlock"},   {"Craig", "Dunmore"},
+        {"Ryan", "Pickering"}, {"Tom", "Ashworth"},   {"Kevin", "Lowe"},       {"Darren", "Shaw"},
+        {"Neil", "Garside"},   {"Phil", "Greenwood"}, {"Jamie", "Sutcliffe"}, {"Ian", "Crowther"},
+    }};
+
+    TeamSelNamesTest()
+    {
+        for (const auto& [pszForename, pszSurname] : SIDE)
+            Add(m_oClub.m_oMembers, {{CMembers::SURNAME, pszSurname}, {CMembers::FORENAME, pszForename}});
+    }
+
+    static void PlaceTheSide(QWidget* hDlg)
+    {
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const std::string strItem =
+                std::string(SIDE[static_cast<size_t>(nPos)].second) + ", " + SIDE[static_cast<size_t>(nPos)].first;
+            EnterOnPlace(hDlg, strItem.c_str(), nPos);
+        }
+    }
+    // The names as the pitch painted them at its size now; each must fit
+    // its room in the pitch's font and lie inside the pitch.
+    static std::vector<std::string> Painted(QWidget* hDlg)
+    {
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        pPitch->grab();
+        const CPitchCtrl& rPitch = Pitch(hDlg);
+        QImage oImage(10, 10, QImage::Format_RGB32);
+        QPainter oPainter(&oImage);
+        oPainter.setFont(pPitch->font());
+        CDC oDC(oPainter);
+        const int nTextHeight = QFontMetrics(pPitch->font()).height();
+        std::vector<std::string> vNames;
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const CString strName = rPitch.PaintedName(nPos);
+            const CRect rcRoom = rPitch.Drawing().NameRect(nPos, nTextHeight);
+            EXPECT_LE(oDC.TextExtent(strName).cx, rcRoom.Width()) << strName.c_str() << " at place " << nPos;
+            EXPECT_TRUE(rPitch.ClientRect().Contains(rcRoom.TopLeft()) &&
+                        rcRoom.bottom <= rPitch.ClientRect().bottom && rcRoom.right <= rPitch.ClientRect().right)
+                << "the room of place " << nPos;
+            vNames.push_back(strName.c_str());
+        }
+        return vNames;
+    }
+};
+
+TEST_F(TeamSelNamesTest, EveryNameTakesTheOneFormThatFitsThemAllAtTheSizeShown)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        PlaceTheSide(hDlg);
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        // At the dialog's first size: the surnames, each whole, the bench's too.
+        std::vector<std::string> vNames = Painted(hDlg);
+        EXPECT_EQ(rPitch.PaintedForm().eStyle, CPitchDrawing::NameStyle::SURNAME);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], SIDE[static_cast<size_t>(nPos)].second);
+
+        // Larger: the initial and the surname, for every place.
+        hDlg->resize(hDlg->width() + 600, hDlg->height() + 200);
+        ProcessEvents();
+        vNames = Painted(hDlg);
+        EXPECT_EQ(rPitch.PaintedForm().eStyle, CPitchDrawing::NameStyle::INITIAL);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const auto& [pszForename, pszSurname] = SIDE[static_cast<size_t>(nPos)];
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], std::string(1, pszForename[0]) + ". " + pszSurname);
+        }
+
+        // Smaller than the dialog lets it be: every surname cut to the same
+        // length, the short ones whole.
+        Ctrl(hDlg, IDC_PITCH)->resize(300, 300);
+        vNames = Painted(hDlg);
+        const CPitchDrawing::NameForm oForm = rPitch.PaintedForm();
+        ASSERT_EQ(oForm.eStyle, CPitchDrawing::NameStyle::CUT);
+        EXPECT_GE(oForm.nChars, 3);
+        EXPECT_LT(oForm.nChars, 9);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const std::string strSurname = SIDE[static_cast<size_t>(nPos)].second;
+            const std::string strExpected = static_cast<int>(strSurname.size()) <= oForm.nChars
+                                                ? strSurname
+                                                : strSurname.substr(0, static_cast<size_t>(oForm.nChars)) + "\x85";
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], strExpected) << "place " << nPos;
+        }
+        // The full name is the tool tip's, whatever the form.
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QPoint pt = PlacePoint(hDlg, 13);
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pPitch->mapToGlobal(pt)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pPitch, &oMove);
+        EXPECT_EQ(rPitch.ToolTip().ToolText(pPitch, CPoint(pt.x(), pt.y())), "Phil Greenwood");
+        Cancel(hDlg);
+    });
+}
+
 // ---- Filters ---------------------------------------------------------------
 
 TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
@@ -607,6 +985,8 @@ TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
         EXPECT_EQ(Items(hDlg, IDC_TEAM_FILTER), (Texts{"Any", "1st Team", "2nd Team", "3rd Team"}));
         EXPECT_EQ(Items(hDlg, IDC_POS_FILTER), (Texts{"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"}));
         EXPECT_EQ(Items(hDlg, IDC_FORMATION), (Texts{"4-4-2", "5-3-2"}));
+        // Every member, those who cannot play too.
+        Press(hDlg, IDC_TS_HIDE_UNAVAILABLE);
         EXPECT_EQ(Listed(hDlg).size(), 19u);
         ChooseItem(hDlg, IDC_TEAM_FILTER, "1st Team");
         EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Brown", "Keeper, Gary", "Middleton, Eric",
