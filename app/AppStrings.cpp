@@ -51,8 +51,8 @@ constexpr StringEntry s_aStrings[] = {
     {61744, "Switch to another application"},
 };
 
-constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL (none for
-                                     // ID_VIEWCMD_MISC and ID_VIEWCMD_FIND)
+constexpr int NUM_VIEW_TEXTS = 17;   // the popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST (none
+                                     // for ID_VIEWCMD_MISC and ID_VIEWCMD_FIND)
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
@@ -74,6 +74,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of members as a CSV file for a spreadsheet\nExport as CSV",
         "Add members from a spreadsheet's CSV file\nImport Members from CSV",
         "E-mail the selected member, or every member with an address\nE-mail Members",
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Fixtures options",
@@ -90,6 +93,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of fixtures as a CSV file for a spreadsheet\nExport as CSV",
         "Add fixtures from a spreadsheet's CSV file\nImport Fixtures from CSV",
         "E-mail the opposition's secretary and the referee of the selected fixture\nE-mail About Fixture",
+        nullptr,
+        "Make the team sheet for the selected fixture, its date and opponents filled in\nNew Team Sheet",
+        "Open the team sheet of the selected fixture\nOpen Team Sheet",
     },
     {
         "Balance sheet options",
@@ -104,6 +110,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         "Export the balance sheet as a CSV file for a spreadsheet\nExport as CSV",
+        nullptr,
+        nullptr,
+        nullptr,
         nullptr,
         nullptr,
     },
@@ -122,6 +131,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the accounts as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
         nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Team sheet options",
@@ -136,6 +148,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         "Export the list of team sheets as a CSV file for a spreadsheet\nExport as CSV",
+        nullptr,
+        nullptr,
+        "Show the selected team sheet as it will print\nPreview Team Sheet",
         nullptr,
         nullptr,
     },
@@ -154,6 +169,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of opponents as a CSV file for a spreadsheet\nExport as CSV",
         "Add opponents from a spreadsheet's CSV file\nImport Opponents from CSV",
         nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Referees options",
@@ -169,6 +187,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of referees as a CSV file for a spreadsheet\nExport as CSV",
         "Add referees from a spreadsheet's CSV file\nImport Referees from CSV",
+        nullptr,
+        nullptr,
+        nullptr,
         nullptr,
     },
 };

@@ -364,7 +364,8 @@ void CGridViewDlg::OnCommand(int iCmdID)
         &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes,
         &CGridViewDlg::OnMisc,      nullptr,
         &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,
+        &CGridViewDlg::OnEmail,     &CGridViewDlg::OnPreview,
+        &CGridViewDlg::OnNewTeamSheet, &CGridViewDlg::OnTeamSheet,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
     // box.
@@ -373,7 +374,7 @@ void CGridViewDlg::OnCommand(int iCmdID)
         m_ebFind.Focus();
         return;
     }
-    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_EMAIL));
+    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_LAST_LIST));
     (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
 }
 
@@ -393,6 +394,9 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_EXPORT:
     case ID_VIEWCMD_CSV_EXPORT:
     case ID_VIEWCMD_EMAIL:
+    case ID_VIEWCMD_PREVIEW:
+    case ID_VIEWCMD_NEW_TEAMSHEET:
+    case ID_VIEWCMD_TEAMSHEET:
         return m_pTable->RowCount() > 0;
     default:
         return true;
@@ -403,7 +407,7 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
 // simply not affected.
 void CGridViewDlg::UpdateUI()
 {
-    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_EMAIL; ++iCmdID)
+    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_LAST_LIST; ++iCmdID)
         Host().EnableCmd(iCmdID, CmdEnabled(iCmdID));
 }
 

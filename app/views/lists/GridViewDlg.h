@@ -46,9 +46,9 @@ public:
     // recomputes), keeping the selected row selected. A list nothing in the
     // club has changed since its last fill is shown as it stands.
     void OnShow() override;
-    // ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL go to OnAdd ... OnEmail, but
-    // ID_VIEWCMD_FIND to the find box.
-    // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_EMAIL
+    // ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST go to OnAdd ... OnTeamSheet,
+    // but ID_VIEWCMD_FIND to the find box.
+    // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_LAST_LIST
     void OnCommand(int iCmdID) override;
     // Enables the list's commands, as CmdEnabled says, through the host.
     void UpdateUI() override;
@@ -71,6 +71,12 @@ public:
     virtual void OnCsvImport();
     // A message to the people of the list (members, fixtures).
     virtual void OnEmail() { NoCommand(); }
+    // The selected record's page as it will print (team sheets).
+    virtual void OnPreview() { NoCommand(); }
+    // A team sheet made from the selected fixture, and the one it has
+    // opened (fixtures).
+    virtual void OnNewTeamSheet() { NoCommand(); }
+    virtual void OnTeamSheet() { NoCommand(); }
     // The text of list column nColumn for the row: by default the value of
     // field nField as text.
     virtual CString GetCellText(int nColumn, const CRow& rRow, int nField);
@@ -145,9 +151,10 @@ public:
     void OnFindChange();
 
 protected:
-    // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL) is
-    // enabled: by default Edit, Delete, Delete All, Print, Export, the CSV
-    // export and E-mail when the table has rows, the others always.
+    // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST)
+    // is enabled: by default Edit, Delete, Delete All, Print, Export, the
+    // CSV export, E-mail, Preview and the team sheet commands when the
+    // table has rows, the others always.
     virtual bool CmdEnabled(int iCmdID) const;
 
     // The Add protocol: a new row, the record's dialog in add mode on it,

@@ -1,11 +1,13 @@
-// CFixturePage: the "Details" page of the fixture sheet: the match's date,
-// type, home and away sides, referee and result, all stored as text. The
+// CFixturePage: the "Details" page of the fixture sheet: the match's date
+// and, when ticked, its kick-off time, type, home and away sides, referee
+// and result, all stored as text. The
 // sides and the referee are offered from the opponents and referees but may
 // be typed freely, and a stored name that is no longer in those lists is
 // offered as it stands. The page reads its controls into the row only when
 // the sheet's OK applies it. The row and the club belong to the caller.
 #pragma once
 
+#include "sash/gui/CheckBox.h"
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/DateTimePicker.h"
 #include "sash/gui/EditBox.h"
@@ -26,6 +28,9 @@ public:
     // the page has not been shown.
     time_t ShownDate() const;
 
+    // The kick-off box is usable only while ticked.
+    void OnKickOffTicked();
+
 private:
     void FillLists();
     void FillSideList(CComboBox& rList, int nColumn);
@@ -33,9 +38,13 @@ private:
     CTBKDB& m_oDB;   // the club, for the lists; not owned
     CRow& m_oRow;    // the fixture; not owned
     CDateTimePicker m_dtpDate;
+    CCheckBox m_chkKickOff;
+    CDateTimePicker m_dtpKickOff;
     CComboBox m_cbType;
     CComboBox m_cbHomeTeam;
     CComboBox m_cbAwayTeam;
     CComboBox m_cbReferee;
     CEditBox m_ebResult;
+
+    static const CtrlMsg s_aCtrlMsgs[];   // the kick-off tick
 };

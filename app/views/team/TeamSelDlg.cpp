@@ -4,9 +4,11 @@
 #include "app/views/common/DlgSize.h"
 #include "app/views/common/TextFields.h"
 #include "app/views/sheets/SheetRsc.h"
+#include "app/views/team/TeamSheetPrint.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/DlgTemplates.h"
+#include "sash/gui/PrintPreview.h"
 
 #include <QWidget>
 
@@ -39,6 +41,7 @@ constexpr DlgItem TEAMSEL_ITEMS[] = {
     {DlgItemKind::BUTTON, IDOK, "OK", 395, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 395, 27, 50, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_NOTES, "No&tes...", 395, 50, 50, 15, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_TS_PREVIEW, "Pre&view...", 395, 70, 50, 15, 0, nullptr},
 };
 constexpr DlgTemplate TEAMSEL_DLG{IDD_TEAMSEL_DLG, "Team Selection", 452, 276, WS_THICKFRAME, TEAMSEL_ITEMS};
 
@@ -54,7 +57,7 @@ const CDialog::GravEntry TEAMSEL_GRAVITY[] = {
     Grav(IDC_PLAYERS, L, T, L, B),   Grav(IDC_TS_HIDE_UNAVAILABLE, L, B, L, B), Grav(IDC_FORMATION_LABEL, L, B, L, B),
     Grav(IDC_FORMATION, L, B, L, B), Grav(IDC_PITCH, L, T, R, B),
     Grav(IDOK, R, T, R, T),          Grav(IDCANCEL, R, T, R, T),
-    Grav(IDC_NOTES, R, T, R, T),     Grav(0, 0, 0, 0, 0),
+    Grav(IDC_NOTES, R, T, R, T),     Grav(IDC_TS_PREVIEW, R, T, R, T), Grav(0, 0, 0, 0, 0),
 };
 
 // Indexed by the UsualTeam and UsualPosition codes of a member.
@@ -85,6 +88,7 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_PLAYERS, LBN_DBLCLK, &CTeamSelDlg::OnPlayerChosen),
     CtrlMsg::Command(IDC_TS_HIDE_UNAVAILABLE, BN_CLICKED, &CTeamSelDlg::FillPlayers),
     CtrlMsg::Command(IDC_NOTES, BN_CLICKED, &CTeamSelDlg::OnNotes),
+    CtrlMsg::Command(IDC_TS_PREVIEW, BN_CLICKED, &CTeamSelDlg::OnPreview),
     CtrlMsg::Notify(IDC_PITCH, CPitchCtrl::PCN_CHANGED, &CTeamSelDlg::OnPitchChanged),
     CtrlMsg::Notify(IDC_PITCH, CPitchCtrl::PCN_CHOOSE, &CTeamSelDlg::OnPlaceChosen),
     CtrlMsg::End(),
@@ -204,11 +208,11 @@ void CTeamSelDlg::LoadPlaces()
     }
 }
 
-void CTeamSelDlg::StorePlaces()
+void CTeamSelDlg::StorePlaces(CRow& rSheet) const
 {
     for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
     {
-        CField& rPlace = m_rRow[CTeamSels::FIRST_PLACE + nPos];
+        CField& rPlace = rSheet[CTeamSels::FIRST_PLACE + nPos];
         const int nID = m_oPitch.Player(nPos);
         if (nID < 0)
             rPlace = null;
@@ -222,14 +226,29 @@ void CTeamSelDlg::RememberSize()
     CDlgSize::Remember(*this, m_rHost, CViewHost::SizedDlg::TEAM_SHEET);
 }
 
+void CTeamSelDlg::Store(CRow& rSheet) const
+{
+    rSheet[CTeamSels::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
+    CTextFields::Store(rSheet, CTeamSels::OPPONENTS, m_cbOpponents.Text());
+    StorePlaces(rSheet);
+    CTextFields::Store(rSheet, CTeamSels::NOTES, m_dlgNotes.Notes());
+}
+
 bool CTeamSelDlg::OnOk()
 {
-    m_rRow[CTeamSels::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
-    CTextFields::Store(m_rRow, CTeamSels::OPPONENTS, m_cbOpponents.Text());
-    StorePlaces();
-    CTextFields::Store(m_rRow, CTeamSels::NOTES, m_dlgNotes.Notes());
+    Store(m_rRow);
     RememberSize();
     return true;
+}
+
+void CTeamSelDlg::OnPreview()
+{
+    // The sheet as the dialog shows it, on a row of its own: the stored one
+    // changes only on OK.
+    const std::unique_ptr<CRow> pShown = m_rDB.m_oTeamSels.CreateRow();
+    Store(*pShown);
+    CTeamSheetPrint oPage(m_rDB, *pShown);
+    CPrintPreview::Show(*this, m_rHost.Printer(), CTeamSheetPrint::PreviewTitle(), oPage);
 }
 
 bool CTeamSelDlg::OnCancel()

@@ -5,7 +5,8 @@
 // member who cannot play goes on a place only after the question "Holroyd
 // is marked Injured. Pick him anyway?" is answered Yes. The
 // row's Player1-Player11 and Subs1-Subs5 are put on places 0 to 15 when it
-// opens and written back on OK; Cancel changes nothing. Its outer size is
+// opens and written back on OK; Cancel changes nothing; Preview shows the
+// page as it would print with what the dialog shows. Its outer size is
 // kept by the host from one use to the next. The row, the club and the host
 // belong to the caller; the dialog owns its controls and its notes dialog.
 #pragma once
@@ -54,13 +55,17 @@ private:
     // Puts the member on the place, if he may go there.
     void Pick(int nPos, int nID);
     void LoadPlaces();
-    void StorePlaces();
+    // What the dialog shows, into a team sheet's row (the edited one on OK).
+    void Store(CRow& rSheet) const;
+    void StorePlaces(CRow& rSheet) const;
     void RememberSize();
 
     void OnFilterChanged();
     void OnFormationChanged();
     void OnPlayerChosen();
     void OnNotes();
+    // The sheet as shown, as it will print.
+    void OnPreview();
     LRESULT OnPitchChanged(NMHDR& rNMHdr);
     // Enter on a place of the pitch: the list's selected member goes there.
     LRESULT OnPlaceChosen(NMHDR& rNMHdr);

@@ -6,6 +6,7 @@
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 #include "sash/core/StrArray.h"
+#include "sash/gui/App.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/LogFont.h"
@@ -117,19 +118,27 @@ CString CTeamSheetPrint::Day() const
     return oDay.Format(CDate::FMT_LONG_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR);
 }
 
-bool CTeamSheetPrint::Print(const CPrinter& rPrinter) const
+CString CTeamSheetPrint::PreviewTitle()
+{
+    const CString strApp = CApp::Exists() ? CApp::This().Title() : CString();
+    return strApp.Empty() ? CString(JOB_NAME) : strApp + " - " + JOB_NAME;
+}
+
+bool CTeamSheetPrint::Print(const CPrinter& rPrinter)
 {
     CPrinterDC oDC(rPrinter);
-    if (!oDC.Start("Team Sheet"))
-        return false;
-    if (!oDC.StartPage())
-    {
-        oDC.Abort();
-        return false;
-    }
-    Draw(oDC, oDC.PrintableRect());
-    const bool bPage = oDC.EndPage();
-    return oDC.End() && bPage;
+    return oDC.Print(JOB_NAME, *this);
+}
+
+int CTeamSheetPrint::Paginate(const CDC& /*rDC*/, const CRect& rcPage)
+{
+    m_rcPage = rcPage;
+    return 1;
+}
+
+void CTeamSheetPrint::DrawPage(CDC& rDC, int /*nPage*/)
+{
+    Draw(rDC, m_rcPage);
 }
 
 void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const

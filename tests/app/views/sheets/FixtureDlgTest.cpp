@@ -5,6 +5,7 @@
 
 #include "app/views/sheets/FixtureDlg.h"
 #include "app/views/sheets/SheetRsc.h"
+#include "sash/core/LocalCalendar.h"
 #include "support/ZoneScope.h"
 
 #include <QDateTimeEdit>
@@ -155,5 +156,66 @@ TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
         });
     }
     ExpectSound();
+}
+
+// A kick-off is kept with the date when ticked, and only then; an edit
+// keeps it, and clearing the tick leaves the day alone.
+TEST_F(FixtureDlgTest, AKickOffIsStoredWithTheDateWhenTicked)
+{
+    const CZoneScope oZone("Europe/London");
+    CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
+        EXPECT_FALSE(CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->isChecked());
+        EXPECT_FALSE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 29));
+        CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->click();
+        EXPECT_TRUE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_KICKOFF)->setTime(QTime(14, 30));
+        Press(hSheet, IDOK);
+    });
+    ASSERT_NE(pAdded, nullptr);
+    // 14:30 GMT on Saturday 29 March 2025.
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743258600);
+    RunSheet(pAdded, [](QWidget* hSheet) {
+        EXPECT_TRUE(CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->isChecked());
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_KICKOFF)->text(), QStringLiteral("14:30"));
+        // Moved to the Sunday, after the clocks went forward: 14:30 BST.
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 30));
+        Press(hSheet, IDOK);
+    });
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743341400);
+    RunSheet(pAdded, [](QWidget* hSheet) {
+        CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->click();
+        EXPECT_FALSE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        Press(hSheet, IDOK);
+    });
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743292800) << "midnight of the Sunday";
+    ExpectSound();
+}
+
+// The kick-off a date holds, wherever midnight falls.
+TEST(FixtureKickOffTest, ADateHoldsAKickOffUnlessItIsTheDaysFirstInstant)
+{
+    const struct
+    {
+        const char* pszZone;
+        time_t tDate;
+        int nKickOff;   // seconds after midnight, -1 for none
+    } aCases[] = {
+        {"Europe/London", 1743292800, -1},      // 00:00 on 30 March 2025
+        {"Europe/London", 1743341400, 52200},   // 14:30 BST that day
+        {"Europe/London", 1743292860, 60},      // 00:01
+        // 4 November 2018 in Sao Paulo: the clocks went from 00:00 to 01:00.
+        {"America/Sao_Paulo", 1541300400, -1},
+        {"America/Sao_Paulo", 1541304000, 7200},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.pszZone << " " << c.tDate);
+        const CZoneScope oZone(c.pszZone);
+        const std::optional<CTime> oKickOff = CFixtures::KickOff(c.tDate);
+        EXPECT_EQ(oKickOff.has_value() ? oKickOff->Value() : -1, c.nKickOff);
+        const CDate oDay = CLocalCalendar::ToDate(static_cast<int32_t>(c.tDate));
+        EXPECT_EQ(CFixtures::MatchDate(oDay, oKickOff), c.tDate);
+    }
 }
 }   // namespace

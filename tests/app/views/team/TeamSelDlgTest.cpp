@@ -17,11 +17,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 
 #include <array>
 #include <cstdio>
@@ -1124,6 +1126,41 @@ TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
     const std::string strText = CPdfReader::Text(strPdf);
     EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
+}
+
+// Preview shows the one page, from the list and from the dialog, where it
+// shows what the dialog holds without storing it.
+TEST_F(TeamSelDlgTest, PreviewShowsTheSheetsPageFromTheListAndTheDialog)
+{
+    OpenTeamSheets();
+    EXPECT_FALSE(m_oApp.Menu().IsItemEnabled(ID_VIEWCMD_PREVIEW)) << "no sheet to show";
+    int nPages = -1;
+    std::string strTitle;
+    const auto fnPreview = [&nPages, &strTitle](QWidget* hPreview) {
+        strTitle = hPreview->windowTitle().toStdString();
+        if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+            nPages = pPages->pageCount();
+        qobject_cast<QDialog*>(hPreview)->reject();
+    };
+    RunDialog(ID_VIEWCMD_ADD, [&fnPreview](QWidget* hDlg) {
+        EnterFirstListed(hDlg, 3);
+        CDialogScript::Queue(fnPreview);
+        Press(hDlg, IDC_TS_PREVIEW);
+        EXPECT_TRUE(hDlg->isVisible()) << "the dialog stays open";
+        Cancel(hDlg);
+    });
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(strTitle, "Pitchlore - Team Sheet");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0) << "a preview stores nothing";
+    EXPECT_FALSE(m_oApp.Doc()->Modified());
+
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    EXPECT_TRUE(m_oApp.Menu().IsItemEnabled(ID_VIEWCMD_PREVIEW));
+    nPages = -1;
+    CDialogScript::Queue(fnPreview);
+    m_oApp.Run(ID_VIEWCMD_PREVIEW);
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(CDialogScript::Pending(), 0);
 }
 
 TEST_F(TeamSelDlgTest, ACancelledPrinterChoicePrintsNothing)
