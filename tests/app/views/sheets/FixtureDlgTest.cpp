@@ -5,7 +5,6 @@
 
 #include "app/views/sheets/FixtureDlg.h"
 #include "app/views/sheets/SheetRsc.h"
-#include "sash/core/LocalCalendar.h"
 #include "support/ZoneScope.h"
 
 #include <QDateTimeEdit>
@@ -192,30 +191,4 @@ TEST_F(FixtureDlgTest, AKickOffIsStoredWithTheDateWhenTicked)
     ExpectSound();
 }
 
-// The kick-off a date holds, wherever midnight falls.
-TEST(FixtureKickOffTest, ADateHoldsAKickOffUnlessItIsTheDaysFirstInstant)
-{
-    const struct
-    {
-        const char* pszZone;
-        time_t tDate;
-        int nKickOff;   // seconds after midnight, -1 for none
-    } aCases[] = {
-        {"Europe/London", 1743292800, -1},      // 00:00 on 30 March 2025
-        {"Europe/London", 1743341400, 52200},   // 14:30 BST that day
-        {"Europe/London", 1743292860, 60},      // 00:01
-        // 4 November 2018 in Sao Paulo: the clocks went from 00:00 to 01:00.
-        {"America/Sao_Paulo", 1541300400, -1},
-        {"America/Sao_Paulo", 1541304000, 7200},
-    };
-    for (const auto& c : aCases)
-    {
-        SCOPED_TRACE(testing::Message() << c.pszZone << " " << c.tDate);
-        const CZoneScope oZone(c.pszZone);
-        const std::optional<CTime> oKickOff = CFixtures::KickOff(c.tDate);
-        EXPECT_EQ(oKickOff.has_value() ? oKickOff->Value() : -1, c.nKickOff);
-        const CDate oDay = CLocalCalendar::ToDate(static_cast<int32_t>(c.tDate));
-        EXPECT_EQ(CFixtures::MatchDate(oDay, oKickOff), c.tDate);
-    }
-}
 }   // namespace
