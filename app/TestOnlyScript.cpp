@@ -6,6 +6,7 @@
 #include "app/club/TBKDB.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
@@ -196,6 +197,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         if (it != s_mapAnswers.end())
             CUiScript::QueueMsgAnswer(it->second);
     }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "dialog")
     {
         std::istringstream oWords(strArgs);
@@ -229,7 +232,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     }
     else if (strVerb == "expect-pending")
     {
-        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers();
+        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers() +
+                             CUiScript::PendingPrinterAnswers();
         Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
     }
     else if (strVerb == "expect-toolbar")

@@ -13,6 +13,7 @@
 //   close                the window's close request
 //   file PATH | file -   the next file dialog returns PATH, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
+//   printer PATH         the next printer choice is a PDF file at PATH
 //   dialog ok|cancel [ID=TEXT]...
 //                        the next modal dialog is ended with that button,
 //                        after the text boxes ID of its page on screen are
@@ -21,7 +22,7 @@
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members
-//   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
+//   expect-pending N     N queued answers (dialogs, files, boxes, printers) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
 //
 // The application object owns the one driver; it ends when the program closes.

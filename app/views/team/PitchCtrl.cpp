@@ -312,6 +312,16 @@ void CPitchCtrl::OnLeftButtonUp(const CPoint& rPoint, UINT /*nKeys*/)
     MovePlayer(nFrom, nTo);
 }
 
+void CPitchCtrl::OnKeyDown(UINT /*nVKey*/, UINT /*nFlags*/)
+{
+    MsgHandled(false);
+}
+
+void CPitchCtrl::OnChar(char /*cChar*/, UINT /*nFlags*/)
+{
+    MsgHandled(false);
+}
+
 void CPitchCtrl::OnFocus()
 {
     // Tabbing in lands on a place.

@@ -92,6 +92,11 @@ public:
     void OnLeftButtonDown(const CPoint& rPoint, UINT nKeys) override;
     void OnMouseMove(const CPoint& rPoint, UINT nKeys) override;
     void OnLeftButtonUp(const CPoint& rPoint, UINT nKeys) override;
+    // The pitch's own keys are taken before these (with their modifiers);
+    // every other key is left to the toolkit, so that Tab moves on and
+    // Escape reaches the dialog.
+    void OnKeyDown(UINT nVKey, UINT nFlags) override;
+    void OnChar(char cChar, UINT nFlags) override;
     // The frame of the current place comes and goes with the focus.
     void OnFocus() override;
     void OnBlur() override;

@@ -195,8 +195,8 @@ void CTeamSelDlg::FillPlayers()
         m_lbPlayers.AddMember(rMember);
     }
     m_lbPlayers.Handle()->setUpdatesEnabled(true);
-    if (nSelected >= 0)
-        m_lbPlayers.Select(nSelected);
+    // At first the first member, so that Enter on the pitch always has one to put on.
+    m_lbPlayers.Select(nSelected);
 }
 
 void CTeamSelDlg::LoadPlaces()

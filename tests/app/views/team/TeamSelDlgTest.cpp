@@ -702,8 +702,14 @@ TEST_F(TeamSelDlgTest, ArrowsFollowTheDrawingsOrderAndItsLines)
             PitchKey(hDlg, c.eKey);
             EXPECT_EQ(rPitch.Selected(), c.nTo);
         }
-        Cancel(hDlg);
+        // Tab moves on to OK; Escape on the pitch cancels the dialog.
+        QTest::keyClick(pPitch, Qt::Key_Tab);
+        EXPECT_EQ(CWnd::CtrlID(QApplication::focusWidget()), IDOK);
+        pPitch->setFocus();
+        QTest::keyClick(pPitch, Qt::Key_Escape);
+        EXPECT_FALSE(hDlg->isVisible());
     });
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
 }
 
 TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
@@ -713,15 +719,22 @@ TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
         CPitchCtrl& rPitch = Pitch(hDlg);
         QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
         Activate(hDlg);
-        // Enter on a place puts the list's selected member there and the
-        // list moves on to the next member.
+        // The list starts on its first member: Enter on the first place
+        // puts him there.
+        pPitch->setFocus();
+        PitchKey(hDlg, Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(0), "Alan Back");
+        // Enter on a place puts the list's selected member there (the one
+        // who was there goes back to the list) and the list moves on to the
+        // next member, at the same place in the list.
         EnterOnPlace(hDlg, "Keeper, Gary", 0);
+        EXPECT_NE(ListItem(hDlg, "Back, Alan"), nullptr);
         EXPECT_EQ(rPitch.PlayerName(0), "Gary Keeper");
         EXPECT_TRUE(hDlg->isVisible()) << "Enter on the pitch is no OK";
-        EXPECT_EQ(Players(hDlg)->currentItem()->text(), QStringLiteral("Middleton, Eric"));
+        EXPECT_EQ(Players(hDlg)->currentItem()->text(), QStringLiteral("Cover, Ned"));
         PitchKey(hDlg, Qt::Key_Right);
         PitchKey(hDlg, Qt::Key_Return);
-        EXPECT_EQ(rPitch.PlayerName(1), "Eric Middleton");
+        EXPECT_EQ(rPitch.PlayerName(1), "Ned Cover");
         EnterOnPlace(hDlg, "Striker, Harry", 9);
         // Enter on a taken place puts the new member there; the other goes
         // back to the list.
@@ -733,7 +746,7 @@ TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
         PitchKey(hDlg, Qt::Key_Home);
         PitchKey(hDlg, Qt::Key_Right, Qt::ControlModifier);
         EXPECT_EQ(rPitch.Selected(), 1);
-        EXPECT_EQ(rPitch.PlayerName(0), "Eric Middleton");
+        EXPECT_EQ(rPitch.PlayerName(0), "Ned Cover");
         EXPECT_EQ(rPitch.PlayerName(1), "Gary Keeper");
         // Ctrl+Down moves him onto the empty place below; Ctrl+Up back.
         PitchKey(hDlg, Qt::Key_Down, Qt::ControlModifier);
@@ -745,7 +758,7 @@ TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
         // Ctrl+Left at the first place has no neighbour: nothing moves.
         PitchKey(hDlg, Qt::Key_Home);
         PitchKey(hDlg, Qt::Key_Left, Qt::ControlModifier);
-        EXPECT_EQ(rPitch.PlayerName(0), "Eric Middleton");
+        EXPECT_EQ(rPitch.PlayerName(0), "Ned Cover");
 
         // Delete empties the current place and lists its member again.
         PitchKey(hDlg, Qt::Key_Right);
@@ -759,7 +772,7 @@ TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
         Press(hDlg, IDOK);
     });
     std::vector<int> vExpected(CTeamSels::NUM_PLACES, -1);
-    vExpected[0] = IdOf("Middleton");
+    vExpected[0] = IdOf("Cover");
     vExpected[9] = IdOf("Poacher");
     EXPECT_EQ(StoredPlaces(), vExpected);
 }
