@@ -33,9 +33,10 @@ CMatch::CMatch(const CTBKDB& rDB, const CRow& rFixture) : m_eVenue(Venue::UNKNOW
         m_eVenue = Venue::HOME;
     else if (SameName(strClub, strAway) && !SameName(strClub, strHome))
         m_eVenue = Venue::AWAY;
-    const CString& strOther = m_eVenue == Venue::HOME ? strAway : m_eVenue == Venue::AWAY ? strHome
-                              : strAway.Empty()        ? strHome
-                                                       : strAway;
+    const CString& strOther = m_eVenue == Venue::HOME   ? strAway
+                              : m_eVenue == Venue::AWAY ? strHome
+                              : strAway.Empty()         ? strHome
+                                                        : strAway;
     const CRow* pOpponents = FindClub(rDB.m_oOpponents, strOther);
     m_strOpponents = pOpponents != nullptr ? CString((*pOpponents)[COpponents::NAME].GetString()) : strOther;
     if (const CRow* pHome = FindClub(rDB.m_oOpponents, strHome))

@@ -54,7 +54,8 @@ TEST(MatchTest, TheOpponentsVenueAndGroundComeFromTheSidesAndTheLeagueClubs)
     for (const auto& c : aCases)
     {
         SCOPED_TRACE(testing::Message() << c.pszHome << " v " << c.pszAway);
-        CRow& rFixture = Insert(oDB.m_oFixtures, {{CFixtures::HOME_TEAM, c.pszHome}, {CFixtures::AWAY_TEAM, c.pszAway}});
+        CRow& rFixture =
+            Insert(oDB.m_oFixtures, {{CFixtures::HOME_TEAM, c.pszHome}, {CFixtures::AWAY_TEAM, c.pszAway}});
         const CMatch oMatch(oDB, rFixture);
         EXPECT_EQ(std::string(oMatch.Opponents()), c.pszOpponents);
         EXPECT_EQ(oMatch.Where(), c.eVenue);
@@ -64,7 +65,8 @@ TEST(MatchTest, TheOpponentsVenueAndGroundComeFromTheSidesAndTheLeagueClubs)
 
     // Once the club stands among the league clubs, its ground is the home ground.
     Insert(oDB.m_oOpponents, {{COpponents::NAME, "Riverside Rovers F.C."}, {COpponents::GROUND, "Riverside Meadow"}});
-    CRow& rHome = Insert(oDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Riverside Rovers F.C."}, {CFixtures::AWAY_TEAM, "Hartley Celtic"}});
+    CRow& rHome = Insert(oDB.m_oFixtures,
+                         {{CFixtures::HOME_TEAM, "Riverside Rovers F.C."}, {CFixtures::AWAY_TEAM, "Hartley Celtic"}});
     EXPECT_EQ(std::string(CMatch(oDB, rHome).Ground()), "Riverside Meadow");
     EXPECT_EQ(std::string(CMatch(oDB, rHome).Opponents()), "Hartley Celtic");
 }

@@ -358,13 +358,13 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
-        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,
-        &CGridViewDlg::OnDelete,    &CGridViewDlg::OnDeleteAll,
-        &CGridViewDlg::OnPrint,     &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes,
-        &CGridViewDlg::OnMisc,      nullptr,
-        &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,     &CGridViewDlg::OnPreview,
+        &CGridViewDlg::OnAdd,          &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,       &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,        &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,       &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,         nullptr,
+        &CGridViewDlg::OnCsvExport,    &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,        &CGridViewDlg::OnPreview,
         &CGridViewDlg::OnNewTeamSheet, &CGridViewDlg::OnTeamSheet,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find

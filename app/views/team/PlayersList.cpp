@@ -77,7 +77,8 @@ class CPlayersList::Marks
 public:
     explicit Marks(int nSize)
         : m_oAvailable(Mark(nSize, QColor(40, 160, 40), false)),
-          m_oUnregistered(Mark(nSize, QColor(230, 160, 0), false)), m_oUnavailable(Mark(nSize, QColor(200, 30, 30), true))
+          m_oUnregistered(Mark(nSize, QColor(230, 160, 0), false)),
+          m_oUnavailable(Mark(nSize, QColor(200, 30, 30), true))
     {
     }
 
@@ -105,7 +106,8 @@ private:
             // Whole pixels, so that the bar stays crisp at a small size.
             const int nBar = std::max(nSize / 6, 2);
             oPainter.setRenderHint(QPainter::Antialiasing, false);
-            oPainter.fillRect(nSize / 4, (nSize - nBar) / 2, nSize - 2 * (nSize / 4), nBar + (nSize - nBar) % 2, Qt::white);
+            oPainter.fillRect(nSize / 4, (nSize - nBar) / 2, nSize - 2 * (nSize / 4), nBar + (nSize - nBar) % 2,
+                              Qt::white);
         }
         return QIcon(oPixmap);
     }

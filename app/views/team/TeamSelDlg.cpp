@@ -54,10 +54,16 @@ constexpr int T = CDialog::TOP_EDGE;
 constexpr int R = CDialog::RIGHT_EDGE;
 constexpr int B = CDialog::BOTTOM_EDGE;
 const CDialog::GravEntry TEAMSEL_GRAVITY[] = {
-    Grav(IDC_PLAYERS, L, T, L, B),   Grav(IDC_TS_HIDE_UNAVAILABLE, L, B, L, B), Grav(IDC_FORMATION_LABEL, L, B, L, B),
-    Grav(IDC_FORMATION, L, B, L, B), Grav(IDC_PITCH, L, T, R, B),
-    Grav(IDOK, R, T, R, T),          Grav(IDCANCEL, R, T, R, T),
-    Grav(IDC_NOTES, R, T, R, T),     Grav(IDC_TS_PREVIEW, R, T, R, T), Grav(0, 0, 0, 0, 0),
+    Grav(IDC_PLAYERS, L, T, L, B),
+    Grav(IDC_TS_HIDE_UNAVAILABLE, L, B, L, B),
+    Grav(IDC_FORMATION_LABEL, L, B, L, B),
+    Grav(IDC_FORMATION, L, B, L, B),
+    Grav(IDC_PITCH, L, T, R, B),
+    Grav(IDOK, R, T, R, T),
+    Grav(IDCANCEL, R, T, R, T),
+    Grav(IDC_NOTES, R, T, R, T),
+    Grav(IDC_TS_PREVIEW, R, T, R, T),
+    Grav(0, 0, 0, 0, 0),
 };
 
 // Indexed by the UsualTeam and UsualPosition codes of a member.

@@ -684,11 +684,11 @@ TEST_F(TeamSelDlgTest, ArrowsFollowTheDrawingsOrderAndItsLines)
             int nTo;
         };
         const Case aCases[] = {
-            {"4-4-2", 0, Qt::Key_Down, 2},    {"4-4-2", 2, Qt::Key_Down, 6},   {"4-4-2", 6, Qt::Key_Down, 9},
-            {"4-4-2", 9, Qt::Key_Down, 12},   {"4-4-2", 12, Qt::Key_Down, 12}, {"4-4-2", 12, Qt::Key_Up, 9},
-            {"4-4-2", 9, Qt::Key_Up, 6},      {"4-4-2", 4, Qt::Key_Up, 0},     {"4-4-2", 0, Qt::Key_Up, 0},
-            {"4-4-2", 10, Qt::Key_Down, 14},  {"5-3-2", 0, Qt::Key_Down, 3},   {"5-3-2", 3, Qt::Key_Down, 7},
-            {"5-3-2", 5, Qt::Key_Down, 8},    {"5-3-2", 8, Qt::Key_Down, 10},  {"5-3-2", 6, Qt::Key_Up, 1},
+            {"4-4-2", 0, Qt::Key_Down, 2},   {"4-4-2", 2, Qt::Key_Down, 6},   {"4-4-2", 6, Qt::Key_Down, 9},
+            {"4-4-2", 9, Qt::Key_Down, 12},  {"4-4-2", 12, Qt::Key_Down, 12}, {"4-4-2", 12, Qt::Key_Up, 9},
+            {"4-4-2", 9, Qt::Key_Up, 6},     {"4-4-2", 4, Qt::Key_Up, 0},     {"4-4-2", 0, Qt::Key_Up, 0},
+            {"4-4-2", 10, Qt::Key_Down, 14}, {"5-3-2", 0, Qt::Key_Down, 3},   {"5-3-2", 3, Qt::Key_Down, 7},
+            {"5-3-2", 5, Qt::Key_Down, 8},   {"5-3-2", 8, Qt::Key_Down, 10},  {"5-3-2", 6, Qt::Key_Up, 1},
             {"5-3-2", 15, Qt::Key_Up, 10},
         };
         for (const Case& c : aCases)
@@ -893,10 +893,22 @@ class TeamSelNamesTest : public TeamSelDlgTest
 protected:
     // The side of a match day: a full pitch and bench of everyday names.
     static constexpr std::array<std::pair<const char*, const char*>, CPitchCtrl::MAX_PLAYERS> SIDE = {{
-        {"Dave", "Fletcher"}, {"Gary", "Nolan"},      {"Steve", "Marsh"},      {"Paul", "Hendry"},
-        {"Mark", "O'Connell"}, {"Lee", "Barrett"},    {"Jason", "Whitlock"},   {"Craig", "Dunmore"},
-        {"Ryan", "Pickering"}, {"Tom", "Ashworth"},   {"Kevin", "Lowe"},       {"Darren", "Shaw"},
-        {"Neil", "Garside"},   {"Phil", "Greenwood"}, {"Jamie", "Sutcliffe"}, {"Ian", "Crowther"},
+        {"Dave", "Fletcher"},
+        {"Gary", "Nolan"},
+        {"Steve", "Marsh"},
+        {"Paul", "Hendry"},
+        {"Mark", "O'Connell"},
+        {"Lee", "Barrett"},
+        {"Jason", "Whitlock"},
+        {"Craig", "Dunmore"},
+        {"Ryan", "Pickering"},
+        {"Tom", "Ashworth"},
+        {"Kevin", "Lowe"},
+        {"Darren", "Shaw"},
+        {"Neil", "Garside"},
+        {"Phil", "Greenwood"},
+        {"Jamie", "Sutcliffe"},
+        {"Ian", "Crowther"},
     }};
 
     TeamSelNamesTest()
@@ -932,8 +944,8 @@ protected:
             const CString strName = rPitch.PaintedName(nPos);
             const CRect rcRoom = rPitch.Drawing().NameRect(nPos, nTextHeight);
             EXPECT_LE(oDC.TextExtent(strName).cx, rcRoom.Width()) << strName.c_str() << " at place " << nPos;
-            EXPECT_TRUE(rPitch.ClientRect().Contains(rcRoom.TopLeft()) &&
-                        rcRoom.bottom <= rPitch.ClientRect().bottom && rcRoom.right <= rPitch.ClientRect().right)
+            EXPECT_TRUE(rPitch.ClientRect().Contains(rcRoom.TopLeft()) && rcRoom.bottom <= rPitch.ClientRect().bottom &&
+                        rcRoom.right <= rPitch.ClientRect().right)
                 << "the room of place " << nPos;
             vNames.push_back(strName.c_str());
         }
