@@ -164,11 +164,13 @@ protected:
     // needs the new row's ID then), its item added and selected. The dialog
     // is TDlg(CTBKDB&, CRow&, bool bEdit, rArgs...) with bool Run(CWnd&)
     // (true on OK) and Inserted(CRow&).
+    // Returns the row inserted, or null when cancelled.
     template <class TDlg, class... TArgs>
-    void AddRecord(TArgs&... rArgs);
+    CRow* AddRecord(TArgs&... rArgs);
     // The Edit protocol on the selected item, re-sorting it after OK.
+    // Returns the row edited, or null when cancelled.
     template <class TDlg, class... TArgs>
-    void EditRecord(TArgs&... rArgs);
+    CRow* EditRecord(TArgs&... rArgs);
     // After an Add: the item for the row, sorted and selected; the command
     // states refreshed.
     void Added(CRow& rRow);
@@ -261,27 +263,31 @@ private:
 };
 
 template <class TDlg, class... TArgs>
-void CGridViewDlg::AddRecord(TArgs&... rArgs)
+CRow* CGridViewDlg::AddRecord(TArgs&... rArgs)
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
     TDlg oDlg(*m_pDB, *pRow, false, rArgs...);
     // Cancel leaves the free row to go with pRow.
     if (!oDlg.Run(*this))
-        return;
+        return nullptr;
     CRow* pInserted = m_pTable->InsertRow(std::move(pRow), true);
     if (pInserted == nullptr)
-        return;
+        return nullptr;
     oDlg.Inserted(*pInserted);
     Added(*pInserted);
+    return pInserted;
 }
 
 template <class TDlg, class... TArgs>
-void CGridViewDlg::EditRecord(TArgs&... rArgs)
+CRow* CGridViewDlg::EditRecord(TArgs&... rArgs)
 {
     const int nItem = Selection();
     if (nItem < 0)
-        return;
-    TDlg oDlg(*m_pDB, Row(nItem), true, rArgs...);
-    if (oDlg.Run(*this))
-        Edited(nItem);
+        return nullptr;
+    CRow& rRow = Row(nItem);
+    TDlg oDlg(*m_pDB, rRow, true, rArgs...);
+    if (!oDlg.Run(*this))
+        return nullptr;
+    Edited(nItem);
+    return &rRow;
 }

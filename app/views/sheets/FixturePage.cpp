@@ -31,8 +31,9 @@ constexpr DlgItem FIXTURE_ITEMS[] = {
     {DlgItemKind::EDIT, IDC_FIX_RESULT, "", 51, 105, 75, 14, ES_AUTOHSCROLL, nullptr},
     {DlgItemKind::CHECK_BOX, IDC_FIX_KICKOFF_SET, "&Kick-off:", 130, 7, 50, 10, 0, nullptr},
     {DlgItemKind::DATE_PICKER, IDC_FIX_KICKOFF, nullptr, 130, 25, 50, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_FIX_NEW_TEAMSHEET, "&New Team Sheet...", 51, 125, 75, 14, 0, nullptr},
 };
-constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 126, WS_CHILD, FIXTURE_ITEMS};
+constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 144, WS_CHILD, FIXTURE_ITEMS};
 
 // What the kick-off box shows while no time is ticked.
 const CTime DEFAULT_KICK_OFF(14, 0, 0);
@@ -42,6 +43,7 @@ constexpr const char* FIXTURE_TYPES[] = {"League", "Cup", "Friendly"};
 
 const CMsgWnd::CtrlMsg CFixturePage::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_FIX_KICKOFF_SET, BN_CLICKED, &CFixturePage::OnKickOffTicked),
+    CtrlMsg::Command(IDC_FIX_NEW_TEAMSHEET, BN_CLICKED, &CFixturePage::OnNewTeamSheetButton),
     CtrlMsg::End(),
 };
 
@@ -118,6 +120,7 @@ void CFixturePage::OnInitDialog()
     CTextFields::Select(m_cbHomeTeam, m_oRow, CFixtures::HOME_TEAM);
     CTextFields::Select(m_cbAwayTeam, m_oRow, CFixtures::AWAY_TEAM);
     CTextFields::Select(m_cbReferee, m_oRow, CFixtures::REFEREE);
+    m_btnNewTeamSheet.Show(m_fnNewTeamSheet ? SW_SHOW : SW_HIDE);
 }
 
 time_t CFixturePage::ShownDate() const
@@ -125,6 +128,12 @@ time_t CFixturePage::ShownDate() const
     if (m_dtpDate.Exists())
         return static_cast<time_t>(m_dtpDate.DateValue());
     return m_oRow[CFixtures::DATE].GetTimeT();
+}
+
+void CFixturePage::OnNewTeamSheetButton()
+{
+    if (m_fnNewTeamSheet)
+        m_fnNewTeamSheet();
 }
 
 void CFixturePage::OnKickOffTicked()
