@@ -50,10 +50,16 @@ const CMsgWnd::CtrlMsg CFixturePage::s_aCtrlMsgs[] = {
 CFixturePage::CFixturePage(CTBKDB& rDB, CRow& rRow) : CPropertyPage(IDD_FIXTURE_PAGE), m_oDB(rDB), m_oRow(rRow)
 {
     CDlgTemplates::Add(FIXTURE_PAGE);
-    const CtrlEntry aCtrls[] = {
-        {IDC_FIX_DATE, &m_dtpDate},      {IDC_FIX_KICKOFF_SET, &m_chkKickOff}, {IDC_FIX_KICKOFF, &m_dtpKickOff},
-        {IDC_FIX_TYPE, &m_cbType},       {IDC_FIX_HOME, &m_cbHomeTeam},        {IDC_FIX_AWAY, &m_cbAwayTeam},
-        {IDC_FIX_REFEREE, &m_cbReferee}, {IDC_FIX_RESULT, &m_ebResult},        {0, nullptr}};
+    const CtrlEntry aCtrls[] = {{IDC_FIX_DATE, &m_dtpDate},
+                                {IDC_FIX_KICKOFF_SET, &m_chkKickOff},
+                                {IDC_FIX_KICKOFF, &m_dtpKickOff},
+                                {IDC_FIX_TYPE, &m_cbType},
+                                {IDC_FIX_HOME, &m_cbHomeTeam},
+                                {IDC_FIX_AWAY, &m_cbAwayTeam},
+                                {IDC_FIX_REFEREE, &m_cbReferee},
+                                {IDC_FIX_RESULT, &m_ebResult},
+                                {IDC_FIX_NEW_TEAMSHEET, &m_btnNewTeamSheet},
+                                {0, nullptr}};
     SetCtrlTable(aCtrls);
     CtrlMsgTable(s_aCtrlMsgs);
 }
