@@ -1,5 +1,6 @@
 #include "app/views/team/TeamSelDlg.h"
 
+#include "app/club/Match.h"
 #include "app/club/TBKDB.h"
 #include "app/views/common/DlgSize.h"
 #include "app/views/common/TextFields.h"
@@ -7,43 +8,53 @@
 #include "app/views/team/TeamSheetPrint.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/LocalCalendar.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/PrintPreview.h"
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace
 {
 constexpr int NOTES_LIMIT = 512;
 constexpr int OPPONENTS_LIMIT = 50;
 
+// The fixture picker's first entry, for a sheet of no fixture.
+constexpr const char* NO_FIXTURE = "(none)";
+
 constexpr UINT PICK_LIST = CBS_DROPDOWNLIST;
 
 constexpr DlgItem TEAMSEL_ITEMS[] = {
-    {DlgItemKind::LABEL, -1, "&Date:", 10, 13, 28, 8, SS_LEFT, nullptr},
-    {DlgItemKind::DATE_PICKER, IDC_FIX_DATE, nullptr, 40, 10, 75, 15, 0, nullptr},
-    {DlgItemKind::LABEL, -1, "&Opponents:", 124, 13, 40, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_TS_OPPONENTS, nullptr, 165, 10, 125, 100, CBS_DROPDOWN | CBS_SORT, nullptr},
-    {DlgItemKind::LABEL, -1, "Team Filter:", 10, 35, 80, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_TEAM_FILTER, nullptr, 10, 45, 80, 70, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Position Filter:", 10, 65, 80, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_POS_FILTER, nullptr, 10, 75, 80, 80, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Players:", 10, 95, 80, 8, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 105, 80, 112,
+    {DlgItemKind::LABEL, -1, "Fi&xture:", 10, 13, 28, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_TS_FIXTURE, nullptr, 40, 10, 250, 150, PICK_LIST, nullptr},
+    {DlgItemKind::LABEL, IDC_TS_KICKOFF, nullptr, 297, 13, 90, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "&Date:", 10, 33, 28, 8, SS_LEFT, nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_FIX_DATE, nullptr, 40, 30, 75, 15, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "&Opponents:", 124, 33, 40, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_TS_OPPONENTS, nullptr, 165, 30, 125, 100, CBS_DROPDOWN | CBS_SORT, nullptr},
+    {DlgItemKind::LABEL, -1, "Team Filter:", 10, 55, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_TEAM_FILTER, nullptr, 10, 65, 80, 70, PICK_LIST, nullptr},
+    {DlgItemKind::LABEL, -1, "Position Filter:", 10, 85, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_POS_FILTER, nullptr, 10, 95, 80, 80, PICK_LIST, nullptr},
+    {DlgItemKind::LABEL, -1, "Players:", 10, 115, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 125, 80, 112,
      LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, nullptr},
-    {DlgItemKind::CHECK_BOX, IDC_TS_HIDE_UNAVAILABLE, "Hide &unavailable", 10, 221, 80, 10, 0, nullptr},
-    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "Formation:", 10, 240, 80, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_FORMATION, nullptr, 10, 250, 80, 50, PICK_LIST, nullptr},
+    {DlgItemKind::CHECK_BOX, IDC_TS_HIDE_UNAVAILABLE, "Hide &unavailable", 10, 241, 80, 10, 0, nullptr},
+    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "Formation:", 10, 260, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_FORMATION, nullptr, 10, 270, 80, 50, PICK_LIST, nullptr},
     // Wide enough that the bench's names ("Greenwood") fit their room whole.
-    {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 35, 280, 230, 0, "PitchCtrl"},
+    {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 55, 280, 230, 0, "PitchCtrl"},
     {DlgItemKind::BUTTON, IDOK, "OK", 395, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 395, 27, 50, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_NOTES, "No&tes...", 395, 50, 50, 15, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_TS_PREVIEW, "Pre&view...", 395, 70, 50, 15, 0, nullptr},
 };
-constexpr DlgTemplate TEAMSEL_DLG{IDD_TEAMSEL_DLG, "Team Selection", 452, 276, WS_THICKFRAME, TEAMSEL_ITEMS};
+constexpr DlgTemplate TEAMSEL_DLG{IDD_TEAMSEL_DLG, "Team Selection", 452, 296, WS_THICKFRAME, TEAMSEL_ITEMS};
 
 constexpr CDialog::GravEntry Grav(int iID, int iLeft, int iTop, int iRight, int iBottom)
 {
@@ -88,6 +99,7 @@ int Choice(const CComboBox& rList, int nDefault)
 }   // namespace
 
 const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
+    CtrlMsg::Command(IDC_TS_FIXTURE, CBN_SELCHANGE, &CTeamSelDlg::OnFixtureChosen),
     CtrlMsg::Command(IDC_TEAM_FILTER, CBN_SELCHANGE, &CTeamSelDlg::OnFilterChanged),
     CtrlMsg::Command(IDC_POS_FILTER, CBN_SELCHANGE, &CTeamSelDlg::OnFilterChanged),
     CtrlMsg::Command(IDC_FORMATION, CBN_SELCHANGE, &CTeamSelDlg::OnFormationChanged),
@@ -106,6 +118,8 @@ CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
+        {IDC_TS_FIXTURE, &m_cbFixture},
+        {IDC_TS_KICKOFF, &m_lblKickOff},
         {IDC_FIX_DATE, &m_dtpDate},
         {IDC_TS_OPPONENTS, &m_cbOpponents},
         {IDC_TEAM_FILTER, &m_cbTeamFilter},
@@ -139,6 +153,7 @@ void CTeamSelDlg::OnInitDialog()
     m_dtpDate.DateValue(static_cast<int32_t>(m_rRow[CTeamSels::DATE].GetTimeT()));
     m_cbOpponents.LimitText(OPPONENTS_LIMIT);
     CTextFields::Select(m_cbOpponents, m_rRow, CTeamSels::OPPONENTS);
+    ShowFixture();
     LoadPlaces();
     m_chkHideUnavailable.Check(true);
     FillPlayers();
@@ -146,8 +161,58 @@ void CTeamSelDlg::OnInitDialog()
     m_dlgNotes.NotesLen(NOTES_LIMIT);
 }
 
+void CTeamSelDlg::FillFixtures()
+{
+    std::vector<CRow*> vFixtures;
+    const CFixtures& rFixtures = m_rDB.m_oFixtures;
+    for (int n = 0; n < rFixtures.RowCount(); ++n)
+        vFixtures.push_back(&rFixtures.Row(n));
+    std::stable_sort(vFixtures.begin(), vFixtures.end(), [](const CRow* p1, const CRow* p2) {
+        return (*p1)[CFixtures::DATE].GetTimeT() < (*p2)[CFixtures::DATE].GetTimeT();
+    });
+    m_cbFixture.ItemData(m_cbFixture.Add(NO_FIXTURE), 0);
+    for (CRow* pFixture : vFixtures)
+    {
+        const CMatch oMatch(m_rDB, *pFixture);
+        const CDate oDay = CLocalCalendar::ToDate(static_cast<int32_t>((*pFixture)[CFixtures::DATE].GetTimeT()));
+        CString strText =
+            oDay.Format(CDate::FMT_SHORT_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR) + " v " +
+            oMatch.Opponents();
+        if (*oMatch.VenueText() != '\0')
+            strText += CString(" (") + oMatch.VenueText() + ")";
+        m_cbFixture.ItemData(m_cbFixture.Add(strText), reinterpret_cast<LPARAM>(pFixture));
+    }
+    m_cbFixture.CurSel(0);
+}
+
+const CRow* CTeamSelDlg::ChosenFixture() const
+{
+    const int nItem = m_cbFixture.CurSel();
+    return nItem > 0 ? reinterpret_cast<const CRow*>(m_cbFixture.ItemData(nItem)) : nullptr;
+}
+
+void CTeamSelDlg::ShowFixture()
+{
+    const CRow* pFixture = ChosenFixture();
+    const std::optional<CTime> oKickOff =
+        pFixture != nullptr ? CFixtures::KickOff((*pFixture)[CFixtures::DATE].GetTimeT()) : std::nullopt;
+    m_lblKickOff.Text(oKickOff ? "Kick-off " + oKickOff->Format(CTime::FMT_HOURS | CTime::FMT_MINS) : CString());
+}
+
+void CTeamSelDlg::OnFixtureChosen()
+{
+    // The match fills the date and the opponents; no fixture leaves them as they are.
+    if (const CRow* pFixture = ChosenFixture())
+    {
+        m_dtpDate.DateValue(static_cast<int32_t>((*pFixture)[CFixtures::DATE].GetTimeT()));
+        CTextFields::Select(m_cbOpponents, CMatch(m_rDB, *pFixture).Opponents());
+    }
+    ShowFixture();
+}
+
 void CTeamSelDlg::FillLists()
 {
+    FillFixtures();
     const COpponents& rOpponents = m_rDB.m_oOpponents;
     for (int n = 0; n < rOpponents.RowCount(); ++n)
         m_cbOpponents.Add(rOpponents.Row(n)[COpponents::NAME].GetString());
@@ -234,7 +299,11 @@ void CTeamSelDlg::RememberSize()
 
 void CTeamSelDlg::Store(CRow& rSheet) const
 {
-    rSheet[CTeamSels::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
+    // The picked day, at the fixture's kick-off when it has one.
+    const CRow* pFixture = ChosenFixture();
+    rSheet[CTeamSels::DATE] = CFixtures::MatchDate(
+        m_dtpDate.Date(),
+        pFixture != nullptr ? CFixtures::KickOff((*pFixture)[CFixtures::DATE].GetTimeT()) : std::nullopt);
     CTextFields::Store(rSheet, CTeamSels::OPPONENTS, m_cbOpponents.Text());
     StorePlaces(rSheet);
     CTextFields::Store(rSheet, CTeamSels::NOTES, m_dlgNotes.Notes());

@@ -1,4 +1,6 @@
-// CTeamSelDlg: the team sheet dialog (resizable): the match's date and
+// CTeamSelDlg: the team sheet dialog (resizable): the fixture the sheet is
+// for, if any (choosing one fills the date and the opponents; the date is
+// stored at the fixture's kick-off when it has one), the match's date and
 // opponents, the players list narrowed by usual team and position and, as
 // the box below it says (ticked at first), to the members who can play, the
 // pitch with the sixteen places of the chosen formation, and the notes. A
@@ -18,6 +20,7 @@
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/DateTimePicker.h"
 #include "sash/gui/Dialog.h"
+#include "sash/gui/Label.h"
 
 class CRow;
 class CTBKDB;
@@ -45,6 +48,12 @@ public:
     bool OnCancel() override;
 
 private:
+    // The fixtures in date order after "(none)", each item's data its row.
+    void FillFixtures();
+    // The fixture chosen, or null for none.
+    const CRow* ChosenFixture() const;
+    // The chosen fixture's kick-off beside it.
+    void ShowFixture();
     void FillLists();
     void FillPlayers();
     // Whether the filters let the member into the players list.
@@ -60,6 +69,8 @@ private:
     void StorePlaces(CRow& rSheet) const;
     void RememberSize();
 
+    // A fixture chosen: its day and opponents fill the boxes.
+    void OnFixtureChosen();
     void OnFilterChanged();
     void OnFormationChanged();
     void OnPlayerChosen();
@@ -79,6 +90,8 @@ private:
     int m_nPosFilter;       // the position filter's entry (a UsualPosition code)
     int m_nFormation;       // the formation's entry
 
+    CComboBox m_cbFixture;
+    CLabel m_lblKickOff;
     CDateTimePicker m_dtpDate;
     CComboBox m_cbOpponents;
     CComboBox m_cbTeamFilter;
