@@ -97,6 +97,12 @@ constexpr MenuItem s_aViewCommon[] = {
 constexpr MenuItem s_aCsvExport[] = {
     Separator(),
     Item(ID_VIEWCMD_CSV_EXPORT, "Export as &CSV..."),
+    Item(ID_VIEWCMD_XLSX_EXPORT, "Export as Sp&readsheet..."),
+};
+
+// The members go out with every field too.
+constexpr MenuItem s_aFullExport[] = {
+    Item(ID_VIEWCMD_FULL_EXPORT, "Export Members (all &fields)..."),
 };
 
 // The further items of the lists that are exchanged with files and keep
@@ -136,19 +142,20 @@ struct ViewPopup
 {
     const char* pszText;                 // the popup's name
     std::span<const MenuItem> vExtras;   // the items after the common ones
-    bool bEmail;                         // the CSV export is followed by E-mail
+    bool bEmail;                         // the exports are followed by E-mail
+    bool bFullExport;                    // the exports end with the members' every field
     std::span<const MenuItem> vTail;     // the items that end the popup
 };
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    {"&Members", s_aListExtras, true, {}},
-    {"Fi&xtures", s_aListExtras, true, s_aFixtureExtras},
-    {"&Balance Sheet", s_aBalSheetExtras, false, {}},
-    {"&Accounts", {}, false, {}},
-    {"&Team Sheets", s_aTeamSheetExtras, false, {}},
-    {"&Opponents", s_aListExtras, false, {}},
-    {"&Referees", s_aListExtras, false, {}},
+    {"&Members", s_aListExtras, true, true, {}},
+    {"Fi&xtures", s_aListExtras, true, false, s_aFixtureExtras},
+    {"&Balance Sheet", s_aBalSheetExtras, false, false, {}},
+    {"&Accounts", {}, false, false, {}},
+    {"&Team Sheets", s_aTeamSheetExtras, false, false, {}},
+    {"&Opponents", s_aListExtras, false, false, {}},
+    {"&Referees", s_aListExtras, false, false, {}},
 };
 
 // Menu 30 as one table, put together once from the parts above.
@@ -162,6 +169,8 @@ const std::vector<MenuItem>& ViewMenu()
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
             vMenu.insert(vMenu.end(), rPopup.vExtras.begin(), rPopup.vExtras.end());
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
+            if (rPopup.bFullExport)
+                vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
             if (rPopup.bEmail)
                 vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
             vMenu.insert(vMenu.end(), rPopup.vTail.begin(), rPopup.vTail.end());

@@ -51,8 +51,9 @@ constexpr StringEntry s_aStrings[] = {
     {61744, "Switch to another application"},
 };
 
-constexpr int NUM_VIEW_TEXTS = 17;   // the popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST (none
-                                     // for ID_VIEWCMD_MISC and ID_VIEWCMD_FIND)
+// The popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST (none for
+// ID_VIEWCMD_MISC and ID_VIEWCMD_FIND).
+constexpr int NUM_VIEW_TEXTS = NUM_LIST_CMDS + 1;
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
@@ -74,6 +75,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of members as a CSV file for a spreadsheet\nExport as CSV",
         "Add members from a spreadsheet's CSV file\nImport Members from CSV",
         "E-mail the selected member, or every member with an address\nE-mail Members",
+        "Export the list of members as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        "Export the members shown with every field, as a spreadsheet or CSV file\nExport Members (all fields)",
         nullptr,
         nullptr,
         nullptr,
@@ -93,6 +96,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of fixtures as a CSV file for a spreadsheet\nExport as CSV",
         "Add fixtures from a spreadsheet's CSV file\nImport Fixtures from CSV",
         "E-mail the opposition's secretary and the referee of the selected fixture\nE-mail About Fixture",
+        "Export the list of fixtures as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
         nullptr,
         "Make the team sheet for the selected fixture, its date and opponents filled in\nNew Team Sheet",
         "Open the team sheet of the selected fixture\nOpen Team Sheet",
@@ -111,6 +116,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the balance sheet as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
+        nullptr,
+        "Export the balance sheet as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
         nullptr,
         nullptr,
@@ -131,6 +138,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the accounts as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
         nullptr,
+        "Export the accounts as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
         nullptr,
         nullptr,
         nullptr,
@@ -149,6 +158,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of team sheets as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
+        nullptr,
+        "Export the list of team sheets as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
         "Show the selected team sheet as it will print\nPreview Team Sheet",
         nullptr,
@@ -169,6 +180,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of opponents as a CSV file for a spreadsheet\nExport as CSV",
         "Add opponents from a spreadsheet's CSV file\nImport Opponents from CSV",
         nullptr,
+        "Export the list of opponents as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
         nullptr,
         nullptr,
         nullptr,
@@ -187,6 +200,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of referees as a CSV file for a spreadsheet\nExport as CSV",
         "Add referees from a spreadsheet's CSV file\nImport Referees from CSV",
+        nullptr,
+        "Export the list of referees as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
         nullptr,
         nullptr,

@@ -21,8 +21,9 @@ public:
     void OnImport() override;
     // Writes to the selected member, or to every member when none is.
     void OnEmail() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // The members shown, with every field the CSV import reads back, as a
+    // workbook or a CSV file.
+    void OnFullExport() override;
     // The name as the list's own order has it; availability by its text.
     int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 

@@ -19,8 +19,6 @@ public:
     void OnPrint() override;
     // Shows the selected sheet's page as it will print.
     void OnPreview() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
 
 protected:
     // Import and Export always disabled.

@@ -5,10 +5,9 @@
 #include "app/views/common/DlgSize.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
-#include "app/views/transfer/CsvExport.h"
+#include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/core/CsvWriter.h"
 #include "sash/gui/DlgTemplates.h"
 
 #include <QHeaderView>
@@ -24,7 +23,8 @@ constexpr DlgItem s_aItems[] = {
      nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 145, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_XLSX, "Export &Spreadsheet...", 145, 278, 90, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 239, 278, 70, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
 };
 constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
@@ -35,6 +35,7 @@ const CDialog::GravEntry s_aGravity[] = {
     {IDC_REPORT_GRID, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_PRINT, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_CSV, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_XLSX, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_MAIL, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDCANCEL, nullptr, G::RIGHT_EDGE, G::BOTTOM_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
     {0, nullptr, 0, 0, 0, 0, {}},
@@ -49,6 +50,7 @@ constexpr int MAX_WIDTH = 360;     // the widest a column grows to show its text
 const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
     CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
+    CtrlMsg::Command(IDC_REPORT_XLSX, BN_CLICKED, &CReportDlg::OnExportXlsx),
     CtrlMsg::Command(IDC_REPORT_MAIL, BN_CLICKED, &CReportDlg::OnMail),
     CtrlMsg::End(),
 };
@@ -58,8 +60,13 @@ CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
-        {IDC_REPORT_TITLE, &m_lblTitle}, {IDC_REPORT_GRID, &m_oGrid},   {IDC_REPORT_PRINT, &m_btnPrint},
-        {IDC_REPORT_CSV, &m_btnCsv},     {IDC_REPORT_MAIL, &m_btnMail}, {0, nullptr},
+        {IDC_REPORT_TITLE, &m_lblTitle},
+        {IDC_REPORT_GRID, &m_oGrid},
+        {IDC_REPORT_PRINT, &m_btnPrint},
+        {IDC_REPORT_CSV, &m_btnCsv},
+        {IDC_REPORT_XLSX, &m_btnXlsx},
+        {IDC_REPORT_MAIL, &m_btnMail},
+        {0, nullptr},
     };
     SetCtrlTable(aCtrls);
     SetGravTable(s_aGravity);
@@ -131,21 +138,12 @@ void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
 
 // ---- Buttons ----------------------------------------------------------------
 
-CCsvWriter CReportDlg::Csv() const
+CSheet CReportDlg::Sheet() const
 {
-    CCsvWriter oCsv;
-    std::vector<std::string> vFields;
-    for (const CString& strTitle : m_rReport.Titles())
-        vFields.emplace_back(strTitle.c_str());
-    oCsv.AddRecord(vFields);
+    std::vector<const CRow*> vRows;
     for (int nItem = 0; nItem < m_oGrid.RowCount(); ++nItem)
-    {
-        vFields.clear();
-        for (int n = 0; n < m_rReport.ColumnCount(); ++n)
-            vFields.emplace_back(CReport::CellText(m_oGrid.Row(nItem), n).c_str());
-        oCsv.AddRecord(vFields);
-    }
-    return oCsv;
+        vRows.push_back(&m_oGrid.Row(nItem));
+    return m_rReport.Sheet(vRows);
 }
 
 void CReportDlg::OnPrint()
@@ -164,7 +162,12 @@ void CReportDlg::OnPrint()
 
 void CReportDlg::OnExportCsv()
 {
-    CCsvExport::Save(*this, Csv());
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::CSV);
+}
+
+void CReportDlg::OnExportXlsx()
+{
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::XLSX);
 }
 
 void CReportDlg::OnMail()

@@ -1,6 +1,8 @@
 // CReportDlg: the window a report is read in: its title line, its rows in a
-// table grid and the buttons "&Print...", "Export &CSV..." and "Close" (and
-// "E-&mail Them..." when the caller has people to write to). A click on a
+// table grid and the buttons "&Print...", "Export &CSV...", "Export
+// &Spreadsheet..." and "Close" (and "E-&mail Them..." when the caller has
+// people to write to); the exports hold the rows in the grid's order, the
+// Total row kept out of the CSV file and last in the workbook. A click on a
 // column header sorts by that column, again the other way (the grid's own
 // sorting: numbers by value); the Total row stays last. Modal and
 // resizable; its size is kept by the host, and it prints on the host's
@@ -10,6 +12,7 @@
 
 #include "app/views/common/GridCallbacks.h"
 #include "app/views/common/TableGrid.h"
+#include "sash/core/Sheet.h"
 #include "sash/gui/Button.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/Label.h"
@@ -18,7 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-class CCsvWriter;
 class CReport;
 class CViewHost;
 
@@ -33,8 +35,8 @@ public:
 
     CTableGrid& Grid() { return m_oGrid; }
 
-    // The report's titles and the rows as the grid shows them, in its order.
-    CCsvWriter Csv() const;
+    // The report's rows as the grid shows them, in its order.
+    CSheet Sheet() const;
 
     void OnInitDialog() override;
     bool OnCancel() override;
@@ -48,6 +50,7 @@ private:
 
     void OnPrint();
     void OnExportCsv();
+    void OnExportXlsx();
     void OnMail();
     void FitColumns();
 
@@ -60,6 +63,7 @@ private:
     CTableGrid m_oGrid;
     CButton m_btnPrint;
     CButton m_btnCsv;
+    CButton m_btnXlsx;
     CButton m_btnMail;
 
     static const CtrlMsg s_aCtrlMsgs[];

@@ -14,6 +14,7 @@ enum
     IDC_REPORT_PRINT = 6103,
     IDC_REPORT_CSV = 6104,
     IDC_REPORT_MAIL = 6105,
+    IDC_REPORT_XLSX = 6106,
     IDC_CSV_SUMMARY = 6111,   // "N members to import ..."
     IDC_CSV_COLUMNS = 6112,   // the file's columns and what they fill
     IDC_CSV_REFUSED = 6113,   // the refused lines
