@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -64,6 +65,8 @@ struct DialogDriver
             return pEdit->toPlainText().toStdString();
         if (auto* pCombo = qobject_cast<QComboBox*>(pBox))
             return pCombo->currentText().toStdString();
+        if (auto* pLabel = qobject_cast<QLabel*>(pBox))
+            return pLabel->text().toStdString();
         ADD_FAILURE() << "control " << iID << " holds no text";
         return {};
     }

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QImage>
 #include <QListWidget>
@@ -612,6 +613,41 @@ TEST_F(TeamSelDlgTest, SetPlayerRefusesAPlaceOrMemberThatIsNot)
         EXPECT_EQ(rPitch.FirstEmpty(), 0);
         Cancel(hDlg);
     });
+}
+
+// ---- The fixture -------------------------------------------------------
+
+// The picker offers the club's fixtures by date; choosing one fills the date
+// and the opponents as the league clubs spell them and shows the kick-off,
+// and OK dates the sheet at it. "(none)" leaves the boxes as they are.
+TEST_F(TeamSelDlgTest, ChoosingTheFixtureFillsTheDateAndTheOpponents)
+{
+    OpenTeamSheets();
+    CRow& rSaturday = Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "ROVERS"}, {CFixtures::AWAY_TEAM, "Harbour Town"}});
+    rSaturday[CFixtures::DATE] = Day(12, 9, 2009) + 15 * 3600;   // 15:00 on Saturday 12 September 2009
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(Items(hDlg, IDC_TS_FIXTURE), (Texts{"(none)", "Sun 06/09/2009 v Early FC",
+                                                      "Sat 12/09/2009 v Rovers (Away)", "Sun 20/09/2009 v Later FC"}));
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), "(none)");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sat 12/09/2009 v Rovers (Away)");
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 12));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "Kick-off 15:00");
+        // No kick-off, no time; back to none keeps what was filled in.
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sun 20/09/2009 v Later FC");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Later FC");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "(none)");
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 20));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Later FC");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sat 12/09/2009 v Rovers (Away)");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    const CRow& rSheet = DB().m_oTeamSels.Row(0);
+    EXPECT_EQ(rSheet[CTeamSels::DATE].GetTimeT(), Day(12, 9, 2009) + 15 * 3600);
+    EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Rovers");
 }
 
 TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
