@@ -477,7 +477,7 @@ void CGridViewDlg::DeleteRecord()
     if (nItem < 0)
         return;
     CRow& rRow = Row(nItem);
-    if (QueryMsg("%s", DeleteQuestion(rRow).c_str()) != IDYES)
+    if (!DeleteAsked(rRow))
         return;
     m_lvGrid.Delete(nItem);
     // The list would otherwise move the selection to a neighbour.
@@ -489,6 +489,11 @@ void CGridViewDlg::DeleteRecord()
     if (m_lvGrid.ItemCount() == m_pTable->RowCount())
         m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     RefreshCmds();
+}
+
+bool CGridViewDlg::DeleteAsked(const CRow& rRow)
+{
+    return QueryMsg("%s", DeleteQuestion(rRow).c_str()) == IDYES;
 }
 
 CString CGridViewDlg::DeleteQuestion(const CRow& /*rRow*/) const
@@ -504,13 +509,18 @@ void CGridViewDlg::DeleteRecordRow(CRow& rRow)
 
 void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
 {
-    if (QueryMsg("%s", pszQuestion) != IDYES)
+    if (!DeleteAllAsked(pszQuestion))
         return;
     m_lvGrid.DeleteAll();
     DeleteAllRows();
     // What the deletion kept (a TOTAL row) stays listed.
     Fill();
     RefreshCmds();
+}
+
+bool CGridViewDlg::DeleteAllAsked(const char* pszQuestion)
+{
+    return QueryMsg("%s", pszQuestion) == IDYES;
 }
 
 void CGridViewDlg::DeleteAllRows()

@@ -189,14 +189,19 @@ protected:
     // After an Edit of item nItem: its texts, sorted and selected again.
     void Edited(int nItem);
 
-    // The Delete protocol: asks DeleteQuestion about the selected row; only
+    // The Delete protocol: asks about the selected row (DeleteAsked); only
     // Yes removes the item and then the row (DeleteRecordRow).
     void DeleteRecord();
+    // By default DeleteQuestion, true on Yes; a view that asks more asks it
+    // here, and false leaves everything as it was.
+    virtual bool DeleteAsked(const CRow& rRow);
     virtual CString DeleteQuestion(const CRow& rRow) const;
     virtual void DeleteRecordRow(CRow& rRow);
     // The Delete All protocol: only Yes to the question empties the list and
     // the table (DeleteAllRows).
     void DeleteAllRecords(const char* pszQuestion);
+    // By default the question, true on Yes; as DeleteAsked.
+    virtual bool DeleteAllAsked(const char* pszQuestion);
     // By default empties the table and marks it modified (emptying it does
     // not count as a change by itself).
     virtual void DeleteAllRows();
