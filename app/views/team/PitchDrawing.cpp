@@ -96,6 +96,13 @@ std::array<int, CPitchDrawing::MAX_PLAYERS> DrawingOrder(int nFormation)
 }
 }   // namespace
 
+const char* CPitchDrawing::FormationName(int nFormation)
+{
+    static constexpr const char* s_apszNames[NUM_FORMATIONS] = {"4-4-2", "5-3-2"};
+    GUARD(nFormation >= 0 && nFormation < NUM_FORMATIONS, s_apszNames[FORMATION_442]);
+    return s_apszNames[nFormation];
+}
+
 CPitchDrawing::PlaceName CPitchDrawing::MemberName(const CRow& rMember)
 {
     return {FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false), rMember[CMembers::FORENAME].GetString(),

@@ -68,6 +68,9 @@ public:
         LAST
     };
 
+    // "4-4-2", "5-3-2". REQUIRES: a formation
+    static const char* FormationName(int nFormation);
+
     // The name a member's place shows. REQUIRES: rMember is a Members row
     static PlaceName MemberName(const CRow& rMember);
     // The name in the form. REQUIRES: rForm.nChars > 0 for CUT

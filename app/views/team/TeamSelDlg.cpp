@@ -80,7 +80,6 @@ const CDialog::GravEntry TEAMSEL_GRAVITY[] = {
 // Indexed by the UsualTeam and UsualPosition codes of a member.
 constexpr const char* TEAM_FILTERS[] = {"Any", "1st Team", "2nd Team", "3rd Team"};
 constexpr const char* POSITION_FILTERS[] = {"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"};
-constexpr const char* FORMATIONS[] = {"4-4-2", "5-3-2"};
 
 template <size_t N>
 void FillFixed(CComboBox& rList, const char* const (&apszTexts)[N], int nSelect)
@@ -218,7 +217,9 @@ void CTeamSelDlg::FillLists()
         m_cbOpponents.Add(rOpponents.Row(n)[COpponents::NAME].GetString());
     FillFixed(m_cbTeamFilter, TEAM_FILTERS, m_nTeamFilter);
     FillFixed(m_cbPosFilter, POSITION_FILTERS, m_nPosFilter);
-    FillFixed(m_cbFormation, FORMATIONS, m_nFormation);
+    for (int nFormation = 0; nFormation < CPitchDrawing::NUM_FORMATIONS; ++nFormation)
+        m_cbFormation.Add(CPitchDrawing::FormationName(nFormation));
+    m_cbFormation.CurSel(m_nFormation);
     m_oPitch.SetFormation(m_nFormation);
 }
 

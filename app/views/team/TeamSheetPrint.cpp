@@ -115,7 +115,24 @@ CString CTeamSheetPrint::Heading() const
 CString CTeamSheetPrint::Day() const
 {
     const CDate oDay = CLocalCalendar::ToDate(static_cast<int32_t>(m_rSheet[CTeamSels::DATE].GetTimeT()));
-    return oDay.Format(CDate::FMT_LONG_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR);
+    CString strDay = oDay.Format(CDate::FMT_LONG_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR);
+    if (m_oMatch && m_oMatch->KickOff())
+        strDay += ", kick-off " + m_oMatch->KickOff()->Format(CTime::FMT_HOURS | CTime::FMT_MINS);
+    return strDay;
+}
+
+CString CTeamSheetPrint::Details() const
+{
+    CString strPlace = m_oMatch ? CString(m_oMatch->VenueText()) : CString();
+    if (m_oMatch && !m_oMatch->Ground().Empty())
+        strPlace += (strPlace.Empty() ? "At " : " at ") + m_oMatch->Ground();
+    const char* pszFormation = CPitchDrawing::FormationName(Formation());
+    CString strDetails;
+    if (strPlace.Empty())
+        strDetails.Format("Formation %s", pszFormation);
+    else
+        strDetails.Format("%s, formation %s", strPlace.c_str(), pszFormation);
+    return strDetails;
 }
 
 CString CTeamSheetPrint::PreviewTitle()
@@ -157,6 +174,7 @@ void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const
     rcArea.top += DrawHeading(rDC, rcArea, oFonts.oHeading);
     rDC.Select(oFonts.oDay);
     rcArea.top += DrawCentred(rDC, rcArea, Day(), oFonts.oDay);
+    rcArea.top += DrawCentred(rDC, rcArea, Details(), oFonts.oDay);
     rcArea.top += nHeight / 60;
 
     rDC.Select(oFonts.oName);

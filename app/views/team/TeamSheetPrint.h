@@ -6,12 +6,14 @@
 // keep per sheet. Refers to the club and the sheet without owning them.
 #pragma once
 
+#include "app/club/Match.h"
 #include "app/views/team/PitchDrawing.h"
 #include "sash/core/String.h"
 #include "sash/gui/PrintDoc.h"
 #include "sash/gui/Rect.h"
 
 #include <array>
+#include <optional>
 
 class CDC;
 class CFont;
@@ -28,8 +30,12 @@ public:
     // The heading: "<club> v <opponents>" (on two lines, the second from
     // "v", when one is too narrow for it).
     CString Heading() const;
-    // The match day, "Saturday 12/09/2009".
+    // The match day, "Saturday 12/09/2009", and the kick-off when the
+    // sheet's fixture has one: "Saturday 12/09/2009, kick-off 15:00".
     CString Day() const;
+    // Where and how the side plays: "Away at Victoria Park, formation
+    // 4-4-2"; the venue and the ground only as far as the fixture tells.
+    CString Details() const;
 
     // What the job is called on the printer and over the preview.
     static constexpr const char* JOB_NAME = "Team Sheet";
@@ -49,6 +55,8 @@ private:
     using Names = std::array<CPitchDrawing::PlaceName, CPitchDrawing::MAX_PLAYERS>;
 
     CString ClubName() const;
+    // The formation the sheet is drawn in.
+    int Formation() const { return CPitchDrawing::FORMATION_442; }
     CString Opponents() const;
 
     // Each draws from the top of rcArea and returns the height it used.
@@ -63,8 +71,9 @@ private:
                  const CFont& rText) const;
     void DrawNotes(CDC& rDC, const CRect& rcArea, const CFont& rTitle, const CFont& rText) const;
 
-    const CTBKDB& m_rDB;    // the club; not owned
-    const CRow& m_rSheet;   // the team sheet; not owned
-    Names m_aNames;         // the name on each place, empty for none
-    CRect m_rcPage;         // where the last layout put the page
+    const CTBKDB& m_rDB;              // the club; not owned
+    const CRow& m_rSheet;             // the team sheet; not owned
+    std::optional<CMatch> m_oMatch;   // the sheet's fixture as the club plays it, if it has one
+    Names m_aNames;                   // the name on each place, empty for none
+    CRect m_rcPage;                   // where the last layout put the page
 };
