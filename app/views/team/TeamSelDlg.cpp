@@ -151,6 +151,7 @@ void CTeamSelDlg::OnInitDialog()
     m_dtpDate.Format("ddd' 'dd'/'MM'/'yyyy");
     m_dtpDate.DateValue(static_cast<int32_t>(m_rRow[CTeamSels::DATE].GetTimeT()));
     m_cbOpponents.LimitText(OPPONENTS_LIMIT);
+    m_cbOpponents.CompleteTyped();
     CTextFields::Select(m_cbOpponents, m_rRow, CTeamSels::OPPONENTS);
     ShowFixture();
     LoadPlaces();

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QImage>
@@ -641,6 +642,12 @@ TEST_F(TeamSelDlgTest, ChoosingTheFixtureFillsTheDateAndTheOpponents)
         ChooseItem(hDlg, IDC_TS_FIXTURE, "(none)");
         EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 20));
         EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Later FC");
+        // Typed, a league club's name completes.
+        Type(hDlg, IDC_TS_OPPONENTS, "ROV");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+        // Typing on over the completion keeps what is typed.
+        Type(hDlg, IDC_TS_OPPONENTS, "Rovers Reserves");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers Reserves");
         ChooseItem(hDlg, IDC_TS_FIXTURE, "Sat 12/09/2009 v Rovers (Away)");
         Press(hDlg, IDOK);
     });
