@@ -15,6 +15,10 @@ TEST(MailToTest, OneRecipientInTheAddressSeveralInBcc)
         EXPECT_TRUE(oThree.Add(psz, "someone"));
     EXPECT_EQ(oThree.Count(), 3);   // the same address once
     EXPECT_EQ(oThree.Url(), "mailto:?bcc=ann%40club.org,bob.jones%40mail.example,cy%2Bsquad%40x.org");
+    // The same addresses for a mail program's address line, as they stand.
+    EXPECT_EQ(oThree.AddressLine(), "ann@club.org, bob.jones@mail.example, cy+squad@x.org");
+    EXPECT_EQ(oOne.AddressLine(), "ann@club.org");
+    EXPECT_EQ(CMailTo().AddressLine(), "");
 }
 
 TEST(MailToTest, NothingOutsideTheStoredAddressesReachesTheUrl)
@@ -52,7 +56,7 @@ TEST(MailToTest, TextsThatAreNoAddressAreRefusedWithTheirReason)
         {"a@b\r\nBcc: x@y", "it holds a control character"},
         {"a\x7F@b.org", "it holds a control character"},
         {"ann@club.org", ""},
-        {"o'neil+\xE9t\xE9@club.org", ""},
+        {"o'neil+été@club.org", ""},
     };
     for (const auto& c : aCases)
     {

@@ -5,6 +5,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Utf8.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Pen.h"
@@ -63,22 +64,22 @@ constexpr COLORREF GRASS = RGB(0, 127, 0);
 // Behind a name, so that the lines it crosses do not break it up.
 constexpr COLORREF NAME_BACKING = RGB(0, 90, 0);
 
-// "…" in the program's code page.
-constexpr const char* ELLIPSIS = "\x85";
+constexpr const char* ELLIPSIS = "…";
 
 bool ValidPos(int nPos)
 {
     return (nPos >= 0) && (nPos < CPitchDrawing::MAX_PLAYERS);
 }
 
-// A name's length and its first characters, as the reader counts them.
+// A name's length and its first characters, as the reader counts them:
+// never half of a character.
 int CharCount(const CString& strText)
 {
-    return strText.Length();
+    return CUtf8::Length(strText.c_str());
 }
 CString FirstChars(const CString& strText, int nChars)
 {
-    return strText.Left(nChars);
+    return CString(std::string(CUtf8::Left(strText.c_str(), nChars)).c_str());
 }
 
 // The places of a formation in the drawing's order: line by line from the
@@ -152,7 +153,10 @@ CRect CPitchDrawing::BenchRect() const
     const int dx = rcBench.Width() * 3 / 100;
     rcBench.left += dx;
     rcBench.right -= dx;
-    rcBench.top += rcBench.Height() * 3 / 100;
+    // A margin below as above and beside it, so that its frame is seen whole.
+    const int dy = std::max(rcBench.Height() * 3 / 100, 2);
+    rcBench.top += dy;
+    rcBench.bottom -= dy;
     return rcBench;
 }
 

@@ -37,15 +37,15 @@ constexpr DlgItem TEAMSEL_ITEMS[] = {
     {DlgItemKind::DATE_PICKER, IDC_FIX_DATE, nullptr, 40, 30, 75, 15, 0, nullptr},
     {DlgItemKind::LABEL, -1, "&Opponents:", 124, 33, 40, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_TS_OPPONENTS, nullptr, 165, 30, 125, 100, CBS_DROPDOWN | CBS_SORT, nullptr},
-    {DlgItemKind::LABEL, -1, "Team Filter:", 10, 55, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "Team &Filter:", 10, 55, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_TEAM_FILTER, nullptr, 10, 65, 80, 70, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Position Filter:", 10, 85, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "&Position Filter:", 10, 85, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_POS_FILTER, nullptr, 10, 95, 80, 80, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Players:", 10, 115, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "P&layers:", 10, 115, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 125, 80, 112,
      LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, nullptr},
     {DlgItemKind::CHECK_BOX, IDC_TS_HIDE_UNAVAILABLE, "Hide &unavailable", 10, 241, 80, 10, 0, nullptr},
-    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "Formation:", 10, 260, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "For&mation:", 10, 260, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_FORMATION, nullptr, 10, 270, 80, 50, PICK_LIST, nullptr},
     // Wide enough that the bench's names ("Greenwood") fit their room whole.
     {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 55, 280, 230, 0, "PitchCtrl"},
@@ -113,7 +113,7 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
 
 CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
     : CDialog(IDD_TEAMSEL_DLG), m_rDB(rDB), m_rRow(rRow), m_rHost(rHost), m_bEdit(bEdit), m_nTeamFilter(0),
-      m_nPosFilter(0), m_nFormation(0), m_oPitch(rDB.m_oMembers)
+      m_nPosFilter(0), m_nFormation(CTeamSels::FormationOf(rRow)), m_oPitch(rDB.m_oMembers)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
@@ -308,6 +308,7 @@ void CTeamSelDlg::Store(CRow& rSheet) const
         pFixture != nullptr ? CFixtures::KickOff((*pFixture)[CFixtures::DATE].GetTimeT()) : std::nullopt);
     CTextFields::Store(rSheet, CTeamSels::OPPONENTS, m_cbOpponents.Text());
     StorePlaces(rSheet);
+    rSheet[CTeamSels::FORMATION] = m_nFormation;
     CTextFields::Store(rSheet, CTeamSels::NOTES, m_dlgNotes.Notes());
 }
 

@@ -126,7 +126,7 @@ CString CTeamSheetPrint::Details() const
     CString strPlace = m_oMatch ? CString(m_oMatch->VenueText()) : CString();
     if (m_oMatch && !m_oMatch->Ground().Empty())
         strPlace += (strPlace.Empty() ? "At " : " at ") + m_oMatch->Ground();
-    const char* pszFormation = CPitchDrawing::FormationName(Formation());
+    const char* pszFormation = CPitchDrawing::FormationName(CTeamSels::FormationOf(m_rSheet));
     CString strDetails;
     if (strPlace.Empty())
         strDetails.Format("Formation %s", pszFormation);
@@ -220,7 +220,7 @@ int CTeamSheetPrint::DrawPitch(CDC& rDC, const CRect& rcArea) const
 {
     const int nPitchHeight = std::min(rcArea.Width(), rcArea.Height() * PITCH_PERCENT / 100);
     const CRect rcPitch(rcArea.left, rcArea.top, rcArea.right, rcArea.top + nPitchHeight);
-    const CPitchDrawing oDrawing(rcPitch, CPitchDrawing::FORMATION_442, std::max(nPitchHeight / 40, 1));
+    const CPitchDrawing oDrawing(rcPitch, CTeamSels::FormationOf(m_rSheet), std::max(nPitchHeight / 40, 1));
     oDrawing.Draw(rDC);
     rDC.TextColour(NAME_ON_GRASS);
     oDrawing.DrawNames(rDC, m_aNames.data());

@@ -1,9 +1,9 @@
 // CTeamSheetPrint: a team sheet printed on one page for the dressing-room
 // wall: the club's name, "v" and the opponents, the date, the pitch with the
 // names at their places, the starting side and the substitutes listed, and
-// the notes. One page, the same on the printer and in the print preview.
-// The pitch is drawn in the first formation, which the club file does not
-// keep per sheet. Refers to the club and the sheet without owning them.
+// the notes. One page, the same on the printer and in the print preview,
+// its pitch drawn in the sheet's formation. Refers to the club and the sheet
+// without owning them.
 #pragma once
 
 #include "app/club/Match.h"
@@ -55,8 +55,6 @@ private:
     using Names = std::array<CPitchDrawing::PlaceName, CPitchDrawing::MAX_PLAYERS>;
 
     CString ClubName() const;
-    // The formation the sheet is drawn in.
-    int Formation() const { return CPitchDrawing::FORMATION_442; }
     CString Opponents() const;
 
     // Each draws from the top of rcArea and returns the height it used.
