@@ -153,7 +153,7 @@ void CTeamSelDlg::OnInitDialog()
     m_cbOpponents.LimitText(OPPONENTS_LIMIT);
     m_cbOpponents.CompleteTyped();
     CTextFields::Select(m_cbOpponents, m_rRow, CTeamSels::OPPONENTS);
-    ShowFixture();
+    SelectStoredFixture();
     LoadPlaces();
     m_chkHideUnavailable.Check(true);
     FillPlayers();
@@ -163,10 +163,15 @@ void CTeamSelDlg::OnInitDialog()
 
 void CTeamSelDlg::FillFixtures()
 {
+    // A match has one team sheet: the fixtures another sheet is for are not offered.
     std::vector<CRow*> vFixtures;
     const CFixtures& rFixtures = m_rDB.m_oFixtures;
     for (int n = 0; n < rFixtures.RowCount(); ++n)
-        vFixtures.push_back(&rFixtures.Row(n));
+    {
+        const CRow* pSheet = m_rDB.m_oTeamSels.SheetFor(rFixtures.Row(n)[CFixtures::ID].GetInt());
+        if (pSheet == nullptr || pSheet == &m_rRow)
+            vFixtures.push_back(&rFixtures.Row(n));
+    }
     std::stable_sort(vFixtures.begin(), vFixtures.end(), [](const CRow* p1, const CRow* p2) {
         return (*p1)[CFixtures::DATE].GetTimeT() < (*p2)[CFixtures::DATE].GetTimeT();
     });
@@ -189,6 +194,20 @@ const CRow* CTeamSelDlg::ChosenFixture() const
 {
     const int nItem = m_cbFixture.CurSel();
     return nItem > 0 ? reinterpret_cast<const CRow*>(m_cbFixture.ItemData(nItem)) : nullptr;
+}
+
+void CTeamSelDlg::SelectStoredFixture()
+{
+    const CField& rFixture = m_rRow[CTeamSels::FIXTURE_ID];
+    for (int nItem = 1; nItem < m_cbFixture.Count() && !rFixture.IsNull(); ++nItem)
+        if ((*reinterpret_cast<const CRow*>(m_cbFixture.ItemData(nItem)))[CFixtures::ID].GetInt() == rFixture.GetInt())
+            m_cbFixture.CurSel(nItem);
+    // A new sheet made for a fixture takes its day and opponents; a stored
+    // one shows what it holds.
+    if (!m_bEdit && ChosenFixture() != nullptr)
+        OnFixtureChosen();
+    else
+        ShowFixture();
 }
 
 void CTeamSelDlg::ShowFixture()
@@ -306,6 +325,10 @@ void CTeamSelDlg::Store(CRow& rSheet) const
     rSheet[CTeamSels::DATE] = CFixtures::MatchDate(
         m_dtpDate.Date(),
         pFixture != nullptr ? CFixtures::KickOff((*pFixture)[CFixtures::DATE].GetTimeT()) : std::nullopt);
+    if (pFixture != nullptr)
+        rSheet[CTeamSels::FIXTURE_ID] = (*pFixture)[CFixtures::ID].GetInt();
+    else
+        rSheet[CTeamSels::FIXTURE_ID] = null;
     CTextFields::Store(rSheet, CTeamSels::OPPONENTS, m_cbOpponents.Text());
     StorePlaces(rSheet);
     rSheet[CTeamSels::FORMATION] = m_nFormation;

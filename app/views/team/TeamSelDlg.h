@@ -1,6 +1,8 @@
 // CTeamSelDlg: the team sheet dialog (resizable): the fixture the sheet is
-// for, if any (choosing one fills the date and the opponents; the date is
-// stored at the fixture's kick-off when it has one), the match's date and
+// for, if any, among those with no other sheet (choosing one fills the date
+// and the opponents, as it does when a new sheet comes for a fixture; the
+// date is stored at the fixture's kick-off when it has one, and the
+// fixture's ID with it), the match's date and
 // opponents, the players list narrowed by usual team and position and, as
 // the box below it says (ticked at first), to the members who can play, the
 // pitch with the sixteen places of the chosen formation, and the notes. A
@@ -52,6 +54,8 @@ private:
     void FillFixtures();
     // The fixture chosen, or null for none.
     const CRow* ChosenFixture() const;
+    // The sheet's own fixture chosen, if it has one.
+    void SelectStoredFixture();
     // The chosen fixture's kick-off beside it.
     void ShowFixture();
     void FillLists();

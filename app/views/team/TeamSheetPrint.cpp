@@ -86,6 +86,9 @@ CStrArray WrapLines(const CDC& rDC, const CString& strText, int nWidth)
 
 CTeamSheetPrint::CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet) : m_rDB(rDB), m_rSheet(rSheet)
 {
+    const CField& rFixture = rSheet[CTeamSels::FIXTURE_ID];
+    if (const CRow* pFixture = rFixture.IsNull() ? nullptr : rDB.m_oFixtures.SelectRow(CFixtures::ID, rFixture))
+        m_oMatch.emplace(rDB, *pFixture);
     for (int nPos = 0; nPos < CPitchDrawing::MAX_PLAYERS; ++nPos)
     {
         const CField& rPlace = rSheet[CTeamSels::FIRST_PLACE + nPos];

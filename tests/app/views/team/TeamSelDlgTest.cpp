@@ -718,6 +718,235 @@ TEST_F(TeamSelDlgTest, ChoosingTheFixtureFillsTheDateAndTheOpponents)
     EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Rovers");
 }
 
+// Saturday's match away at a league club with a ground, kicking off at 15:00.
+class FixtureSheetTest : public TeamSelDlgTest
+{
+protected:
+    static constexpr const char* SATURDAY = "Sat 12/09/2009 v Hartley Celtic (Away)";
+
+    void OpenFixtures()
+    {
+        Open();
+        Add(DB().m_oOpponents, {{COpponents::NAME, "Hartley Celtic"}, {COpponents::GROUND, "Victoria Park"}});
+        CRow& rSaturday =
+            Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "Hartley Celtic"}, {CFixtures::AWAY_TEAM, "Harbour Town"}});
+        rSaturday[CFixtures::DATE] = Day(12, 9, 2009) + 15 * 3600;
+        m_iSaturday = rSaturday[CFixtures::ID].GetInt();
+        Show(FIXTURES_VIEW);
+    }
+    // The fixtures' "Team Sheet" column, in date order.
+    Texts Ticks() { return Column(FIXTURES_VIEW, 6); }
+    const CRow* SheetOf(int iFixtureID) { return DB().m_oTeamSels.SheetFor(iFixtureID); }
+
+    int m_iSaturday = -1;   // the match's fixture
+};
+
+// "New Team Sheet" on the fixture: the dialog comes with the match chosen,
+// its date and opponents filled; OK stores the sheet for the fixture, whose
+// row is ticked, and the fixtures view opens it again (both commands then).
+// The sheet prints the kick-off, the ground, "Away" and the formation.
+TEST_F(FixtureSheetTest, ASheetMadeFromItsFixtureCarriesItAndReopensFromTheFixtures)
+{
+    OpenFixtures();
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09", "12/09/09", "20/09/09"}));
+    EXPECT_EQ(Ticks(), (Texts{"", "", ""}));
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Add A Team Selection");
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 12));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Hartley Celtic");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "Kick-off 15:00");
+        EnterFirstListed(hDlg, 11);
+        ChooseItem(hDlg, IDC_FORMATION, "5-3-2");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    const CRow& rSheet = DB().m_oTeamSels.Row(0);
+    EXPECT_EQ(rSheet[CTeamSels::FIXTURE_ID].GetInt(), m_iSaturday);
+    EXPECT_EQ(rSheet[CTeamSels::DATE].GetTimeT(), Day(12, 9, 2009) + 15 * 3600);
+    EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Hartley Celtic");
+    EXPECT_EQ(rSheet[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", ""}));
+    EXPECT_EQ(Selected(FIXTURES_VIEW), "12/09/09");
+    const std::vector<int> vPlaces = StoredPlaces();
+
+    // Opened from the fixture, by either command, the one sheet is edited.
+    for (int iCmdID : {ID_VIEWCMD_TEAMSHEET, ID_VIEWCMD_NEW_TEAMSHEET})
+    {
+        SCOPED_TRACE(iCmdID);
+        std::vector<int> vShown;
+        RunDialog(iCmdID, [&vShown](QWidget* hDlg) {
+            EXPECT_EQ(hDlg->windowTitle().toStdString(), "Edit Team Selection");
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+            EXPECT_EQ(Text(hDlg, IDC_FORMATION), "5-3-2");
+            vShown = Places(hDlg);
+            Cancel(hDlg);
+        });
+        EXPECT_EQ(vShown, vPlaces);
+        EXPECT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    }
+    // A fixture with no sheet has none to open.
+    Select(FIXTURES_VIEW, "20/09/09");
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_TEAMSHEET);
+    EXPECT_EQ(m_oApp.LastMessage(), "The fixture has no team sheet yet: New Team Sheet makes one.");
+
+    // Another sheet is not offered the match that has one.
+    Show(TEAMSELS_VIEW);
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(Items(hDlg, IDC_TS_FIXTURE),
+                  (Texts{"(none)", "Sun 06/09/2009 v Early FC", "Sun 20/09/2009 v Later FC"}));
+        Cancel(hDlg);
+    });
+
+    const std::string strPdf = m_oDir.File("saturday.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strText = CPdfReader::Text(strPdf);
+    EXPECT_NE(strText.find("Harbour Town v Hartley Celtic"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Saturday 12/09/2009, kick-off 15:00"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Away at Victoria Park, formation 5-3-2"), std::string::npos) << strText;
+}
+
+// A sheet of no fixture prints no kick-off, venue or ground, only its
+// formation; choosing "(none)" for a sheet of a fixture frees the fixture.
+TEST_F(FixtureSheetTest, ASheetOfNoFixturePrintsItsFormationAlone)
+{
+    OpenFixtures();
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    Show(TEAMSELS_VIEW);
+    Select(TEAMSELS_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_EDIT, [](QWidget* hDlg) {
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "(none)");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Hartley Celtic") << "what was filled in stays";
+        Press(hDlg, IDOK);
+    });
+    EXPECT_TRUE(DB().m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID].IsNull());
+    const std::string strPdf = m_oDir.File("none.pdf");
+    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strText = CPdfReader::Text(strPdf);
+    EXPECT_NE(strText.find("Saturday 12/09/2009\n"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Formation 4-4-2"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("kick-off"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("Victoria Park"), std::string::npos) << strText;
+    Show(FIXTURES_VIEW);
+    EXPECT_EQ(Ticks(), (Texts{"", "", ""}));
+}
+
+// "New Team Sheet..." on the fixture sheet stores the fixture as OK does,
+// then the team sheet dialog makes its sheet: for a fixture edited and for
+// one just added.
+TEST_F(FixtureSheetTest, TheFixtureSheetsButtonStoresTheFixtureAndMakesItsSheet)
+{
+    OpenFixtures();
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_EDIT, [](QWidget* hSheet) {
+        Type(hSheet, IDC_FIX_RESULT, "1-3");
+        CDialogScript::Queue([](QWidget* hDlg) {
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+            Press(hDlg, IDOK);
+        });
+        Click(hSheet, IDC_FIX_NEW_TEAMSHEET);
+    });
+    const CRow* pSaturday = DB().m_oFixtures.SelectRow(CFixtures::ID, CValue(m_iSaturday));
+    ASSERT_NE(pSaturday, nullptr);
+    EXPECT_STREQ((*pSaturday)[CFixtures::RESULT].GetString(), "1-3");
+    ASSERT_NE(SheetOf(m_iSaturday), nullptr);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", ""}));
+
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hSheet) {
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2009, 9, 26));
+        CtrlAs<QComboBox>(hSheet, IDC_FIX_HOME)->setEditText("Harbour Town");
+        CtrlAs<QComboBox>(hSheet, IDC_FIX_AWAY)->setEditText("Rovers");
+        CDialogScript::Queue([](QWidget* hDlg) {
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), "Sat 26/09/2009 v Rovers (Home)");
+            EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+            Press(hDlg, IDOK);
+        });
+        Click(hSheet, IDC_FIX_NEW_TEAMSHEET);
+    });
+    ASSERT_EQ(DB().m_oFixtures.RowCount(), 4);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", "", "✓"}));
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2);
+}
+
+// Deleting a fixture with a team sheet asks what becomes of the sheet: Yes
+// keeps it for no fixture, No deletes it too, Cancel deletes nothing; a
+// fixture with none is only asked about once. Delete All asks the same.
+TEST_F(FixtureSheetTest, DeletingAFixtureAsksWhetherToKeepItsTeamSheet)
+{
+    OpenFixtures();
+    for (const char* pszDay : {"06/09/09", "12/09/09", "20/09/09"})
+    {
+        Select(FIXTURES_VIEW, pszDay);
+        RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    }
+    Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "No Sheet FC"}})[CFixtures::DATE] = Day(3, 10, 2009);
+    Show(TEAMSELS_VIEW);
+    Show(FIXTURES_VIEW);
+    ASSERT_EQ(Ticks(), (Texts{"✓", "✓", "✓", ""}));
+    const std::string strKeep = "The fixture has a team sheet.\n\nKeep the team sheet, for no fixture? No deletes it "
+                                "with the fixture.";
+
+    Select(FIXTURES_VIEW, "12/09/09");
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(m_oApp.LastMessage(), strKeep);
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 4) << "Cancel deletes nothing";
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 3);
+
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09", "20/09/09", "03/10/09"}));
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 3) << "Yes keeps the sheet";
+    int nWithout = 0;
+    for (int n = 0; n < DB().m_oTeamSels.RowCount(); ++n)
+        nWithout += DB().m_oTeamSels.Row(n)[CTeamSels::FIXTURE_ID].IsNull() ? 1 : 0;
+    EXPECT_EQ(nWithout, 1);
+
+    Select(FIXTURES_VIEW, "20/09/09");
+    int iLater = -1;
+    for (int n = 0; n < DB().m_oFixtures.RowCount(); ++n)
+        if (DB().m_oFixtures.Row(n)[CFixtures::DATE].GetTimeT() == Day(20, 9, 2009))
+            iLater = DB().m_oFixtures.Row(n)[CFixtures::ID].GetInt();
+    ASSERT_NE(SheetOf(iLater), nullptr);
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2) << "No deletes it with the fixture";
+    EXPECT_EQ(SheetOf(iLater), nullptr);
+
+    // One question for a fixture without a sheet.
+    Select(FIXTURES_VIEW, "03/10/09");
+    CUiScript::QueueMsgAnswer(IDYES);
+    const size_t nAsked = CUiScript::Messages().size();
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(CUiScript::Messages().size(), nAsked + 1);
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09"}));
+
+    // Delete All: Cancel, then No with the sheets.
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(m_oApp.LastMessage(), "Some of the fixtures have team sheets.\n\nKeep the team sheets, for no fixture? "
+                                    "No deletes them with the fixtures.");
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 1);
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 0);
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1) << "the sheet of no fixture stays";
+    EXPECT_TRUE(DB().m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID].IsNull());
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"12/09/09"}));
+}
+
 TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
 {
     OpenTeamSheets();
