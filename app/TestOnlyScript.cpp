@@ -61,9 +61,16 @@ QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strTex
     return it != lstActions.end() ? *it : nullptr;
 }
 
-// The widget a key goes to: the focus, else the main window.
+// The widget a key goes to: the focus, else the main window. A modal
+// dialog is made the active window first, as a window manager makes it when
+// it opens, so that its controls take the focus.
 QWidget* KeyTarget()
 {
+    if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && !pModal->isActiveWindow())
+    {
+        pModal->activateWindow();
+        QCoreApplication::processEvents();
+    }
     QWidget* pFocus = QApplication::focusWidget();
     return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
 }
@@ -311,6 +318,21 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         const bool bIs = rApp.AppWnd().AppMenu().IsItemEnabled(iCmdID);
         Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
                bIs ? "enabled" : "greyed");
+    }
+    else if (strVerb == "expect-focus")
+    {
+        const QWidget* pFocus = QApplication::focusWidget();
+        // A control's own parts (a combo box's text box) are the control.
+        while (pFocus != nullptr && CWnd::CtrlID(pFocus) == 0 && !pFocus->isWindow())
+            pFocus = pFocus->parentWidget();
+        const std::string strIs = pFocus == nullptr ? "no focus" : std::to_string(CWnd::CtrlID(pFocus));
+        Expect(strIs == strArgs, "the focus on control " + strArgs, strIs);
+    }
+    else if (strVerb == "expect-message")
+    {
+        const auto& vMessages = CUiScript::Messages();
+        const std::string strIs = vMessages.empty() ? "no message" : vMessages.back().strText.c_str();
+        Expect(strIs == strArgs, "the message " + strArgs, strIs);
     }
     else if (strVerb == "expect-modified")
     {
