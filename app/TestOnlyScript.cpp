@@ -328,12 +328,6 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         const std::string strIs = pFocus == nullptr ? "no focus" : std::to_string(CWnd::CtrlID(pFocus));
         Expect(strIs == strArgs, "the focus on control " + strArgs, strIs);
     }
-    else if (strVerb == "expect-message")
-    {
-        const auto& vMessages = CUiScript::Messages();
-        const std::string strIs = vMessages.empty() ? "no message" : vMessages.back().strText.c_str();
-        Expect(strIs == strArgs, "the message " + strArgs, strIs);
-    }
     else if (strVerb == "expect-modified")
     {
         const CTBKDoc* pDoc = rApp.ClubDoc();

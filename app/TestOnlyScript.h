@@ -31,7 +31,6 @@
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
 //   expect-focus ID      the control ID has the keyboard focus
-//   expect-message TEXT  the last message box said TEXT
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members
 //   expect-pending N     N queued answers (dialogs, files, boxes, printers) are left unused

@@ -1420,7 +1420,8 @@ TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
         szTemplate = hDlg->size();
         // Larger, still within the screen (the test's screen leaves the
         // dialog little room across).
-        const QSize szRoom = QGuiApplication::primaryScreen()->availableGeometry().size() - hDlg->frameGeometry().size();
+        const QSize szRoom =
+            QGuiApplication::primaryScreen()->availableGeometry().size() - hDlg->frameGeometry().size();
         szGrown = QSize(std::min(40, szRoom.width()), std::min(30, szRoom.height()));
         ASSERT_GT(szGrown.width(), 0);
         ASSERT_GT(szGrown.height(), 0);
