@@ -320,13 +320,12 @@ TEST_F(EndToEndTest, SaturdaysTeamSheetFromItsFixtureByKeyboardAndPrinted)
         CClubFile::Write(oDB, oFile);
     }
 
-    // The dialog opens on the fixture picker; nine Tabs reach "Hide
-    // unavailable" (the date takes one for each of its four fields), two
-    // more the pitch.
+    // The dialog opens on the fixture picker; six Tabs reach "Hide
+    // unavailable", two more the pitch.
     std::string strScript = "menu View>Fixtures\n"
                             "key Home\n"
                             "menu Fixtures>New Team Sheet...\n";
-    for (int n = 0; n < 9; ++n)
+    for (int n = 0; n < 6; ++n)
         strScript += "key Tab\n";
     strScript += "expect-focus " + std::to_string(IDC_TS_HIDE_UNAVAILABLE) +
                  "\n"
