@@ -111,6 +111,15 @@ protected:
         return vIDs;
     }
 
+    // The selected sheet printed to a PDF file of the name, as its text.
+    std::string PrintedText(const char* pszName)
+    {
+        const std::string strPdf = m_oDir.File(pszName);
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+        m_oApp.Run(ID_VIEWCMD_PRINT);
+        return CPdfReader::Text(strPdf);
+    }
+
     // The dialog's controls are driven as the sheets' are.
     using DialogDriver::Items;
     using DialogDriver::Press;
@@ -800,10 +809,7 @@ TEST_F(FixtureSheetTest, ASheetMadeFromItsFixtureCarriesItAndReopensFromTheFixtu
         Cancel(hDlg);
     });
 
-    const std::string strPdf = m_oDir.File("saturday.pdf");
-    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
-    m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strText = CPdfReader::Text(strPdf);
+    const std::string strText = PrintedText("saturday.pdf");
     EXPECT_NE(strText.find("Harbour Town v Hartley Celtic"), std::string::npos) << strText;
     EXPECT_NE(strText.find("Saturday 12/09/2009, kick-off 15:00"), std::string::npos) << strText;
     EXPECT_NE(strText.find("Away at Victoria Park, formation 5-3-2"), std::string::npos) << strText;
@@ -825,10 +831,7 @@ TEST_F(FixtureSheetTest, ASheetOfNoFixturePrintsItsFormationAlone)
         Press(hDlg, IDOK);
     });
     EXPECT_TRUE(DB().m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID].IsNull());
-    const std::string strPdf = m_oDir.File("none.pdf");
-    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
-    m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strText = CPdfReader::Text(strPdf);
+    const std::string strText = PrintedText("none.pdf");
     EXPECT_NE(strText.find("Saturday 12/09/2009\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find("Formation 4-4-2"), std::string::npos) << strText;
     EXPECT_EQ(strText.find("kick-off"), std::string::npos) << strText;
@@ -1539,10 +1542,7 @@ TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
         Type(hDlg, IDC_TS_OPPONENTS, pszOpponents);
         Press(hDlg, IDOK);
     });
-    const std::string strPdf = m_oDir.File("long.pdf");
-    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
-    m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strText = CPdfReader::Text(strPdf);
+    const std::string strText = PrintedText("long.pdf");
     EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
 }
