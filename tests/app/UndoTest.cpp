@@ -207,6 +207,15 @@ const Command s_aCommands[] = {
          });
      },
      "Edit Team Sheet"},
+    {"NewTeamSheetFromItsFixture",
+     [](UndoTest& t) {
+         t.Show(FIXTURES_VIEW);
+         // The last fixture, still to be played, has no team sheet yet.
+         const std::string strDate = t.Column(FIXTURES_VIEW, 0).back();
+         t.RunOn(FIXTURES_VIEW, strDate.c_str(), ID_VIEWCMD_NEW_TEAMSHEET,
+                 [](QWidget* hDlg) { UndoTest::Click(hDlg, IDOK); });
+     },
+     "New Team Sheet for Fixture "},
     {"DeleteFixture",
      [](UndoTest& t) {
          t.Show(FIXTURES_VIEW);

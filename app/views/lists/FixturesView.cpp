@@ -75,7 +75,9 @@ void CFixturesView::OnNewTeamSheet()
     CTeamSelDlg oDlg(*m_pDB, *pSheet, false, Host());
     if (!oDlg.Run(*this) || rSheets.InsertRow(std::move(pSheet), true) == nullptr)
         return;
+    const CRow& rFixture = Row(nItem);
     Edited(nItem);
+    NameStep("New Team Sheet for", rFixture);
     RefreshCmds();
 }
 
@@ -99,7 +101,9 @@ void CFixturesView::EditTeamSheet(int nItem, CRow& rSheet)
     if (!oDlg.Run(*this))
         return;
     // The sheet may have been moved to another fixture.
+    const CRow& rFixture = Row(nItem);
     Edited(nItem);
+    NameStep("Edit Team Sheet for", rFixture);
     RefreshCmds();
 }
 
