@@ -310,11 +310,7 @@ void CTableStep::TakeBack(bool bCounted)
         else
             break;
     }
-    SetRows(vRows);
-    rTable.IndexEntered(vEntered);
-    rTable.Changed();
-    if (!m_vAdded.empty())
-        rTable.m_nRowsRemovedAt = rTable.m_nGeneration;
+    TakeRows(vRows, vEntered, !m_vAdded.empty());
 }
 
 void CTableStep::MakeAgain(bool bCounted)
@@ -338,11 +334,7 @@ void CTableStep::MakeAgain(bool bCounted)
         vRows.push_back(rAdded.pRow);
         Enter(rAdded, bCounted);
     }
-    SetRows(vRows);
-    rTable.IndexEntered(vEntered);
-    rTable.Changed();
-    if (!m_vRemoved.empty())
-        rTable.m_nRowsRemovedAt = rTable.m_nGeneration;
+    TakeRows(vRows, vEntered, !m_vRemoved.empty());
 }
 
 void CTableStep::TakeBackWholeOrder(bool bCounted)
@@ -356,10 +348,7 @@ void CTableStep::TakeBackWholeOrder(bool bCounted)
         vEntered.push_back(rRemoved.oRow.pRow);
         Enter(rRemoved.oRow, bCounted);
     }
-    SetRows(m_vOrderFound);
-    m_rTable.IndexEntered(vEntered);
-    m_rTable.Changed();
-    m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
+    TakeRows(m_vOrderFound, vEntered, true);
 }
 
 void CTableStep::MakeAgainWholeOrder(bool bCounted)
@@ -373,10 +362,17 @@ void CTableStep::MakeAgainWholeOrder(bool bCounted)
         vEntered.push_back(rAdded.pRow);
         Enter(rAdded, bCounted);
     }
-    SetRows(m_vOrderLeft);
+    TakeRows(m_vOrderLeft, vEntered, true);
+}
+
+// Whoever keeps row addresses must look again once a row went (bRowsGone).
+void CTableStep::TakeRows(const std::vector<CRow*>& vRows, const std::vector<CRow*>& vEntered, bool bRowsGone)
+{
+    SetRows(vRows);
     m_rTable.IndexEntered(vEntered);
     m_rTable.Changed();
-    m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
+    if (bRowsGone)
+        m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
 }
 
 void CTableStep::SetRows(const std::vector<CRow*>& vRows)

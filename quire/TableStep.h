@@ -138,6 +138,9 @@ private:
     std::vector<CRow*> RowsFound() const;
     // The table's rows become these, in this order.
     void SetRows(const std::vector<CRow*>& vRows);
+    // SetRows, vEntered (rows just put back) into the indexes, and the
+    // table changed.
+    void TakeRows(const std::vector<CRow*>& vRows, const std::vector<CRow*>& vEntered, bool bRowsGone);
     // Finish's walk of a step that kept the whole order: the rows found
     // that are not the table's were removed, the table's not found added.
     void SortOutWholeOrder(const std::vector<CRow*>& vFound);
