@@ -120,10 +120,9 @@ void CGridViewDlg::ApplyWidths()
     const ListLayout* pLayout = Layout();
     const bool bStored = (pLayout != nullptr) && (static_cast<int>(pLayout->vWidths.size()) == m_nColumns);
     for (int i = 0; i < m_nColumns; ++i)
-    {
-        const int nFitted = std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH);
-        m_lvGrid.ColumnWidth(i, bStored ? pLayout->vWidths[i] : std::max(m_pColumns[i].nWidth, nFitted));
-    }
+        m_lvGrid.ColumnWidth(
+            i, bStored ? pLayout->vWidths[i]
+                       : std::max(m_pColumns[i].nWidth, std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH)));
 }
 
 LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
@@ -195,6 +194,9 @@ void CGridViewDlg::OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
 
 void CGridViewDlg::OnShow()
 {
+    // A view whose window is not made yet is filled when it is first shown.
+    if (!Exists())
+        return;
     if (m_nFills == 0)
         FirstFill();
     else if (m_nFilledAt != m_pDB->Generation())

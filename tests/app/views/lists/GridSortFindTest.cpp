@@ -247,6 +247,7 @@ TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
         }
         CRunningApp oRun(Settings());
         ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+        oRun.Run(ID_VIEW_FIRST + FIXTURES_VIEW);
         CGridViewDlg& rFixtures = View(oRun, FIXTURES_VIEW);
         EXPECT_EQ(rFixtures.SortColumn(), ListLayout::OWN_ORDER);
         // The first column keeps its fitted width, never one of the file's.
