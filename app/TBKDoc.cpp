@@ -3,6 +3,7 @@
 #include "app/club/ClubFile.h"
 #include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
+#include "sash/core/Debug.h"
 
 #include <cstring>
 #include <new>
@@ -10,12 +11,14 @@
 namespace
 {
 std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+std::function<void()> s_fnRestRead;         // what its taker is told when the rest is read
 }   // namespace
 
-void CTBKDoc::Preload(const char* pszPath)
+void CTBKDoc::Preload(const char* pszPath, std::function<void()> fnRestRead)
 {
     try
     {
+        s_fnRestRead = std::move(fnRestRead);
         s_pPreload = std::make_unique<CClubPreload>(pszPath);
     }
     catch (const std::bad_alloc&)
@@ -27,6 +30,7 @@ void CTBKDoc::Preload(const char* pszPath)
 void CTBKDoc::ForgetPreload()
 {
     s_pPreload.reset();
+    s_fnRestRead = nullptr;
 }
 
 CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
@@ -37,7 +41,7 @@ CTBKDoc::~CTBKDoc() = default;
 
 bool CTBKDoc::Modified() const
 {
-    return m_bUnsaved || m_pDB->Modified();
+    return !Reading() && !m_bPartial && (m_bUnsaved || m_pDB->Modified());
 }
 
 bool CTBKDoc::IsUntitled() const
@@ -47,26 +51,41 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
+    ASSERT(!Reading());
     std::unique_ptr<CTBKDB> pPreloaded;
-    if (s_pPreload != nullptr)
+    std::unique_ptr<CClubPreload> pPreload = std::move(s_pPreload);
+    if (pPreload != nullptr)
+        pPreloaded = pPreload->TakeEarly(m_strPath.c_str(), std::move(s_fnRestRead));
+    if (pPreloaded != nullptr && pPreload->Reading())
     {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str());
-        s_pPreload.reset();
+        m_pDB = std::move(pPreloaded);
+        m_pReading = std::move(pPreload);
     }
-    if (pPreloaded != nullptr)
+    else if (pPreloaded != nullptr && pPreload->Finish())
         m_pDB = std::move(pPreloaded);
     else
-        CClubFile::Read(rStream, m_pDB);
+        CClubFile::Read(rStream, m_pDB);   // a failure after the members is met again here, and reported
     m_bUnsaved = false;
+}
+
+bool CTBKDoc::FinishReading()
+{
+    if (!Reading())
+        return true;
+    m_bPartial = !m_pReading->Finish();
+    m_pReading.reset();
+    return !m_bPartial;
 }
 
 void CTBKDoc::Write(CStream& rStream)
 {
+    ASSERT(!Reading());
     CClubFile::Write(*m_pDB, rStream);
 }
 
 bool CTBKDoc::Save()
 {
+    GUARD(!Reading() && !m_bPartial, false);
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;

@@ -383,7 +383,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -924,7 +924,7 @@ void CTable::DeleteAllRows()
     if (m_vRows.Count() == 0)
         return;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
     if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
     {

@@ -77,8 +77,10 @@ public:
     // value, and a save never resets it (unlike the change counts), so a
     // list that shows the table can tell whether it is still in step. Stamps
     // come from one sequence for every table, so no two changes share one.
-    uint64_t Generation() const { return m_nGeneration; }
-    void Changed() { m_nGeneration = ++s_nLastGeneration; }
+    // A list may read a club's stamps while a thread still reads its later
+    // tables in, so each stamp is read and written whole.
+    uint64_t Generation() const { return m_nGeneration.load(std::memory_order_relaxed); }
+    void Changed() { m_nGeneration.store(++s_nLastGeneration, std::memory_order_relaxed); }
     // The stamp of the last time rows left the table (deleted, truncated or
     // replaced by a read), 0 if none ever did: whoever keeps the addresses of
     // the table's rows can tell whether one of them may have gone.
@@ -247,27 +249,27 @@ private:
     // without a primary key has no other way to address a changed row.
     void Rewrite(CSQLSource& rSource);
 
-    CQRDB& m_oDB;                                        // the database built for; not owned
-    CString m_strName;                                   // for example "Members"
-    int m_nFlags;                                        // TRANSIENT, READ_ONLY
-    CColumnSet m_vColumns;                               // declaration order; owned
-    CRowArray m_vRows;                                   // insertion order; owned
-    int m_nInserts;                                      // rows inserted as new since the reset
-    int m_nUpdates;                                      // counted field changes since the reset
-    int m_nDeletes;                                      // rows deleted since the reset
-    uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
-    uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
+    CQRDB& m_oDB;                                                // the database built for; not owned
+    CString m_strName;                                           // for example "Members"
+    int m_nFlags;                                                // TRANSIENT, READ_ONLY
+    CColumnSet m_vColumns;                                       // declaration order; owned
+    CRowArray m_vRows;                                           // insertion order; owned
+    int m_nInserts;                                              // rows inserted as new since the reset
+    int m_nUpdates;                                              // counted field changes since the reset
+    int m_nDeletes;                                              // rows deleted since the reset
+    std::atomic<uint64_t> m_nGeneration = ++s_nLastGeneration;   // see Generation
+    uint64_t m_nRowsRemovedAt = 0;                               // see RowsRemovedAt
     static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
-    int m_nIdentCol;                                     // identity column position, or -1
-    int m_nIdentValue;                                   // last identity issued; only grows
-    mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
-    CString m_strSQLTable;                               // SQL source table, if not the name
-    CString m_strSQLWhere;                               // optional SQL WHERE part
-    CString m_strSQLGroupBy;                             // optional SQL GROUP BY part
-    CString m_strSQLOrderBy;                             // optional SQL ORDER BY part
-    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;   // keys of rows deleted since the reset; owned
-    std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
-    int m_nIndexRoom;                                    // rows the indexes are sized for
-    mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
+    int m_nIdentCol;                                             // identity column position, or -1
+    int m_nIdentValue;                                           // last identity issued; only grows
+    mutable std::unique_ptr<CRow> m_pNullRow;                    // created on first use; owned
+    CString m_strSQLTable;                                       // SQL source table, if not the name
+    CString m_strSQLWhere;                                       // optional SQL WHERE part
+    CString m_strSQLGroupBy;                                     // optional SQL GROUP BY part
+    CString m_strSQLOrderBy;                                     // optional SQL ORDER BY part
+    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;           // keys of rows deleted since the reset; owned
+    std::vector<int> m_vUnindexed;                               // per column: rows its index refused as duplicates
+    int m_nIndexRoom;                                            // rows the indexes are sized for
+    mutable std::unique_ptr<CRowLayout> m_pLayout;   // made on first use, dropped when columns or indexes change
     std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
 };

@@ -1,6 +1,7 @@
 #include "app/club/ClubFile.h"
 
 #include "app/club/TBKDB.h"
+#include "quire/Table.h"
 #include "sash/core/FileException.h"
 #include "sash/core/Stream.h"
 
@@ -27,10 +28,21 @@ void CClubFile::ReadHeader(CStream& rStream)
 
 std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream)
 {
-    ReadHeader(rStream);
     auto pDB = std::make_unique<CTBKDB>();
-    pDB->Read(rStream);
+    ReadInto(rStream, *pDB, nullptr);
     return pDB;
+}
+
+void CClubFile::ReadInto(CStream& rStream, CTBKDB& rDB, const std::function<void(const CTable&)>& fnTableRead)
+{
+    ReadHeader(rStream);
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        CTable& rTable = rDB.Table(n);
+        rTable.Read(rStream);
+        if (fnTableRead)
+            fnTableRead(rTable);
+    }
 }
 
 void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB)

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CStream;
+class CTable;
 class CTBKDB;
 
 class CClubFile
@@ -33,6 +35,11 @@ public:
     // Reads a whole club file into a new database. A failure raises the
     // stream's exception and nothing is returned.
     static std::unique_ptr<CTBKDB> Read(CStream& rStream);
+    // Reads a whole club file into rDB, a fresh database, calling
+    // fnTableRead (when given) as each table has been read, in file order.
+    // After a failure, which raises the stream's exception, rDB holds part of
+    // the file and is only good for dropping.
+    static void ReadInto(CStream& rStream, CTBKDB& rDB, const std::function<void(const CTable&)>& fnTableRead);
     // Reads a whole club file and, only once it has been read completely,
     // puts it in place of pDB. A failure raises the stream's exception and
     // leaves pDB as it was.

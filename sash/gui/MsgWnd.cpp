@@ -71,7 +71,33 @@ private:
     bool m_bHandled;   // this message's outcome
     LRESULT m_lResult;
 };
+// The messages that only make, draw or end a window, which no gate holds up.
+bool PassesAnyGate(UINT nMsg)
+{
+    switch (nMsg)
+    {
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+        return true;
+    default:
+        return nMsg >= WM_CTLCOLOREDIT && nMsg <= WM_CTLCOLORSTATIC;
+    }
+}
+
+bool (*s_pfnGate)() = nullptr;   // see CMsgWnd::Gate
 }   // namespace
+
+void CMsgWnd::Gate(bool (*pfnGate)())
+{
+    s_pfnGate = pfnGate;
+}
 
 CMsgWnd::CMsgWnd() : m_pCtrlMsgTable(nullptr), m_pbMsgHandled(nullptr), m_plMsgResult(nullptr), m_pHook(nullptr)
 {
@@ -114,6 +140,12 @@ LRESULT CMsgWnd::WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
     if (pbHandled != nullptr)
         *pbHandled = false;
     GUARD(pWnd != nullptr, 0);
+    if (s_pfnGate != nullptr && !PassesAnyGate(nMsg) && !s_pfnGate())
+    {
+        if (pbHandled != nullptr)
+            *pbHandled = true;
+        return 0;
+    }
     COutcomeScope oOutcome(pWnd->m_pbMsgHandled, pWnd->m_plMsgResult);
     pWnd->WndProc(hWnd, nMsg, wParam, lParam);
     if (pbHandled != nullptr)
