@@ -169,8 +169,8 @@ void CTBKCmds::SetView(int n)
 
 void CTBKCmds::FocusView()
 {
-    if (CViewDlg* pView = VisibleView(); pView != nullptr && pView->Exists())
-        pView->Focus();
+    if (CViewDlg* pView = VisibleView())
+        pView->RestoreFocus();
 }
 
 void CTBKCmds::OnFileNewCmd()
@@ -244,7 +244,7 @@ void ShowStatsReport(CTBKDoc* pDoc, CStatsReport::Kind eKind)
 }
 
 // Everyone who owes, each by the address stored with him.
-void MailDebtors(const CDebtors& rDebtors, const CWnd& rParent)
+void MailDebtors(const CDebtors& rDebtors, CWnd& rParent)
 {
     CMailOut oMail;
     for (const CDebtors::Debtor& rDebtor : rDebtors.Debtors())
@@ -281,7 +281,7 @@ void CTBKCmds::OnWhoOwesCmd()
         return;
     CDebtorsReport oReport(pDoc->DB());
     const CDebtors& rDebtors = oReport.Debtors();
-    CReportDlg oDlg(CTBKApp::This(), oReport, [&rDebtors](const CWnd& rParent) { MailDebtors(rDebtors, rParent); });
+    CReportDlg oDlg(CTBKApp::This(), oReport, [&rDebtors](CWnd& rParent) { MailDebtors(rDebtors, rParent); });
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
@@ -312,7 +312,7 @@ void CTBKCmds::OnDumpToFileCmd()
         return;
     CPath strPath;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, strPath))
+    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
         return;
     try
     {

@@ -1,9 +1,11 @@
 #include "app/TestOnlyScript.h"
 
+#include "app/AppView.h"
 #include "app/AppWnd.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/TBKDB.h"
+#include "app/views/lists/GridViewDlg.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
@@ -12,8 +14,12 @@
 #include "sash/gui/UiScript.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -21,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,49 +71,93 @@ QWidget* KeyTarget()
 // widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
 // own, as the window system's have: the message pump tells a new key from
 // one passed on to a parent by it.
-void PressKey(const QKeySequence& rKeys)
+// A key of a dialog goes to the dialog's own focus (pDialog), which need not
+// be the program's while the dialog is not yet active; a character key
+// carries its text, as typing gives it.
+void PressKey(const QKeySequence& rKeys, QWidget* pDialog = nullptr)
 {
     static quint64 s_nTime = 1000;
+    const auto Target = [pDialog]() -> QWidget* {
+        if (pDialog == nullptr)
+            return KeyTarget();
+        return pDialog->focusWidget() != nullptr ? pDialog->focusWidget() : pDialog;
+    };
     const QKeyCombination oKey = rKeys[0];
-    QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
+    const QString strText = rKeys.toString().size() == 1 ? rKeys.toString() : QString();
+    QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers(), strText);
     oPress.setTimestamp(s_nTime += 10);
-    QCoreApplication::sendEvent(KeyTarget(), &oPress);
-    if (QWidget* pTarget = KeyTarget(); pTarget != nullptr)
+    QCoreApplication::sendEvent(Target(), &oPress);
+    if (QWidget* pTarget = Target(); pTarget != nullptr)
     {
-        QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers());
+        QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers(), strText);
         oRelease.setTimestamp(s_nTime += 10);
         QCoreApplication::sendEvent(pTarget, &oRelease);
     }
 }
 
-// The text boxes to fill before the button, as "ID=TEXT" words.
-using Fills = std::vector<std::pair<int, std::string>>;
-
-Fills ParseFills(std::istringstream& rWords)
+// What is done in a dialog before its button, in order: a text box given a
+// text ("ID=TEXT"), a date box typed into ("ID=TEXT" on a date box: the
+// text's characters as keys), or a key pressed where its focus is
+// ("key:SEQUENCE").
+struct DialogStep
 {
-    Fills vFills;
+    int iID;               // the control, or 0 for a key
+    std::string strText;   // its text, or the key sequence
+};
+using DialogSteps = std::vector<DialogStep>;
+
+DialogSteps ParseDialogSteps(std::istringstream& rWords)
+{
+    DialogSteps vSteps;
     for (std::string strWord; rWords >> strWord;)
-        if (const size_t nEquals = strWord.find('='); nEquals != std::string::npos)
-            vFills.emplace_back(std::atoi(strWord.substr(0, nEquals).c_str()), strWord.substr(nEquals + 1));
-    return vFills;
+        if (strWord.rfind("key:", 0) == 0)
+            vSteps.push_back({0, strWord.substr(4)});
+        else if (const size_t nEquals = strWord.find('='); nEquals != std::string::npos)
+            vSteps.push_back({std::atoi(strWord.substr(0, nEquals).c_str()), strWord.substr(nEquals + 1)});
+    return vSteps;
 }
 
-// Only the boxes the user can see: a sheet's other pages are hidden.
-void FillBoxes(QWidget* hDlg, const Fills& vFills)
+// Only the controls the user can see: a sheet's other pages are hidden.
+void RunDialogSteps(QWidget* hDlg, const DialogSteps& vSteps)
 {
-    for (const auto& [iID, strText] : vFills)
-        for (QLineEdit* pBox : hDlg->findChildren<QLineEdit*>())
-            if (CWnd::CtrlID(pBox) == iID && pBox->isVisible())
-                pBox->setText(QString::fromStdString(strText));
+    for (const DialogStep& rStep : vSteps)
+    {
+        if (rStep.iID == 0)
+        {
+            PressKey(QKeySequence::fromString(QString::fromStdString(rStep.strText)), hDlg);
+            continue;
+        }
+        for (QWidget* pCtrl : hDlg->findChildren<QWidget*>())
+        {
+            if (CWnd::CtrlID(pCtrl) != rStep.iID || !pCtrl->isVisible())
+                continue;
+            if (auto* pBox = qobject_cast<QLineEdit*>(pCtrl))
+                pBox->setText(QString::fromStdString(rStep.strText));
+            else if (qobject_cast<QAbstractSpinBox*>(pCtrl) != nullptr)
+            {
+                pCtrl->setFocus(Qt::TabFocusReason);
+                for (const char c : rStep.strText)
+                    PressKey(QKeySequence(QString(QChar(c))), hDlg);
+            }
+        }
+    }
 }
 
-void QueueDialogButton(int iButtonID, const Fills& vFills)
+void QueueDialogButton(int iButtonID, const DialogSteps& vSteps)
 {
-    CDialogScript::Queue([iButtonID, vFills](QWidget* hDlg) {
-        FillBoxes(hDlg, vFills);
+    CDialogScript::Queue([iButtonID, vSteps](QWidget* hDlg) {
+        RunDialogSteps(hDlg, vSteps);
         if (auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iButtonID)))
             pButton->click();
     });
+}
+
+// The list of the data view the main window shows, or null.
+QTreeWidget* VisibleList()
+{
+    const CAppView* pView = CTBKApp::This().AppView();
+    auto* pGrid = pView != nullptr ? dynamic_cast<CGridViewDlg*>(pView->SplitWnd().VisibleView()) : nullptr;
+    return pGrid != nullptr ? qobject_cast<QTreeWidget*>(pGrid->Grid().Handle()) : nullptr;
 }
 
 // The tool bar's buttons by command, left to right.
@@ -191,7 +242,7 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     else if (strVerb == "close")
         rApp.AppWnd().Handle()->close();
     else if (strVerb == "file")
-        CFileDialog::QueueAnswer({strArgs != "-", strArgs.c_str()});
+        CFileDialog::QueueAnswer({strArgs != "-", strArgs == "=" ? "" : strArgs.c_str()});
     else if (strVerb == "answer")
     {
         const auto it = s_mapAnswers.find(strArgs);
@@ -204,9 +255,30 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         std::istringstream oWords(strArgs);
         std::string strButton;
         oWords >> strButton;
-        QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseFills(oWords));
+        const int iButton = strButton == "ok" ? IDOK : strButton == "cancel" ? IDCANCEL : std::atoi(strButton.c_str());
+        QueueDialogButton(iButton, ParseDialogSteps(oWords));
     }
-    else if (strVerb == "expect-title")
+    else if (strVerb == "widen-column")
+    {
+        std::istringstream oArgs(strArgs);
+        int nColumn = 0, nPixels = 0;
+        oArgs >> nColumn >> nPixels;
+        QTreeWidget* pList = VisibleList();
+        Expect(pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount(), "a list column", strArgs);
+        if (pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount())
+            pList->header()->resizeSection(nColumn, pList->header()->sectionSize(nColumn) + nPixels);
+    }
+    else if (strVerb.rfind("expect-", 0) == 0)
+        RunCheck(strVerb, strArgs);
+    else
+        Expect(false, "a known step", strVerb);
+    return strVerb == "key" || strVerb == "menu" || strVerb == "close" || strVerb == "widen-column";
+}
+
+void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& strArgs)
+{
+    CTBKApp& rApp = CTBKApp::This();
+    if (strVerb == "expect-title")
     {
         const std::string strTitle = rApp.AppWnd().Handle()->windowTitle().toStdString();
         Expect(strTitle == strArgs, "title " + strArgs, strTitle);
@@ -258,9 +330,44 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     }
     else if (strVerb == "expect-toolbar")
         Expect(ToolBarOrder() == strArgs, "tool bar " + strArgs, ToolBarOrder());
+    else if (strVerb == "expect-message")
+    {
+        const std::vector<CUiScript::MsgRecord>& vShown = CUiScript::Messages();
+        const std::string strLast = vShown.empty() ? std::string("no message") : std::string(vShown.back().strText);
+        Expect(strLast.rfind(strArgs, 0) == 0, "a message starting " + strArgs, strLast);
+    }
+    else if (strVerb == "expect-file-start")
+        Expect(strArgs == CFileDialog::LastStart().c_str(), "a file dialog starting at " + strArgs,
+               CFileDialog::LastStart().c_str());
+    else if (strVerb == "expect-clipboard")
+    {
+        const std::string strText = QGuiApplication::clipboard()->text().toStdString();
+        Expect(strText == strArgs, "the clipboard holding " + strArgs, strText);
+    }
+    else if (strVerb == "expect-focus-list")
+    {
+        // The main window's focus, which is the keyboard's whenever the
+        // window is active (an offscreen window may not be, after a dialog).
+        const QWidget* pFocus = rApp.AppWnd().Handle()->focusWidget();
+        Expect(pFocus != nullptr && pFocus == VisibleList(), "the focus in the visible list",
+               pFocus != nullptr ? pFocus->metaObject()->className() : "nothing");
+    }
+    else if (strVerb == "expect-columns-fit")
+    {
+        // Every column on the list, the last whole: nothing to scroll to.
+        QTreeWidget* pList = VisibleList();
+        const QHeaderView* pHeader = pList != nullptr ? pList->header() : nullptr;
+        const int nLast = pList != nullptr ? pList->columnCount() - 1 : -1;
+        const QAbstractItemView* pView = pList;   // the tree view hides the measure
+        const bool bFit = pHeader != nullptr && nLast >= 0 && pHeader->length() <= pList->viewport()->width() &&
+                          pHeader->sectionSize(nLast) >= pView->sizeHintForColumn(nLast);
+        Expect(bFit, "every column on the list",
+               pHeader == nullptr ? std::string("no list")
+                                  : std::to_string(pHeader->length()) + " of " +
+                                        std::to_string(pList->viewport()->width()) + " pixels");
+    }
     else
-        Expect(false, "a known step", strVerb);
-    return strVerb == "key" || strVerb == "menu" || strVerb == "close";
+        Expect(false, "a known check", strVerb);
 }
 
 void CTestOnlyScript::Expect(bool bHeld, const std::string& strWhat, const std::string& strGot)

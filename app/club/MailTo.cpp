@@ -96,6 +96,14 @@ std::string CMailTo::Encode(const std::string& strAddress)
     return strOut;
 }
 
+std::string CMailTo::AddressLine() const
+{
+    std::string strLine;
+    for (const std::string& strAddress : m_vAddresses)
+        strLine += (strLine.empty() ? "" : ", ") + strAddress;
+    return strLine;
+}
+
 std::string CMailTo::Url() const
 {
     if (m_vAddresses.empty())

@@ -28,6 +28,9 @@ public:
     // "mailto:a%40b.org" for one, "mailto:?bcc=a%40b.org,c%40d.org" for
     // several; "" when there is none.
     std::string Url() const;
+    // The addresses taken, as a mail program's address line takes them:
+    // "a@b.org, c@d.org"; "" when there is none.
+    std::string AddressLine() const;
     // Who is not written to: "No e-mail address is stored for:" and their
     // names, then a line "The e-mail address of NAME is not valid: REASON."
     // for each address refused; "" when everybody added is written to.

@@ -156,6 +156,17 @@ CString CPath::DisplayText(const char* pszPath)
 #endif
 }
 
+CPath CPath::FromText(const char* pszText)
+{
+    if (!CHECKED(pszText != nullptr))
+        return CPath();
+#ifdef _WIN32
+    return CPath(pszText);
+#else
+    return CPath(CCodePage::ToUtf8(pszText).c_str());
+#endif
+}
+
 bool CPath::Exists() const
 {
     return AccessOk(*this, false);

@@ -56,6 +56,9 @@ public:
         return DisplayText(*this);
     }
     static CString DisplayText(const char* pszPath);
+    // The program's text (a name the user typed, a club's name) as a path's
+    // bytes, the way back from DisplayText.
+    static CPath FromText(const char* pszText);
 
     // True when something exists at the path.
     bool Exists() const;

@@ -13,13 +13,13 @@
 #include "sash/gui/Colour.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/MRUList.h"
-#include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
 #include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
+#include "support/ClipboardInstalled.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -44,15 +45,6 @@
 
 namespace
 {
-// The toolkit's clipboard behind the clipboard stream, as the entry point
-// installs it, for one test.
-struct CClipboardInstalled
-{
-    CClipboardInstalled() { CClipboardService::Install(&m_oClipboard); }
-    ~CClipboardInstalled() { CClipboardService::Install(nullptr); }
-    CQtClipboard m_oClipboard;   // over the toolkit's clipboard
-};
-
 class ShellTest : public testing::Test
 {
 protected:
@@ -64,6 +56,12 @@ protected:
     }
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
+
+    // The icon bar's list widget of a program started with a new club.
+    static QListWidget* BarList(CRunningApp& rRun)
+    {
+        return qobject_cast<QListWidget*>(rRun.Split().ViewBar().Handle());
+    }
 
     // The first and last rows of rcArea in which some pixel is not the
     // background colour, or -1 and -1.
@@ -124,7 +122,7 @@ TEST_F(ShellTest, FirstStartOpensAtTheCreatedPlaceAndExitWritesTheSettings)
 
 TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
 {
-    const CRect rcStored(120, 90, 120 + 700, 90 + 500);
+    const CRect rcStored(60, 50, 60 + 700, 50 + 500);   // on the test's 800-pixel screen
     QtApp();   // the screen the default rectangle is fitted to
     const struct
     {
@@ -137,6 +135,10 @@ TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
         {"normal start, rectangle stored", SW_SHOWNORMAL, rcStored, true, rcStored},
         {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DefaultRect()},
         {"normal start, empty rectangle", SW_SHOWNORMAL, CRect(300, 300, 300, 600), true, CAppWnd::DefaultRect()},
+        // Stored on a screen twice as large: as large as this screen, on it.
+        {"normal start, rectangle larger than the screen", SW_SHOWNORMAL,
+         CRect(160, 120, 160 + 2 * CWnd::ScreenArea(nullptr).Width(), 120 + 2 * CWnd::ScreenArea(nullptr).Height()),
+         true, CWnd::ScreenArea(nullptr)},
         {"plain show", SW_SHOW, rcStored, false, CRect()},
         {"maximised start", SW_SHOWMAXIMIZED, rcStored, false, CRect()},
         {"minimised start", SW_SHOWMINIMIZED, rcStored, false, CRect()},
@@ -391,7 +393,7 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     ASSERT_TRUE(oRun.Start());
     oRun.NewClub();
     CViewBar& rBar = oRun.Split().ViewBar();
-    auto* pList = qobject_cast<QListWidget*>(rBar.Handle());
+    QListWidget* pList = BarList(oRun);
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
 
@@ -435,6 +437,38 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     const QColor clrCentre = oShot.pixelColor(rcOther.center().x(), rcOther.top() + yIcon);
     EXPECT_NE(clrCentre, clrShadow);
     EXPECT_NE(clrCentre, QColor(255, 0, 255));
+}
+
+// At a larger font the icon bar widens with its names: each is whole inside
+// the bar, also when the window is too low for every item and the bar
+// scrolls.
+TEST_F(ShellTest, IconBarNamesStayWholeAtALargerFont)
+{
+    QtApp();
+    const QFont oOldFont = QApplication::font();
+    QFont oLarge = oOldFont;
+    oLarge.setPointSizeF(oOldFont.pointSizeF() * 1.6);
+    QApplication::setFont(oLarge);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        oRun.NewClub();
+        QListWidget* pList = BarList(oRun);
+        ASSERT_NE(pList, nullptr);
+        const QFontMetrics oMetrics(*CApp::This().DefaultFont().Handle());
+        for (const CRect& rcWindow : {CRect(0, 0, 900, 760), CRect(0, 0, 900, 360)})
+        {
+            SCOPED_TRACE(rcWindow.Height());
+            oRun.Wnd().Move(rcWindow, true);
+            ProcessEvents();
+            for (int n = 0; n < NUM_DATAVIEWS; ++n)
+                EXPECT_GE(pList->viewport()->width(), oMetrics.horizontalAdvance(CViewBar::ViewName(n)) + 2)
+                    << CViewBar::ViewName(n);
+        }
+        EXPECT_TRUE(pList->verticalScrollBar()->isVisible()) << "the low window scrolls the bar";
+        oRun.Stop();
+    }
+    QApplication::setFont(oOldFont);
 }
 
 // Every View command and key shows its view, with its check mark, its

@@ -15,6 +15,10 @@ TEST(MailToTest, OneRecipientInTheAddressSeveralInBcc)
         EXPECT_TRUE(oThree.Add(psz, "someone"));
     EXPECT_EQ(oThree.Count(), 3);   // the same address once
     EXPECT_EQ(oThree.Url(), "mailto:?bcc=ann%40club.org,bob.jones%40mail.example,cy%2Bsquad%40x.org");
+    // The same addresses for a mail program's address line, as they stand.
+    EXPECT_EQ(oThree.AddressLine(), "ann@club.org, bob.jones@mail.example, cy+squad@x.org");
+    EXPECT_EQ(oOne.AddressLine(), "ann@club.org");
+    EXPECT_EQ(CMailTo().AddressLine(), "");
 }
 
 TEST(MailToTest, NothingOutsideTheStoredAddressesReachesTheUrl)

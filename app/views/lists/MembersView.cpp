@@ -70,6 +70,12 @@ CMembersView::CMembersView(CViewHost& rHost, CTBKDB& rDB)
 {
 }
 
+void CMembersView::OnInitDialog()
+{
+    TRecordView::OnInitDialog();
+    m_lvGrid.MultiSelect(true);
+}
+
 int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     switch (nColumn)
@@ -138,7 +144,8 @@ void CMembersView::OnImport()
 
 void CMembersView::OnFullExport()
 {
-    CSheetExport::Save(*this, ShownSheet(CListSheet::Kind::MEMBERS_FULL), CSheetExport::As::EITHER);
+    CSheetExport::Save(*this, ShownSheet(CListSheet::Kind::MEMBERS_FULL), CSheetExport::As::EITHER,
+                       ProposedFile(CSheetExport::XLSX_EXT));
 }
 
 void CMembersView::OnEmail()
@@ -147,12 +154,17 @@ void CMembersView::OnEmail()
     const auto AddMember = [&oMail](const CRow& rMember) {
         oMail.Add(rMember, CMembers::EMAIL_ADDR, FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false));
     };
-    const int nSelected = Selection();
-    if (nSelected >= 0)
-        AddMember(Row(nSelected));
-    else
+    // The list always has a selection: one row alone means the members the
+    // user narrowed the list to, when he did.
+    std::vector<int> vItems = m_lvGrid.SelectedItems();
+    if (vItems.size() <= 1 && (vItems.empty() || !m_ebFind.Text().Empty()))
+    {
+        vItems.clear();
         for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
             if (!m_lvGrid.ItemHidden(nItem))
-                AddMember(Row(nItem));
+                vItems.push_back(nItem);
+    }
+    for (const int nItem : vItems)
+        AddMember(Row(nItem));
     oMail.Send(*this);
 }

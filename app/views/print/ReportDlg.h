@@ -1,4 +1,5 @@
-// CReportDlg: the window a report is read in: its title line, its rows in a
+// CReportDlg: the window a report is read in: its title line (or the
+// report's notice, which says how to make it say something), its rows in a
 // table grid and the buttons "&Print...", "Export &CSV...", "Export
 // &Spreadsheet..." and "Close" (and "E-&mail Them..." when the caller has
 // people to write to); the exports hold the rows in the grid's order, the
@@ -28,7 +29,7 @@ class CReportDlg : public CDialog, private CGridCallbacks
 {
 public:
     // What "E-mail Them..." does; none: the button is hidden.
-    using MailAction = std::function<void(const CWnd& rParent)>;
+    using MailAction = std::function<void(CWnd& rParent)>;
 
     CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail = MailAction());
     ~CReportDlg() override;
@@ -52,7 +53,7 @@ private:
     void OnExportCsv();
     void OnExportXlsx();
     void OnMail();
-    void FitColumns();
+    void WidenToTexts();
 
     CViewHost& m_rHost;   // the shell's services; not owned
     CReport& m_rReport;

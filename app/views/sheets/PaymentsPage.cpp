@@ -23,6 +23,8 @@ const CDialog::GravEntry PAYMENTS_GRAVITY[] = {
     {0, nullptr, 0, 0, 0, 0, {}},
 };
 
+constexpr int MAX_COLUMN_WIDTH = 300;   // the widest a column grows to show its texts
+
 // "\xA3" is the pound sign of the program's code page.
 const TableGridColumn PAYMENTS_COLUMNS[] = {
     {"Date", 75, LVCFMT_LEFT, CTmpSubs::ITEM_DATE, nullptr},
@@ -69,6 +71,8 @@ void CPaymentsPage::LoadLines(CTBKDB& rDB, int iMemberID)
 void CPaymentsPage::OnInitDialog()
 {
     m_oGrid.Fill(m_oLines, true, -1);
+    // An item's name shows whole where the page has room for it.
+    m_oGrid.FitColumnsToTexts(MAX_COLUMN_WIDTH);
 }
 
 int CPaymentsPage::Compare(const CRow& rRow1, const CRow& rRow2)

@@ -101,7 +101,10 @@ CRect CPitchDrawing::BenchRect() const
     const int dx = rcBench.Width() * 3 / 100;
     rcBench.left += dx;
     rcBench.right -= dx;
-    rcBench.top += rcBench.Height() * 3 / 100;
+    // A margin below as above and beside it, so that its frame is seen whole.
+    const int dy = std::max(rcBench.Height() * 3 / 100, 2);
+    rcBench.top += dy;
+    rcBench.bottom -= dy;
     return rcBench;
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/transfer/MailOut.h"
 
+#include "app/views/transfer/MailNoticeDlg.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/UrlOpener.h"
@@ -15,7 +16,7 @@ void CMailOut::Add(const CRow& rRow, int nAddress, const CString& strName)
     m_oMailTo.Add(strAddress, strName.c_str());
 }
 
-bool CMailOut::Send(const CWnd& rParent) const
+bool CMailOut::Send(CWnd& rParent) const
 {
     const std::string strNotice = m_oMailTo.Notice();
     if (!strNotice.empty())
@@ -30,6 +31,8 @@ bool CMailOut::Send(const CWnd& rParent) const
     const std::string strUrl = m_oMailTo.Url();
     if (CUrlOpener::Open(QUrl::fromEncoded(QByteArray::fromStdString(strUrl), QUrl::StrictMode)))
         return true;
-    rParent.AlertMsg("The mail program could not be opened.");
+    // Without a mail program the addresses are the user's to take elsewhere.
+    CMailNoticeDlg oNotice(m_oMailTo.AddressLine());
+    oNotice.RunModal(rParent);
     return false;
 }

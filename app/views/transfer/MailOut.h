@@ -2,7 +2,8 @@
 // their stored e-mail addresses only (CMailTo), opened with the desktop's
 // mail program through the program's URL opener; the people who have no
 // address, or one that is none, are named in a notice instead (with the
-// reason). Holds copies of the addresses and names.
+// reason); without a mail program the addresses are offered for copying.
+// Holds copies of the addresses and names.
 #pragma once
 
 #include "app/club/MailTo.h"
@@ -23,10 +24,11 @@ public:
 
     const CMailTo& MailTo() const { return m_oMailTo; }
 
-    // Names the people without a usable address, then opens the mail program on
-    // the others; false when there was nobody to write to or it would not
-    // open (both said over rParent).
-    bool Send(const CWnd& rParent) const;
+    // Names the people without a usable address, then opens the mail
+    // program on the others; false when there was nobody to write to or no
+    // mail program answered (said over rParent, the second with the
+    // addresses offered for copying: CMailNoticeDlg).
+    bool Send(CWnd& rParent) const;
 
 private:
     CMailTo m_oMailTo;

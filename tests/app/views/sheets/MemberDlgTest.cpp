@@ -288,6 +288,27 @@ TEST_F(MemberDlgTest, PaymentsListTheMembersLinesByItemDate)
     ExpectSound();
 }
 
+// A long item's name shows whole where the page has room: every column is
+// as wide as its texts, and all of them fit the list.
+TEST_F(MemberDlgTest, PaymentsShowTheirItemsWholeWhereThereIsRoom)
+{
+    m_oData.AddItem("Season Subscriptions 2024-25 (adults)", CBalSheet::FROM_LINES, 0, {{&m_rJohn, 4000, 4000}});
+    EXPECT_FALSE(RunSheet(m_rJohn, true, [&](QWidget* hSheet) {
+        ChooseTab(hSheet, PAGE_PAYMENTS);
+        auto* pList = CtrlAs<QTreeWidget>(hSheet, IDC_PAYMENTS);
+        ASSERT_EQ(pList->topLevelItemCount(), 1);
+        int nSum = 0;
+        for (int c = 0; c < pList->columnCount(); ++c)
+        {
+            const QString strText = pList->topLevelItem(0)->text(c);
+            EXPECT_GE(pList->columnWidth(c), pList->fontMetrics().horizontalAdvance(strText)) << c;
+            nSum += pList->columnWidth(c);
+        }
+        EXPECT_LE(nSum, pList->viewport()->width());
+        Press(hSheet, IDCANCEL);
+    }));
+}
+
 TEST_F(MemberDlgTest, AStatisticEnteredWhileAddingCarriesTheNewMembersID)
 {
     const int nStats = m_oDB.m_oMemStats.RowCount();
