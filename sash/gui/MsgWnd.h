@@ -75,7 +75,7 @@ public:
     static LRESULT WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* pbHandled = nullptr);
 
     // While a gate is set, every message to any window, but those that only
-    // make, paint or end one, first calls it: the application readies what
+    // make, lay out, activate, paint or end one, first calls it: the application readies what
     // the message may touch there. A gate that returns false drops the
     // message (handled, result 0). Null removes the gate.
     static void Gate(bool (*pfnGate)());
