@@ -4,6 +4,8 @@
 #include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/App.h"
+#include "sash/gui/Wnd.h"
 
 #include <cstring>
 #include <new>
@@ -33,7 +35,7 @@ void CTBKDoc::ForgetPreload()
     s_fnRestRead = nullptr;
 }
 
-CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
 {
 }
 
@@ -61,10 +63,11 @@ void CTBKDoc::Read(CStream& rStream)
         m_pDB = std::move(pPreloaded);
         m_pReading = std::move(pPreload);
     }
-    else if (pPreloaded != nullptr && pPreload->Finish())
+    else if (pPreloaded != nullptr && pPreload->Finish(&m_nFileVersion))
         m_pDB = std::move(pPreloaded);
     else
-        CClubFile::Read(rStream, m_pDB);   // a failure after the members is met again here, and reported
+        CClubFile::Read(rStream, m_pDB,
+                        &m_nFileVersion);   // a failure after the members is met again here, and reported
     m_bUnsaved = false;
 }
 
@@ -72,7 +75,7 @@ bool CTBKDoc::FinishReading()
 {
     if (!Reading())
         return true;
-    m_bPartial = !m_pReading->Finish();
+    m_bPartial = !m_pReading->Finish(&m_nFileVersion);
     m_pReading.reset();
     return !m_bPartial;
 }
@@ -86,8 +89,12 @@ void CTBKDoc::Write(CStream& rStream)
 bool CTBKDoc::Save()
 {
     GUARD(!Reading() && !m_bPartial, false);
+    if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)
+        return false;
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;
+    if (bSaved)
+        m_nFileVersion = CClubFile::VERSION;
     return bSaved;
 }

@@ -1,14 +1,16 @@
 // CTBKDoc: the application's document, one open club. It owns the club
 // database; views and commands reach the tables through DB(). The file is
 // the club file: the header and the database image, read whole before it
-// takes the place of the club in memory. The club named at start may come
-// in two steps: its members first, while the thread that reads it reads on
-// (Reading), and the rest before anything else of it is touched
-// (FinishReading).
+// takes the place of the club in memory. A club read from a file of an older
+// version is saved in the current one only once the user agrees. The club
+// named at start may come in two steps: its members first, while the thread
+// that reads it reads on (Reading), and the rest before anything else of it
+// is touched (FinishReading).
 #pragma once
 
 #include "sash/gui/SDIDoc.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,9 +39,19 @@ public:
     // REQUIRES: !Reading()
     void Write(CStream& rStream) override;
     // Saving clears the tables' change counts as it writes them; a save that
-    // fails keeps the document modified all the same. A club only partly
-    // read is never saved.
+    // fails keeps the document modified all the same. A club read from a
+    // version-1 file asks first whether to save it in the new format; No
+    // saves nothing (false) and leaves the club as modified as it was. A club
+    // only partly read is never saved.
     bool Save() override;
+
+    // The question before a club of an older file version is first saved.
+    static constexpr const char* NEW_FORMAT_QUESTION =
+        "This club file will be saved in the new format, which older versions of Pitchlore cannot open. Save?";
+
+    // The version of the file the club was read from, or of the last save;
+    // the current version for a new club.
+    uint16_t FileVersion() const { return m_nFileVersion; }
 
     CTBKDB& DB() const { return *m_pDB; }
 
@@ -65,5 +77,6 @@ private:
     std::unique_ptr<CTBKDB> m_pDB;              // the club; never null
     std::unique_ptr<CClubPreload> m_pReading;   // what reads the club's later tables, while it does; ends before m_pDB
     bool m_bUnsaved;                            // a failed save left changes out of the file
+    uint16_t m_nFileVersion;                    // CClubFile's version of the file read or written
     bool m_bPartial = false;                    // FinishReading failed: the club is part of its file
 };

@@ -37,7 +37,7 @@ void CClubPreload::ReadFile()
             const std::lock_guard oLock(m_oLock);
             m_pDB = std::move(pNew);
         }
-        CClubFile::ReadInto(oFile, rDB, [this, &rDB](const CTable& rTable) {
+        m_nVersion = CClubFile::ReadInto(oFile, rDB, [this, &rDB](const CTable& rTable) {
             if (&rTable == &rDB.m_oMembers)
                 MembersRead();
         });
@@ -80,10 +80,10 @@ void CClubPreload::Ended(bool bWhole)
         fnEnded();
 }
 
-std::unique_ptr<CTBKDB> CClubPreload::Take(const char* pszPath)
+std::unique_ptr<CTBKDB> CClubPreload::Take(const char* pszPath, uint16_t* pnVersion)
 {
     std::unique_ptr<CTBKDB> pDB = TakeEarly(pszPath, nullptr);
-    if (pDB != nullptr && !Finish())
+    if (pDB != nullptr && !Finish(pnVersion))
         return nullptr;
     return pDB;
 }
@@ -109,11 +109,15 @@ bool CClubPreload::Reading() const
     return m_bTaken && !m_bEnded;
 }
 
-bool CClubPreload::Finish()
+bool CClubPreload::Finish(uint16_t* pnVersion)
 {
     if (m_oReader.joinable())
         m_oReader.join();
-    return m_bWhole && SameFile(m_strPath.c_str());
+    if (!m_bWhole || !SameFile(m_strPath.c_str()))
+        return false;
+    if (pnVersion != nullptr)
+        *pnVersion = m_nVersion;
+    return true;
 }
 
 bool CClubPreload::SameFile(const char* pszPath) const

@@ -11,6 +11,7 @@
 #include "app/club/TBKDB.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,9 +29,10 @@ public:
     ~CClubPreload();
 
     // The club, when pszPath names the file that was read (by any path to
-    // it), that file has not changed since, and it was read whole; otherwise null, and the caller
-    // reads the file itself (meeting whatever error an open meets).
-    std::unique_ptr<CTBKDB> Take(const char* pszPath);
+    // it), that file has not changed since, and it was read whole, with the
+    // file's version put in pnVersion; otherwise null, and the caller reads
+    // the file itself (meeting whatever error an open meets).
+    std::unique_ptr<CTBKDB> Take(const char* pszPath, uint16_t* pnVersion = nullptr);
     // The same, but as soon as the members table is read: then, while
     // Reading(), the thread still reads the later tables into the club, and
     // nothing of it but the members table may be touched until Finish has
@@ -40,8 +42,9 @@ public:
     // Whether the thread still reads into a club handed over early.
     bool Reading() const;
     // Waits for the thread; true when the club handed over early was read
-    // whole and its file has not changed since the read began.
-    bool Finish();
+    // whole and its file has not changed since the read began, with the
+    // file's version put in pnVersion.
+    bool Finish(uint16_t* pnVersion = nullptr);
 
     // For tests only: called on the thread once the members are read, before
     // it reads on (a test holds the thread there); null for none.
@@ -72,5 +75,6 @@ private:
     bool m_bWhole = false;             // it read the whole file
     bool m_bTaken = false;             // the club was handed over
     std::function<void()> m_fnEnded;   // the early taker's, called as the read ends
+    uint16_t m_nVersion = 0;           // the version of the file read; the thread's until it ends
     std::thread m_oReader;
 };

@@ -14,8 +14,8 @@
 
 namespace
 {
-// How the titles of money columns start: "\xA3 Owed".
-constexpr const char* POUND_PREFIX = "\xA3 ";
+// How the titles of money columns start: "£ Owed".
+constexpr const char* POUND_PREFIX = "£ ";
 }   // namespace
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))

@@ -8,6 +8,7 @@
 #include "app/views/lists/GridViewDlg.h"
 #include "club/ClubTestData.h"
 #include "sash/core/File.h"
+#include "support/Version1Clubs.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,30 @@ TEST_F(ClubArrivalTest, AFileThatFailsAfterItsMembersIsReportedAsAnyOpenReportsI
     ASSERT_EQ(CUiScript::Messages().size(), 1u);
     EXPECT_STREQ(CUiScript::Messages()[0].strText, strExpected);
     EXPECT_EQ(FileBytes(m_strClub), strBytes);
+    oRun.Stop();
+}
+// A club of a version-1 file arrives the same way, members first, and its
+// first save still asks before it writes the new format (No keeps the file).
+TEST_F(ClubArrivalTest, AVersion1ClubArrivesMembersFirstAndItsFirstSaveStillAsks)
+{
+    const std::string strOld = m_oDir.File("old.tbk");
+    std::filesystem::copy_file(Version1Path("demo", ".tbk"), strOld);
+    const std::string strBytes = FileBytes(strOld);
+    CMembersHold oHold;
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, strOld.c_str(), false));
+    ASSERT_NE(oRun.Doc(), nullptr);
+    EXPECT_TRUE(oRun.Doc()->Reading());
+    EXPECT_GT(View(oRun, MEMBERS_VIEW).Grid().ItemCount(), 0);
+    oHold.Release();
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_FALSE(oRun.Doc()->Reading());
+    EXPECT_EQ(oRun.Doc()->FileVersion(), CClubFile::VERSION_1);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_STREQ(CUiScript::Messages()[0].strText, CTBKDoc::NEW_FORMAT_QUESTION);
+    EXPECT_EQ(FileBytes(strOld), strBytes);
+    ExpectSound(oRun.Doc()->DB());
     oRun.Stop();
 }
 }   // namespace

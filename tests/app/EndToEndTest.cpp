@@ -19,6 +19,7 @@
 #include "sash/gui/MRUList.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,19 @@ using Texts = std::vector<std::string>;
 class EndToEndTest : public ProgramTest
 {
 protected:
+    // The steps that import a members CSV file through the menu, the
+    // preview answered with its Import button, and count the members after.
+    static std::string CsvImportSteps(const std::string& strCsv, int nMembersAfter)
+    {
+        return "file " + strCsv +
+               "\n"
+               "dialog ok\n"
+               "menu Members>Import from CSV...\n"
+               "expect-pending 0\n"
+               "expect-members " +
+               std::to_string(nMembersAfter) + "\n";
+    }
+
     // Field nField of every member with the surname.
     static Texts FieldOfSurnamed(const CTBKDB& rDB, const char* pszSurname, int nField)
     {
@@ -147,6 +161,50 @@ TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
     ExpectSound(*pSaved);
 }
 
+// A club file of version 1 in the program itself: Łukasz Wiśniewski typed
+// into the member sheet and Antonín Dvořák brought in from a CSV file, then
+// Ctrl+S, which asks once before it writes the new format (Yes); the file is
+// of version 2 and holds both names as typed, and the old file's accented
+// texts as they were.
+TEST_F(EndToEndTest, AVersion1ClubTakesNamesOfAnyScriptAndIsSavedInTheNewFormat)
+{
+    const std::string strClub = m_oDir.File("accents.tbk");
+    std::filesystem::copy_file(Version1Path("accents", ".tbk"), strClub);
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+    ASSERT_NE(pOld, nullptr);
+    const int nMembers = pOld->m_oMembers.RowCount();
+    const std::string strCsv = m_oDir.File("names.csv");
+    std::ofstream(strCsv, std::ios::binary) << "Surname,Forename\r\nDvořák,Antonín\r\n";
+    const std::string strScript = "expect-modified 0\n"
+                                  "dialog ok " +
+                                  std::to_string(IDC_LAST_NAME) + "=Wiśniewski " + std::to_string(IDC_FIRST_NAME) +
+                                  "=Łukasz\n"
+                                  "key Insert\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 2) +
+                                  "answer YES\n"
+                                  "key Ctrl+S\n"
+                                  "expect-pending 0\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    std::ifstream oIn(strClub, std::ios::binary);
+    char acHeader[6] = {};
+    oIn.read(acHeader, sizeof acHeader);
+    EXPECT_EQ(std::string(acHeader, sizeof acHeader), std::string("TBKF\x02\x0A", 6));
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 2);
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Wiśniewski", CMembers::FORENAME), Texts{"Łukasz"});
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Dvořák", CMembers::FORENAME), Texts{"Antonín"});
+    for (int n = 0; n < nMembers; ++n)
+        EXPECT_STREQ(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString(),
+                     pOld->m_oMembers.Row(n)[CMembers::SURNAME].GetString());
+    EXPECT_STREQ(pSaved->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");
+    ExpectSound(*pSaved);
+}
+
 // Enter in a list edits the chosen record (its dialog, cancelled, changes
 // nothing); Ctrl+P is greyed without a club and with one opens the print
 // dialog (cancelled, nothing changes); the tool bar holds its buttons in
@@ -203,16 +261,8 @@ TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
     const std::string strScript = "file " + strBook +
                                   "\n"
                                   "menu Members>Export as Spreadsheet...\n"
-                                  "expect-pending 0\n"
-                                  "file " +
-                                  strCsv +
-                                  "\n"
-                                  "dialog ok\n"
-                                  "menu Members>Import from CSV...\n"
-                                  "expect-pending 0\n"
-                                  "expect-members " +
-                                  std::to_string(nMembers + 1) +
-                                  "\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 1) +
                                   "key Ctrl+S\n"
                                   "expect-modified 0\n"
                                   "menu File>Exit\n";

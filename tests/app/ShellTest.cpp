@@ -17,9 +17,11 @@
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
+#include "club/ClubTestData.h"
 #include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
 #include "support/ClipboardInstalled.h"
+#include "support/Version1Clubs.h"
 
 #include <gtest/gtest.h>
 
@@ -545,6 +547,57 @@ TEST_F(ShellTest, ActivatingTheWindowFocusesTheVisibleView)
     EXPECT_TRUE(pFocus == pView || pView->isAncestorOf(pFocus));
 }
 
+// A club of a version-1 file opens unmodified; its first save asks whether
+// to write the new format: No writes nothing and leaves the club modified,
+// Yes writes version 2, and the saves after it ask nothing. It reopens as
+// it was saved.
+TEST_F(ShellTest, AVersion1ClubAsksOnceBeforeItIsSavedInTheNewFormat)
+{
+    const std::string strClub = m_oDir.File("accents.tbk");
+    const std::string strOld = CRunningApp::Bytes(Version1Path("accents", ".tbk"));
+    WriteBytes(strClub, strOld);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(oRun.Doc()->FileVersion(), CClubFile::VERSION_1);
+    EXPECT_EQ(CUiScript::Messages().size(), 0u) << "opening asks nothing";
+    EXPECT_STREQ(oRun.Doc()->DB().m_oMembers.Row(0)[CMembers::FORENAME].GetString(), "Émile");
+
+    oRun.Doc()->DB().m_oMembers.Row(0)[CMembers::FORENAME] = "Émilie";
+    ASSERT_TRUE(oRun.Doc()->Modified());
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_FILE_SAVE);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CUiScript::Messages()[0].eKind, CUiScript::MsgKind::QUERY);
+    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText), CTBKDoc::NEW_FORMAT_QUESTION);
+    EXPECT_EQ(CRunningApp::Bytes(strClub), strOld) << "No leaves the file as it was";
+    EXPECT_TRUE(oRun.Doc()->Modified());
+    oRun.Cmds().UpdateUI();
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_EQ(CUiScript::Messages().size(), 2u);
+    EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x02\x0A", 6));
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(oRun.Doc()->FileVersion(), CClubFile::VERSION);
+
+    oRun.Doc()->DB().m_oMembers.Row(1)[CMembers::NOTES] = "Ł";
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_EQ(CUiScript::Messages().size(), 2u) << "asked once";
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    ExpectSound(oRun.Doc()->DB());
+
+    CFile oFile;
+    oFile.Open(strClub.c_str(), CStream::GENERIC_READ);
+    const auto pSaved = CClubFile::Read(oFile);
+    EXPECT_STREQ(pSaved->m_oMembers.Row(0)[CMembers::FORENAME].GetString(), "Émilie");
+    EXPECT_STREQ(pSaved->m_oMembers.Row(1)[CMembers::NOTES].GetString(), "Ł");
+    EXPECT_STREQ(pSaved->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");
+}
+
 TEST_F(ShellTest, ClosingAndReopeningStartsAgainWithTheMembersView)
 {
     const std::string strClub = m_oDir.File("club.tbk");
@@ -610,7 +663,7 @@ TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
     EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(oRun.Wnd().AppToolBar().IsCmdEnabled(ID_FILE_SAVE));
     EXPECT_EQ(oRun.Title(), "Pitchlore - [" + strClub + "]");
-    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x01\x0A", 6));
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x02\x0A", 6));
 
     // Saving a titled club asks for no name.
     oRun.AddMember("Jones");
@@ -679,7 +732,7 @@ TEST_F(ShellTest, FileThatIsNotAClubIsRefusedWithItsMessage)
     } aCases[] = {
         {"bad magic", std::string("TBKX\x01\x0A", 6) + std::string(40, '\0'), "The file format is incorrect for:\n\n"},
         {"bad magic and version", std::string("XXXX\x02\x0A", 6), "The file format is incorrect for:\n\n"},
-        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'),
+        {"bad version", std::string("TBKF\x03\x0A", 6) + std::string(40, '\0'),
          "The file version is unsupported for:\n\n"},
         {"shorter than the header", std::string("TBK", 3), "An error occured reading from:\n\n"},
         {"ends inside the image", std::string("TBKF\x01\x0A\x05", 7), "An error occured reading from:\n\n"},

@@ -56,7 +56,7 @@ TEST(MailToTest, TextsThatAreNoAddressAreRefusedWithTheirReason)
         {"a@b\r\nBcc: x@y", "it holds a control character"},
         {"a\x7F@b.org", "it holds a control character"},
         {"ann@club.org", ""},
-        {"o'neil+\xE9t\xE9@club.org", ""},
+        {"o'neil+été@club.org", ""},
     };
     for (const auto& c : aCases)
     {

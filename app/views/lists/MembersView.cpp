@@ -27,7 +27,6 @@ enum
     COL_BALANCE
 };
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CMembers::SURNAME, true},
     {"Phone #1", 150, LVCFMT_LEFT, CMembers::STD_PHONE, true},
@@ -35,7 +34,7 @@ constexpr GridColumn s_aColumns[] = {
     {"Registered?", 75, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 75, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 75, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
 };
 
 // The printed list: weights, alignments and first ticks; one per list
@@ -47,7 +46,7 @@ constexpr GridColumn s_aPrintColumns[] = {
     {"Registered?", 10, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 10, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 10, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
+    {"£ Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
 };
 
 // The list file, the statistics, the delete-all question and the print.

@@ -20,10 +20,9 @@ constexpr auto EXPENSES_ITEMS =
     CItemAmountPage::Items(EXPENSES_IDS, {"&No Expenditure", "&Fixed Expenditure:", "&Various Expenses"});
 constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", 171, 136, WS_CHILD, EXPENSES_ITEMS};
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn EXPENSES_COLUMNS[] = {
     {"Item", 125, LVCFMT_LEFT},
-    {"\xA3 Paid", 50, LVCFMT_LEFT},
+    {"£ Paid", 50, LVCFMT_LEFT},
 };
 }   // namespace
 

@@ -22,11 +22,10 @@ constexpr auto INCOME_ITEMS =
     CItemAmountPage::Items(INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"});
 constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE, "", 171, 136, WS_CHILD, INCOME_ITEMS};
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn INCOME_COLUMNS[] = {
     {"Name", 125, LVCFMT_LEFT},
-    {"\xA3 Fee", 50, LVCFMT_LEFT},
-    {"\xA3 Paid", 50, LVCFMT_LEFT},
+    {"£ Fee", 50, LVCFMT_LEFT},
+    {"£ Paid", 50, LVCFMT_LEFT},
 };
 }   // namespace
 

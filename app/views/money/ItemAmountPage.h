@@ -45,7 +45,7 @@ public:
     };
 
     // The controls of both pages' templates (171 x 136): the three modes
-    // down the left, "\xA3" and the amount box at the top right, the list
+    // down the left, "£" and the amount box at the top right, the list
     // and its three buttons along the bottom.
     static constexpr std::array<DlgItem, 9> Items(const Ids& rIds, const Modes& rModes)
     {
@@ -54,7 +54,7 @@ public:
             {DlgItemKind::RADIO_BUTTON, rIds.iNone, rModes.pszNone, 5, 5, 110, 10, WS_GROUP, nullptr},
             {DlgItemKind::RADIO_BUTTON, rIds.iFixed, rModes.pszFixed, 5, 19, 110, 10, 0, nullptr},
             {DlgItemKind::RADIO_BUTTON, rIds.iLines, rModes.pszLines, 5, 33, 110, 10, 0, nullptr},
-            {DlgItemKind::LABEL, -1, "\xA3", 121, 8, 8, 8, SS_RIGHT, nullptr},
+            {DlgItemKind::LABEL, -1, "£", 121, 8, 8, 8, SS_RIGHT, nullptr},
             {DlgItemKind::EDIT, rIds.iAmount, "", 130, 5, 35, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
             {DlgItemKind::LIST_VIEW, rIds.iList, nullptr, 5, 50, 160, 60, LIST_STYLE, nullptr},
             {DlgItemKind::BUTTON, rIds.iAdd, "&Add...", 5, 115, 50, 15, 0, nullptr},

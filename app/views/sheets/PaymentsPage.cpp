@@ -25,12 +25,11 @@ const CDialog::GravEntry PAYMENTS_GRAVITY[] = {
 
 constexpr int MAX_COLUMN_WIDTH = 300;   // the widest a column grows to show its texts
 
-// "\xA3" is the pound sign of the program's code page.
 const TableGridColumn PAYMENTS_COLUMNS[] = {
     {"Date", 75, LVCFMT_LEFT, CTmpSubs::ITEM_DATE, nullptr},
     {"Item", 175, LVCFMT_LEFT, CTmpSubs::ITEM_NAME, nullptr},
-    {"\xA3 Fee", 50, LVCFMT_RIGHT, CTmpSubs::FEE, nullptr},
-    {"\xA3 Paid", 50, LVCFMT_RIGHT, CTmpSubs::PAID, nullptr},
+    {"£ Fee", 50, LVCFMT_RIGHT, CTmpSubs::FEE, nullptr},
+    {"£ Paid", 50, LVCFMT_RIGHT, CTmpSubs::PAID, nullptr},
 };
 }   // namespace
 

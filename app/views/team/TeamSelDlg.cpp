@@ -89,7 +89,7 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
 
 CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
     : CDialog(IDD_TEAMSEL_DLG), m_rDB(rDB), m_rRow(rRow), m_rHost(rHost), m_bEdit(bEdit), m_nTeamFilter(0),
-      m_nPosFilter(0), m_nFormation(0), m_oPitch(rDB.m_oMembers)
+      m_nPosFilter(0), m_nFormation(CTeamSels::FormationOf(rRow)), m_oPitch(rDB.m_oMembers)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
@@ -203,6 +203,7 @@ bool CTeamSelDlg::OnOk()
     m_rRow[CTeamSels::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
     CTextFields::Store(m_rRow, CTeamSels::OPPONENTS, m_cbOpponents.Text());
     StorePlaces();
+    m_rRow[CTeamSels::FORMATION] = m_nFormation;
     CTextFields::Store(m_rRow, CTeamSels::NOTES, m_dlgNotes.Notes());
     RememberSize();
     return true;

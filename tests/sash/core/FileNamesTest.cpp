@@ -45,8 +45,6 @@ TEST_P(FileNamesTest, APathIsShownDecoded)
 // bytes for it, and shows as it was.
 TEST_P(FileNamesTest, AShownNameBecomesAPathAndBack)
 {
-    if (!GetParam().bShownWhole)
-        GTEST_SKIP() << "the program's text cannot hold the name";
     const CPath strPath = CPath::FromText(GetParam().pszDisplay);
     EXPECT_EQ(std::string(strPath), GetParam().pszName);
     EXPECT_EQ(std::string(strPath.DisplayText()), GetParam().pszDisplay);

@@ -153,6 +153,21 @@ TEST_F(ListViewTest, SelectClamps)
     EXPECT_EQ(m_oDlg.m_nTypeChanges, 1);
 }
 
+// A sorted list box places names as people read them: case and accents
+// set aside first, then the exact text; a name of another script after the
+// Latin ones.
+TEST_F(ListViewTest, ASortedListBoxPlacesNamesAsTheyAreRead)
+{
+    CListBox& rTypes = m_oDlg.m_lbTypes;
+    for (const char* psz : {"Zoë", "Şahin", "smith", "Émile", "Ærø", "Ölz", "Ελένη", "emile", "Smith"})
+        rTypes.Add(psz);
+    const std::vector<std::string> vExpected = {"Ærø",   "emile", "Émile", "Ölz",  "Şahin",
+                                                "Smith", "smith", "Zoë",   "Ελένη"};
+    ASSERT_EQ(rTypes.Count(), static_cast<int>(vExpected.size()));
+    for (int n = 0; n < rTypes.Count(); ++n)
+        EXPECT_EQ(std::string(rTypes.ItemText(n).c_str()), vExpected[static_cast<size_t>(n)]) << n;
+}
+
 TEST_F(ListViewTest, ItemsFindAndSort)
 {
     CListView& rGrid = m_oDlg.m_lvGrid;

@@ -543,15 +543,14 @@ TEST_F(MsgWndTest, WindowsAreKeptOnTheScreen)
     }
 }
 
-TEST_F(MsgWndTest, TitleCarriesTheProgramsCodePage)
+TEST_F(MsgWndTest, TitleCarriesTheProgramsText)
 {
     CTestWnd oWnd;
     ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 30, 30)));
-    oWnd.Title("Subs \xA3"
-               "5 \x80");
-    EXPECT_EQ(oWnd.Handle()->windowTitle(), QString::fromUtf8("Subs \u00A35 \u20AC"));
-    EXPECT_STREQ(oWnd.Title(), "Subs \xA3"
-                               "5 \x80");
+    oWnd.Title("Subs £5 € — Łódź 😀");
+    EXPECT_EQ(oWnd.Handle()->windowTitle(),
+              QString::fromUtf8("Subs \u00A35 \u20AC \u2014 \u0141\u00F3d\u017A \U0001F600"));
+    EXPECT_STREQ(oWnd.Title(), "Subs £5 € — Łódź 😀");
     oWnd.Destroy();
 }
 

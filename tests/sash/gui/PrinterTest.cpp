@@ -88,9 +88,7 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Name");
     oDC.TextOut(rcPrintable.left, rcPrintable.top + nLine, "Smith, John");
-    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine,
-                "Balance \xA3"
-                "12.50");
+    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine, "Balance £12.50, Łukasz Wiśniewski");
     EXPECT_TRUE(oDC.EndPage());
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Jones, Ann");
@@ -100,10 +98,7 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
 
     const std::string strText = PdfText(strPdf);
     EXPECT_NE(strText.find("Smith, John"), std::string::npos) << strText;
-    EXPECT_NE(strText.find("Balance \xC2\xA3"
-                           "12.50"),
-              std::string::npos)
-        << strText;
+    EXPECT_NE(strText.find("Balance £12.50, Łukasz Wiśniewski"), std::string::npos) << strText;
     const size_t nPageBreak = strText.find('\f');
     ASSERT_NE(nPageBreak, std::string::npos);
     EXPECT_LT(strText.find("Name"), nPageBreak);

@@ -236,7 +236,7 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
 TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
 {
     Open();
-    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "\xC9vans"})
+    for (const char* pszSurname : {"Whitlock", "Ó Súilleabháin", "Évans"})
         Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
     View(MEMBERS_VIEW).OnShow();
     const std::string strFolder = m_oDir.File("\xE6\x97\xA5\xE6\x9C\xAC");   // 日本
@@ -251,7 +251,7 @@ TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    EXPECT_EQ(strPortShown, m_oDir.Path() + "/?" "?/list.pdf");   // 日本, split from a trigraph
+    EXPECT_EQ(strPortShown, strPdf);   // the folder's name shown as it is
     ASSERT_TRUE(Exists(strPdf));
     const std::vector<Lines> vPages = CPdfReader::PageLines(strPdf);
     ASSERT_EQ(vPages.size(), 1u);
@@ -672,28 +672,27 @@ TEST_F(PrintListTest, OkWithoutAPrinterAsksForAPdfFileAndWithoutAColumnRefuses)
     EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
 }
 
-// The name proposed holds the club's name as the file system spells it: a
-// name of the program's text ("Zo\xEB FC") in the file system's bytes, which
-// the heading prints as written; a club without a name of its own is named
-// by its file, whose letters the program's text need not hold (\xC5\x81\xC3\xB3\x64\xC5\xBA).
+// The name proposed holds the club's name as the file system spells it,
+// which the heading prints as written; a club without a name of its own is
+// named by its file.
 TEST_F(PrintListTest, TheNameProposedSpellsTheClubAsTheFileSystemDoes)
 {
     Open();
     m_oApp.App().Printer() = CPrinter("", "", "");
-    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Zo\xEB FC";
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Zoë FC";
     Show(MEMBERS_VIEW);
     CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
     CFileDialog::QueueAnswer({true, ""});
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strZoe = m_oDir.File("Zo\xC3\xAB FC members.pdf");
+    const std::string strZoe = m_oDir.File("Zoë FC members.pdf");
     EXPECT_EQ(std::string(CFileDialog::LastStart()), strZoe);
     ASSERT_TRUE(Exists(strZoe));
     const std::vector<Lines> vPages = CPdfReader::PageLines(strZoe);
     ASSERT_FALSE(vPages.empty());
     ASSERT_FALSE(vPages[0].empty());
-    EXPECT_EQ(vPages[0][0], std::string("Zo\xC3\xAB FC ") + PRINT_DAY_TEXT);
+    EXPECT_EQ(vPages[0][0], std::string("Zoë FC ") + PRINT_DAY_TEXT);
 
-    const std::string strLodz = m_oDir.File("\xC5\x81\xC3\xB3\x64\xC5\xBA.tbk");
+    const std::string strLodz = m_oDir.File("Łódź.tbk");
     DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "";
     CFileDialog::QueueAnswer({true, strLodz.c_str()});
     ASSERT_TRUE(m_oApp.Cmds().FileSaveAs());
@@ -701,7 +700,7 @@ TEST_F(PrintListTest, TheNameProposedSpellsTheClubAsTheFileSystemDoes)
     CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
     CFileDialog::QueueAnswer({true, ""});
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strProposed = m_oDir.File("\xC5\x81\xC3\xB3\x64\xC5\xBA members.pdf");
+    const std::string strProposed = m_oDir.File("Łódź members.pdf");
     EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
     EXPECT_TRUE(Exists(strProposed));
     EXPECT_TRUE(Messages().empty());

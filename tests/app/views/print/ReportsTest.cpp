@@ -281,7 +281,7 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 {
     Open();
-    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "\xA3uke"}});
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "£uke"}});
     View(MEMBERS_VIEW).OnShow();
     const std::pair<int, std::vector<std::string>> aLists[] = {
         {MEMBERS_VIEW, {"Name", "Phone #1", "Phone #2", "Registered?", "Senior?", "Available?", "Balance"}},

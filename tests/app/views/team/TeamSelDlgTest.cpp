@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
@@ -341,9 +342,14 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nWhole - 1), "C. Wellington-Smythe");
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nInitial - 1), "Wellington-Smythe");
         const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
-        EXPECT_EQ(strCut.Right(1), "\x85");
+        EXPECT_TRUE(std::string_view(strCut.c_str()).ends_with("…")) << strCut.c_str();
         EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B\x85");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B…");
+        // A name beyond ASCII is cut between characters, never inside one.
+        const CPitchDrawing::PlaceName oPolish{"Łukasz Wiśniewski", "Wiśniewski"};
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Ł. Wiśniewski").cx), "Ł. Wiśniewski");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Wiś…").cx), "Wiś…");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Śmigły", "Śmigły"}, 1), "Ś…");
         Cancel(hDlg);
     });
 }
@@ -531,6 +537,57 @@ TEST_F(TeamSelDlgTest, OkStoresAllSixteenPlacesAndTheDialogShowsThemAgain)
     // Enter sent the members on in the list's order, surname first.
     EXPECT_EQ(vNames[0], "Zoe adams");
     EXPECT_EQ(vNames[1], "Alan Back");
+}
+
+// The formation picked is stored on OK, shown when the sheet is opened
+// again (also after the club is saved and opened again), kept by Cancel, and
+// the printed sheet draws its pitch in it.
+TEST_F(TeamSelDlgTest, TheFormationReopensAsStoredAndPrintsAsShown)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EnterFirstListed(hDlg, CPitchCtrl::MAX_PLAYERS);
+        ChooseItem(hDlg, IDC_FORMATION, "5-3-2");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    EXPECT_EQ(DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532);
+
+    const auto fnShown = [this] {
+        Select(TEAMSELS_VIEW, Column(TEAMSELS_VIEW, 0)[0].c_str());
+        std::string strShown;
+        int nPitch = -1;
+        RunDialog(ID_VIEWCMD_EDIT, [&](QWidget* hDlg) {
+            strShown = qobject_cast<QComboBox*>(Ctrl(hDlg, IDC_FORMATION))->currentText().toStdString();
+            nPitch = Pitch(hDlg).Formation();
+            ChooseItem(hDlg, IDC_FORMATION, "4-4-2");
+            Cancel(hDlg);
+        });
+        EXPECT_EQ(nPitch, strShown == "5-3-2" ? 1 : 0);
+        return strShown;
+    };
+    EXPECT_EQ(fnShown(), "5-3-2");
+    EXPECT_EQ(DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532) << "Cancel keeps it";
+
+    m_oApp.Run(ID_FILE_SAVE);
+    ASSERT_TRUE(m_oApp.Cmds().OpenFile(m_strClub.c_str()));
+    ProcessEvents();
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(fnShown(), "5-3-2") << "after the club was saved and opened again";
+
+    // Printed, the names stand where the sheet's formation puts them.
+    const auto fnPrintedTops = [this](int nFormation) {
+        DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION] = nFormation;
+        const std::string strPdf = m_oDir.File("sheet" + std::to_string(nFormation) + ".pdf");
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+        m_oApp.Run(ID_VIEWCMD_PRINT);
+        std::vector<double> vTops;
+        for (const PdfWord& rWord : CPdfReader::Words(strPdf))
+            vTops.push_back(rWord.yMin);
+        EXPECT_FALSE(vTops.empty()) << "printed";
+        return vTops;
+    };
+    EXPECT_NE(fnPrintedTops(CTeamSels::FORMATION_442), fnPrintedTops(CTeamSels::FORMATION_532));
 }
 
 TEST_F(TeamSelDlgTest, CancelledAddStoresNothing)
