@@ -260,27 +260,27 @@ private:
     // without a primary key has no other way to address a changed row.
     void Rewrite(CSQLSource& rSource);
 
-    CQRDB& m_oDB;                                                // the database built for; not owned
-    CString m_strName;                                           // for example "Members"
-    int m_nFlags;                                                // TRANSIENT, READ_ONLY
-    CColumnSet m_vColumns;                                       // declaration order; owned
-    CRowArray m_vRows;                                           // insertion order; owned
-    int m_nInserts;                                              // rows inserted as new since the reset
-    int m_nUpdates;                                              // counted field changes since the reset
-    int m_nDeletes;                                              // rows deleted since the reset
+    CQRDB& m_oDB;                                        // the database built for; not owned
+    CString m_strName;                                   // for example "Members"
+    int m_nFlags;                                        // TRANSIENT, READ_ONLY
+    CColumnSet m_vColumns;                               // declaration order; owned
+    CRowArray m_vRows;                                   // insertion order; owned
+    int m_nInserts;                                      // rows inserted as new since the reset
+    int m_nUpdates;                                      // counted field changes since the reset
+    int m_nDeletes;                                      // rows deleted since the reset
     std::atomic<uint64_t> m_nGeneration = ++s_nLastGeneration;   // see Generation
-    uint64_t m_nRowsRemovedAt = 0;                               // see RowsRemovedAt
+    uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
     static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
-    int m_nIdentCol;                                             // identity column position, or -1
-    int m_nIdentValue;                                           // last identity issued; only grows
-    mutable std::unique_ptr<CRow> m_pNullRow;                    // created on first use; owned
-    CString m_strSQLTable;                                       // SQL source table, if not the name
-    CString m_strSQLWhere;                                       // optional SQL WHERE part
-    CString m_strSQLGroupBy;                                     // optional SQL GROUP BY part
-    CString m_strSQLOrderBy;                                     // optional SQL ORDER BY part
-    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;           // keys of rows deleted since the reset; owned
-    std::vector<int> m_vUnindexed;                               // per column: rows its index refused as duplicates
-    int m_nIndexRoom;                                            // rows the indexes are sized for
-    mutable std::unique_ptr<CRowLayout> m_pLayout;   // made on first use, dropped when columns or indexes change
+    int m_nIdentCol;                                     // identity column position, or -1
+    int m_nIdentValue;                                   // last identity issued; only grows
+    mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
+    CString m_strSQLTable;                               // SQL source table, if not the name
+    CString m_strSQLWhere;                               // optional SQL WHERE part
+    CString m_strSQLGroupBy;                             // optional SQL GROUP BY part
+    CString m_strSQLOrderBy;                             // optional SQL ORDER BY part
+    std::vector<std::unique_ptr<CRow>> m_vDeletedKeys;   // keys of rows deleted since the reset; owned
+    std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
+    int m_nIndexRoom;                                    // rows the indexes are sized for
+    mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
     std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
 };
