@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace
@@ -124,6 +125,18 @@ constexpr MenuItem s_aEmail[] = {
     Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
 };
 
+// The fixture's team sheet, made or opened.
+constexpr MenuItem s_aFixtureExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_NEW_TEAMSHEET, "&New Team Sheet..."),
+    Item(ID_VIEWCMD_TEAMSHEET, "Open Team S&heet..."),
+};
+
+// The team sheet's page before it prints.
+constexpr MenuItem s_aTeamSheetExtras[] = {
+    Item(ID_VIEWCMD_PREVIEW, "Pre&view..."),
+};
+
 constexpr MenuItem s_aBalSheetExtras[] = {
     Separator(),
     Item(ID_VIEWCMD_TYPES, "E&xpense Types..."),
@@ -131,33 +144,22 @@ constexpr MenuItem s_aBalSheetExtras[] = {
 
 struct ViewPopup
 {
-    const char* pszText;       // the popup's name
-    const MenuItem* pExtras;   // the items after the common ones
-    int nExtras;
-    bool bEmail;        // the popup ends with E-mail
-    bool bFullExport;   // the exports end with the members' every field
+    const char* pszText;                 // the popup's name
+    std::span<const MenuItem> vExtras;   // the items after the common ones
+    bool bEmail;                         // the exports are followed by E-mail
+    bool bFullExport;                    // the exports end with the members' every field
+    std::span<const MenuItem> vTail;     // the items that end the popup
 };
-
-template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false,
-                              bool bFullExport = false)
-{
-    return {pszText, aExtras, static_cast<int>(N), bEmail, bFullExport};
-}
-constexpr ViewPopup MakePopup(const char* pszText)
-{
-    return {pszText, nullptr, 0, false, false};
-}
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, true, true),
-    MakePopup("Fi&xtures", s_aListExtras, true),
-    MakePopup("&Balance Sheet", s_aBalSheetExtras),
-    MakePopup("&Accounts"),
-    MakePopup("&Team Sheets"),
-    MakePopup("&Opponents", s_aListExtras),
-    MakePopup("&Referees", s_aListExtras),
+    {"&Members", s_aListExtras, true, true, {}},
+    {"Fi&xtures", s_aListExtras, true, false, s_aFixtureExtras},
+    {"&Balance Sheet", s_aBalSheetExtras, false, false, {}},
+    {"&Accounts", {}, false, false, {}},
+    {"&Team Sheets", s_aTeamSheetExtras, false, false, {}},
+    {"&Opponents", s_aListExtras, false, false, {}},
+    {"&Referees", s_aListExtras, false, false, {}},
 };
 
 // Menu 30 as one table, put together once from the parts above.
@@ -169,12 +171,13 @@ const std::vector<MenuItem>& ViewMenu()
         {
             vMenu.push_back(Popup(rPopup.pszText));
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
-            vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
+            vMenu.insert(vMenu.end(), rPopup.vExtras.begin(), rPopup.vExtras.end());
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
             if (rPopup.bFullExport)
                 vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
             if (rPopup.bEmail)
                 vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
+            vMenu.insert(vMenu.end(), rPopup.vTail.begin(), rPopup.vTail.end());
             vMenu.push_back(End());
         }
         vMenu.push_back(End());

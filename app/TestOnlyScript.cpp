@@ -11,6 +11,7 @@
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
@@ -62,9 +63,16 @@ QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strTex
     return it != lstActions.end() ? *it : nullptr;
 }
 
-// The widget a key goes to: the focus, else the main window.
+// The widget a key goes to: the focus, else the main window. A modal
+// dialog is made the active window first, as a window manager makes it when
+// it opens, so that its controls take the focus.
 QWidget* KeyTarget()
 {
+    if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && !pModal->isActiveWindow())
+    {
+        pModal->activateWindow();
+        QCoreApplication::processEvents();
+    }
     QWidget* pFocus = QApplication::focusWidget();
     return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
 }
@@ -252,6 +260,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         if (it != s_mapAnswers.end())
             CUiScript::QueueMsgAnswer(it->second);
     }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "dialog")
     {
         std::istringstream oWords(strArgs);
@@ -335,6 +345,15 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
                bIs ? "enabled" : "greyed");
     }
+    else if (strVerb == "expect-focus")
+    {
+        const QWidget* pFocus = QApplication::focusWidget();
+        // A control's own parts (a combo box's text box) are the control.
+        while (pFocus != nullptr && CWnd::CtrlID(pFocus) == 0 && !pFocus->isWindow())
+            pFocus = pFocus->parentWidget();
+        const std::string strIs = pFocus == nullptr ? "no focus" : std::to_string(CWnd::CtrlID(pFocus));
+        Expect(strIs == strArgs, "the focus on control " + strArgs, strIs);
+    }
     else if (strVerb == "expect-modified")
     {
         const CTBKDoc* pDoc = rApp.ClubDoc();
@@ -349,7 +368,8 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
     }
     else if (strVerb == "expect-pending")
     {
-        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers();
+        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers() +
+                             CUiScript::PendingPrinterAnswers();
         Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
     }
     else if (strVerb == "expect-toolbar")
