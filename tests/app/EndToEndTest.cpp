@@ -161,6 +161,44 @@ TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
     ExpectSound(*pSaved);
 }
 
+// The Members menu opened with Alt+M and its Add item run with Return: the
+// new member is added and the member selected in the list keeps its name
+// (Return is the menu's while it is open, not the list's Edit).
+TEST_F(EndToEndTest, ReturnInTheMembersMenuRunsItsHighlightedAdd)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+    ASSERT_NE(pOld, nullptr);
+    const std::string strScript = "dialog ok " + std::to_string(IDC_LAST_NAME) +
+                                  "=Newcome\n"
+                                  "key Alt+M\n"
+                                  "expect-menu-item Add...\n"
+                                  "key Return\n"
+                                  "expect-menu-item no open menu item\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers + 1) +
+                                  "\n"
+                                  "key Ctrl+S\n"
+                                  "expect-modified 0\n"
+                                  "close\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Newcome", CMembers::SURNAME), Texts{"Newcome"});
+    for (int n = 0; n < nMembers; ++n)
+    {
+        const CRow& rOld = pOld->m_oMembers.Row(n);
+        const CRow* pNow = pSaved->m_oMembers.SelectRow(CMembers::ID, rOld[CMembers::ID]);
+        ASSERT_NE(pNow, nullptr);
+        EXPECT_STREQ((*pNow)[CMembers::SURNAME].GetString(), rOld[CMembers::SURNAME].GetString());
+    }
+    ExpectSound(*pSaved);
+}
+
 // A club file of version 1 in the program itself: Łukasz Wiśniewski typed
 // into the member sheet and Antonín Dvořák brought in from a CSV file, then
 // Ctrl+S, which asks once before it writes the new format (Yes); the file is
