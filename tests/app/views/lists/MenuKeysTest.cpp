@@ -183,7 +183,11 @@ TEST_F(MenuKeysTest, AContextMenuTakesItsKeysAsTheMenuBarsDo)
 {
     CGridViewDlg& rMembers = View(MEMBERS_VIEW);
     InLoop([&] {
-        WatchDialogs(2);
+        // Enough answers for every key the list could take, so that a key
+        // taken from a menu is seen and nothing waits for the user.
+        WatchDialogs(3);
+        CUiScript::QueueMsgAnswer(IDNO);
+        CUiScript::QueueMsgAnswer(IDNO);
         CPopupMenu oPopup;
         oPopup.LoadRsc(IDR_VIEWMENUS);   // the members' popup
         QTimer::singleShot(0, [this] {
@@ -221,6 +225,7 @@ TEST_F(MenuKeysTest, AContextMenuTakesItsKeysAsTheMenuBarsDo)
         EXPECT_TRUE(Messages().empty());
         CloseMenus();
         CDialogScript::Reset();
+        CUiScript::Reset();
     });
     EXPECT_EQ(DB().m_oMembers.RowCount(), 3);
 }
