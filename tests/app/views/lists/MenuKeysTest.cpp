@@ -61,8 +61,7 @@ protected:
         QWidget* pFrame = m_oApp.Wnd().Handle();
         pFrame->activateWindow();
         ProcessEvents();
-        QTest::keyClick(pFrame->focusWidget() != nullptr ? pFrame->focusWidget() : pFrame, eMnemonic,
-                        Qt::AltModifier);
+        QTest::keyClick(pFrame->focusWidget() != nullptr ? pFrame->focusWidget() : pFrame, eMnemonic, Qt::AltModifier);
         ProcessEvents();
     }
 
@@ -138,7 +137,8 @@ TEST_F(MenuKeysTest, TheListsKeysWaitUntilTheMenuCloses)
         Qt::Key eKey;
         Qt::KeyboardModifiers eModifiers;
     } aKeys[] = {
-        {Qt::Key_Insert, Qt::NoModifier},   {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_Insert, Qt::NoModifier},
+        {Qt::Key_Delete, Qt::NoModifier},
         {Qt::Key_F, Qt::ControlModifier},
         {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier},
     };
