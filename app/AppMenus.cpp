@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace
@@ -39,6 +40,10 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
         Item(ID_FILE_SAVEAS, "Save &As..."),
         Item(ID_FILE_CLOSE, "&Close\tCtrl+F4"),
+        Separator(),
+        Item(ID_FILE_OPEN_DB, "Open &Database..."),
+        Item(ID_FILE_SAVE_DB, "Save &To Database..."),
+        Item(ID_FILE_REFRESH, "&Refresh\tF5"),
         Separator(),
         Item(ID_FILE_MRU_FIRST, "&1."),
         Item(ID_FILE_MRU_FIRST + 1, "&2."),
@@ -120,6 +125,18 @@ constexpr MenuItem s_aEmail[] = {
     Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
 };
 
+// The fixture's team sheet, made or opened.
+constexpr MenuItem s_aFixtureExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_NEW_TEAMSHEET, "&New Team Sheet..."),
+    Item(ID_VIEWCMD_TEAMSHEET, "Open Team S&heet..."),
+};
+
+// The team sheet's page before it prints.
+constexpr MenuItem s_aTeamSheetExtras[] = {
+    Item(ID_VIEWCMD_PREVIEW, "Pre&view..."),
+};
+
 constexpr MenuItem s_aBalSheetExtras[] = {
     Separator(),
     Item(ID_VIEWCMD_TYPES, "E&xpense Types..."),
@@ -127,33 +144,22 @@ constexpr MenuItem s_aBalSheetExtras[] = {
 
 struct ViewPopup
 {
-    const char* pszText;       // the popup's name
-    const MenuItem* pExtras;   // the items after the common ones
-    int nExtras;
-    bool bEmail;        // the popup ends with E-mail
-    bool bFullExport;   // the exports end with the members' every field
+    const char* pszText;                 // the popup's name
+    std::span<const MenuItem> vExtras;   // the items after the common ones
+    bool bEmail;                         // the exports are followed by E-mail
+    bool bFullExport;                    // the exports end with the members' every field
+    std::span<const MenuItem> vTail;     // the items that end the popup
 };
-
-template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false,
-                              bool bFullExport = false)
-{
-    return {pszText, aExtras, static_cast<int>(N), bEmail, bFullExport};
-}
-constexpr ViewPopup MakePopup(const char* pszText)
-{
-    return {pszText, nullptr, 0, false, false};
-}
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, true, true),
-    MakePopup("Fi&xtures", s_aListExtras, true),
-    MakePopup("&Balance Sheet", s_aBalSheetExtras),
-    MakePopup("&Accounts"),
-    MakePopup("&Team Sheets"),
-    MakePopup("&Opponents", s_aListExtras),
-    MakePopup("&Referees", s_aListExtras),
+    {"&Members", s_aListExtras, true, true, {}},
+    {"Fi&xtures", s_aListExtras, true, false, s_aFixtureExtras},
+    {"&Balance Sheet", s_aBalSheetExtras, false, false, {}},
+    {"&Accounts", {}, false, false, {}},
+    {"&Team Sheets", s_aTeamSheetExtras, false, false, {}},
+    {"&Opponents", s_aListExtras, false, false, {}},
+    {"&Referees", s_aListExtras, false, false, {}},
 };
 
 // Menu 30 as one table, put together once from the parts above.
@@ -165,12 +171,13 @@ const std::vector<MenuItem>& ViewMenu()
         {
             vMenu.push_back(Popup(rPopup.pszText));
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
-            vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
+            vMenu.insert(vMenu.end(), rPopup.vExtras.begin(), rPopup.vExtras.end());
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
             if (rPopup.bFullExport)
                 vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
             if (rPopup.bEmail)
                 vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
+            vMenu.insert(vMenu.end(), rPopup.vTail.begin(), rPopup.vTail.end());
             vMenu.push_back(End());
         }
         vMenu.push_back(End());
@@ -188,6 +195,7 @@ constexpr CResources::AccelEntry s_aAccel[] = {
     {CTRL, 'O', ID_FILE_OPEN},
     {CTRL, 'S', ID_FILE_SAVE},
     {CTRL, VK_F1 + 3, ID_FILE_CLOSE},
+    {FVIRTKEY, VK_F1 + 4, ID_FILE_REFRESH},
     {FVIRTKEY, VK_INSERT, ID_VIEWCMD_ADD},
     {FVIRTKEY, VK_RETURN, ID_VIEWCMD_EDIT},
     {FVIRTKEY, VK_DELETE, ID_VIEWCMD_DELETE},

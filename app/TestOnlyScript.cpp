@@ -2,13 +2,16 @@
 
 #include "app/AppView.h"
 #include "app/AppWnd.h"
+#include "app/ViewSplitWnd.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/TBKDB.h"
 #include "app/views/lists/GridViewDlg.h"
+#include "sash/gui/ListView.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
@@ -68,11 +71,18 @@ QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strTex
 }
 
 // The widget a key goes to: an open pop-up (a menu), as the window system
-// sends it there, else the focus, else the main window.
+// sends it there, else the focus, else the main window. A modal dialog is
+// made the active window first, as a window manager makes it when it opens,
+// so that its controls take the focus.
 QWidget* KeyTarget()
 {
     if (QWidget* pPopup = QApplication::activePopupWidget())
         return pPopup->focusWidget() != nullptr ? pPopup->focusWidget() : pPopup;
+    if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && !pModal->isActiveWindow())
+    {
+        pModal->activateWindow();
+        QCoreApplication::processEvents();
+    }
     QWidget* pFocus = QApplication::focusWidget();
     return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
 }
@@ -261,6 +271,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         if (it != s_mapAnswers.end())
             CUiScript::QueueMsgAnswer(it->second);
     }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "dialog")
     {
         std::istringstream oWords(strArgs);
@@ -278,6 +290,28 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         Expect(pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount(), "a list column", strArgs);
         if (pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount())
             pList->header()->resizeSection(nColumn, pList->header()->sectionSize(nColumn) + nPixels);
+    }
+    else if (strVerb == "select")
+    {
+        CAppView* pView = rApp.AppView();
+        auto* pList = pView != nullptr ? dynamic_cast<CGridViewDlg*>(pView->SplitWnd().VisibleView()) : nullptr;
+        const int nItem = pList != nullptr ? pList->Grid().FindItem(strArgs.c_str(), false) : -1;
+        Expect(nItem >= 0, "a row " + strArgs, "none");
+        if (nItem >= 0)
+            pList->Grid().Select(nItem);
+    }
+    else if (strVerb == "signal")
+        std::ofstream(strArgs) << "";
+    else if (strVerb == "wait-for")
+    {
+        constexpr int MAX_WAITS = 60000 / STEP_INTERVAL_MS;
+        if (!std::ifstream(strArgs).good() && ++m_nWaits < MAX_WAITS)
+        {
+            --m_nNext;   // this step again, after the program has run a while
+            return true;
+        }
+        Expect(m_nWaits < MAX_WAITS, strArgs + " within a minute", "no file");
+        m_nWaits = 0;
     }
     else if (strVerb.rfind("expect-", 0) == 0)
         RunCheck(strVerb, strArgs);
@@ -322,6 +356,15 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
                bIs ? "enabled" : "greyed");
     }
+    else if (strVerb == "expect-focus")
+    {
+        const QWidget* pFocus = QApplication::focusWidget();
+        // A control's own parts (a combo box's text box) are the control.
+        while (pFocus != nullptr && CWnd::CtrlID(pFocus) == 0 && !pFocus->isWindow())
+            pFocus = pFocus->parentWidget();
+        const std::string strIs = pFocus == nullptr ? "no focus" : std::to_string(CWnd::CtrlID(pFocus));
+        Expect(strIs == strArgs, "the focus on control " + strArgs, strIs);
+    }
     else if (strVerb == "expect-modified")
     {
         const CTBKDoc* pDoc = rApp.ClubDoc();
@@ -336,7 +379,8 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
     }
     else if (strVerb == "expect-pending")
     {
-        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers();
+        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers() +
+                             CUiScript::PendingPrinterAnswers();
         Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
     }
     else if (strVerb == "expect-menu-item")

@@ -11,13 +11,15 @@
 // a path in it is the file system's bytes and a text is compared with what
 // the window shows:
 //   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return", "Alt+M") to
-//                        the shortcuts, then to the focus (an open menu's)
+//                        the shortcuts, then to the focus (an open menu's; in a
+//                        modal dialog, made the active window)
 //   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
 //   close                the window's close request
 //   file PATH | file = | file -
 //                        the next file dialog returns PATH, the path it
 //                        proposes, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
+//   printer PATH         the next printer choice is a PDF file at PATH
 //   dialog ok|cancel|ID [ID=TEXT | key:SEQUENCE]...
 //                        the next modal dialog's button (OK, Cancel or the
 //                        button ID) is pressed, after, in order, the text
@@ -25,13 +27,19 @@
 //                        texts (a date box has them typed, key by key; no
 //                        spaces in a text) and the keys are pressed
 //   widen-column N PX    the visible list's column N dragged PX pixels wider
+//   select TEXT          the row of the visible list whose first column reads TEXT
+//                        is selected, as a click on it selects it
+//   signal PATH          makes the file PATH (another program's script waits for it)
+//   wait-for PATH        waits, the program running on, until the file PATH exists
+//                        (a minute at most), so that two programs take turns
 //   expect-title TEXT    the main window's title
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
+//   expect-focus ID      the control ID has the keyboard focus
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members
-//   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
+//   expect-pending N     N queued answers (dialogs, files, boxes, printers) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
 //   expect-menu-item TEXT the item highlighted in the open menu, by its text
 //                        without "&" and key
@@ -71,4 +79,5 @@ private:
 
     std::vector<std::string> m_vLines;   // the script
     size_t m_nNext;                      // the line to run next
+    int m_nWaits = 0;                    // the turns a wait-for has waited so far
 };

@@ -4,13 +4,14 @@
 #include "app/club/ColumnDef.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <cstring>
 
 namespace
 {
 const CColumnDef s_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK},
     {"Type", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},       {"HomeTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"AwayTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},   {"Referee", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Result", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},     {"PitchCfmd", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},
@@ -59,4 +60,20 @@ std::unique_ptr<CRow> CFixtures::CreateRow()
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
     (*pRow)[DATE] = CClubDates::Today();
     return pRow;
+}
+
+std::optional<CTime> CFixtures::KickOff(time_t tDate)
+{
+    // The day's first instant is midnight, or later where a clock change skips midnight.
+    const auto tValue = static_cast<int32_t>(tDate);
+    if (tValue == CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(tValue)))
+        return std::nullopt;
+    return CLocalCalendar::ToDateTime(tValue).Time();
+}
+
+time_t CFixtures::MatchDate(const CDate& rDay, const std::optional<CTime>& rKickOff)
+{
+    if (!rKickOff)
+        return CLocalCalendar::ToTimeValue(rDay);
+    return CLocalCalendar::ToTimeValue(CDateTime(rDay, *rKickOff));
 }

@@ -1,5 +1,7 @@
 #include "app/views/lists/GridViewDlg.h"
 
+#include "app/club/ClubRows.h"
+
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
@@ -402,14 +404,15 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
-        &CGridViewDlg::OnAdd,        &CGridViewDlg::OnEdit,
-        &CGridViewDlg::OnDelete,     &CGridViewDlg::OnDeleteAll,
-        &CGridViewDlg::OnPrint,      &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,     &CGridViewDlg::OnTypes,
-        &CGridViewDlg::OnMisc,       nullptr,
-        &CGridViewDlg::OnCsvExport,  &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,      &CGridViewDlg::OnXlsxExport,
-        &CGridViewDlg::OnFullExport,
+        &CGridViewDlg::OnAdd,          &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,       &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,        &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,       &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,         nullptr,
+        &CGridViewDlg::OnCsvExport,    &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,        &CGridViewDlg::OnXlsxExport,
+        &CGridViewDlg::OnFullExport,   &CGridViewDlg::OnPreview,
+        &CGridViewDlg::OnNewTeamSheet, &CGridViewDlg::OnTeamSheet,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
     // box.
@@ -458,6 +461,9 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_XLSX_EXPORT:
     case ID_VIEWCMD_FULL_EXPORT:
     case ID_VIEWCMD_EMAIL:
+    case ID_VIEWCMD_PREVIEW:
+    case ID_VIEWCMD_NEW_TEAMSHEET:
+    case ID_VIEWCMD_TEAMSHEET:
         return m_pTable->RowCount() > 0;
     default:
         return true;
@@ -501,7 +507,7 @@ void CGridViewDlg::DeleteRecord()
     if (nItem < 0)
         return;
     CRow& rRow = Row(nItem);
-    if (QueryMsg("%s", DeleteQuestion(rRow).c_str()) != IDYES)
+    if (!DeleteAsked(rRow))
         return;
     m_lvGrid.Delete(nItem);
     // The list would otherwise move the selection to a neighbour.
@@ -513,6 +519,11 @@ void CGridViewDlg::DeleteRecord()
     if (m_lvGrid.ItemCount() == m_pTable->RowCount())
         m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     RefreshCmds();
+}
+
+bool CGridViewDlg::DeleteAsked(const CRow& rRow)
+{
+    return QueryMsg("%s", DeleteQuestion(rRow).c_str()) == IDYES;
 }
 
 CString CGridViewDlg::DeleteQuestion(const CRow& /*rRow*/) const
@@ -528,7 +539,7 @@ void CGridViewDlg::DeleteRecordRow(CRow& rRow)
 
 void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
 {
-    if (QueryMsg("%s", pszQuestion) != IDYES)
+    if (!DeleteAllAsked(pszQuestion))
         return;
     m_lvGrid.DeleteAll();
     DeleteAllRows();
@@ -537,9 +548,16 @@ void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
     RefreshCmds();
 }
 
+bool CGridViewDlg::DeleteAllAsked(const char* pszQuestion)
+{
+    return QueryMsg("%s", pszQuestion) == IDYES;
+}
+
 void CGridViewDlg::DeleteAllRows()
 {
-    m_pTable->Truncate();
+    // Each row is deleted as a change of its own, which a club kept in a
+    // database saves as the record's deletion.
+    CClubRows::DeleteWhere(*m_pTable, [](const CRow&) { return true; });
     m_pTable->SetModified(true);
 }
 
