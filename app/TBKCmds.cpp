@@ -206,8 +206,12 @@ CString CTBKCmds::StepName(int iCmdID)
     return iCmdID == ID_EDIT_UNDO ? rHistory.UndoName() : rHistory.RedoName();
 }
 
+// Every command waits for the whole club first (a club named at start is
+// read on behind its members list), so that no step records the reading.
 void CTBKCmds::Execute(int iCmdID)
 {
+    if (!CTBKApp::This().AwaitClub())
+        return;
     CTBKDoc* pDoc = Doc();
     if (pDoc == nullptr || !ChangesClub(iCmdID))
     {

@@ -29,8 +29,11 @@ public:
     // Undo and Redo name the step they would take.
     CString CmdHintStr(int iCmdID) override;
     CString CmdToolTipStr(int iCmdID) override;
-    // A command that changes the club runs inside a step of its own, named
-    // after its menu item until the view that runs it names it better.
+    // Every command runs on the whole club: one given while the club named
+    // at start is still being read waits for it (CTBKApp::AwaitClub), and
+    // is dropped when the club could not be read whole. A command that
+    // changes the club then runs inside a step of its own, named after its
+    // menu item until the view that runs it names it better.
     void Execute(int iCmdID) override;
 
     // A new club: the Members view, then its club details.

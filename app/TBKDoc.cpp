@@ -10,6 +10,7 @@
 #include "app/clubdb/SharedClub.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/LongWork.h"
 #include "sash/gui/Wnd.h"
@@ -20,6 +21,7 @@
 namespace
 {
 std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+std::function<void()> s_fnRestRead;         // what its taker is told when the rest is read
 
 // The program's window for a message, when there is one.
 const CWnd* MainWnd()
@@ -32,10 +34,11 @@ constexpr const char* PASSWORD_REFUSED =
     "database:\n\n%s";
 }   // namespace
 
-void CTBKDoc::Preload(const char* pszPath)
+void CTBKDoc::Preload(const char* pszPath, std::function<void()> fnRestRead)
 {
     try
     {
+        s_fnRestRead = std::move(fnRestRead);
         s_pPreload = std::make_unique<CClubPreload>(pszPath);
     }
     catch (const std::bad_alloc&)
@@ -47,6 +50,7 @@ void CTBKDoc::Preload(const char* pszPath)
 void CTBKDoc::ForgetPreload()
 {
     s_pPreload.reset();
+    s_fnRestRead = nullptr;
 }
 
 CTBKDoc::CTBKDoc()
@@ -66,7 +70,7 @@ CTBKDB& CTBKDoc::DB() const
 
 bool CTBKDoc::Modified() const
 {
-    return m_bUnsaved || DB().Modified();
+    return !Reading() && !m_bPartial && (m_bUnsaved || DB().Modified());
 }
 
 bool CTBKDoc::Shared() const
@@ -200,8 +204,9 @@ bool CTBKDoc::OfferReload(const CClubConflicts& rConflicts)
     const CWnd* pWnd = MainWnd();
     if (pWnd == nullptr)
         return false;
-    const int nAnswer = pWnd->QueryMsg("%s\n\nTake %s from the database? Your other changes are kept.",
-                                       rConflicts.Text().c_str(), rConflicts.Count() == 1 ? "that record" : "those records");
+    const int nAnswer =
+        pWnd->QueryMsg("%s\n\nTake %s from the database? Your other changes are kept.", rConflicts.Text().c_str(),
+                       rConflicts.Count() == 1 ? "that record" : "those records");
     if (nAnswer != IDYES)
         return false;
     try
@@ -281,21 +286,26 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
-    std::unique_ptr<CTBKDB> pPreloaded;
-    if (s_pPreload != nullptr)
-    {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
-        s_pPreload.reset();
-    }
+    ASSERT(!Reading());
     // The steps hold rows of the club they were made on: a club read in
     // its place starts with none, and so does the club a failed read keeps.
     ForgetSteps();
     try
     {
-        if (pPreloaded != nullptr)
+        std::unique_ptr<CTBKDB> pPreloaded;
+        std::unique_ptr<CClubPreload> pPreload = std::move(s_pPreload);
+        if (pPreload != nullptr)
+            pPreloaded = pPreload->TakeEarly(m_strPath.c_str(), std::move(s_fnRestRead));
+        if (pPreloaded != nullptr && pPreload->Reading())
+        {
+            m_pDB = std::move(pPreloaded);
+            m_pReading = std::move(pPreload);
+        }
+        else if (pPreloaded != nullptr && pPreload->Finish(&m_nFileVersion))
             m_pDB = std::move(pPreloaded);
         else
-            CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
+            CClubFile::Read(rStream, m_pDB,
+                            &m_nFileVersion);   // a failure after the members is met again here, and reported
     }
     catch (...)
     {
@@ -306,8 +316,18 @@ void CTBKDoc::Read(CStream& rStream)
     m_bUnsaved = false;
 }
 
+bool CTBKDoc::FinishReading()
+{
+    if (!Reading())
+        return true;
+    m_bPartial = !m_pReading->Finish(&m_nFileVersion);
+    m_pReading.reset();
+    return !m_bPartial;
+}
+
 void CTBKDoc::Write(CStream& rStream)
 {
+    ASSERT(!Reading());
     CClubFile::Write(DB(), rStream);
 }
 
@@ -315,6 +335,7 @@ void CTBKDoc::Write(CStream& rStream)
 // file) goes on as a club file.
 bool CTBKDoc::Save()
 {
+    GUARD(!Reading() && !m_bPartial, false);
     if (m_pShared != nullptr && CClubSQL::IsDatabase(m_strPath))
         return SaveToDatabase();
     if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)

@@ -418,7 +418,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     OnAfterDelete(oRow);
     // An open step keeps the row, to put it back.
     if (pStep != nullptr)
@@ -1202,7 +1202,7 @@ void CTable::DeleteAllRows()
     if (m_vRows.Count() == 0)
         return;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     if (CTableStep* pStep = Step())
     {
         // The step takes every row, as it found them, to put them back.

@@ -372,7 +372,7 @@ void CTableStep::TakeRows(const std::vector<CRow*>& vRows, const std::vector<CRo
     m_rTable.IndexEntered(vEntered);
     m_rTable.Changed();
     if (bRowsGone)
-        m_rTable.m_nRowsRemovedAt = m_rTable.m_nGeneration;
+        m_rTable.m_nRowsRemovedAt = m_rTable.Generation();
 }
 
 void CTableStep::SetRows(const std::vector<CRow*>& vRows)
