@@ -34,7 +34,7 @@ const CMsgWnd::CtrlMsg CAccountPage::s_aCtrlMsgs[] = {
 
 CAccountPage::CAccountPage(CRow& rRow)
     : CPropertyPage(IDD_ACCOUNT_PAGE), m_oRow(rRow), m_strName(rRow[CAccounts::NAME].GetString()),
-      m_nType(rRow[CAccounts::TYPE].GetInt()), m_nBalance(rRow[CAccounts::BALANCE].GetInt()), m_abBalance(true, 6)
+      m_nType(rRow[CAccounts::TYPE].GetInt()), m_nBalance(rRow[CAccounts::BALANCE].GetInt()), m_abBalance(true)
 {
     CDlgTemplates::Add(ACCOUNT_PAGE);
     const CtrlEntry aCtrls[] = {

@@ -40,7 +40,7 @@ private:
     int m_nType;      // CAccounts::FIXED or TRANSACTIONAL
     int m_nBalance;   // pence
     CEditBox m_ebName;
-    CAmountBox m_abBalance;   // signed, up to 999999.99 either way
+    CAmountBox m_abBalance;   // signed
     CRadioBtn m_rbFixed;
     CRadioBtn m_rbTransactional;
     CListView m_lvTrans;   // transactions: none are kept

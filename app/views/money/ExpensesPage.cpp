@@ -14,11 +14,12 @@
 namespace
 {
 constexpr CItemAmountPage::Ids EXPENSES_IDS = {IDC_EXP_NONE, IDC_EXP_FIXED, IDC_EXP_VARIOUS, IDC_EXP_AMOUNT,
-                                               IDC_EXP_LIST, IDC_EXP_ADD,   IDC_EXP_EDIT,    IDC_EXP_DELETE};
+                                               IDC_EXP_LIST, IDC_EXP_ADD,   IDC_EXP_EDIT,    IDC_EXP_DELETE, 0};
 
 constexpr auto EXPENSES_ITEMS =
     CItemAmountPage::Items(EXPENSES_IDS, {"&No Expenditure", "&Fixed Expenditure:", "&Various Expenses"});
-constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", 171, 136, WS_CHILD, EXPENSES_ITEMS};
+constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", CItemAmountPage::PAGE_WIDTH, CItemAmountPage::PAGE_HEIGHT,
+                                   WS_CHILD, EXPENSES_ITEMS};
 
 // "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn EXPENSES_COLUMNS[] = {

@@ -14,7 +14,13 @@ enum
     IDD_EXPENSE_ITEM = 5021,       // one expense
     IDD_ACCOUNT_PAGE = 5022,       // an account's name, kind and balance
     IDD_EXPENSE_TYPES = 5023,      // the expense types
-    IDD_EXPENSE_TYPE = 5024        // one expense type
+    IDD_EXPENSE_TYPE = 5024,       // one expense type
+
+    // The treasurer's books, numbered apart from the first dialogs.
+    IDD_ADD_MEMBERS = 6201,      // subscription lines for many members at once
+    IDD_TRANSACTION = 6202,      // one transaction of an account
+    IDD_RECONCILE = 6203,        // an account against the bank's statement
+    IDD_PERIOD = 6204            // the dates of the income and expenditure
 };
 
 // Controls.
@@ -34,6 +40,7 @@ enum
     IDC_INC_NONE = 1049,
     IDC_INC_FIXED = 1050,
     IDC_INC_PLAYERS = 1051,
+    IDC_INC_ADD_MEMBERS = 6210,
 
     // The expenses page.
     IDC_EXP_ADD = 1015,
@@ -63,5 +70,15 @@ enum
     IDC_ACCT_TRANS = 1074,
     IDC_ACCT_ADD = 1064,
     IDC_ACCT_EDIT = 1065,
-    IDC_ACCT_DELETE = 1075
+    IDC_ACCT_DELETE = 1075,
+
+    // Adding members.
+    IDC_ADDM_TEAM = 6220,
+    IDC_ADDM_AGE = 6221,
+    IDC_ADDM_STATUS = 6222,
+    IDC_ADDM_LIST = 6223,
+    IDC_ADDM_ALL = 6224,
+    IDC_ADDM_COUNT = 6225,
+    IDC_ADDM_FEE = 6226,
+    IDC_ADDM_PAID = 6227
 };
