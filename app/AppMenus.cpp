@@ -70,6 +70,7 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_REPORT_REFEREES, "&Referee Stats..."),
         Separator(),
         Item(ID_REPORT_DEBTORS, "&Who Owes..."),
+        Item(ID_REPORT_INCOME, "&Income and Expenditure..."),
     End(),
     Popup("&Debug"),
         Item(ID_DEBUG_DUMP_FILE, "Dump To &File..."),
@@ -114,9 +115,21 @@ constexpr MenuItem s_aEmail[] = {
     Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
 };
 
+// A member's statement of what he owes, after E-mail.
+constexpr MenuItem s_aMemberTail[] = {
+    Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
+    Item(ID_VIEWCMD_MISC, "Stateme&nt..."),
+};
+
 constexpr MenuItem s_aBalSheetExtras[] = {
     Separator(),
     Item(ID_VIEWCMD_TYPES, "E&xpense Types..."),
+};
+
+// A bank statement brought into the selected account.
+constexpr MenuItem s_aAccountExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_MISC, "Import &Statement..."),
 };
 
 struct ViewPopup
@@ -124,25 +137,31 @@ struct ViewPopup
     const char* pszText;       // the popup's name
     const MenuItem* pExtras;   // the items after the common ones
     int nExtras;
-    bool bEmail;   // the popup ends with E-mail
+    const MenuItem* pTail;   // the items after the CSV export
+    int nTail;
 };
 
 template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], bool bEmail = false)
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N])
 {
-    return {pszText, aExtras, static_cast<int>(N), bEmail};
+    return {pszText, aExtras, static_cast<int>(N), nullptr, 0};
+}
+template <std::size_t N, std::size_t M>
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], const MenuItem (&aTail)[M])
+{
+    return {pszText, aExtras, static_cast<int>(N), aTail, static_cast<int>(M)};
 }
 constexpr ViewPopup MakePopup(const char* pszText)
 {
-    return {pszText, nullptr, 0, false};
+    return {pszText, nullptr, 0, nullptr, 0};
 }
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, true),
-    MakePopup("Fi&xtures", s_aListExtras, true),
+    MakePopup("&Members", s_aListExtras, s_aMemberTail),
+    MakePopup("Fi&xtures", s_aListExtras, s_aEmail),
     MakePopup("&Balance Sheet", s_aBalSheetExtras),
-    MakePopup("&Accounts"),
+    MakePopup("&Accounts", s_aAccountExtras),
     MakePopup("&Team Sheets"),
     MakePopup("&Opponents", s_aListExtras),
     MakePopup("&Referees", s_aListExtras),
@@ -159,8 +178,7 @@ const std::vector<MenuItem>& ViewMenu()
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
             vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
-            if (rPopup.bEmail)
-                vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
+            vMenu.insert(vMenu.end(), rPopup.pTail, rPopup.pTail + rPopup.nTail);
             vMenu.push_back(End());
         }
         vMenu.push_back(End());

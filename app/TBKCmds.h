@@ -55,6 +55,7 @@ public:
     void OnOpponentStatsCmd();
     void OnRefereeStatsCmd();
     void OnWhoOwesCmd();
+    void OnIncomeExpenditureCmd();
     void OnDumpToClipboardCmd();
     void OnDumpToFileCmd();
     void OnHelpAboutCmd();

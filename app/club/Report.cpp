@@ -31,9 +31,9 @@ void CReport::AddNumber(const char* pszTitle)
     AddColumn(pszTitle, QRCT_DOUBLE, 0, CColumn::NULLABLE);
 }
 
-void CReport::AddMoney(const char* pszTitle)
+void CReport::AddMoney(const char* pszTitle, bool bBlanks)
 {
-    AddColumn(pszTitle, QRCT_INT, 0, 0);
+    AddColumn(pszTitle, QRCT_INT, 0, bBlanks ? CColumn::NULLABLE : 0);
 }
 
 bool CReport::Numeric(int nColumn) const
@@ -45,7 +45,7 @@ CRow& CReport::AddRow()
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
     for (int n = 0; n < ColumnCount(); ++n)
-        if (m_pTable->Column(n).ColType() == QRCT_DOUBLE)
+        if (m_pTable->Column(n).Nullable())
             (*pRow)[n] = null;
     return *m_pTable->InsertRow(std::move(pRow), false);
 }
@@ -65,7 +65,7 @@ void CReport::AddTotal()
                 vAny[n] = true;
                 vSums[n] += rField.GetDouble();
             }
-            else if (eType == QRCT_INT)
+            else if (eType == QRCT_INT && !rField.IsNull())
                 vPence[n] += rField.GetInt();
         }
     CRow& rTotal = AddRow();
@@ -89,7 +89,7 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
     case QRCT_VARSTR:
         return rField.GetString();
     case QRCT_INT:
-        return CMoney::Format(rField.GetInt());
+        return rField.IsNull() ? CString() : CMoney::Format(rField.GetInt());
     default:
         return rField.IsNull() ? CString() : rField.Format();
     }

@@ -112,8 +112,8 @@ TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
     EXPECT_STREQ(CReport::CellText(rTable.Row(0), 0), "Jones, Bob");
     EXPECT_STREQ(CReport::CellText(rTable.Row(0), 1), "10.00");
     EXPECT_STREQ(CReport::CellText(rTable.Row(1), 2), "Match v Red Lion (29/08/26): 5.00 of 10.00 paid");
-    EXPECT_STREQ(CReport::CellText(oReport.TotalRow(), 0), "Total");
-    EXPECT_STREQ(CReport::CellText(oReport.TotalRow(), 1), "15.00");
+    EXPECT_STREQ(CReport::CellText(*oReport.TotalRow(), 0), "Total");
+    EXPECT_STREQ(CReport::CellText(*oReport.TotalRow(), 1), "15.00");
     EXPECT_TRUE(oReport.Numeric(1));
     EXPECT_FALSE(oReport.Numeric(2));
     ExpectSound(oDB);

@@ -51,7 +51,7 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
         {"Total", "1.00", "", "4.50", "", "", "", "", ""},
     };
     EXPECT_EQ(Cells(oReport), vExpected);
-    EXPECT_EQ(&oReport.TotalRow(), &oReport.Table().Row(3));
+    EXPECT_EQ(oReport.TotalRow(), &oReport.Table().Row(3));
     EXPECT_FALSE(oReport.Table().Modified());   // the report's table is never a change
 }
 

@@ -2,8 +2,8 @@
 // phones, registration, seniority, availability and balance, ordered by
 // surname and then forename. It opens the member sheet, deletes a member
 // with everything that refers to them, exports and imports the members
-// list ("TBKM", only into an empty list) and opens the member statistic
-// types. The Members table belongs to the club.
+// list ("TBKM", only into an empty list), opens the member statistic
+// types and shows a member's statement of subscriptions. The Members table belongs to the club.
 #pragma once
 
 #include "app/views/lists/RecordView.h"
@@ -21,6 +21,8 @@ public:
     void OnImport() override;
     // Writes to the selected member, or to every member when none is.
     void OnEmail() override;
+    // "Statement...": the selected member's statement of subscriptions.
+    void OnMisc() override;
     CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
     int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // The name as the list's own order has it; availability by its text.

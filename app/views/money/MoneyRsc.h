@@ -80,5 +80,9 @@ enum
     IDC_ADDM_ALL = 6224,
     IDC_ADDM_COUNT = 6225,
     IDC_ADDM_FEE = 6226,
-    IDC_ADDM_PAID = 6227
+    IDC_ADDM_PAID = 6227,
+
+    // The period of the income and expenditure.
+    IDC_PERIOD_FROM = 6240,
+    IDC_PERIOD_TO = 6241
 };

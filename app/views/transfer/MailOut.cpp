@@ -26,10 +26,45 @@ bool CMailOut::Send(const CWnd& rParent) const
             rParent.NotifyMsg("There is nobody to write to.");
         return false;
     }
-    // The address is ASCII already, every stored text in it percent-encoded.
-    const std::string strUrl = m_oMailTo.Url();
-    if (CUrlOpener::Open(QUrl::fromEncoded(QByteArray::fromStdString(strUrl), QUrl::StrictMode)))
+    if (Open(m_oMailTo.Url()))
         return true;
     rParent.AlertMsg("The mail program could not be opened.");
     return false;
+}
+
+bool CMailOut::Open(const std::string& strUrl)
+{
+    // The address is ASCII already, every stored text in it percent-encoded.
+    return CUrlOpener::Open(QUrl::fromEncoded(QByteArray::fromStdString(strUrl), QUrl::StrictMode));
+}
+
+bool CMailOut::SendEach(const CWnd& rParent, const std::vector<Letter>& vLetters)
+{
+    CMailOut oEveryone;   // for the one notice
+    std::vector<std::string> vUrls;
+    for (const Letter& rLetter : vLetters)
+    {
+        CMailOut oOne;
+        oOne.Add(*rLetter.pRow, rLetter.nAddress, rLetter.strName);
+        oEveryone.Add(*rLetter.pRow, rLetter.nAddress, rLetter.strName);
+        oOne.Message(rLetter.strSubject, rLetter.strText);
+        if (!oOne.m_oMailTo.Empty())
+            vUrls.push_back(oOne.m_oMailTo.Url());
+    }
+    const std::string strNotice = oEveryone.m_oMailTo.Notice();
+    if (!strNotice.empty())
+        rParent.NotifyMsg("%s", strNotice.c_str());
+    if (vUrls.empty())
+    {
+        if (strNotice.empty())
+            rParent.NotifyMsg("There is nobody to write to.");
+        return false;
+    }
+    for (const std::string& strUrl : vUrls)
+        if (!Open(strUrl))
+        {
+            rParent.AlertMsg("The mail program could not be opened.");
+            return false;
+        }
+    return true;
 }

@@ -25,6 +25,9 @@
 
 namespace
 {
+// Who owes' buttons: a debtor's statement, an e-mail to him, e-mail to them all.
+constexpr int IDC_MAIL_THEM = IDC_REPORT_ACTION + 2;
+
 std::vector<std::string> s_vOpened;   // what the test opener was given
 
 bool RecordOpen(const QUrl& rUrl)
@@ -201,8 +204,8 @@ TEST_F(ReportsTest, MemberStatsSumAndSortByValue)
 }
 
 // Who owes lists exactly the members whose balance is below zero, largest
-// debt first, with the whole debt in the Total row; "E-mail Them" writes to
-// those with an address, in Bcc.
+// debt first, with the whole debt in the Total row; "E-mail Them", one
+// message to all, writes to those with an address, in Bcc.
 TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 {
     OpenDemoClub();
@@ -233,9 +236,10 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         }
         EXPECT_EQ(vRows.back()[0], "Total");
         EXPECT_EQ(vRows.back()[1], FormatMoney(nTotal).c_str());
-        EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isVisible());
+        EXPECT_TRUE(Ctrl(hDlg, IDC_MAIL_THEM)->isVisible());
+        CUiScript::QueueMsgAnswer(IDNO);   // one message to all
         CUiScript::QueueMsgAnswer(IDOK);   // the notice of those without an address, if any
-        Click(hDlg, IDC_REPORT_MAIL);
+        Click(hDlg, IDC_MAIL_THEM);
     });
     CUiScript::Reset();
     ASSERT_EQ(s_vOpened.size(), 1u);
@@ -490,10 +494,10 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
     EXPECT_EQ(m_oApp.App().ReportDlgHeight(), szSet.height());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget*) {
         EXPECT_EQ(hDlg->frameGeometry().size(), szSet);
-        EXPECT_FALSE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
+        EXPECT_FALSE(Ctrl(hDlg, IDC_MAIL_THEM)->isHidden());
     });
     RunReport(ID_REPORT_REFEREES,
-              [&](QWidget* hDlg, QTreeWidget*) { EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden()); });
+              [&](QWidget* hDlg, QTreeWidget*) { EXPECT_TRUE(Ctrl(hDlg, IDC_MAIL_THEM)->isHidden()); });
 }
 
 // What the members list exports imports back: the demo club's members, into
