@@ -103,6 +103,9 @@ CAppView* CTBKApp::AppView() const
 
 bool CTBKApp::OnOpen()
 {
+    // A club named at start is read while the window is made.
+    if (const CPath strPath = CmdLinePath(); !strPath.Empty())
+        CTBKDoc::Preload(strPath.c_str());
     Title(TITLE);
     m_oStrings.Install();
     CAppMenus::Register();
@@ -166,6 +169,7 @@ bool CTBKApp::OnClose()
     m_oAppWnd.AppMenu().Destroy();
     CAppMenus::Unregister();
     m_pTestOnlyScript.reset();
+    CTBKDoc::ForgetPreload();
     return true;
 }
 

@@ -1,9 +1,33 @@
 #include "app/TBKDoc.h"
 
 #include "app/club/ClubFile.h"
+#include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
 
 #include <cstring>
+#include <new>
+
+namespace
+{
+std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+}   // namespace
+
+void CTBKDoc::Preload(const char* pszPath)
+{
+    try
+    {
+        s_pPreload = std::make_unique<CClubPreload>(pszPath);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The open reads the file itself, and reports what it meets.
+    }
+}
+
+void CTBKDoc::ForgetPreload()
+{
+    s_pPreload.reset();
+}
 
 CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
 {
@@ -23,7 +47,16 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
-    CClubFile::Read(rStream, m_pDB);
+    std::unique_ptr<CTBKDB> pPreloaded;
+    if (s_pPreload != nullptr)
+    {
+        pPreloaded = s_pPreload->Take(m_strPath.c_str());
+        s_pPreload.reset();
+    }
+    if (pPreloaded != nullptr)
+        m_pDB = std::move(pPreloaded);
+    else
+        CClubFile::Read(rStream, m_pDB);
     m_bUnsaved = false;
 }
 

@@ -33,6 +33,13 @@ public:
 
     CTBKDB& DB() const { return *m_pDB; }
 
+    // Starts reading the club file at pszPath on a thread of its own; the
+    // next document to read that same, unchanged file takes the club read
+    // there instead of reading it again. Forget ends the thread and drops a
+    // club nobody took.
+    static void Preload(const char* pszPath);
+    static void ForgetPreload();
+
 private:
     std::unique_ptr<CTBKDB> m_pDB;   // the club; never null
     bool m_bUnsaved;                 // a failed save left changes out of the file

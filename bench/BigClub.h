@@ -7,12 +7,16 @@
 #pragma once
 
 #include "app/club/ClubDates.h"
+#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
+#include "sash/core/File.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 
 inline void BuildBigClub(CTBKDB& rDB, int nScale)
 {
@@ -87,4 +91,26 @@ inline void BuildBigClub(CTBKDB& rDB, int nScale)
         (*pRow)[CStats::VALUE] = 1.0;
         rDB.m_oMemStats.InsertRow(std::move(pRow), true);
     }
+}
+
+// The big club at a scale, made and saved as a club file at pszPath.
+inline void WriteBigClub(const char* pszPath, int nScale)
+{
+    CTBKDB oDB;
+    BuildBigClub(oDB, nScale);
+    CFile oFile;
+    oFile.Create(pszPath);
+    CClubFile::Write(oDB, oFile);
+    oFile.Close();
+}
+
+// One T made from a scale, on first use, and kept for the program's run.
+template <class T>
+T& PerScale(int nScale)
+{
+    static std::map<int, std::unique_ptr<T>> s_mapMade;
+    std::unique_ptr<T>& rpMade = s_mapMade[nScale];
+    if (!rpMade)
+        rpMade = std::make_unique<T>(nScale);
+    return *rpMade;
 }

@@ -33,13 +33,8 @@ struct CBenchProgram
 {
     explicit CBenchProgram(int nScale) : m_oRun(m_oDir.File("Pitchlore.ini"))
     {
-        CTBKDB oDB;
-        BuildBigClub(oDB, nScale);
         m_strClub = m_oDir.File("big.tbk");
-        CFile oFile;
-        oFile.Create(m_strClub.c_str());
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteBigClub(m_strClub.c_str(), nScale);
         m_oRun.Start(SW_SHOWNORMAL, m_strClub.c_str());
         m_oRun.Run(ID_VIEW_MEMBERS);
     }

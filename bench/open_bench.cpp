@@ -1,6 +1,8 @@
 // Opening and saving a big club (bench/BigClub.h, at scale 1 and 10) against
 // peers measured in the same run: SQLite reading every row of the same data
-// into memory (SELECT * of every table, the C API, the same columns), SQLite
+// into memory (SELECT * of every table, the C API, the same columns), both in
+// a loop in this process (where the freed heap is reused) and once each in a
+// fresh process (as a user's first open meets it, page faults and all), SQLite
 // inserting the same rows in one transaction, and reading or writing the
 // club file's bytes. The ratios of the medians are printed at the end.
 #include "BigClub.h"
@@ -11,22 +13,34 @@
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
 
+#include "FreshProcess.h"
 #include "MedianReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <variant>
 #include <vector>
 
 namespace
 {
+const char* s_pszSelf = nullptr;   // this program, started again for the fresh-process runs
+
+std::string SelfPath()
+{
+    return s_pszSelf;
+}
+
 // One club at one scale, its file and the same rows in an SQLite file.
 struct CBenchClub
 {
@@ -132,67 +146,120 @@ struct CBenchClub
 
 CBenchClub& Club(int nScale)
 {
-    static std::map<int, std::unique_ptr<CBenchClub>> s_mapClubs;
-    std::unique_ptr<CBenchClub>& rpClub = s_mapClubs[nScale];
-    if (!rpClub)
-        rpClub = std::make_unique<CBenchClub>(nScale);
-    return *rpClub;
+    return PerScale<CBenchClub>(nScale);
+}
+
+std::unique_ptr<CTBKDB> OpenClub(const std::string& strPath)
+{
+    CFile oFile;
+    oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
+    std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
+    oFile.Close();
+    return pDB;
+}
+
+// The SQLite peer's rows in memory: one value per cell.
+using SqlCell = std::variant<std::monostate, sqlite3_int64, double, std::string>;
+using SqlTables = std::vector<std::vector<std::vector<SqlCell>>>;
+
+// SELECT * of tables t0 to t<nTables - 1>, every value kept.
+SqlTables ReadAllSqlite(const std::string& strPath, int nTables)
+{
+    sqlite3* pDB = nullptr;
+    sqlite3_open_v2(strPath.c_str(), &pDB, SQLITE_OPEN_READONLY, nullptr);
+    SqlTables vTables;
+    for (int nTable = 0; nTable < nTables; ++nTable)
+    {
+        sqlite3_stmt* pSelect = nullptr;
+        sqlite3_prepare_v2(pDB, ("SELECT * FROM t" + std::to_string(nTable)).c_str(), -1, &pSelect, nullptr);
+        std::vector<std::vector<SqlCell>>& vRows = vTables.emplace_back();
+        const int nColumns = sqlite3_column_count(pSelect);
+        while (sqlite3_step(pSelect) == SQLITE_ROW)
+        {
+            std::vector<SqlCell>& vRow = vRows.emplace_back(nColumns);
+            for (int n = 0; n < nColumns; ++n)
+                switch (sqlite3_column_type(pSelect, n))
+                {
+                case SQLITE_INTEGER:
+                    vRow[n] = sqlite3_column_int64(pSelect, n);
+                    break;
+                case SQLITE_FLOAT:
+                    vRow[n] = sqlite3_column_double(pSelect, n);
+                    break;
+                case SQLITE_TEXT:
+                    vRow[n] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, n)));
+                    break;
+                default:
+                    break;
+                }
+        }
+        sqlite3_finalize(pSelect);
+    }
+    sqlite3_close(pDB);
+    return vTables;
 }
 
 void BM_Open(benchmark::State& state)
 {
     const CBenchClub& rClub = Club(static_cast<int>(state.range(0)));
     for (auto _ : state)
-    {
-        CFile oFile;
-        oFile.Open(rClub.m_strClub.c_str(), CStream::GENERIC_READ);
-        std::unique_ptr<CTBKDB> pDB = CClubFile::Read(oFile);
-        oFile.Close();
-        benchmark::DoNotOptimize(pDB->m_oMemStats.RowCount());
-    }
+        benchmark::DoNotOptimize(OpenClub(rClub.m_strClub)->m_oMemStats.RowCount());
 }
-
-// The SQLite peer's rows in memory: one value per cell.
-using SqlCell = std::variant<std::monostate, sqlite3_int64, double, std::string>;
 
 void BM_SqliteReadAll(benchmark::State& state)
 {
     const CBenchClub& rClub = Club(static_cast<int>(state.range(0)));
     for (auto _ : state)
+        benchmark::DoNotOptimize(ReadAllSqlite(rClub.m_strSqlite, rClub.m_oDB.TableCount()).size());
+}
+
+// What a child started with --fresh-open or --fresh-sqlite prints: the
+// seconds its read took and the page faults it met meanwhile.
+void PrintTimed(auto fnRead)
+{
+    using CClock = std::chrono::steady_clock;
+    rusage oBefore{};
+    ::getrusage(RUSAGE_SELF, &oBefore);
+    const CClock::time_point tStart = CClock::now();
+    auto oResult = fnRead();
+    const double dSeconds = std::chrono::duration<double>(CClock::now() - tStart).count();
+    rusage oAfter{};
+    ::getrusage(RUSAGE_SELF, &oAfter);
+    benchmark::DoNotOptimize(oResult);
+    std::printf("%.9f %ld\n", dSeconds, oAfter.ru_minflt - oBefore.ru_minflt);
+}
+
+// The open (or the SQLite read) in a fresh process of this program, page
+// faults included, as a user's first open meets it; timed inside the child.
+void RunFreshTimed(benchmark::State& state, const std::vector<std::string>& vArgs)
+{
+    double dFaults = 0;
+    for (auto _ : state)
     {
-        sqlite3* pDB = nullptr;
-        sqlite3_open_v2(rClub.m_strSqlite.c_str(), &pDB, SQLITE_OPEN_READONLY, nullptr);
-        std::vector<std::vector<std::vector<SqlCell>>> vTables;
-        for (int nTable = 0; nTable < rClub.m_oDB.TableCount(); ++nTable)
+        const CFreshRun oRun = RunFresh(vArgs);
+        double dSeconds = 0;
+        long nFaults = 0;
+        if (!oRun.bExited || std::sscanf(oRun.strFirstLine.c_str(), "%lf %ld", &dSeconds, &nFaults) != 2)
         {
-            sqlite3_stmt* pSelect = nullptr;
-            sqlite3_prepare_v2(pDB, ("SELECT * FROM t" + std::to_string(nTable)).c_str(), -1, &pSelect, nullptr);
-            std::vector<std::vector<SqlCell>>& vRows = vTables.emplace_back();
-            const int nColumns = sqlite3_column_count(pSelect);
-            while (sqlite3_step(pSelect) == SQLITE_ROW)
-            {
-                std::vector<SqlCell>& vRow = vRows.emplace_back(nColumns);
-                for (int n = 0; n < nColumns; ++n)
-                    switch (sqlite3_column_type(pSelect, n))
-                    {
-                    case SQLITE_INTEGER:
-                        vRow[n] = sqlite3_column_int64(pSelect, n);
-                        break;
-                    case SQLITE_FLOAT:
-                        vRow[n] = sqlite3_column_double(pSelect, n);
-                        break;
-                    case SQLITE_TEXT:
-                        vRow[n] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(pSelect, n)));
-                        break;
-                    default:
-                        break;
-                    }
-            }
-            sqlite3_finalize(pSelect);
+            state.SkipWithError("the child did not report");
+            break;
         }
-        sqlite3_close(pDB);
-        benchmark::DoNotOptimize(vTables.size());
+        state.SetIterationTime(dSeconds);
+        dFaults = static_cast<double>(nFaults);
     }
+    state.counters["faults"] = dFaults;
+}
+
+void BM_OpenFresh(benchmark::State& state)
+{
+    const CBenchClub& rClub = Club(static_cast<int>(state.range(0)));
+    RunFreshTimed(state, {SelfPath(), "--fresh-open", rClub.m_strClub});
+}
+
+void BM_SqliteReadAllFresh(benchmark::State& state)
+{
+    const CBenchClub& rClub = Club(static_cast<int>(state.range(0)));
+    RunFreshTimed(state, {SelfPath(), "--fresh-sqlite", rClub.m_strSqlite, std::to_string(rClub.m_oDB.TableCount())});
 }
 
 void BM_ReadBytes(benchmark::State& state)
@@ -247,15 +314,30 @@ void BM_WriteBytes(benchmark::State& state)
 
 void Settings(benchmark::internal::Benchmark* pBench)
 {
-    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
+    pBench->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(BM_Open)->Apply(Settings);
-BENCHMARK(BM_SqliteReadAll)->Apply(Settings);
-BENCHMARK(BM_ReadBytes)->Apply(Settings);
-BENCHMARK(BM_Save)->Apply(Settings);
-BENCHMARK(BM_SqliteInsertAll)->Apply(Settings);
-BENCHMARK(BM_WriteBytes)->Apply(Settings);
+void InLoop(benchmark::internal::Benchmark* pBench)
+{
+    Settings(pBench);
+    pBench->UseRealTime();
+}
+
+// Timed inside each fresh child; a few starts a repetition.
+void Fresh(benchmark::internal::Benchmark* pBench)
+{
+    Settings(pBench);
+    pBench->UseManualTime()->Iterations(3);
+}
+
+BENCHMARK(BM_Open)->Apply(InLoop);
+BENCHMARK(BM_SqliteReadAll)->Apply(InLoop);
+BENCHMARK(BM_OpenFresh)->Apply(Fresh);
+BENCHMARK(BM_SqliteReadAllFresh)->Apply(Fresh);
+BENCHMARK(BM_ReadBytes)->Apply(InLoop);
+BENCHMARK(BM_Save)->Apply(InLoop);
+BENCHMARK(BM_SqliteInsertAll)->Apply(InLoop);
+BENCHMARK(BM_WriteBytes)->Apply(InLoop);
 
 void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std::string& strOurs,
                 const std::string& strPeer)
@@ -269,6 +351,17 @@ void PrintRatio(const CMedianReporter& rReporter, const char* pszWhat, const std
 
 int main(int argc, char** argv)
 {
+    s_pszSelf = argv[0];
+    if (argc == 3 && std::strcmp(argv[1], "--fresh-open") == 0)
+    {
+        PrintTimed([&] { return OpenClub(argv[2]); });
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--fresh-sqlite") == 0)
+    {
+        PrintTimed([&] { return ReadAllSqlite(argv[2], std::atoi(argv[3])); });
+        return 0;
+    }
     InitializeInterleaved(&argc, argv);
     CMedianReporter oReporter;
     benchmark::RunSpecifiedBenchmarks(&oReporter);
@@ -277,7 +370,9 @@ int main(int argc, char** argv)
     {
         const std::string strScale = std::string("/") + pszScale;
         const std::string strLabel = std::string(" at x") + pszScale;
-        PrintRatio(oReporter, ("open / SQLite read all" + strLabel).c_str(), "BM_Open" + strScale,
+        PrintRatio(oReporter, ("open / SQLite read all, fresh process" + strLabel).c_str(), "BM_OpenFresh" + strScale,
+                   "BM_SqliteReadAllFresh" + strScale);
+        PrintRatio(oReporter, ("open / SQLite read all, in a loop" + strLabel).c_str(), "BM_Open" + strScale,
                    "BM_SqliteReadAll" + strScale);
         PrintRatio(oReporter, ("open / read the bytes" + strLabel).c_str(), "BM_Open" + strScale,
                    "BM_ReadBytes" + strScale);

@@ -4,6 +4,7 @@
 // fresh process of this program (started again with --open or --idle), so
 // the club built here to make the file is not counted.
 #include "BigClub.h"
+#include "FreshProcess.h"
 
 #include "app/club/ClubFile.h"
 #include "sash/core/File.h"
@@ -11,10 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -35,34 +34,11 @@ long PeakKiB()
     return nKiB;
 }
 
-// Runs this program again with the arguments; returns what it printed. The
-// child is spawned without a copy of this process (whose peak, the club
-// built here, a forked child would inherit into its own).
+// Runs this program again with the arguments; returns what it printed.
 long RunChild(const char* pszSelf, const char* pszMode, const char* pszPath)
 {
-    int aPipe[2];
-    if (::pipe(aPipe) != 0)
-        return -1;
-    posix_spawn_file_actions_t oActions;
-    ::posix_spawn_file_actions_init(&oActions);
-    ::posix_spawn_file_actions_adddup2(&oActions, aPipe[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_addclose(&oActions, aPipe[0]);
-    char* apszArgs[] = {const_cast<char*>(pszSelf), const_cast<char*>(pszMode), const_cast<char*>(pszPath), nullptr};
-    pid_t nChild = 0;
-    const int nError = ::posix_spawn(&nChild, pszSelf, &oActions, nullptr, apszArgs, environ);
-    ::posix_spawn_file_actions_destroy(&oActions);
-    ::close(aPipe[1]);
-    if (nError != 0)
-    {
-        ::close(aPipe[0]);
-        return -1;
-    }
-    char szOut[64] = {};
-    const ssize_t nRead = ::read(aPipe[0], szOut, sizeof(szOut) - 1);
-    ::close(aPipe[0]);
-    int nStatus = 0;
-    ::waitpid(nChild, &nStatus, 0);
-    return nRead > 0 ? std::atol(szOut) : -1;
+    const CFreshRun oRun = RunFresh({pszSelf, pszMode, pszPath});
+    return oRun.strFirstLine.empty() ? -1 : std::atol(oRun.strFirstLine.c_str());
 }
 }   // namespace
 
@@ -79,12 +55,7 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "--make") == 0)   // a big club to try the program on
     {
-        CTBKDB oDB;
-        BuildBigClub(oDB, std::atoi(argv[3]));
-        CFile oFile;
-        oFile.Create(argv[2]);
-        CClubFile::Write(oDB, oFile);
-        oFile.Close();
+        WriteBigClub(argv[2], std::atoi(argv[3]));
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
@@ -96,14 +67,7 @@ int main(int argc, char** argv)
     for (const int nScale : {1, 10})
     {
         const std::string strPath = "/tmp/open_memory_" + std::to_string(::getpid()) + ".tbk";
-        {
-            CTBKDB oDB;
-            BuildBigClub(oDB, nScale);
-            CFile oFile;
-            oFile.Create(strPath.c_str());
-            CClubFile::Write(oDB, oFile);
-            oFile.Close();
-        }
+        WriteBigClub(strPath.c_str(), nScale);
         struct stat oStat
         {
         };

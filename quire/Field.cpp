@@ -2,6 +2,7 @@
 
 #include "quire/Column.h"
 #include "quire/Row.h"
+#include "quire/RowLayout.h"
 #include "quire/Table.h"
 #include "sash/core/Debug.h"
 
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace
@@ -61,14 +63,28 @@ std::string PrintF(const char* pszFormat, auto oValue)
 const char s_szDebugTime[] = "%d/%m/%y %H:%M:%S";
 }   // namespace
 
-CField::CField(CRow& rRow, const CColumn& rColumn, int nColumn, void* pSlot, bool bNull)
-    : m_oRow(rRow), m_oColumn(rColumn), m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pSlot)
+static_assert(sizeof(CField) <= 16, "a field is its position, its two flags and its value pointer");
+
+// The row object lies just before its first field, and the field at
+// position n is the row's n-th.
+CRow& CField::Row() const
 {
-    if (HasOwnText())
-        m_pValue = s_szNoText;
-    else if (m_oColumn.StgType() == QRST_POINTER)
-        m_pValue = nullptr;
+    const CField* pFirst = this - m_nColumn;
+    return *std::launder(
+        reinterpret_cast<CRow*>(reinterpret_cast<std::byte*>(const_cast<CField*>(pFirst)) - sizeof(CRow)));
 }
+
+const CColumn& CField::Column() const
+{
+    return CRowLayout::Of(Row()).Column(m_nColumn);
+}
+
+// The checks below name the row and the column as their reports always have
+// ("m_oColumn.StgType() == QRST_INT"); in this file those names stand for
+// the derived row and column.
+#define m_oRow Row()
+#define m_oColumn Column()
+
 
 char CField::s_szNoText[1] = {'\0'};
 
@@ -562,3 +578,6 @@ CField& CField::operator=(const CField& rValue)
         return *this;
     }
 }
+
+#undef m_oColumn
+#undef m_oRow

@@ -1,8 +1,12 @@
 // CField: one value of one row, with its null flag and its modified flag.
 // The field lives inside its row's block and belongs to the row; it owns the
-// heap text of a QRCT_VARSTR column and nothing else. Assignments check the
-// column's rules in a fixed order and, once the row is in a table, call the
-// table's validation hook and are counted as changes.
+// heap text of a QRCT_VARSTR column and nothing else, which its row frees.
+// A field holds its position, its two flags and its value pointer (16 bytes);
+// its row and its column follow from its place in the row's block (the row
+// object lies just before the first field, and the table's row layout names
+// the column at each position). Assignments check the column's rules in a
+// fixed order and, once the row is in a table, call the table's validation
+// hook and are counted as changes.
 #pragma once
 
 #include "quire/Column.h"
@@ -22,14 +26,9 @@ class CField
 {
 public:
     CField(const CField&) = delete;
-    ~CField()
-    {
-        if (HasOwnText())
-            FreeText();
-    }
 
-    CRow& Row() const { return m_oRow; }
-    const CColumn& Column() const { return m_oColumn; }
+    CRow& Row() const;
+    const CColumn& Column() const;
     int ColumnIndex() const { return m_nColumn; }
     bool IsNull() const { return m_bNull; }
     bool Modified() const { return m_bModified; }
@@ -65,7 +64,7 @@ public:
     int Compare(const CValue& rValue) const;
 
     // Typed assignment. Checks, in order: the storage type; for text the
-    // length ("m_oColumn.Length() >= (int)strlen(sValue)"); read-only in a
+    // length ("Column().Length() >= (int)strlen(sValue)"); read-only in a
     // table; indexed in a table; for int the foreign key. A failed check
     // leaves the field unchanged. An unchanged value is not stored or counted.
     CField& operator=(int iValue);
@@ -79,7 +78,7 @@ public:
     CField& operator=(void* pValue);
     CField& operator=(CRow* pValue);
     CField& operator=(CResultSet* pValue);
-    // REQUIRES: m_oColumn.Nullable()
+    // REQUIRES: Column().Nullable()
     CField& operator=(const CNull&);
     // Copies the value (or null) through the typed setter of its storage type.
     // REQUIRES: the same storage type; not a timestamp or pointer column
@@ -87,9 +86,15 @@ public:
 
 private:
     friend class CRow;
-    CField(CRow& rRow, const CColumn& rColumn, int nColumn, void* pSlot, bool bNull);
+    // Made by the row in its block, at position nColumn, pointing where its
+    // column's kind of value lives (the slot, the shared empty text, null).
+    CField(int nColumn, void* pValue, bool bNull)
+        : m_nColumn(nColumn), m_bModified(false), m_bNull(bNull), m_pValue(pValue)
+    {
+    }
+    ~CField() = default;   // the row frees the text
 
-    bool HasOwnText() const { return m_oColumn.ColType() == QRCT_VARSTR; }   // the text is a block of its own
+    bool HasOwnText() const { return Column().ColType() == QRCT_VARSTR; }   // the text is a block of its own
     bool InSlot() const;                                                     // the value lives in the row's data block
     template <class T>
     T ReadSlot() const;
@@ -114,12 +119,10 @@ private:
     void CountChange();
     void ClearModified() { m_bModified = false; }
 
-    CRow& m_oRow;               // the row the field belongs to
-    const CColumn& m_oColumn;   // the field's column
-    int m_nColumn;              // the column's position
-    bool m_bModified;           // a counted change since the last reset
-    bool m_bNull;               // the field is null
-    void* m_pValue;             // the slot; own text for QRCT_VARSTR; the address for pointers
+    int m_nColumn;      // the column's position, and the field's in its row
+    bool m_bModified;   // a counted change since the last reset
+    bool m_bNull;       // the field is null
+    void* m_pValue;     // the slot; own text for QRCT_VARSTR; the address for pointers
 
     static char s_szNoText[1];   // the empty text of every new QRCT_VARSTR field; never freed, never written
 };

@@ -15,24 +15,65 @@
 #include <new>
 #include <vector>
 
-CRow::CRow(CTable& rTable, bool bNull) : m_oTable(rTable), m_nColumns(rTable.ColumnCount()), m_nStatus(0)
+CRow::CRow(CTable& rTable, bool bNull, EData eData)
+    : m_oTable(rTable), m_nColumns(CRowLayout::Of(*this).ColumnCount()), m_nStatus(0)
 {
-    const CRowLayout& rLayout = rTable.RowLayout();
-    // Zero-filled, so every slot starts as the zero value of its type.
-    const size_t nBlock = sizeof(CField) * m_nColumns + rLayout.DataSize();
-    m_pFields.reset(static_cast<std::byte*>(CBlockPool::Allocate(nBlock)));
-    std::memset(m_pFields.get(), 0, nBlock);
-
-    std::byte* pData = DataBlock();
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    std::byte* const pData = DataBlock();
+    // A row a read fills at once is not zero-filled first: each fresh page
+    // of a big load is touched once, by the read.
+    if (eData == EData::ZERO)
+        std::memset(pData, 0, rLayout.DataSize());
+    CField* const pFields = reinterpret_cast<CField*>(reinterpret_cast<std::byte*>(this) + sizeof(CRow));
     for (int n = 0; n < m_nColumns; ++n)
-        new (reinterpret_cast<CField*>(m_pFields.get()) + n)
-            CField(*this, rLayout.Column(n), n, pData + rLayout.Offset(n), bNull);
+    {
+        void* pValue = nullptr;
+        switch (rLayout.ValueOf(n))
+        {
+        case CRowLayout::EValue::SLOT:
+            pValue = pData + rLayout.Offset(n);
+            break;
+        case CRowLayout::EValue::OWN_TEXT:
+            pValue = CField::s_szNoText;
+            break;
+        case CRowLayout::EValue::ADDRESS:
+            break;
+        }
+        ::new (pFields + n) CField(n, pValue, bNull);
+    }
+}
+
+std::unique_ptr<CRow> CRow::Make(CTable& rTable, void* pBlock, bool bNull, EData eData)
+{
+    static_assert(sizeof(CRow) % alignof(CField) == 0 && alignof(CRow) >= alignof(CField));
+    return std::unique_ptr<CRow>(::new (pBlock) CRow(rTable, bNull, eData));
+}
+
+std::unique_ptr<CRow> CRow::Create(CTable& rTable, bool bNull)
+{
+    return Make(rTable, rTable.RowLayout().RowPool().Take(), bNull, EData::ZERO);
+}
+
+std::unique_ptr<CRow> CRow::CreateAside(CTable& rTable, bool bNull)
+{
+    return Make(rTable, rTable.RowLayout().AsidePool().Take(), bNull, EData::ZERO);
+}
+
+std::unique_ptr<CRow> CRow::CreateForRead(CTable& rTable)
+{
+    return Make(rTable, rTable.RowLayout().RowPool().Take(), false, EData::UNSET);
 }
 
 CRow::~CRow()
 {
-    for (int n = 0; n < m_nColumns; ++n)
-        Fields()[n].~CField();
+    FreeTexts();
+}
+
+void CRow::FreeTexts()
+{
+    for (const int n : CRowLayout::Of(*this).OwnTextColumns())
+        if (n < m_nColumns)
+            Fields()[n].FreeText();
 }
 
 namespace
@@ -47,7 +88,7 @@ CField& SpareField()
         CSpare()
         {
             oTable.AddColumn("Spare", QRCT_INT, 0, CColumn::NULLABLE);
-            pRow = std::make_unique<CRow>(oTable, true);
+            pRow = CRow::CreateAside(oTable, true);
         }
         CQRDB oDB;
         CTable oTable{oDB, "Spare"};
@@ -82,29 +123,22 @@ void CRow::ResetModified()
 
 CField* CRow::Fields() const
 {
-    return std::launder(reinterpret_cast<CField*>(m_pFields.get()));
+    return std::launder(reinterpret_cast<CField*>(reinterpret_cast<std::byte*>(const_cast<CRow*>(this)) + sizeof(CRow)));
 }
 
 std::byte* CRow::DataBlock() const
 {
-    return m_pFields.get() + sizeof(CField) * m_nColumns;
+    return reinterpret_cast<std::byte*>(const_cast<CRow*>(this)) + sizeof(CRow) + sizeof(CField) * m_nColumns;
 }
 
 uint32_t CRow::DataSize() const
 {
-    uint32_t nSize = 0;
-    for (int n = 0; n < m_nColumns; ++n)
-        nSize += static_cast<uint32_t>(Fields()[n].Column().AllocSize());
-    return nSize;
+    return static_cast<uint32_t>(CRowLayout::Of(*this).DataSize());
 }
 
 int CRow::VarTextCount() const
 {
-    int nCount = 0;
-    for (int n = 0; n < m_nColumns; ++n)
-        if (Fields()[n].HasOwnText())
-            ++nCount;
-    return nCount;
+    return static_cast<int>(CRowLayout::Of(*this).OwnTextColumns().size());
 }
 
 uint32_t CRow::MinImageSize() const
@@ -122,34 +156,42 @@ uint32_t CRow::MinImageSize() const
 // Pointer columns have no slot: only their null flag is stored.
 void CRow::Write(CStream& rStream)
 {
-    // The null flags of any ordinary row go out of a buffer on the stack.
-    constexpr int STACK_FLAGS = 256;
-    uint8_t aFlags[STACK_FLAGS];
-    std::vector<uint8_t> vMoreFlags;
-    if (m_nColumns > STACK_FLAGS)
-        vMoreFlags.resize(static_cast<size_t>(m_nColumns));
-    uint8_t* const pNulls = m_nColumns > STACK_FLAGS ? vMoreFlags.data() : aFlags;
+    // The image is put together in scratch space, on the stack for any
+    // ordinary row, and goes to the stream in one copy.
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    size_t nImage = static_cast<size_t>(m_nColumns) + rLayout.DataSize();
+    for (const int n : rLayout.OwnTextColumns())
+        nImage += sizeof(int32_t) + std::strlen(Fields()[n].Text()) + 1;
+    constexpr size_t STACK_BYTES = 2048;
+    std::byte aStack[STACK_BYTES];
+    std::unique_ptr<std::byte[]> pHeap;
+    if (nImage > STACK_BYTES)
+        pHeap.reset(new std::byte[nImage]);
+    std::byte* const pImage = pHeap ? pHeap.get() : aStack;
+
+    std::byte* pOut = pImage;
     for (int n = 0; n < m_nColumns; ++n)
-        pNulls[n] = Fields()[n].IsNull() ? 1 : 0;
-    rStream.Write(pNulls, static_cast<uint32_t>(m_nColumns));
-    rStream.Write(DataBlock(), DataSize());
-    for (int n = 0; n < m_nColumns; ++n)
+        *pOut++ = std::byte{Fields()[n].IsNull() ? uint8_t{1} : uint8_t{0}};
+    std::memcpy(pOut, DataBlock(), rLayout.DataSize());
+    pOut += rLayout.DataSize();
+    for (const int n : rLayout.OwnTextColumns())
     {
-        const CField& oField = Fields()[n];
-        if (!oField.HasOwnText())
-            continue;
-        const int32_t nLength = static_cast<int32_t>(std::strlen(oField.Text()));
-        rStream.Write(nLength);
-        rStream.Write(oField.Text(), static_cast<uint32_t>(nLength) + 1);
+        const char* pszText = Fields()[n].Text();
+        const size_t nLength = std::strlen(pszText);
+        for (size_t nByte = 0; nByte < sizeof(int32_t); ++nByte)   // little-endian, as the stream writes it
+            *pOut++ = static_cast<std::byte>((static_cast<uint32_t>(nLength) >> (8 * nByte)) & 0xFF);
+        std::memcpy(pOut, pszText, nLength + 1);
+        pOut += nLength + 1;
     }
+    rStream.Write(pImage, static_cast<uint32_t>(nImage));
     SetExisting();
 }
 
 void CRow::Read(CStream& rStream)
 {
     // The image is read into scratch space first, on the stack for any
-    // ordinary row, so that a row is made without a heap block of its own
-    // beyond its texts.
+    // ordinary row, and checked there, so that a failed read leaves the row
+    // as it was and the row's own block is written once.
     constexpr size_t STACK_BYTES = 1024;
     constexpr int STACK_TEXTS = 8;
     const size_t nData = DataSize();
@@ -161,11 +203,10 @@ void CRow::Read(CStream& rStream)
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
     std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
 
-    rStream.Read(pNulls, static_cast<uint32_t>(m_nColumns));
+    rStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
     for (int n = 0; n < m_nColumns; ++n)
         if (pNulls[n] > 1)
             rStream.Throw(FORMAT_ERROR);
-    rStream.Read(pData, static_cast<uint32_t>(nData));
     CheckDataImage(rStream, pData);
 
     // Every text is read and checked before the row changes.
@@ -175,14 +216,13 @@ void CRow::Read(CStream& rStream)
     if (nTexts > STACK_TEXTS)
         vMoreTexts.resize(static_cast<size_t>(nTexts));
     std::unique_ptr<char[]>* const pTexts = nTexts > STACK_TEXTS ? vMoreTexts.data() : aTexts;
-    for (int n = 0, nText = 0; n < m_nColumns; ++n)
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    int nText = 0;
+    for (const int n : rLayout.OwnTextColumns())
     {
-        const CField& oField = Fields()[n];
-        if (!oField.HasOwnText())
-            continue;
         int32_t nLength = 0;
         rStream.Read(nLength);
-        if (nLength < 0 || nLength > oField.Column().Length() || static_cast<uint32_t>(nLength) >= rStream.Remaining())
+        if (nLength < 0 || nLength > rLayout.Column(n).Length() || static_cast<uint32_t>(nLength) >= rStream.Remaining())
             rStream.Throw(FORMAT_ERROR);
         std::unique_ptr<char[]>& rpText = pTexts[nText++];
         rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
@@ -194,27 +234,21 @@ void CRow::Read(CStream& rStream)
     }
 
     std::memcpy(DataBlock(), pData, nData);
-    for (int n = 0, nText = 0; n < m_nColumns; ++n)
-    {
-        CField& oField = Fields()[n];
-        oField.m_bNull = pNulls[n] != 0;
-        if (oField.HasOwnText())
-            oField.TakeText(pTexts[nText++].release());
-    }
+    for (int n = 0; n < m_nColumns; ++n)
+        Fields()[n].m_bNull = pNulls[n] != 0;
+    nText = 0;
+    for (const int n : rLayout.OwnTextColumns())
+        Fields()[n].TakeText(pTexts[nText++].release());
     SetExisting();
 }
 
 void CRow::CheckDataImage(CStream& rStream, const std::byte* pData) const
 {
-    for (int n = 0; n < m_nColumns; ++n)
+    for (const CRowLayout::CSlotCheck& rCheck : CRowLayout::Of(*this).SlotChecks())
     {
-        const CColumn& oColumn = Fields()[n].Column();
-        const char* pSlot = reinterpret_cast<const char*>(pData);
-        pData += oColumn.AllocSize();
-        if (oColumn.ColType() == QRCT_BOOL && static_cast<uint8_t>(pSlot[0]) > 1)
-            rStream.Throw(FORMAT_ERROR);
-        if (oColumn.ColType() == QRCT_FXDSTR &&
-            std::memchr(pSlot, '\0', static_cast<size_t>(oColumn.Length()) + 1) == nullptr)
+        const auto* pSlot = reinterpret_cast<const char*>(pData + rCheck.nOffset);
+        if (rCheck.nLength < 0 ? static_cast<uint8_t>(pSlot[0]) > 1
+                               : std::memchr(pSlot, '\0', static_cast<size_t>(rCheck.nLength) + 1) == nullptr)
             rStream.Throw(FORMAT_ERROR);
     }
 }

@@ -1,11 +1,13 @@
-// CRow: one row of one table. A row owns one zero-filled heap block holding
-// its field objects followed by its data block (one slot per column, in
-// column order, of the column's allocation size), and through its fields the
-// texts of its variable-length columns. It belongs to whoever created it
-// until a table takes it with InsertRow; from then on the table owns it.
-// Rows made with new, and every row's block, come from the block pools, so
-// that the hundreds of thousands of rows of a big club cost no heap header
-// each and the rows of one table lie side by side.
+// CRow: one row of one table. A row is one block: the row object, then its
+// field objects, then its data block (one slot per column, in column order,
+// of the column's allocation size); a field finds its row and its column
+// from its place in that block. The row owns its block and, through its
+// fields, the texts of its variable-length columns. It belongs to whoever
+// created it until a table takes it with InsertRow; from then on the table
+// owns it. The blocks of the rows a table makes come from the table's own
+// block pool, so that the hundreds of thousands of rows of a big club cost
+// no heap header each, lie side by side and go back together when the
+// table lets all of them go at once.
 #pragma once
 
 #include "sash/core/BlockPool.h"
@@ -29,13 +31,18 @@ public:
         UPDATED = 0x04     // a counted change was made to a field
     };
 
-    // A free row laid out for the table's current columns: every value zero,
-    // no field modified, every field null exactly when bNull is true.
-    explicit CRow(CTable& rTable, bool bNull = false);
+    // A free row laid out for the table's current columns, in a block of
+    // the table's pool: every value zero, no field modified, every field
+    // null exactly when bNull is true.
+    static std::unique_ptr<CRow> Create(CTable& rTable, bool bNull = false);
+    // The same in a block of the process-wide pools, for a row the table
+    // keeps beside its rows (its null row, a deleted row's key).
+    static std::unique_ptr<CRow> CreateAside(CTable& rTable, bool bNull = false);
     CRow(const CRow&) = delete;
     CRow& operator=(const CRow&) = delete;
     ~CRow();
-    static void* operator new(size_t nSize) { return CBlockPool::Allocate(nSize); }
+    // A row is made only in a block of its own size, by the functions above.
+    static void* operator new(size_t) = delete;
     static void operator delete(void* pRow) { CBlockPool::Free(pRow); }
 
     CTable& Table() const { return m_oTable; }
@@ -74,6 +81,24 @@ public:
     static constexpr int FORMAT_ERROR = 5;
 
 private:
+    friend class CField;
+    friend class CTable;
+
+    // How a new row's data block starts.
+    enum class EData
+    {
+        ZERO,    // every value zero
+        UNSET    // as the pool left it: only for a row a read fills at once
+    };
+
+    CRow(CTable& rTable, bool bNull, EData eData);
+    // A row made in pBlock, which it owns from now on.
+    static std::unique_ptr<CRow> Make(CTable& rTable, void* pBlock, bool bNull, EData eData);
+    // A row of the table for Read to fill, from the table's pool.
+    static std::unique_ptr<CRow> CreateForRead(CTable& rTable);
+    // The texts the row's fields own go back; the row's block stays.
+    void FreeTexts();
+
     CField* Fields() const;
     std::byte* DataBlock() const;
     uint32_t DataSize() const;
@@ -81,13 +106,7 @@ private:
     // Raises the format error unless the data block image is one a row can hold.
     void CheckDataImage(CStream& rStream, const std::byte* pData) const;
 
-    struct CBlockFree
-    {
-        void operator()(std::byte* pBlock) const { CBlockPool::Free(pBlock); }
-    };
-
-    CTable& m_oTable;                                   // the table the row was created for
-    std::unique_ptr<std::byte, CBlockFree> m_pFields;   // field objects, then the data block
-    int m_nColumns;                                     // fields in the block
-    int m_nStatus;                                      // change state; 0 while free
+    CTable& m_oTable;   // the table the row was created for
+    int m_nColumns;     // fields in the block, after the row object
+    int m_nStatus;      // change state; 0 while free
 };

@@ -1,6 +1,8 @@
 #include "quire/RowLayout.h"
 
 #include "quire/Column.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "quire/Table.h"
 #include "quire/UniqueIndex.h"
 
@@ -17,9 +19,19 @@ CRowLayout::CRowLayout(const CTable& rTable) : m_bValidates(rTable.OverridesVali
         m_nDataSize += static_cast<size_t>(rColumn.AllocSize());
         if (rColumn.ColType() == QRCT_VARSTR)
             m_vOwnText.push_back(n);
+        m_vValueOf.push_back(rColumn.ColType() == QRCT_VARSTR      ? EValue::OWN_TEXT
+                             : rColumn.StgType() == QRST_POINTER ? EValue::ADDRESS
+                                                                 : EValue::SLOT);
+        if (rColumn.ColType() == QRCT_BOOL)
+            m_vSlotChecks.push_back({m_vOffsets.back(), -1});
+        else if (rColumn.ColType() == QRCT_FXDSTR)
+            m_vSlotChecks.push_back({m_vOffsets.back(), rColumn.Length()});
         auto* pIndex = dynamic_cast<CUniqueIndex*>(rColumn.Index());
         m_vUniqueOf.push_back(pIndex);
         if (pIndex != nullptr)
             m_vUnique.emplace_back(n, pIndex);
     }
+    m_nRowBlockSize = sizeof(CRow) + sizeof(CField) * static_cast<size_t>(nColumns) + m_nDataSize;
+    m_pRowPool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
+    m_pAsidePool = std::make_unique<CBlockPool>(m_nRowBlockSize, this);
 }

@@ -2,18 +2,25 @@
 // worked out once instead of per row and per column: the columns in order,
 // each one's place in the row's data block, whether its field owns a text,
 // the unique index of each indexed column, and whether the table checks
-// values through its ValidateValue hook. The table owns its layout and
-// makes it again whenever its columns or indexes change (never while it
-// holds rows, whose blocks are laid out by it). Holds the columns and
-// indexes by pointer; they belong to the table.
+// values through its ValidateValue hook; and the pools the blocks of the
+// rows laid out by it come from, so that a row (and each of its fields)
+// finds its layout, and through it its columns, from its own address. The
+// table owns its layouts: it makes a new one whenever its columns or indexes
+// change (never while it holds rows) and keeps an old one while a row made
+// with it lives. Holds the columns and indexes by pointer; they belong to
+// the table.
 #pragma once
+
+#include "sash/core/BlockPool.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class CColumn;
+class CRow;
 class CTable;
 class CUniqueIndex;
 
@@ -21,6 +28,14 @@ class CRowLayout
 {
 public:
     explicit CRowLayout(const CTable& rTable);
+    CRowLayout(const CRowLayout&) = delete;
+    CRowLayout& operator=(const CRowLayout&) = delete;
+
+    // The layout a row was made with.
+    static const CRowLayout& Of(const CRow& rRow)
+    {
+        return *static_cast<const CRowLayout*>(CBlockPool::OwnerOf(&rRow));
+    }
 
     int ColumnCount() const { return static_cast<int>(m_vColumns.size()); }
     const CColumn& Column(int n) const { return *m_vColumns[static_cast<size_t>(n)]; }
@@ -29,6 +44,22 @@ public:
     size_t Offset(int n) const { return m_vOffsets[static_cast<size_t>(n)]; }
     // The columns whose fields own a text of their own (QRCT_VARSTR).
     const std::vector<int>& OwnTextColumns() const { return m_vOwnText; }
+    // Where a new field's value pointer points.
+    enum class EValue : uint8_t
+    {
+        SLOT,       // its slot in the data block
+        OWN_TEXT,   // the shared empty text
+        ADDRESS     // nowhere: a pointer column's address, null
+    };
+    EValue ValueOf(int n) const { return m_vValueOf[static_cast<size_t>(n)]; }
+    // The slots a row image must hold sound values in: a bool (0 or 1), and
+    // a fixed text (a NUL within its length).
+    struct CSlotCheck
+    {
+        size_t nOffset;
+        int nLength;   // a fixed text's, or -1 for a bool
+    };
+    const std::vector<CSlotCheck>& SlotChecks() const { return m_vSlotChecks; }
     // The columns with a unique index, and the index.
     const std::vector<std::pair<int, CUniqueIndex*>>& UniqueIndexes() const { return m_vUnique; }
     // Column n's unique index, or null.
@@ -37,12 +68,27 @@ public:
     // not make a value for it.
     bool Validates() const { return m_bValidates; }
 
+    // The bytes of a row's block: the row object, its fields, its data block.
+    size_t RowBlockSize() const { return m_nRowBlockSize; }
+    // Where the blocks of the rows the table makes for itself come from
+    // (CreateRow, a read), and those of the rows it keeps aside (its null
+    // row, the keys of deleted rows), which never join its rows.
+    CBlockPool& RowPool() const { return *m_pRowPool; }
+    CBlockPool& AsidePool() const { return *m_pAsidePool; }
+    // A row made with this layout still lives.
+    bool InUse() const { return m_pRowPool->BlocksInUse() + m_pAsidePool->BlocksInUse() > 0; }
+
 private:
     std::vector<const CColumn*> m_vColumns;
     std::vector<size_t> m_vOffsets;
     std::vector<int> m_vOwnText;
+    std::vector<EValue> m_vValueOf;
+    std::vector<CSlotCheck> m_vSlotChecks;
     std::vector<std::pair<int, CUniqueIndex*>> m_vUnique;
     std::vector<CUniqueIndex*> m_vUniqueOf;   // per column
     size_t m_nDataSize = 0;
+    size_t m_nRowBlockSize = 0;
     bool m_bValidates = true;
+    std::unique_ptr<CBlockPool> m_pRowPool;
+    std::unique_ptr<CBlockPool> m_pAsidePool;
 };

@@ -17,6 +17,7 @@
 #include "sash/core/Stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +45,9 @@ ValidateFn BoundValidate(const CTable& rTable)
 #endif
 }
 
-ValidateFn s_pfnBaseValidate = nullptr;   // CTable's own hook, taken from the first table made
+// CTable's own hook, taken from the first table made (a database may be made
+// on another thread while the program starts).
+std::atomic<ValidateFn> s_pfnBaseValidate = nullptr;
 // The rows a fresh index holds before its chains grow long: 3 buckets, four
 // rows to a bucket.
 constexpr int MIN_INDEX_ROOM = 12;
@@ -71,17 +74,19 @@ CTable::CTable(CQRDB& rDB, const char* pszName, int nFlags)
 {
     ASSERT(pszName != NULL);
     // While a table is being made it is a CTable: its hook is the base's.
-    if (s_pfnBaseValidate == nullptr)
-        s_pfnBaseValidate = BoundValidate(*this);
+    ValidateFn pfnNone = nullptr;
+    s_pfnBaseValidate.compare_exchange_strong(pfnNone, BoundValidate(*this));
 }
 
 CTable::~CTable()
 {
     // The indexes refer to the rows: empty them before the rows go.
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     m_vDeletedKeys.clear();
     m_pNullRow.reset();
+    m_pLayout.reset();
+    m_vOldLayouts.clear();
     m_vColumns.DeleteAll();
 }
 
@@ -143,13 +148,11 @@ int CTable::AppendColumn(std::unique_ptr<CColumn> pColumn)
 {
     const bool bIdentity = pColumn->ColType() == QRCT_IDENTITY;
     const bool bUnique = pColumn->Unique();
+    ForgetRowsAside();
     const int nColumn = m_vColumns.Add(std::move(pColumn));
-    m_pLayout.reset();
+    DropLayout();
     if (bIdentity)
         m_nIdentCol = nColumn;
-    // The null row has the layout of the old columns.
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
     m_vUnindexed.assign(m_vColumns.Count(), 0);
     if (bUnique)
         AddIndex(nColumn);
@@ -164,10 +167,9 @@ void CTable::DropColumn(int n)
         m_nIdentCol = -1;
     else if (n < m_nIdentCol)
         --m_nIdentCol;
+    ForgetRowsAside();
     m_vColumns.Delete(n);
-    m_pLayout.reset();
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
+    DropLayout();
     m_vUnindexed.assign(m_vColumns.Count(), 0);
 }
 
@@ -175,10 +177,9 @@ void CTable::DropAllColumns()
 {
     GUARD(CanChangeColumns());
     m_nIdentCol = -1;
+    ForgetRowsAside();
     m_vColumns.DeleteAll();
-    m_pLayout.reset();
-    m_pNullRow.reset();
-    m_vDeletedKeys.clear();   // laid out for the old columns
+    DropLayout();
     m_vUnindexed.clear();
 }
 
@@ -214,7 +215,7 @@ void CTable::AddIndex(int nColumn)
     GUARD(pIndex != NULL);
     pIndex->Reserve(m_nIndexRoom);
     m_vColumns[nColumn].SetIndex(std::move(pIndex));
-    m_pLayout.reset();
+    DropLayout();
 }
 
 void CTable::DropIndex(int nColumn)
@@ -222,7 +223,7 @@ void CTable::DropIndex(int nColumn)
     GUARD((nColumn >= 0) && (nColumn < m_vColumns.Count()));
     GUARD(m_vColumns[nColumn].ColType() != QRCT_IDENTITY);
     m_vColumns[nColumn].SetIndex(nullptr);
-    m_pLayout.reset();
+    DropLayout();
     m_vUnindexed[nColumn] = 0;
 }
 
@@ -310,7 +311,7 @@ CRow& CTable::operator[](int n) const
 
 std::unique_ptr<CRow> CTable::CreateRow()
 {
-    return std::make_unique<CRow>(*this);
+    return CRow::Create(*this);
 }
 
 void CTable::AppendRow(CRow& rRow)
@@ -332,6 +333,7 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
     GUARD(rRow.InTable() == false);
     GUARD(!IsNullRow(rRow));
     GUARD(rRow.ColumnCount() == m_vColumns.Count());
+    GUARD(&CRowLayout::Of(rRow) == &RowLayout());   // a row made before the columns last changed
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
     OnBeforeInsert(rRow);
     if (m_nIdentCol != -1 && bIssueIdentity)
@@ -381,6 +383,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
+    m_nRowsRemovedAt = m_nGeneration;
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -389,7 +392,7 @@ void CTable::RememberDeletion(const CRow& rRow)
 {
     if (Transient() || !HasPrimaryKey())
         return;
-    auto pKey = std::make_unique<CRow>(*this);
+    std::unique_ptr<CRow> pKey = CRow::CreateAside(*this);
     for (int k = 0; k < m_vColumns.Count(); ++k)
         if (m_vColumns[k].PrimaryKey())
             (*pKey)[k] = rRow[k];
@@ -415,7 +418,7 @@ void CTable::Truncate()
     if (m_vRows.Count() == 0)
         return;
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
 }
 
@@ -437,7 +440,7 @@ void CTable::InsertRows(const CTable& rTable)
 CRow& CTable::NullRow() const
 {
     if (m_pNullRow == nullptr)
-        m_pNullRow = std::make_unique<CRow>(const_cast<CTable&>(*this), true);
+        m_pNullRow = CRow::CreateAside(const_cast<CTable&>(*this), true);
     return *m_pNullRow;
 }
 
@@ -542,7 +545,7 @@ void CTable::MarkRowsInserted()
 void CTable::Read(CStream& rStream)
 {
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
     if (Transient())
         return;
@@ -552,7 +555,7 @@ void CTable::Read(CStream& rStream)
         rStream.Throw(CRow::FORMAT_ERROR);
     int32_t nRows = 0;
     rStream.Read(nRows);
-    const uint64_t nMinRow = std::max<uint32_t>(CRow(*this).MinImageSize(), 1);
+    const uint64_t nMinRow = std::max<uint32_t>(NullRow().MinImageSize(), 1);
     if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > rStream.Remaining())
         rStream.Throw(CRow::FORMAT_ERROR);
 
@@ -570,7 +573,7 @@ void CTable::Read(CStream& rStream)
     }
     catch (...)
     {
-        m_vRows.DeleteAll();
+        DeleteAllRows();
         throw;
     }
 
@@ -594,9 +597,10 @@ void CTable::Read(CStream& rStream)
 void CTable::ReadRows(CStream& rStream, int nRows)
 {
     m_vRows.Reserve(nRows);
+    RowLayout().RowPool().Reserve(static_cast<size_t>(nRows));
     for (int i = 0; i < nRows; ++i)
     {
-        auto pRow = std::make_unique<CRow>(*this);
+        std::unique_ptr<CRow> pRow = CRow::CreateForRead(*this);
         pRow->Read(rStream);
         m_vRows.Add(pRow.release());
     }
@@ -890,11 +894,48 @@ void CTable::ValidateValue(CRow&, int, const CValue&, bool)
 {
 }
 
-const CRowLayout& CTable::RowLayout() const
+const CRowLayout& CTable::MakeRowLayout() const
 {
-    if (!m_pLayout)
-        m_pLayout = std::make_unique<CRowLayout>(*this);
+    m_pLayout = std::make_unique<CRowLayout>(*this);
     return *m_pLayout;
+}
+
+void CTable::DropLayout()
+{
+    // A free row made with the old layout finds its columns through it for
+    // as long as it lives.
+    if (m_pLayout != nullptr && m_pLayout->InUse())
+        m_vOldLayouts.push_back(std::move(m_pLayout));
+    m_pLayout.reset();
+    std::erase_if(m_vOldLayouts, [](const std::unique_ptr<CRowLayout>& pLayout) { return !pLayout->InUse(); });
+}
+
+void CTable::ForgetRowsAside()
+{
+    m_pNullRow.reset();
+    m_vDeletedKeys.clear();
+}
+
+// When the rows are every block their layout's pool lends out (no free row
+// made by CreateRow is still out), their texts are freed and the pool goes
+// back whole; otherwise they are deleted one by one.
+void CTable::DeleteAllRows()
+{
+    if (m_vRows.Count() == 0)
+        return;
+    Changed();
+    m_nRowsRemovedAt = m_nGeneration;
+    CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
+    if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
+    {
+        m_vRows.DeleteAll();
+        return;
+    }
+    if (!m_pLayout->OwnTextColumns().empty())
+        for (CRow* pRow : m_vRows)
+            pRow->FreeTexts();
+    m_vRows.RemoveAll();
+    pPool->ReleaseAll();
 }
 
 bool CTable::OverridesValidateValue() const

@@ -14,8 +14,10 @@
 #include "sash/core/TPtrArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CQRDB;
@@ -77,6 +79,10 @@ public:
     // come from one sequence for every table, so no two changes share one.
     uint64_t Generation() const { return m_nGeneration; }
     void Changed() { m_nGeneration = ++s_nLastGeneration; }
+    // The stamp of the last time rows left the table (deleted, truncated or
+    // replaced by a read), 0 if none ever did: whoever keeps the addresses of
+    // the table's rows can tell whether one of them may have gone.
+    uint64_t RowsRemovedAt() const { return m_nRowsRemovedAt; }
 
     // The virtual operations, in slot order.
 
@@ -185,7 +191,7 @@ public:
     CRow* SelectRow(int nColumn, const CField& rField) const;
 
     // What every row needs of the columns, made again after they change.
-    const CRowLayout& RowLayout() const;
+    const CRowLayout& RowLayout() const { return m_pLayout != nullptr ? std::as_const(*m_pLayout) : MakeRowLayout(); }
     // Whether this table's ValidateValue is another than the one that does
     // nothing (always true where the compiler cannot tell).
     bool OverridesValidateValue() const;
@@ -203,6 +209,14 @@ private:
 
     bool CanChangeColumns() const;
     int AppendColumn(std::unique_ptr<CColumn> pColumn);
+    const CRowLayout& MakeRowLayout() const;
+    // The layout is made again at its next use; the old one is kept while
+    // a row made with it lives.
+    void DropLayout();
+    // The null row and the deleted rows' keys go, before the columns change.
+    void ForgetRowsAside();
+    // Every row deleted, in bulk where it can be (see Table.cpp).
+    void DeleteAllRows();
     CUniqueIndex* UniqueIndex(int nColumn) const;
     int IndexedRows(int nColumn) const;
     // Enters a row into every index; a row whose key another row holds is
@@ -242,7 +256,8 @@ private:
     int m_nUpdates;                                      // counted field changes since the reset
     int m_nDeletes;                                      // rows deleted since the reset
     uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
-    static inline uint64_t s_nLastGeneration = 0;        // the last stamp given to any table
+    uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
+    static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
     int m_nIdentCol;                                     // identity column position, or -1
     int m_nIdentValue;                                   // last identity issued; only grows
     mutable std::unique_ptr<CRow> m_pNullRow;            // created on first use; owned
@@ -254,4 +269,5 @@ private:
     std::vector<int> m_vUnindexed;                       // per column: rows its index refused as duplicates
     int m_nIndexRoom;                                    // rows the indexes are sized for
     mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
+    std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
 };

@@ -34,6 +34,80 @@ LPARAM DataOf(const QTreeWidgetItem* pItem)
 }
 }   // namespace
 
+// What the items of one ReplaceItems share: their text function, the
+// columns' alignments, and a count of the texts asked for.
+struct ListTexts
+{
+    CListView::ItemTextFn fnText;
+    std::vector<Qt::Alignment> vAlignments;
+    mutable int nAsked = 0;
+};
+
+namespace
+{
+// An item whose texts are asked of the list's text function when the view
+// (or a caller) first needs each; a text set afterwards replaces it as in
+// any item. Its data word and alignments live here too, so the item holds
+// no toolkit data of its own until something else is set on it.
+class CListItem : public QTreeWidgetItem
+{
+public:
+    CListItem(const ListTexts& rTexts, LPARAM lParam) : m_rTexts(rTexts), m_lParam(lParam) {}
+
+    QVariant data(int iCol, int nRole) const override
+    {
+        if (iCol >= 0 && iCol < Columns())
+        {
+            if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
+                return Text(iCol);
+            if (nRole == Qt::TextAlignmentRole)
+                return QVariant::fromValue(m_rTexts.vAlignments[static_cast<size_t>(iCol)]);
+        }
+        if (iCol == 0 && nRole == Qt::UserRole)
+            return QVariant::fromValue<qlonglong>(m_lParam);
+        return QTreeWidgetItem::data(iCol, nRole);
+    }
+
+    void setData(int iCol, int nRole, const QVariant& rValue) override
+    {
+        if (iCol >= 0 && iCol < Columns() && (nRole == Qt::DisplayRole || nRole == Qt::EditRole))
+        {
+            Text(iCol);   // the texts before it are in place
+            m_vTexts[iCol] = rValue.toString();
+            emitDataChanged();
+        }
+        else if (iCol == 0 && nRole == Qt::UserRole)
+            m_lParam = static_cast<LPARAM>(rValue.value<qlonglong>());
+        else
+            QTreeWidgetItem::setData(iCol, nRole, rValue);
+    }
+
+private:
+    int Columns() const { return static_cast<int>(m_rTexts.vAlignments.size()); }
+
+    const QString& Text(int iCol) const
+    {
+        if (m_vTexts.isEmpty())
+            m_vTexts.resize(Columns());
+        if ((m_nAsked & ColumnBit(iCol)) == 0)
+        {
+            m_nAsked |= ColumnBit(iCol);
+            ++m_rTexts.nAsked;
+            m_vTexts[iCol] = ToQString(m_rTexts.fnText(m_lParam, iCol));
+        }
+        return m_vTexts[iCol];
+    }
+
+    // Columns past the 64th share the last bit: asked once, all together.
+    static uint64_t ColumnBit(int iCol) { return uint64_t{1} << std::min(iCol, 63); }
+
+    const ListTexts& m_rTexts;
+    LPARAM m_lParam;
+    mutable uint64_t m_nAsked = 0;   // a bit per column whose text was asked for
+    mutable QStringList m_vTexts;    // sized at the first text
+};
+}   // namespace
+
 CListView::CListView() : m_nExStyle(0)
 {
 }
@@ -185,28 +259,36 @@ QTreeWidgetItem* CListView::NewItem(const QStringList& vTexts,
     return pItem;
 }
 
-void CListView::ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText)
+void CListView::ReplaceItems(const std::vector<LPARAM>& vData, ItemTextFn fnText)
 {
     QTreeWidget* pList = List();
     if (pList == nullptr)
         return;
     pList->clear();
-    // A left-aligned text needs no alignment of its own: the default draws it so.
-    const std::vector<std::pair<int, Qt::Alignment>> vAlignments = Alignments(*pList, false);
-    const int nColumns = pList->columnCount();
+    // Every item of the last fill is gone, so their texts' source may go too.
+    auto pTexts = std::make_unique<ListTexts>();
+    pTexts->fnText = std::move(fnText);
+    for (const auto& [iCol, eAlignment] : Alignments(*pList, true))
+        pTexts->vAlignments.push_back(eAlignment);
+    m_pTexts = std::move(pTexts);
+    const bool bChecks = (m_nExStyle & LVS_EX_CHECKBOXES) != 0;
     QList<QTreeWidgetItem*> vItems;
     vItems.reserve(static_cast<qsizetype>(vData.size()));
-    QStringList vTexts;
     for (const LPARAM lParam : vData)
     {
-        vTexts.clear();
-        for (int iCol = 0; iCol < nColumns; ++iCol)
-            vTexts.push_back(ToQString(fnText(lParam, iCol)));
-        QTreeWidgetItem* pItem = NewItem(vTexts, vAlignments);
-        pItem->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(lParam));
+        auto* pItem = new CListItem(*m_pTexts, lParam);
+        pItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren |
+                        (bChecks ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+        if (bChecks)
+            pItem->setCheckState(0, Qt::Unchecked);
         vItems.push_back(pItem);
     }
     pList->addTopLevelItems(vItems);
+}
+
+int CListView::TextsAsked() const
+{
+    return m_pTexts != nullptr ? m_pTexts->nAsked : 0;
 }
 
 CString CListView::ItemText(int iItem, int iSubItem) const
@@ -285,6 +367,7 @@ void CListView::DeleteAll()
 {
     if (QTreeWidget* pList = List())
         pList->clear();
+    m_pTexts.reset();
 }
 
 int CListView::ItemCount() const
@@ -398,7 +481,7 @@ bool CListView::ItemContains(int iItem, const char* pszText) const
     if (pItem == nullptr || pszText == nullptr)
         return false;
     const QString strText = ToQString(pszText);
-    for (int iCol = 0; iCol < pItem->columnCount(); ++iCol)
+    for (int iCol = 0; iCol < List()->columnCount(); ++iCol)
         if (pItem->text(iCol).contains(strText, Qt::CaseInsensitive))
             return true;
     return false;

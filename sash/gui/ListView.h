@@ -2,9 +2,12 @@
 // per column, a data word and an image each. Selection, finding, sorting
 // with the caller's comparison and the header's sort indicator, column
 // widths, hiding items (a filter), full-row selection, grid lines and redraw
-// suspension. Texts cross into the widget as Windows-1252. An image list
-// handed to it becomes the list view's (it deletes it); nothing else is
-// owned beyond the binding.
+// suspension. Texts cross into the widget as Windows-1252. The items of
+// ReplaceItems ask for their texts only when first needed (painted, measured,
+// searched or read), so a long list costs little more than its data words
+// until it is looked at; the list keeps the text function until its items
+// are replaced or deleted. An image list handed to it becomes the list
+// view's (it deletes it); nothing else is owned beyond the binding.
 #pragma once
 
 #include "sash/gui/ImageList.h"
@@ -17,6 +20,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+struct ListTexts;
 
 // One column of InsertColumns.
 struct ListColumn
@@ -72,11 +76,16 @@ public:
     void Delete(int iItem);
     void DeleteAll();
     int ItemCount() const;
-    // The text of column iCol of the item that gets data word lParam.
+    // The text of column iCol of the item that has data word lParam.
     using ItemTextFn = std::function<CString(LPARAM lParam, int iCol)>;
-    // Every item replaced by one per data word, in that order, each with
-    // fnText's texts, put into the widget in one batch.
-    void ReplaceItems(const std::vector<LPARAM>& vData, const ItemTextFn& fnText);
+    // Every item replaced by one per data word, in that order, put into the
+    // widget in one batch; each item takes a text from fnText when that text
+    // is first needed, once. REQUIRES: fnText can be called for the data
+    // words as long as their items are in the list
+    void ReplaceItems(const std::vector<LPARAM>& vData, ItemTextFn fnText);
+    // The texts every item of ReplaceItems asked for so far (a measure of
+    // how much of a list was formatted).
+    int TextsAsked() const;
     // Orders the items by pfnCompare over their data words (stable).
     void Sort(CompareFn pfnCompare, LPARAM lParamSort);
     // Stops (false) or resumes (true) drawing while many items change.
@@ -129,4 +138,5 @@ private:
 
     UINT m_nExStyle;                             // LVS_EX_ styles switched on
     std::unique_ptr<QList<QPixmap>> m_pImages;   // the small images handed over, or null
+    std::unique_ptr<ListTexts> m_pTexts;         // where the items of ReplaceItems take their texts from
 };

@@ -7,6 +7,7 @@
 
 #include "support/ZoneScope.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -498,7 +499,8 @@ TEST_F(FieldTest, NullAssignmentCountsOnceAndKeepsTheBytes)
 
 TEST_F(FieldTest, NullRowFieldsAreNullWhateverTheFlags)
 {
-    CRow oRow(m_oKinds, true);
+    const std::unique_ptr<CRow> pRow = CRow::Create(m_oKinds, true);
+    CRow& oRow = *pRow;
     for (int n = 0; n < oRow.ColumnCount(); ++n)
         EXPECT_TRUE(oRow[n].IsNull()) << m_oKinds.Column(n).Name();
     oRow[CKinds::NUMBER] = 0;   // a free row's non-nullable field leaves null with any value

@@ -1,3 +1,4 @@
+#include "ImageTables.h"
 #include "MemberTables.h"
 
 #include "quire/IntMapIndex.h"
@@ -535,3 +536,95 @@ TEST(TableHooks, ALoadValidatesOnlyWhereATableHasItsOwnHook)
 #endif
 }
 }   // namespace
+
+// ---- The rows' blocks --------------------------------------------------------
+
+namespace
+{
+CRow& AddTotal(CTotals& rTotals, const char* pszName)
+{
+    return rTotals.Add(pszName, true, "a note of its own");
+}
+}   // namespace
+
+// Rows that are every block their pool lent out go back with the pool whole;
+// a free row still out keeps them to one at a time, and it lives on.
+TEST(TableRowBlocksTest, RowsGoBackWholeUnlessAFreeRowIsOut)
+{
+    CQRDB oDB;
+    CTotals oTotals(oDB);
+    for (int i = 0; i < 3000; ++i)
+        AddTotal(oTotals, "row");
+    const CBlockPool& rPool = oTotals.RowLayout().RowPool();
+    EXPECT_GT(rPool.SlabCount(), 1);
+    oTotals.Truncate();
+    EXPECT_EQ(oTotals.RowCount(), 0);
+    EXPECT_EQ(rPool.SlabCount(), 0);
+    EXPECT_EQ(rPool.BlocksInUse(), 0);
+
+    for (int i = 0; i < 3000; ++i)
+        AddTotal(oTotals, "again");
+    std::unique_ptr<CRow> pFree = oTotals.CreateRow();
+    (*pFree)[CTotals::NAME] = "free";
+    (*pFree)[CTotals::NOTES] = "still here";
+    oTotals.Truncate();
+    EXPECT_EQ(oTotals.RowCount(), 0);
+    EXPECT_EQ(rPool.BlocksInUse(), 1);
+    EXPECT_STREQ((*pFree)[CTotals::NOTES].GetString(), "still here");
+    ASSERT_NE(oTotals.InsertRow(std::move(pFree), true), nullptr);
+    EXPECT_STREQ(oTotals.Row(0)[CTotals::NAME].GetString(), "free");
+}
+
+// A load takes the room for all its rows at once: as many slabs as the rows
+// fill, and every row read back as written.
+TEST(TableRowBlocksTest, ALoadTakesTheRoomForItsRowsAtOnce)
+{
+    CQRDB oDB;
+    CTotals oSource(oDB, "Source");
+    const int nRows = 7000;
+    for (int i = 0; i < nRows; ++i)
+        oSource.Add(("row " + std::to_string(i)).c_str(), i % 2 == 0, i % 3 == 0 ? "" : "noted");
+    CTotals oTarget(oDB, "Target");
+    ReadImage(oTarget, ImageOf(oSource));
+    ASSERT_EQ(oTarget.RowCount(), nRows);
+    const CBlockPool& rPool = oTarget.RowLayout().RowPool();
+    const size_t nPerSlab = rPool.BlocksPerSlab();
+    EXPECT_EQ(static_cast<size_t>(rPool.SlabCount()), (nRows + nPerSlab - 1) / nPerSlab);
+    EXPECT_EQ(RowTexts(oTarget), RowTexts(oSource));
+    // Read again over its own rows: the old ones go whole, the new ones take
+    // the same room.
+    ReadImage(oTarget, ImageOf(oSource));
+    EXPECT_EQ(static_cast<size_t>(rPool.SlabCount()), (nRows + nPerSlab - 1) / nPerSlab);
+    EXPECT_EQ(RowTexts(oTarget), RowTexts(oSource));
+}
+
+// The stamp of rows leaving moves only when rows go: not at an insertion or
+// a changed value, but at a deletion, a truncation and a read over rows.
+TEST(TableRowBlocksTest, RowsRemovedAtMovesOnlyWhenRowsGo)
+{
+    CQRDB oDB;
+    CTotals oTotals(oDB);
+    EXPECT_EQ(oTotals.RowsRemovedAt(), 0u);
+    CRow& rFirst = AddTotal(oTotals, "first");
+    AddTotal(oTotals, "second");
+    rFirst[CTotals::NOTES] = "changed";
+    EXPECT_EQ(oTotals.RowsRemovedAt(), 0u);
+
+    oTotals.DeleteRow(rFirst);
+    const uint64_t nDeleted = oTotals.RowsRemovedAt();
+    EXPECT_GT(nDeleted, 0u);
+    const std::string strImage = ImageOf(oTotals);
+    oTotals.Row(0)[CTotals::NOTES] = "changed again";
+    AddTotal(oTotals, "third");
+    EXPECT_EQ(oTotals.RowsRemovedAt(), nDeleted);
+
+    ReadImage(oTotals, strImage);
+    const uint64_t nRead = oTotals.RowsRemovedAt();
+    EXPECT_GT(nRead, nDeleted);
+    oTotals.Truncate();
+    EXPECT_GT(oTotals.RowsRemovedAt(), nRead);
+    const uint64_t nTruncated = oTotals.RowsRemovedAt();
+    oTotals.Truncate();   // nothing left to go
+    ReadImage(oTotals, ImageOf(oTotals));
+    EXPECT_EQ(oTotals.RowsRemovedAt(), nTruncated);
+}

@@ -31,8 +31,8 @@ constexpr DlgTemplate s_oGridTemplate = {IDD_GRID_VIEW, nullptr, 200, 101, WS_CH
 // A column fitted to its texts grows no wider than this, in pixels.
 constexpr int MAX_FITTED_WIDTH = 320;
 
-// A long fill tells its progress every this many rows.
-constexpr uint64_t FILL_STEP = 1024;
+// Posted to a list whose rows may have gone before their texts were asked for.
+constexpr UINT WM_REFILL_GONE = WM_USER + 1;
 }   // namespace
 
 const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
@@ -97,6 +97,14 @@ void CGridViewDlg::OnInitDialog()
     for (int i = 0; i < m_nColumns; ++i)
         m_lvGrid.InsertColumn(i, m_pColumns[i].pszTitle, m_pColumns[i].nWidth, m_pColumns[i].iFormat);
     m_lvGrid.SortIndicator(m_nSortColumn, m_bDescending);
+    m_bSizing = false;
+}
+
+// The list is filled the first time the view is shown, so that a start or
+// an open fills only the view on screen.
+void CGridViewDlg::FirstFill()
+{
+    m_bSizing = true;
     Fill();
     ApplyWidths();
     m_lvGrid.StretchLastColumn(true);
@@ -148,24 +156,51 @@ void CGridViewDlg::Fill()
     CString strWhat;
     strWhat.Format("Listing %d %s", nRows, m_pszNoun);
     CLongWork oWork(strWhat);
-    uint64_t nDone = 0;
+    m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     m_lvGrid.Redraw(false);
-    m_lvGrid.ReplaceItems(vData, [&](LPARAM lParam, int nColumn) {
-        if ((nColumn == 0) && ((++nDone % FILL_STEP) == 0))
-            oWork.Step(nDone, static_cast<uint64_t>(nRows));
-        return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam), m_pColumns[nColumn].nField);
-    });
+    // Each cell is formatted when the list first shows or reads it.
+    m_lvGrid.ReplaceItems(vData, [this](LPARAM lParam, int nColumn) { return ListedText(lParam, nColumn); });
     ApplyFilter();
     m_lvGrid.Redraw(true);
 }
 
-void CGridViewDlg::OnShow()
+// A row listed may have been deleted since the fill (elsewhere, or the table
+// read again) before its texts were asked for: then no listed row is read
+// until the list is filled again.
+CString CGridViewDlg::ListedText(LPARAM lParam, int nColumn)
 {
-    if (m_nFilledAt == m_pDB->Generation())
+    if (m_pTable->RowsRemovedAt() != m_nRowsGoneAt)
     {
-        ShowCount();
+        if (!m_bRefillPosted)
+            m_bRefillPosted = PostMessage(WM_REFILL_GONE);
+        return CString();
+    }
+    return GetCellText(nColumn, *reinterpret_cast<const CRow*>(lParam), m_pColumns[nColumn].nField);
+}
+
+void CGridViewDlg::OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg != WM_REFILL_GONE)
+    {
+        CViewDlg::OnUserMsg(nMsg, wParam, lParam);
         return;
     }
+    m_bRefillPosted = false;
+    if (m_pTable->RowsRemovedAt() != m_nRowsGoneAt)
+        FillKeepingSelection();
+}
+
+void CGridViewDlg::OnShow()
+{
+    if (m_nFills == 0)
+        FirstFill();
+    else if (m_nFilledAt != m_pDB->Generation())
+        FillKeepingSelection();
+    ShowCount();
+}
+
+void CGridViewDlg::FillKeepingSelection()
+{
     // The selected row is found again by its address only; it is never
     // read, since another view may have deleted it.
     const int nSelected = Selection();
@@ -174,7 +209,6 @@ void CGridViewDlg::OnShow()
     const int nItem = (lSelected != 0) ? m_lvGrid.FindItem(lSelected) : -1;
     if ((nItem >= 0) && !m_lvGrid.ItemHidden(nItem))
         m_lvGrid.Select(nItem);
-    ShowCount();
 }
 
 int CGridViewDlg::AddRow(CRow& rRow, bool bSort)
@@ -444,6 +478,9 @@ void CGridViewDlg::DeleteRecord()
     if (nSelected >= 0)
         m_lvGrid.ItemState(nSelected, 0, LVIS_SELECTED);
     DeleteRecordRow(rRow);
+    // The row left with its item: the rows still listed are all there.
+    if (m_lvGrid.ItemCount() == m_pTable->RowCount())
+        m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     RefreshCmds();
 }
 

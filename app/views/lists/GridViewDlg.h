@@ -132,9 +132,11 @@ public:
     // For tests only: how many times the list has been filled.
     int TEST_Fills() const { return m_nFills; }
 
-    // Grid lines, full-row selection, the columns, every row, item 0
-    // selected.
+    // Grid lines, full-row selection and the columns; the rows come when
+    // the view is first shown.
     void OnInitDialog() override;
+    // A refill asked for by a list whose rows may have gone.
+    void OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     // A double-click on an item edits it.
     LRESULT OnGridDblClk(NMHDR& rNMHdr);
     // A header click sorts by its column.
@@ -211,9 +213,15 @@ protected:
 
 private:
     static int CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
-    // Every row of the table in the list, sorted, in one batch; a long
-    // fill shows its progress.
+    // Every row of the table in the list, sorted, in one batch; each cell
+    // formatted when it is first needed.
     void Fill();
+    // The first fill: the rows, the column widths, item 0 selected.
+    void FirstFill();
+    // A fill that selects again the row selected before, if it is listed.
+    void FillKeepingSelection();
+    // The text of a cell of the list, asked for by the list.
+    CString ListedText(LPARAM lParam, int nColumn);
     // The layout kept for this list, or null for a list without identity.
     ListLayout* Layout() const;
     // The stored widths, or else widths that show the texts whole.
@@ -237,8 +245,10 @@ private:
     int m_nSortColumn;          // the column sorted by, or ListLayout::OWN_ORDER
     bool m_bDescending;         // sorted the other way
     bool m_bSizing;             // the view sets the widths itself: none is the user's
-    uint64_t m_nFilledAt = 0;   // the club's generation the last fill showed
-    int m_nFills = 0;           // fills so far, for tests
+    uint64_t m_nFilledAt = 0;     // the club's generation the last fill showed
+    uint64_t m_nRowsGoneAt = 0;   // the table's RowsRemovedAt while every listed row is there
+    bool m_bRefillPosted = false;   // a refill for rows gone is on its way
+    int m_nFills = 0;             // fills so far, for tests
 
     static const CtrlMsg s_aCtrlMsgs[];   // the list's notifications, the find box's changes
 };

@@ -65,7 +65,9 @@ TEST(BlockPoolTest, BlocksAreAlignedAndApartAcrossSlabs)
         for (void* pBlock : vBlocks)
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pBlock) % 8, 0u);
         // A slab wastes less than a block besides its small header.
-        EXPECT_GT((vBlocks.size() - 101) * nSize, CBlockPool::SLAB_BYTES - nSize - 256);
+        const size_t nStride = nSize + CBlockPool::GAP_BYTES;
+        EXPECT_GT((vBlocks.size() - 101) * nStride, CBlockPool::SLAB_BYTES - nStride - 256);
+        EXPECT_EQ(vBlocks.size() - 101, oPool.BlocksPerSlab());
         ExpectBlocksApart(vBlocks, nSize);
         GiveAll(oPool, vBlocks);
     }
@@ -104,11 +106,81 @@ TEST(BlockPoolTest, ABlockGivenBackToAFullSlabIsTakenAgainFirst)
     EXPECT_EQ(oPool.Take(), pFreed);
     // The first slab is full again, so the next block is the second slab's.
     void* const pNext = oPool.Take();
-    EXPECT_EQ(static_cast<char*>(pNext) - static_cast<char*>(vBlocks.back()), 200);
+    EXPECT_EQ(static_cast<char*>(pNext) - static_cast<char*>(vBlocks.back()), 200 + CBlockPool::GAP_BYTES);
     vBlocks.push_back(pNext);
     EXPECT_EQ(oPool.SlabCount(), 2);
     GiveAll(oPool, vBlocks);
     EXPECT_EQ(oPool.BlocksInUse(), 0);
+}
+
+TEST(BlockPoolTest, ReservedRoomIsOneRunOfSlabsTakenInAddressOrder)
+{
+    for (const size_t nSize : {size_t{104}, size_t{1000}})
+    {
+        SCOPED_TRACE(nSize);
+        CBlockPool oPool(nSize);
+        std::vector<void*> vBlocks{oPool.Take()};   // a slab being filled
+        const size_t nPerSlab = oPool.BlocksPerSlab();
+        const size_t nWanted = 3 * nPerSlab + 7;
+        oPool.Reserve(nWanted);
+        const int nSlabs = oPool.SlabCount();
+        // The first slab's room (all but one block), then three more slabs.
+        EXPECT_EQ(nSlabs, 1 + 3);
+        for (size_t n = 0; n < nWanted; ++n)
+            vBlocks.push_back(oPool.Take());
+        EXPECT_EQ(oPool.SlabCount(), nSlabs);
+        // Within a slab the blocks follow each other; the reserved slabs follow
+        // each other too.
+        size_t nSteps = 0;
+        for (size_t n = 1; n < vBlocks.size(); ++n)
+            nSteps += static_cast<char*>(vBlocks[n]) - static_cast<char*>(vBlocks[n - 1]) ==
+                      static_cast<std::ptrdiff_t>(nSize + CBlockPool::GAP_BYTES);
+        EXPECT_GE(nSteps, vBlocks.size() - 1 - 3);
+        ExpectBlocksApart(vBlocks, nSize);
+        oPool.Reserve(1);   // room enough already
+        EXPECT_EQ(oPool.SlabCount(), nSlabs);
+        GiveAll(oPool, vBlocks);
+        EXPECT_EQ(oPool.SlabCount(), 1);
+    }
+}
+
+TEST(BlockPoolTest, ReleaseAllGivesEverySlabBackAndThePoolServesAgain)
+{
+    for (const size_t nSize : {size_t{64}, CBlockPool::SLAB_BYTES})   // in slabs, and a region per block
+    {
+        SCOPED_TRACE(nSize);
+        CBlockPool oPool(nSize);
+        std::vector<void*> vBlocks;
+        for (int i = 0; i < 20000 && oPool.SlabCount() < 3; ++i)
+            vBlocks.push_back(oPool.Take());
+        EXPECT_GE(oPool.SlabCount(), 3);
+        oPool.ReleaseAll();
+        EXPECT_EQ(oPool.SlabCount(), 0);
+        EXPECT_EQ(oPool.BlocksInUse(), 0);
+        void* pBlock = oPool.Take();
+        std::memset(pBlock, 0x5A, nSize);
+        EXPECT_EQ(oPool.BlocksInUse(), 1);
+        oPool.Give(pBlock);
+        EXPECT_EQ(oPool.BlocksInUse(), 0);
+    }
+}
+
+TEST(BlockPoolTest, EveryBlockNamesItsPoolsOwner)
+{
+    const int aOwners[2] = {};
+    CBlockPool oSmall(48, &aOwners[0]);
+    CBlockPool oAlone(CBlockPool::SLAB_BYTES + 8, &aOwners[1]);   // each block a region of its own
+    std::vector<void*> vSmall = FillOneSlab(oSmall);
+    std::vector<void*> vAlone{oAlone.Take(), oAlone.Take()};
+    for (void* pBlock : vSmall)
+        ASSERT_EQ(CBlockPool::OwnerOf(pBlock), &aOwners[0]);
+    for (void* pBlock : vAlone)
+        EXPECT_EQ(CBlockPool::OwnerOf(pBlock), &aOwners[1]);
+    std::memset(vAlone[0], 0x5A, oAlone.BlockSize());
+    EXPECT_EQ(oAlone.SlabCount(), 2);
+    GiveAll(oSmall, vSmall);
+    GiveAll(oAlone, vAlone);
+    EXPECT_EQ(oAlone.SlabCount(), 0);
 }
 
 TEST(BlockPoolTest, ProcessPoolsServeEverySize)

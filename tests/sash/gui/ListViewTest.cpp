@@ -194,3 +194,84 @@ TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
     EXPECT_TRUE(rGrid.Handle()->updatesEnabled());
 }
 }   // namespace
+
+namespace
+{
+// A text function that counts the texts it was asked for.
+struct CCountedTexts
+{
+    CListView::ItemTextFn Fn()
+    {
+        return [this](LPARAM lParam, int iCol) {
+            ++nAsked;
+            CString strText;
+            strText.Format(iCol == 0 ? "Member %05d" : "%d.00", static_cast<int>(lParam));
+            return strText;
+        };
+    }
+    int nAsked = 0;
+};
+
+std::vector<LPARAM> DataWords(int nItems)
+{
+    std::vector<LPARAM> vData;
+    for (int i = 0; i < nItems; ++i)
+        vData.push_back(nItems - i);
+    return vData;
+}
+}   // namespace
+
+// A long list built by ReplaceItems formats only what is looked at: what is
+// painted, read, searched or sorted, each text once; a text set afterwards
+// replaces the function's.
+TEST_F(ListViewTest, ReplacedItemsTakeTheirTextsWhenFirstNeeded)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    CCountedTexts oTexts;
+    const int nItems = 5000;
+    rGrid.ReplaceItems(DataWords(nItems), oTexts.Fn());
+    EXPECT_EQ(rGrid.ItemCount(), nItems);
+    EXPECT_EQ(rGrid.ItemData(0), nItems);
+    QTreeWidget* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(oTexts.nAsked, 0);
+    pList->grab();   // painted as on screen
+    const int nPainted = oTexts.nAsked;
+    EXPECT_GT(nPainted, 0);
+    EXPECT_LT(nPainted, 200) << "only the rows on screen";
+    EXPECT_EQ(rGrid.TextsAsked(), nPainted);
+
+    EXPECT_STREQ(rGrid.ItemText(4999, 0), "Member 00001");
+    EXPECT_STREQ(rGrid.ItemText(4999, 1), "1.00");
+    const int nRead = oTexts.nAsked;
+    EXPECT_STREQ(rGrid.ItemText(4999, 0), "Member 00001");   // kept, not asked again
+    EXPECT_EQ(oTexts.nAsked, nRead);
+
+    // Searching reads every text once; the alignments are the columns'.
+    EXPECT_TRUE(rGrid.ItemContains(2500, "2500.00"));
+    EXPECT_EQ(rGrid.FindItem("member 01234", false), nItems - 1234);
+    EXPECT_EQ(pList->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // Sorting moves items with their texts and data words.
+    rGrid.Sort(ByDataDescending, 0);
+    rGrid.Sort([](LPARAM l1, LPARAM l2, LPARAM) { return l1 < l2 ? -1 : (l1 > l2 ? 1 : 0); }, 0);
+    EXPECT_EQ(rGrid.ItemData(0), 1);
+    EXPECT_STREQ(rGrid.ItemText(0, 0), "Member 00001");
+    const int nAfterSort = oTexts.nAsked;
+
+    rGrid.ItemText(0, 1, "changed");
+    EXPECT_STREQ(rGrid.ItemText(0, 1), "changed");
+    rGrid.ItemData(0, 77);
+    EXPECT_EQ(rGrid.ItemData(0), 77);
+    EXPECT_EQ(rGrid.FindItem(LPARAM{77}), 0);
+    EXPECT_EQ(oTexts.nAsked, nAfterSort);
+
+    // A new fill starts afresh; the old function is no longer asked.
+    CCountedTexts oNew;
+    rGrid.ReplaceItems(DataWords(3), oNew.Fn());
+    EXPECT_STREQ(rGrid.ItemText(2, 0), "Member 00001");
+    EXPECT_EQ(oNew.nAsked, 1);
+    EXPECT_EQ(oTexts.nAsked, nAfterSort);
+    rGrid.DeleteAll();
+    EXPECT_EQ(rGrid.TextsAsked(), 0);
+}

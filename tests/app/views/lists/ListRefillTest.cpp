@@ -150,3 +150,82 @@ TEST_F(ListRefillTest, TheFindBoxNarrowsAListFilledAgain)
     EXPECT_EQ(std::string(View(MEMBERS_VIEW).CountText().c_str()), "1 of 5 members");
 }
 }   // namespace
+
+namespace
+{
+TEST_F(ListRefillTest, AnOpenFillsOnlyTheViewOnScreenAndEachOtherWhenFirstShown)
+{
+    Open();
+    EXPECT_EQ(View(MEMBERS_VIEW).TEST_Fills(), 1);
+    for (int nView : {FIXTURES_VIEW, OPPONENTS_VIEW, REFEREES_VIEW})
+    {
+        SCOPED_TRACE(nView);
+        EXPECT_EQ(View(nView).TEST_Fills(), 0);
+        EXPECT_EQ(View(nView).Grid().ItemCount(), 0);
+    }
+    Show(FIXTURES_VIEW);
+    EXPECT_EQ(View(FIXTURES_VIEW).TEST_Fills(), 1);
+    EXPECT_EQ(View(FIXTURES_VIEW).Grid().ItemCount(), DB().m_oFixtures.RowCount());
+    EXPECT_EQ(View(FIXTURES_VIEW).Grid().Selection(), 0);
+    Show(MEMBERS_VIEW);
+    Show(FIXTURES_VIEW);
+    EXPECT_EQ(View(FIXTURES_VIEW).TEST_Fills(), 1);
+    EXPECT_EQ(View(MEMBERS_VIEW).TEST_Fills(), 1);
+}
+
+// A long list formats the cells it shows, not every cell of every row.
+TEST_F(ListRefillTest, ALongListFormatsWhatItShows)
+{
+    Open();
+    Show(FIXTURES_VIEW);
+    for (int n = 0; n < 2000; ++n)
+        Add(DB().m_oMembers, {{CMembers::SURNAME, "Many"}});
+    Show(MEMBERS_VIEW);
+    CListView& rGrid = View(MEMBERS_VIEW).Grid();
+    ASSERT_EQ(rGrid.ItemCount(), 2003);
+    ListOf(MEMBERS_VIEW)->grab();
+    EXPECT_GT(rGrid.TextsAsked(), 0);
+    EXPECT_LT(rGrid.TextsAsked(), 2003 * 2);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0).back(), "Smith, Ann");
+}
+
+// Rows deleted under a list on screen, before it formatted them, are never
+// read: their cells stay empty until the list is filled again, which it
+// asks for itself.
+TEST_F(ListRefillTest, RowsDeletedUnderAShownListAreNotReadAndTheListFillsAgain)
+{
+    Open();
+    Show(FIXTURES_VIEW);
+    for (int n = 0; n < 300; ++n)
+        Add(DB().m_oMembers, {{CMembers::SURNAME, "Zz"}});
+    CRow& rGone = Add(DB().m_oMembers, {{CMembers::SURNAME, "Zzz Gone"}});   // last, far off screen
+    Show(MEMBERS_VIEW);
+    const int nFills = View(MEMBERS_VIEW).TEST_Fills();
+    CListView& rGrid = View(MEMBERS_VIEW).Grid();
+    ASSERT_EQ(rGrid.ItemCount(), 304);
+    const int nAsked = rGrid.TextsAsked();
+    ASSERT_LT(nAsked, 304);
+    DB().m_oMembers.DeleteRow(rGone);   // as a command elsewhere might
+    EXPECT_STREQ(rGrid.ItemText(303, 0), "");
+    EXPECT_EQ(rGrid.TextsAsked(), nAsked + 1);
+    ProcessEvents();
+    EXPECT_EQ(View(MEMBERS_VIEW).TEST_Fills(), nFills + 1);
+    ASSERT_EQ(rGrid.ItemCount(), 303);
+    EXPECT_STREQ(rGrid.ItemText(302, 0), "Zz");
+    EXPECT_STREQ(rGrid.ItemText(0, 0), "adams, Zoe");
+}
+
+// The list's own Delete leaves the other rows' texts to be formatted as usual.
+TEST_F(ListRefillTest, ADeletionThroughTheListKeepsTheOtherTextsComing)
+{
+    Open();
+    Show(FIXTURES_VIEW);
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "Gone"}});
+    Show(MEMBERS_VIEW);
+    Select(MEMBERS_VIEW, "Gone");
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(DB().m_oMembers.RowCount(), 3);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0), (Texts{"adams, Zoe", "Brown", "Smith, Ann"}));
+}
+}   // namespace
