@@ -5,6 +5,7 @@
 // club once; holds copies of the names and amounts.
 #pragma once
 
+#include "app/club/Debtors.h"
 #include "sash/core/Date.h"
 #include "sash/core/String.h"
 
@@ -18,13 +19,8 @@ class CTBKDB;
 class CMemberStatement
 {
 public:
-    struct Item
-    {
-        CString strName;   // the balance-sheet item's name
-        int32_t tDate;     // its date
-        int nFee;          // pence owed for it
-        int nPaid;         // pence paid towards it
-    };
+    // An item with the member's fee and what he paid towards it.
+    using Item = CDebtors::Item;
 
     // REQUIRES: rMember is a row of rDB's Members
     CMemberStatement(const CTBKDB& rDB, const CRow& rMember);

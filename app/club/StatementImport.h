@@ -18,6 +18,7 @@
 // matched lines cleared. Holds copies of everything it read.
 #pragma once
 
+#include "app/club/CsvImport.h"
 #include "sash/core/CsvReader.h"
 #include "sash/core/Date.h"
 
@@ -43,20 +44,10 @@ public:
     };
 
     // One column of the file and what it is read as ("Date", "Paid in"), or
-    // why it is not (strField empty).
-    struct Match
-    {
-        std::string strHeader;
-        std::string strField;
-        std::string strNote;
-    };
-
+    // why it is not (strField empty), as the CSV import has it.
+    using Match = CCsvImport::Match;
     // A line not added, with its reason ("Line 7: there is no amount.").
-    struct Refusal
-    {
-        int nLine;
-        std::string strReason;   // the program's text
-    };
+    using Refusal = CCsvImport::Refusal;
 
     // The longest description and reference an account's line holds.
     static constexpr int DESCRIPTION_LENGTH = 100;

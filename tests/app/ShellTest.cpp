@@ -451,7 +451,7 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
         {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as &CSV..."},
         {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "Export as &CSV..."},
         {REFEREES_VIEW, Qt::Key_R, "&Referees", "Export as &CSV..."},
-        {MEMBERS_VIEW, Qt::Key_M, "&Members", "E-&mail..."},
+        {MEMBERS_VIEW, Qt::Key_M, "&Members", "Stateme&nt..."},
     };
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());

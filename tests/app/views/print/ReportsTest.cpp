@@ -1,7 +1,7 @@
 // The report window, who owes the club, the lists out to CSV and back in,
 // and e-mail: the running program driven through its commands, with the
 // file dialogs, message boxes, modal dialogs and the URL opener scripted.
-#include "../DemoClubViewTest.h"
+#include "ReportWindowTest.h"
 
 #include "app/club/ClubFile.h"
 #include "app/club/DebtorsReport.h"
@@ -28,28 +28,6 @@ namespace
 // Who owes' buttons: a debtor's statement, an e-mail to him, e-mail to them all.
 constexpr int IDC_MAIL_THEM = IDC_REPORT_ACTION + 2;
 
-std::vector<std::string> s_vOpened;   // what the test opener was given
-
-bool RecordOpen(const QUrl& rUrl)
-{
-    s_vOpened.push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
-    return true;
-}
-
-// Every row of a list, each as its cells' texts.
-std::vector<Texts> Rows(QTreeWidget* pList)
-{
-    std::vector<Texts> vRows;
-    for (int n = 0; n < pList->topLevelItemCount(); ++n)
-    {
-        Texts vCells;
-        for (int i = 0; i < pList->columnCount(); ++i)
-            vCells.push_back(pList->topLevelItem(n)->text(i).toStdString());
-        vRows.push_back(vCells);
-    }
-    return vRows;
-}
-
 void ClickHeader(QTreeWidget* pList, int nColumn)
 {
     // A column right of the view is scrolled to first, as the user would.
@@ -72,21 +50,9 @@ std::vector<Texts> ReadCsv(const std::string& strPath)
 }
 }   // namespace
 
-class ReportsTest : public DemoClubViewTest
+class ReportsTest : public ReportWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DemoClubViewTest::SetUp();
-        s_vOpened.clear();
-        m_pfnOpener = CUrlOpener::Set(&RecordOpen);
-    }
-    void TearDown() override
-    {
-        CUrlOpener::Set(m_pfnOpener);
-        DemoClubViewTest::TearDown();
-    }
-
     // Runs a report command; fnRead sees the report window's grid before
     // the window is closed.
     void RunReport(int iCmdID, const std::function<void(QWidget*, QTreeWidget*)>& fnRead)
@@ -122,8 +88,6 @@ protected:
         ADD_FAILURE() << "no row " << strText;
         return rTable.Row(0);
     }
-
-    CUrlOpener::Opener m_pfnOpener = nullptr;
 };
 
 // Each statistics report shows what the report of the data model holds, row
@@ -242,13 +206,13 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         Click(hDlg, IDC_MAIL_THEM);
     });
     CUiScript::Reset();
-    ASSERT_EQ(s_vOpened.size(), 1u);
+    ASSERT_EQ(Opened().size(), 1u);
     for (const CDebtors::Debtor& rDebtor : oReport.Debtors().Debtors())
     {
         const std::string strAddress = (*rDebtor.pMember)[CMembers::EMAIL_ADDR].GetString();
         if (CMailTo::IsAddress(strAddress))
         {
-            EXPECT_NE(s_vOpened[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
+            EXPECT_NE(Opened()[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
         }
     }
 }
@@ -315,8 +279,8 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
-    const std::string& strUrl = s_vOpened[0];
+    ASSERT_EQ(Opened().size(), 1u);
+    const std::string& strUrl = Opened()[0];
     ASSERT_EQ(strUrl.rfind("mailto:?bcc=", 0), 0u) << strUrl;
     std::string strExpected;
     std::vector<std::string> vGot;
@@ -337,12 +301,12 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     CUiScript::Reset();
 
     // The selected member alone.
-    s_vOpened.clear();
+    Opened().clear();
     Select(MEMBERS_VIEW, "Smith, Ann");
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
+    ASSERT_EQ(Opened().size(), 1u);
     const std::string strAnn = Find(rMembers, CMembers::SURNAME, "Smith")[CMembers::EMAIL_ADDR].GetString();
-    EXPECT_EQ(s_vOpened[0], "mailto:" + CMailTo::Encode(strAnn));
+    EXPECT_EQ(Opened()[0], "mailto:" + CMailTo::Encode(strAnn));
 }
 
 // A fixture's e-mail goes to the secretary of the opposition (not the club
@@ -361,8 +325,8 @@ TEST_F(ReportsTest, EmailAboutAFixtureReachesOppositionAndReferee)
     View(FIXTURES_VIEW).OnShow();
     View(FIXTURES_VIEW).Grid().Select(View(FIXTURES_VIEW).Grid().FindItem(reinterpret_cast<LPARAM>(&rFixture)));
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
-    EXPECT_EQ(s_vOpened[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
 }
 
 // A messy spreadsheet export: the preview shows the refused lines with

@@ -3,7 +3,7 @@
 // printed and put out as CSV; a member's statement from the members list and
 // from who owes, and the messages it is mailed in (one each, with the
 // statement as the text, or one to all in Bcc).
-#include "../DemoClubViewTest.h"
+#include "ReportWindowTest.h"
 
 #include "app/club/IncomeExpenditureReport.h"
 #include "app/club/MemberStatementReport.h"
@@ -35,14 +35,6 @@ constexpr int IDC_MAIL_ONE = IDC_REPORT_ACTION + 1;
 constexpr int IDC_MAIL_THEM = IDC_REPORT_ACTION + 2;
 constexpr int IDC_MAIL_STATEMENT = IDC_REPORT_ACTION;
 
-std::vector<std::string> s_vOpened;   // what the test opener was given
-
-bool RecordOpen(const QUrl& rUrl)
-{
-    s_vOpened.push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
-    return true;
-}
-
 // A mailto: address taken apart: the recipient, and each header field
 // decoded as UTF-8.
 struct Mail
@@ -70,19 +62,6 @@ Mail Parse(const std::string& strUrl)
     return oMail;
 }
 
-std::vector<Texts> Rows(QTreeWidget* pList)
-{
-    std::vector<Texts> vRows;
-    for (int n = 0; n < pList->topLevelItemCount(); ++n)
-    {
-        Texts vCells;
-        for (int i = 0; i < pList->columnCount(); ++i)
-            vCells.push_back(pList->topLevelItem(n)->text(i).toStdString());
-        vRows.push_back(vCells);
-    }
-    return vRows;
-}
-
 // A report's rows as the data model makes them, in the grid's UTF-8.
 std::vector<Texts> RowsOf(const CReport& rReport)
 {
@@ -100,21 +79,9 @@ std::vector<Texts> RowsOf(const CReport& rReport)
 
 }   // namespace
 
-class TreasurerReportsTest : public DemoClubViewTest
+class TreasurerReportsTest : public ReportWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DemoClubViewTest::SetUp();
-        s_vOpened.clear();
-        m_pfnOpener = CUrlOpener::Set(&RecordOpen);
-    }
-    void TearDown() override
-    {
-        CUrlOpener::Set(m_pfnOpener);
-        DemoClubViewTest::TearDown();
-    }
-
     static CDate PickedDate(QWidget* hDlg, int iID)
     {
         const QDate oDate = qobject_cast<QDateTimeEdit*>(Ctrl(hDlg, iID))->date();
@@ -147,8 +114,6 @@ protected:
         ADD_FAILURE() << pszSurname;
         return DB().m_oMembers.Row(0);
     }
-
-    CUrlOpener::Opener m_pfnOpener = nullptr;
 };
 
 // Ann Smith's statement on 15 September 2024, as the text of a message.
@@ -270,10 +235,10 @@ TEST_F(TreasurerReportsTest, MemberStatementShownAndMailed)
     });
     m_oApp.Run(ID_VIEWCMD_MISC);
     EXPECT_TRUE(bShown);
-    ASSERT_EQ(s_vOpened.size(), 1u);
+    ASSERT_EQ(Opened().size(), 1u);
     // The pound sign goes as UTF-8, a line break as CR LF.
-    EXPECT_NE(s_vOpened[0].find("%C2%A360.00%0D%0A"), std::string::npos) << s_vOpened[0];
-    const Mail oMail = Parse(s_vOpened[0]);
+    EXPECT_NE(Opened()[0].find("%C2%A360.00%0D%0A"), std::string::npos) << Opened()[0];
+    const Mail oMail = Parse(Opened()[0]);
     EXPECT_EQ(oMail.strTo, "ann%40example.org");
     EXPECT_EQ(oMail.mapFields.at("subject"), "Subscriptions owed to Early FC");
     EXPECT_EQ(oMail.mapFields.at("body"), ANN_STATEMENT);
@@ -306,25 +271,25 @@ TEST_F(TreasurerReportsTest, WhoOwesMailsEachDebtorHisStatement)
         });
         Click(hDlg, IDC_STATEMENT);
         Click(hDlg, IDC_MAIL_ONE);
-        ASSERT_EQ(s_vOpened.size(), 1u);
-        EXPECT_EQ(Parse(s_vOpened[0]).mapFields["body"], ANN_STATEMENT);
+        ASSERT_EQ(Opened().size(), 1u);
+        EXPECT_EQ(Parse(Opened()[0]).mapFields["body"], ANN_STATEMENT);
 
         // Each his own: Brown has no address and is named.
-        s_vOpened.clear();
+        Opened().clear();
         CUiScript::QueueMsgAnswer(IDYES);
         CUiScript::QueueMsgAnswer(IDOK);
         Click(hDlg, IDC_MAIL_THEM);
         EXPECT_EQ(Messages().back(), "No e-mail address is stored for:\n\nBrown");
-        ASSERT_EQ(s_vOpened.size(), 1u);
-        EXPECT_EQ(Parse(s_vOpened[0]).strTo, "ann%40example.org");
+        ASSERT_EQ(Opened().size(), 1u);
+        EXPECT_EQ(Parse(Opened()[0]).strTo, "ann%40example.org");
 
         // Brown given an address: two messages, each with its own figures.
         Member("Brown")[CMembers::EMAIL_ADDR] = "brown@example.net";
-        s_vOpened.clear();
+        Opened().clear();
         CUiScript::QueueMsgAnswer(IDYES);
         Click(hDlg, IDC_MAIL_THEM);
-        ASSERT_EQ(s_vOpened.size(), 2u);
-        const Mail oBrown = Parse(s_vOpened[1]);
+        ASSERT_EQ(Opened().size(), 2u);
+        const Mail oBrown = Parse(Opened()[1]);
         EXPECT_EQ(oBrown.strTo, "brown%40example.net");
         EXPECT_EQ(oBrown.mapFields.at("subject"), "Subscriptions owed to Early FC");
         EXPECT_NE(oBrown.mapFields.at("body").find("Match (29/08/2024): fee 5.00, paid 0.00, owed 5.00\r\n"),
@@ -332,11 +297,11 @@ TEST_F(TreasurerReportsTest, WhoOwesMailsEachDebtorHisStatement)
         EXPECT_EQ(oBrown.mapFields.at("body").find("Subs"), std::string::npos);
 
         // One to all, in Bcc: no one's figures in it.
-        s_vOpened.clear();
+        Opened().clear();
         CUiScript::QueueMsgAnswer(IDNO);
         Click(hDlg, IDC_MAIL_THEM);
-        ASSERT_EQ(s_vOpened.size(), 1u);
-        const Mail oAll = Parse(s_vOpened[0]);
+        ASSERT_EQ(Opened().size(), 1u);
+        const Mail oAll = Parse(Opened()[0]);
         EXPECT_EQ(oAll.strTo, "");
         EXPECT_EQ(oAll.mapFields.at("bcc"), "ann@example.org,brown@example.net");
         EXPECT_EQ(oAll.mapFields.at("subject"), "Subscriptions owed to Early FC");
@@ -345,10 +310,10 @@ TEST_F(TreasurerReportsTest, WhoOwesMailsEachDebtorHisStatement)
                   "treasurer when you can, or ask for a statement of what you owe.\r\n\r\nEarly FC\r\n");
 
         // Cancel writes nothing.
-        s_vOpened.clear();
+        Opened().clear();
         CUiScript::QueueMsgAnswer(IDCANCEL);
         Click(hDlg, IDC_MAIL_THEM);
-        EXPECT_TRUE(s_vOpened.empty());
+        EXPECT_TRUE(Opened().empty());
         Click(hDlg, IDCANCEL);
     });
     m_oApp.Run(ID_REPORT_DEBTORS);
