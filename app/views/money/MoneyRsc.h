@@ -20,7 +20,8 @@ enum
     IDD_ADD_MEMBERS = 6201,      // subscription lines for many members at once
     IDD_TRANSACTION = 6202,      // one transaction of an account
     IDD_RECONCILE = 6203,        // an account against the bank's statement
-    IDD_PERIOD = 6204            // the dates of the income and expenditure
+    IDD_PERIOD = 6204,           // the dates of the income and expenditure
+    IDD_STATEMENT_PREVIEW = 6205   // what a bank statement's import will add
 };
 
 // Controls.
@@ -84,5 +85,12 @@ enum
 
     // The period of the income and expenditure.
     IDC_PERIOD_FROM = 6240,
-    IDC_PERIOD_TO = 6241
+    IDC_PERIOD_TO = 6241,
+
+    // The preview of a bank statement.
+    IDC_STMT_SUMMARY = 6250,
+    IDC_STMT_COLUMNS = 6251,
+    IDC_STMT_REFUSED = 6252,
+    IDC_STMT_LINES = 6253,
+    IDC_STMT_BALANCE = 6254
 };
