@@ -14,7 +14,7 @@ class CAboutDlg : public CDialog
 public:
     CAboutDlg();
 
-    // "v1.0 Alpha #3", with " [Debug]" in a build with checks: the
+    // "1.0~alpha3", with " [Debug]" in a build with checks: the
     // program's one version text (app/Version.h).
     static const char* VersionText();
 

@@ -6,6 +6,7 @@
 #include "app/club/TBKDB.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
+#include "sash/gui/MRUList.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
@@ -204,7 +205,28 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseFills(oWords));
     }
     else if (strVerb == "expect-title")
-        Expect(rApp.AppWnd().Title().c_str() == strArgs, "title " + strArgs, rApp.AppWnd().Title().c_str());
+    {
+        const std::string strTitle = rApp.AppWnd().Handle()->windowTitle().toStdString();
+        Expect(strTitle == strArgs, "title " + strArgs, strTitle);
+    }
+    else if (strVerb == "expect-path")
+    {
+        const CTBKDoc* pDoc = rApp.ClubDoc();
+        const std::string strIs = pDoc == nullptr ? "no club" : pDoc->Path().c_str();
+        Expect(strIs == strArgs, "the club at " + strArgs, strIs);
+    }
+    else if (strVerb == "expect-recent")
+    {
+        std::istringstream oArgs(strArgs);
+        int nNumber = 0;
+        oArgs >> nNumber;
+        std::string strPath;
+        std::getline(oArgs >> std::ws, strPath);
+        const CMRUList& rRecent = rApp.AppCmds().MRUList();
+        const std::string strIs =
+            nNumber >= 1 && nNumber <= rRecent.Count() ? rRecent.Path(nNumber - 1).c_str() : "no such entry";
+        Expect(strIs == strPath, "recent file " + std::to_string(nNumber) + " " + strPath, strIs);
+    }
     else if (strVerb == "expect-enabled")
     {
         std::istringstream oArgs(strArgs);

@@ -7,7 +7,9 @@
 // framework's test seams, and checks what the window shows. Each step and
 // each failed check is written to standard error ("test-only script: ...").
 //
-// One step per line, blank lines and "#" lines skipped:
+// One step per line, blank lines and "#" lines skipped; the script is UTF-8,
+// a path in it is the file system's bytes and a text is compared with what
+// the window shows:
 //   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the focus
 //   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
 //   close                the window's close request
@@ -18,6 +20,8 @@
 //                        after the text boxes ID of its page on screen are
 //                        given those texts (no spaces in a text)
 //   expect-title TEXT    the main window's title
+//   expect-path PATH     the open club is the file at PATH
+//   expect-recent N PATH the recent files' entry N (from 1) is PATH
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members

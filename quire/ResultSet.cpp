@@ -1,11 +1,13 @@
 #include "quire/ResultSet.h"
 
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/SortOrder.h"
 #include "quire/Table.h"
 #include "quire/TableDump.h"
 #include "quire/Where.h"
+#include "sash/core/Collation.h"
 #include "sash/core/Debug.h"
 
 #include <algorithm>
@@ -13,6 +15,18 @@
 
 namespace
 {
+// The order of two fields of a sort key. Texts sort as people read them:
+// case and accents set aside first (CCollation), then the column's own
+// comparison, which keeps the texts it finds equal next to each other for
+// Distinct and GroupBy.
+int CompareKeys(const CField& oLeft, const CField& oRight)
+{
+    if (oLeft.Column().StgType() == QRST_STRING && !oLeft.IsNull() && !oRight.IsNull())
+        if (const int c = CCollation::CompareFolded(oLeft.GetString(), oRight.GetString()); c != 0)
+            return c;
+    return oLeft.Compare(oRight);
+}
+
 // The qsort comparison of two row pointers under g_pSortOrder.
 int CompareRows(const void* pLeft, const void* pRight)
 {
@@ -22,7 +36,7 @@ int CompareRows(const void* pLeft, const void* pRight)
     for (int i = 0; i < g_pSortOrder->Count(); ++i)
     {
         const int nColumn = g_pSortOrder->Column(i);
-        const int c = oLeft[nColumn].Compare(oRight[nColumn]);
+        const int c = CompareKeys(oLeft[nColumn], oRight[nColumn]);
         if (c != 0)
             return g_pSortOrder->Ascending(i) ? c : -c;
     }

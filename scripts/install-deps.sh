@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth imagemagick poppler-utils tzdata
   openbox xdotool
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
-  man-db file dpkg-dev fakeroot debootstrap
+  man-db file dpkg-dev fakeroot debootstrap lintian
   libsqlite3-dev sqlite3 libpq-dev postgresql
 )
 

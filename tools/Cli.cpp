@@ -8,20 +8,22 @@
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
-#include "sash/core/CodePage.h"
 #include "sash/core/File.h"
 #include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/Path.h"
 #include "sash/core/SafeSave.h"
 #include "sash/core/StreamException.h"
 #include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,7 +36,7 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "\n"
                          "Commands:\n"
                          "  dump FILE            write the database dump of the club to standard output,\n"
-                         "                       exactly as the program's \"Dump To File\" writes it\n"
+                         "                       as the program's \"Dump To File\" writes it\n"
                          "  check FILE           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
                          "                       faults found (the first 20 of each kind) and exits 1\n"
@@ -58,6 +60,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
                          "password is best left to ~/.pgpass or PGPASSWORD.\n"
                          "\n"
+                         "Text is written in the terminal's encoding (the locale's; UTF-8 under the C\n"
+                         "locale); FILE, CSV, CLUB, DEST and SRC are names of files as the system has them.\n"
+                         "\n"
                          "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
                          "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
                          "missing or refused the connection, 4 the database does not hold a club.\n";
@@ -66,13 +71,6 @@ bool Exists(const char* pszPath)
 {
     struct stat oStat;
     return stat(pszPath, &oStat) == 0;
-}
-
-// The program's text (Windows-1252) as a terminal shows it, one line each.
-void PutLines(FILE* pFile, const char* pszPrefix, const CStrArray& vLines)
-{
-    for (const CString* pLine : vLines)
-        std::fprintf(pFile, "%s%s\n", pszPrefix, CCodePage::ToUtf8(pLine->c_str()).c_str());
 }
 
 // A failure leaves the old file as it was (and nothing beside it).
@@ -92,7 +90,7 @@ int CCli::Run(int argc, const char* const* argv)
     }
     catch (const std::bad_alloc&)
     {
-        std::fprintf(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, m_strWorkOn.c_str());
+        Print(m_pErr, "There is not enough memory to %s: %s\n", m_pszWork, Shown(m_strWorkOn.c_str()).c_str());
         return EXIT_FAILED;
     }
 }
@@ -115,7 +113,7 @@ int CCli::Dispatch(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "--version") == 0)
     {
-        std::fprintf(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
+        Print(m_pOut, "pitchlore-cli %s\n", PITCHLORE_VERSION_TEXT);
         return EXIT_OK;
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
@@ -151,15 +149,61 @@ int CCli::Dispatch(int argc, const char* const* argv)
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
+void CCli::Put(FILE* pTo, const std::string& strBytes)
+{
+    std::fwrite(strBytes.data(), 1, strBytes.size(), pTo);
+}
+
+void CCli::Write(FILE* pTo, std::string_view svText) const
+{
+    Put(pTo, m_oTerminal.Out(svText));
+}
+
+std::string CCli::TextV(const char* pszFormat, va_list args) const
+{
+    CString strText;
+    strText.FormatV(pszFormat, args);
+    return m_oTerminal.Out(std::string_view(strText.c_str(), static_cast<size_t>(strText.Length())));
+}
+
+std::string CCli::Text(const char* pszFormat, ...) const
+{
+    va_list args;
+    va_start(args, pszFormat);
+    std::string strBytes = TextV(pszFormat, args);
+    va_end(args);
+    return strBytes;
+}
+
+void CCli::Print(FILE* pTo, const char* pszFormat, ...) const
+{
+    va_list args;
+    va_start(args, pszFormat);
+    const std::string strBytes = TextV(pszFormat, args);
+    va_end(args);
+    Put(pTo, strBytes);
+}
+
+void CCli::PutLines(FILE* pTo, const char* pszPrefix, const CStrArray& vLines) const
+{
+    for (const CString* pLine : vLines)
+        Print(pTo, "%s%s\n", pszPrefix, pLine->c_str());
+}
+
+CString CCli::Shown(const char* pszPath)
+{
+    return CPath::DisplayText(pszPath);
+}
+
 int CCli::Usage(const char* pszProblem)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
+    Print(m_pErr, "pitchlore-cli: %s\nTry 'pitchlore-cli --help' for more information.\n", pszProblem);
     return EXIT_USAGE;
 }
 
 void CCli::Help()
 {
-    std::fputs(HELP, m_pOut);
+    Write(m_pOut, HELP);
 }
 
 std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
@@ -183,7 +227,7 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return nullptr;
     }
 }
@@ -201,7 +245,7 @@ int CCli::Dump(const char* pszPath)
     oStream.Create();
     pDB->Dump(oStream);
     oStream.Close();
-    std::fwrite(oBuffer.Buffer(), 1, oBuffer.Size(), m_pOut);
+    Write(m_pOut, std::string_view(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
     return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -217,10 +261,10 @@ int CCli::Check(const char* pszPath)
     const CStrArray vFaults = oCheck.Faults();
     PutLines(m_pOut, "", vFaults);
     if (nExtraBytes != 0)
-        std::fprintf(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
+        Print(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
     if (vFaults.Size() != 0 || nExtraBytes != 0)
         return EXIT_FAILED;
-    std::fprintf(m_pOut, "ok: %s\n", static_cast<const char*>(oCheck.Summary()));
+    Print(m_pOut, "ok: %s\n", oCheck.Summary().c_str());
     return EXIT_OK;
 }
 
@@ -228,7 +272,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use demo --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     StartWork("write", pszPath);
@@ -244,7 +288,7 @@ int CCli::Demo(const char* pszPath, bool bForce)
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
     return EXIT_OK;
@@ -264,7 +308,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
             return Usage("unexpected argument");
     }
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
-    if (vArgs.empty() || !CCsvImport::ParseKind(vArgs[0], eKind))
+    if (vArgs.empty() || !CCsvImport::ParseKind(m_oTerminal.In(vArgs[0]), eKind))
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
@@ -279,38 +323,41 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     {
         if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
         {
-            std::fprintf(m_pErr, "pitchlore-cli: %s: %s\n", vArgs[1], oImport.Error().c_str());
+            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
             return EXIT_FAILED;
         }
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fputs(oImport.Report(10).c_str(), m_pOut);
+    Write(m_pOut, oImport.Report(10));
     if (!bApply)
     {
-        std::fputs("Nothing was changed (a dry run); add --apply to import.\n", m_pOut);
+        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
         return EXIT_OK;
     }
     const int nAdded = oImport.Apply();
+    // Nothing may fail once the file is written.
+    const std::string strDone =
+        Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
     try
     {
         SaveReplacing(*pDB, vArgs[2]);
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), vArgs[2]);
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
 int CCli::SQLFailure(const CSQLException& e)
 {
-    std::fprintf(m_pErr, "pitchlore-cli: %s\n", static_cast<const char*>(e.ErrorText()));
+    Print(m_pErr, "pitchlore-cli: %s\n", e.ErrorText().c_str());
     switch (e.ErrorCode())
     {
     case CSQLException::CONNECT_ERROR:
@@ -330,7 +377,8 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     if (pDB == nullptr)
         return EXIT_FAILED;
     StartWork("export", CClubSQL::Shown(pszTarget));
-    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the database holds the club
+    // Nothing may fail once the database holds the club.
+    const std::string strDone = Text("exported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, true);
@@ -340,7 +388,7 @@ int CCli::Export(const char* pszPath, const char* pszTarget)
     {
         return SQLFailure(e);
     }
-    std::fprintf(m_pOut, "exported: %s\n", static_cast<const char*>(strSummary));
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }
 
@@ -348,12 +396,12 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
 {
     if (!bForce && Exists(pszPath))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: %s already exists; use import --force to replace it\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     if (!CClubSQL::IsServer(pszTarget) && !Exists(pszTarget))
     {
-        std::fprintf(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", pszTarget);
+        Print(m_pErr, "pitchlore-cli: there is no SQLite database %s\n", Shown(pszTarget).c_str());
         return EXIT_NO_DATABASE;
     }
     StartWork("import", CClubSQL::Shown(pszTarget));
@@ -372,20 +420,21 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     PutLines(m_pErr, "pitchlore-cli: ", vFaults);
     if (vFaults.Size() != 0)
     {
-        std::fprintf(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", pszPath);
+        Print(m_pErr, "pitchlore-cli: the club read is not sound; %s was not written\n", Shown(pszPath).c_str());
         return EXIT_FAILED;
     }
     StartWork("write", pszPath);
-    const CString strSummary = CClubCheck(*pDB).Summary();   // nothing may fail once the file is written
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("imported: %s\n", CClubCheck(*pDB).Summary().c_str());
     try
     {
         SaveReplacing(*pDB, pszPath);
     }
     catch (const CStreamException& e)
     {
-        std::fprintf(m_pErr, "%s\n", static_cast<const char*>(e.ErrorText()));
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
-    std::fprintf(m_pOut, "imported: %s\n", static_cast<const char*>(strSummary));
+    Put(m_pOut, strDone);
     return EXIT_OK;
 }

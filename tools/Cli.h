@@ -1,12 +1,19 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
 // scripts: dump, check, demo, import-csv, and export to and import from an
-// SQL database. It needs no display. Owns nothing beyond the
-// club it reads or builds for one command.
+// SQL database. It needs no display. What it writes is in the terminal's
+// encoding, and a text argument is read in it; a path argument is the file
+// system's own bytes and is used as it is. Owns nothing beyond the club it
+// reads or builds for one command, and the terminal's converters.
 #pragma once
 
+#include "sash/core/StrArray.h"
+#include "sash/core/TerminalText.h"
+
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CSQLException;
 class CTBKDB;
@@ -24,8 +31,11 @@ public:
         EXIT_SCHEMA = 4         // the database does not hold a club's tables
     };
 
-    // Output goes to pOut, messages to pErr.
-    CCli(FILE* pOut, FILE* pErr) : m_pOut(pOut), m_pErr(pErr) {}
+    // Output goes to pOut, messages to pErr, both in oTerminal's encoding.
+    CCli(FILE* pOut, FILE* pErr, CTerminalText oTerminal = CTerminalText::FromLocale())
+        : m_pOut(pOut), m_pErr(pErr), m_oTerminal(std::move(oTerminal))
+    {
+    }
 
     // Runs the command the arguments name and returns the exit code. Memory
     // that runs out ends the command with "There is not enough memory to
@@ -51,9 +61,23 @@ private:
     // The club of the file, read as the program opens it, or nullptr after
     // reporting why not. nExtraBytes: what follows the last table.
     std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
+    // Writes the program's text, printf-style, in the terminal's encoding; a
+    // path goes in through Shown.
+    void Print(FILE* pTo, const char* pszFormat, ...) const __attribute__((format(printf, 3, 4)));
+    void Write(FILE* pTo, std::string_view svText) const;
+    // The same text as the terminal's bytes, made ahead for a message that
+    // must not fail (Put takes no memory).
+    std::string Text(const char* pszFormat, ...) const __attribute__((format(printf, 2, 3)));
+    std::string TextV(const char* pszFormat, va_list args) const __attribute__((format(printf, 2, 0)));
+    static void Put(FILE* pTo, const std::string& strBytes);
+    // The program's text, one line each after the prefix.
+    void PutLines(FILE* pTo, const char* pszPrefix, const CStrArray& vLines) const;
+    // A path as the program's text shows it.
+    static CString Shown(const char* pszPath);
 
     FILE* m_pOut;                                // standard output or a test's file; not owned
     FILE* m_pErr;                                // standard error or a test's file; not owned
     const char* m_pszWork = "start";             // the work under way: a literal
     std::string m_strWorkOn = "pitchlore-cli";   // what it is done to
+    CTerminalText m_oTerminal;                   // the encoding of both outputs
 };

@@ -1,5 +1,6 @@
 #include "app/club/Debtors.h"
 
+#include "app/club/Display.h"
 #include "app/club/Money.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
@@ -40,7 +41,11 @@ CDebtors::CDebtors(const CTBKDB& rDB)
         nTotal += rDebtor.nOwed;
         m_vDebtors.push_back(std::move(rDebtor));
     }
-    std::stable_sort(m_vDebtors.begin(), m_vDebtors.end(),
-                     [](const Debtor& r1, const Debtor& r2) { return r1.nOwed > r2.nOwed; });
+    // Equal debts in the order of the members' names, as a reader looks them up.
+    std::stable_sort(m_vDebtors.begin(), m_vDebtors.end(), [](const Debtor& r1, const Debtor& r2) {
+        if (r1.nOwed != r2.nOwed)
+            return r1.nOwed > r2.nOwed;
+        return CompareNames(*r1.pMember, *r2.pMember, CMembers::SURNAME, CMembers::FORENAME) < 0;
+    });
     m_nTotalOwed = CMoney::Clamp(nTotal);
 }

@@ -37,6 +37,6 @@ public:
     int TotalOwed() const { return m_nTotalOwed; }
 
 private:
-    std::vector<Debtor> m_vDebtors;   // largest debt first
+    std::vector<Debtor> m_vDebtors;   // largest debt first, equal debts by name
     int m_nTotalOwed = 0;             // pence
 };

@@ -1,8 +1,10 @@
 #include "app/club/Display.h"
 
 #include "app/club/Money.h"
+#include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/Collation.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 
@@ -45,4 +47,19 @@ CString FormatNumber(const CRow& rRow, int nColumn, int nDigits)
     CString strNumber;
     strNumber.Format("%.*f", nDigits, rRow[nColumn].GetDouble());
     return strNumber;
+}
+
+int CompareNames(const CRow& rRow1, const CRow& rRow2, int nFirst, int nThen)
+{
+    const int nOrder = CCollation::Compare(rRow1[nFirst].GetString(), rRow2[nFirst].GetString());
+    if (nOrder != 0 || nThen < 0)
+        return nOrder;
+    return CCollation::Compare(rRow1[nThen].GetString(), rRow2[nThen].GetString());
+}
+
+int CompareField(const CRow& rRow1, const CRow& rRow2, int nField)
+{
+    if (rRow1[nField].Column().StgType() == QRST_STRING)
+        return CompareNames(rRow1, rRow2, nField);
+    return rRow1[nField].Compare(rRow2[nField]);
 }

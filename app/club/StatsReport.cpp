@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <strings.h>
 
 namespace
 {
@@ -75,17 +74,15 @@ std::vector<CString> OwnerTexts(CStatsReport::Kind eKind, const CRow& rOwner)
 }
 
 // The order of the owner's list: members and referees by surname and
-// forename, opponents by name, all without regard to case; fixtures by date.
+// forename, opponents by name, all as people read names; fixtures by date.
 bool OwnerBefore(CStatsReport::Kind eKind, const CRow* pLeft, const CRow* pRight)
 {
     if (eKind == CStatsReport::Kind::FIXTURES)
         return (*pLeft)[CFixtures::DATE].GetTimeT() < (*pRight)[CFixtures::DATE].GetTimeT();
     const int nFirst = eKind == CStatsReport::Kind::OPPONENTS ? static_cast<int>(COpponents::NAME)
                                                               : static_cast<int>(CMembers::SURNAME);
-    int nOrder = strcasecmp((*pLeft)[nFirst].GetString(), (*pRight)[nFirst].GetString());
-    if (nOrder == 0 && eKind != CStatsReport::Kind::OPPONENTS)
-        nOrder = strcasecmp((*pLeft)[CMembers::FORENAME].GetString(), (*pRight)[CMembers::FORENAME].GetString());
-    return nOrder < 0;
+    const int nThen = eKind == CStatsReport::Kind::OPPONENTS ? -1 : static_cast<int>(CMembers::FORENAME);
+    return CompareNames(*pLeft, *pRight, nFirst, nThen) < 0;
 }
 }   // namespace
 

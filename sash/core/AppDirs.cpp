@@ -36,6 +36,37 @@ bool IsOwnFolder(const CPath& strDir)
         oDir = oDir.parent_path();   // a trailing separator
     return oDir.filename() != "bin";
 }
+
+// $XDG_..._HOME/Pitchlore, or the home's own folder for it.
+CPath UserDir(const CString& strBase, const CString& strHome, const char* pszInHome)
+{
+    CPath oBase;
+    if (IsAbsolute(strBase))
+        oBase = strBase;
+    else if (IsAbsolute(strHome))
+        oBase = CPath(strHome, pszInHome);
+    else
+        return CPath();
+    return oBase.Join(APP_DIR_NAME);
+}
+
+// The run's folder, else the executable's own folder, else the user's
+// folder; the run's or the user's is created.
+CPath RunOwnOrUserDir(const CAppDirs::Environment& rEnv, const CPath& strUserDir)
+{
+    CPath oDir = rEnv.strRunDir;
+    if (oDir.Empty())
+    {
+        if (IsOwnFolder(rEnv.strExeDir))
+            return rEnv.strExeDir;
+        oDir = strUserDir;
+        if (oDir.Empty())
+            return rEnv.strExeDir;   // nowhere better: the writers will fail silently
+    }
+    std::error_code oError;
+    std::filesystem::create_directories(oDir.c_str(), oError);
+    return oDir;
+}
 }   // namespace
 
 CAppDirs::Environment CAppDirs::SystemEnvironment()
@@ -50,7 +81,9 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 #ifdef _WIN32
     oEnv.strConfigHome = EnvText("APPDATA");
     oEnv.strHome = EnvText("USERPROFILE");
+    oEnv.strStateHome = EnvText("LOCALAPPDATA");
 #else
+    oEnv.strStateHome = EnvText("XDG_STATE_HOME");
     oEnv.strConfigHome = EnvText("XDG_CONFIG_HOME");
     oEnv.strHome = EnvText("HOME");
     if (oEnv.strHome.Empty())
@@ -64,30 +97,26 @@ CAppDirs::Environment CAppDirs::SystemEnvironment()
 
 CPath CAppDirs::UserConfigDir(const Environment& rEnv)
 {
-    CPath oBase;
-    if (IsAbsolute(rEnv.strConfigHome))
-        oBase = rEnv.strConfigHome;
-    else if (IsAbsolute(rEnv.strHome))
-        oBase = CPath(rEnv.strHome, ".config");
-    else
-        return CPath();
-    return oBase.Join(APP_DIR_NAME);
+    return UserDir(rEnv.strConfigHome, rEnv.strHome, ".config");
+}
+
+CPath CAppDirs::UserStateDir(const Environment& rEnv)
+{
+#ifdef _WIN32
+    return UserDir(rEnv.strStateHome, rEnv.strHome, "AppData\\Local");
+#else
+    return UserDir(rEnv.strStateHome, rEnv.strHome, ".local/state");
+#endif
 }
 
 CPath CAppDirs::SettingsDir(const Environment& rEnv)
 {
-    CPath oDir = rEnv.strRunDir;
-    if (oDir.Empty())
-    {
-        if (IsOwnFolder(rEnv.strExeDir))
-            return rEnv.strExeDir;
-        oDir = UserConfigDir(rEnv);
-        if (oDir.Empty())
-            return rEnv.strExeDir;   // nowhere better: the writers will fail silently
-    }
-    std::error_code oError;
-    std::filesystem::create_directories(oDir.c_str(), oError);
-    return oDir;
+    return RunOwnOrUserDir(rEnv, UserConfigDir(rEnv));
+}
+
+CPath CAppDirs::TraceLogDir(const Environment& rEnv)
+{
+    return RunOwnOrUserDir(rEnv, UserStateDir(rEnv));
 }
 
 CPath CAppDirs::SettingsFile(const Environment& rEnv)
@@ -97,5 +126,5 @@ CPath CAppDirs::SettingsFile(const Environment& rEnv)
 
 CPath CAppDirs::TraceLogFile(const Environment& rEnv)
 {
-    return SettingsDir(rEnv).Join(TRACE_LOG_FILE);
+    return TraceLogDir(rEnv).Join(TRACE_LOG_FILE);
 }

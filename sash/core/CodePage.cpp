@@ -117,20 +117,28 @@ std::string CCodePage::ToUtf8(std::string_view svText)
     return strOut;
 }
 
+char32_t CCodePage::NextUtf8(std::string_view svUtf8, size_t& rnPos)
+{
+    char32_t cp = 0;
+    const size_t nLength = DecodeUtf8(svUtf8, rnPos, cp);
+    if (nLength == 0)   // not UTF-8 after all: the byte's own value
+    {
+        cp = ToCodePoint(static_cast<unsigned char>(svUtf8[rnPos]));
+        ++rnPos;
+        return cp;
+    }
+    rnPos += nLength;
+    return cp;
+}
+
 std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* pcpFirstBad)
 {
     std::string strOut;
     strOut.reserve(svUtf8.size());
     int nBad = 0;
-    char32_t cp = 0;
     for (size_t n = 0; n < svUtf8.size();)
     {
-        size_t nLength = DecodeUtf8(svUtf8, n, cp);
-        if (nLength == 0)   // not UTF-8 after all: keep the byte's own value
-        {
-            nLength = 1;
-            cp = static_cast<unsigned char>(svUtf8[n]);
-        }
+        const char32_t cp = NextUtf8(svUtf8, n);
         const int nByte = FromCodePoint(cp);
         if (nByte < 0)
         {
@@ -140,7 +148,6 @@ std::string CCodePage::FromUtf8(std::string_view svUtf8, int* pnBad, char32_t* p
         }
         else
             strOut += static_cast<char>(nByte);
-        n += nLength;
     }
     if (pnBad != nullptr)
         *pnBad = nBad;

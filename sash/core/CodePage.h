@@ -31,6 +31,11 @@ public:
     // copying a byte of it.
     static size_t CharCount(std::string_view svUtf8);
 
+    // The character at rnPos, which moves past it. A byte that starts no
+    // well-formed character is taken as a Windows-1252 byte, as FromUtf8
+    // takes it. REQUIRES: rnPos < svUtf8.size()
+    static char32_t NextUtf8(std::string_view svUtf8, size_t& rnPos);
+
     // The code point of a Windows-1252 byte.
     static char32_t ToCodePoint(unsigned char cByte);
     // The Windows-1252 byte of a code point, or -1 when it has none.

@@ -47,7 +47,8 @@ CFileException::~CFileException() = default;
 CFileException CFileException::TooLarge(const char* pszPath, uint32_t nMaxBytes)
 {
     CString strText;
-    strText.Format("The file is larger than the %u MB the program reads: %s", nMaxBytes >> 20, pszPath);
+    strText.Format("The file is larger than the %u MB the program reads: %s", nMaxBytes >> 20,
+                   CPath::DisplayText(pszPath).c_str());
     return CFileException(TOO_LARGE, strText);
 }
 
@@ -56,6 +57,6 @@ CString CFileException::Message(int nErrCode, const char* pszPath)
     const char* pszFormat = FormatOf(nErrCode);
     CString strText;
     if (CHECKED(pszFormat != nullptr))
-        strText.Format(pszFormat, pszPath);
+        strText.Format(pszFormat, CPath::DisplayText(pszPath).c_str());
     return strText;
 }

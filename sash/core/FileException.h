@@ -30,8 +30,9 @@ public:
         TOO_LARGE = 13
     };
 
-    // The message of nErrCode with the file's recorded path; an unknown code
-    // is a reported check and gets an empty message.
+    // The message of nErrCode with the file's recorded path as the program
+    // shows a path; an unknown code is a reported check and gets an empty
+    // message.
     CFileException(int nErrCode, const CFile& rFile);
     ~CFileException() override;
 

@@ -1,5 +1,6 @@
 #include "sash/core/Path.h"
 
+#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
 
 #include <cerrno>
@@ -141,6 +142,18 @@ CString CPath::Directory() const
         nDrive = 2;
 #endif
     return Mid(nDrive, NameStart() - nDrive);
+}
+
+CString CPath::DisplayText(const char* pszPath)
+{
+    if (!CHECKED(pszPath != nullptr))
+        return CString();
+#ifdef _WIN32
+    // The system's narrow file functions take the program's own code page.
+    return CString(pszPath);
+#else
+    return CString(CCodePage::FromUtf8(pszPath).c_str());
+#endif
 }
 
 bool CPath::Exists() const

@@ -2,6 +2,13 @@
 // split paths, test what is at them, and where the running program lives. It
 // adds no members to CString: the text is the path, owned like any string.
 //
+// A path's bytes are the file system's own (UTF-8 on Linux), never the
+// program's 8-bit text: they come from the command line, the toolkit's file
+// dialogs and drops (through the window layer's PathFromQString), the
+// settings file and the system, and go to the system unchanged. A path is
+// shown through DisplayText, which decodes it; building and splitting work
+// on the separators and dots, which are the same byte in both.
+//
 // The file and folder dialogs (Select, SelectDir) are platform services of the
 // window layer and are declared there, not here: the foundation has no GUI.
 #pragma once
@@ -41,6 +48,14 @@ public:
     // Everything before the last component, keeping its trailing separator
     // and without a drive letter; empty for a bare file name.
     CString Directory() const;
+
+    // The path as the program's text, for messages and titles. A character
+    // the text cannot hold shows as '?'; the path itself still opens.
+    CString DisplayText() const
+    {
+        return DisplayText(*this);
+    }
+    static CString DisplayText(const char* pszPath);
 
     // True when something exists at the path.
     bool Exists() const;

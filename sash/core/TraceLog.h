@@ -1,5 +1,6 @@
 // CTraceLog: appends every report (failed checks, traces) to the text file
-// "TraceLog.txt" in the settings directory, each line opened by a time stamp.
+// "TraceLog.txt" in its directory (CAppDirs::TraceLogDir: beside a portable
+// program, else the user's state directory), each line opened by a time stamp.
 // The file is opened for each report and closed straight after, so it
 // survives a crash and can be read while the program runs. The log's path
 // and line-start state live for the whole process and are never destroyed,

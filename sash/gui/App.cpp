@@ -88,7 +88,7 @@ CCmdControl& CApp::CmdControl() const
 
 bool CApp::Open()
 {
-    m_strTitle = CPath::ApplicationPath().FileName();
+    m_strTitle = CPath::DisplayText(CPath::ApplicationPath().FileName());
     m_strTitle.ToUpper();
     if (!m_pToolkit->IsLoaded() || !CToolkit::VersionAtLeast(m_pToolkit->Major(), m_pToolkit->Minor(),
                                                              CToolkit::RequiredMajor(), CToolkit::RequiredMinor()))

@@ -106,7 +106,7 @@ protected:
     CCmdControl* m_pCmdControl;             // the command controller given at construction, or null; not owned
     CModule m_oModule;                      // the module record
     CMsgThread m_oMsgThread;                // the message loop
-    CString m_strCmdLine;                   // the program's arguments
+    CString m_strCmdLine;                   // the program's arguments, in the system's own bytes
     int m_iCmdShow;                         // how to show the main window; SW_SHOW until set
     std::unique_ptr<CToolkit> m_pToolkit;   // the check of the toolkit, owned
 

@@ -5,12 +5,14 @@
 
 // The toolkit keeps a stack of override cursors, which is exactly the
 // remember-and-put-back these objects need.
-CBusyCursor::CBusyCursor()
+CBusyCursor::CBusyCursor() : m_bShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (m_bShown)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 CBusyCursor::~CBusyCursor()
 {
-    QGuiApplication::restoreOverrideCursor();
+    if (m_bShown && QCoreApplication::instance() != nullptr)
+        QGuiApplication::restoreOverrideCursor();
 }

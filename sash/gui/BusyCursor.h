@@ -1,5 +1,7 @@
 // CBusyCursor: shows the wait cursor for as long as the object lives and
-// then puts back whatever cursor was showing. Objects nest.
+// then puts back whatever cursor was showing. Objects nest. Without a
+// toolkit application that has a screen (a QGuiApplication) there is no
+// cursor, and the object does nothing.
 #pragma once
 
 class CBusyCursor
@@ -9,4 +11,7 @@ public:
     CBusyCursor(const CBusyCursor&) = delete;
     CBusyCursor& operator=(const CBusyCursor&) = delete;
     ~CBusyCursor();
+
+private:
+    bool m_bShown;   // the wait cursor was put up by this object
 };

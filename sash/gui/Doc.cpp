@@ -56,7 +56,7 @@ void CDoc::Write(CStream& /*rStream*/)
 CString CDoc::WorkName(const char* pszWork) const
 {
     CString strName;
-    strName.Format("%s %s", pszWork, m_strPath.FileName().c_str());
+    strName.Format("%s %s", pszWork, CPath::DisplayText(m_strPath.FileName()).c_str());
     return strName;
 }
 

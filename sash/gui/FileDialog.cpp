@@ -55,7 +55,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     if (pszDefExt != nullptr && *pszDefExt != '\0')
         oDialog.setDefaultSuffix(ToQString(pszDefExt));
     if (pszInitialDir != nullptr && *pszInitialDir != '\0')
-        oDialog.setDirectory(ToQString(pszInitialDir));
+        oDialog.setDirectory(PathToQString(pszInitialDir));
     // The caller asks before a file is replaced.
     oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (nMode == CFileDialog::SAVE)
@@ -72,7 +72,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     }
     if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
         return false;
-    rPath = FromQString(oDialog.selectedFiles().first());
+    rPath = PathFromQString(oDialog.selectedFiles().first());
     return true;
 }
 }   // namespace
@@ -96,7 +96,7 @@ bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, cons
     if (!Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath))
         return false;
     return !rPath.Exists() ||
-           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.c_str()) == IDYES);
+           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.DisplayText().c_str()) == IDYES);
 }
 
 CString CFileDialog::QtFilter(const char* pszFilter)

@@ -24,15 +24,16 @@ public:
     struct Answer
     {
         bool bConfirm;
-        CString strPath;
+        CString strPath;   // in the file system's bytes
     };
 
     // Shows the dialog owned by rParent. pszFilter holds pairs of
     // NUL-terminated description and pattern ("Club Files (*.tbk)\0*.tbk\0")
     // ending with an empty string; pszDefExt is the extension without its
     // dot that a typed name without one gets (null: none); pszInitialDir
-    // may be null. On confirmation rPath gets the chosen path and the
-    // result is true; on cancel rPath is unchanged.
+    // may be null (a path, as the file system names it). On confirmation
+    // rPath gets the chosen path, in the file system's bytes, and the result
+    // is true; on cancel rPath is unchanged.
     // REQUIRES: OPEN <= nMode <= SELECT
     static bool Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
                        const char* pszInitialDir, CPath& rPath);

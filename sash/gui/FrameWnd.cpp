@@ -98,7 +98,7 @@ private:
         CStrArray astrFiles;
         for (const QUrl& oUrl : rData.urls())
             if (oUrl.isLocalFile())
-                astrFiles.Add(FromQString(oUrl.toLocalFile()));
+                astrFiles.Add(PathFromQString(oUrl.toLocalFile()));
         return astrFiles;
     }
 

@@ -2,8 +2,8 @@
 
 #include "sash/gui/StatusBar.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 namespace
 {
@@ -54,6 +54,8 @@ void CLongWork::Step(uint64_t nDone, uint64_t nTotal)
 {
     if (!m_bShown && std::chrono::steady_clock::now() - m_tStart < s_tDelay)
         return;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;   // nothing to show it on
     if (!m_bShown)
         Show();
     const int nPercent = nTotal == 0 ? -1 : static_cast<int>(std::min<uint64_t>(nDone, nTotal) * 100 / nTotal);

@@ -4,7 +4,8 @@
 // work's name and how far it has got. The windows are painted as it goes, so
 // the program never sits blank. Everything it showed goes when it ends. It
 // refers to the status bar its frame named (the frame owns it) and holds
-// only its own texts.
+// only its own texts. Without a toolkit application that has a screen (a
+// tool or a benchmark that opens a document) it shows nothing at all.
 #pragma once
 
 #include "sash/core/String.h"

@@ -2,6 +2,7 @@
 
 #include "sash/core/Debug.h"
 #include "sash/core/IniFile.h"
+#include "sash/core/Path.h"
 #include "sash/gui/Menu.h"
 
 namespace
@@ -46,7 +47,12 @@ void CMRUList::UpdateMenu(CMenu& rMenu, int iFirstCmdID) const
         strText.Format("&%d ", i + 1);
         const bool bHasPath = i < Count();
         if (bHasPath)
-            strText += m_astrFiles[i];
+        {
+            // A '&' of the path is shown, not taken as the item's key.
+            CString strShown = CPath::DisplayText(m_astrFiles[i]);
+            strShown.Replace('&', "&&");
+            strText += strShown;
+        }
         rMenu.ItemText(iFirstCmdID + i, strText);
         rMenu.EnableItem(iFirstCmdID + i, bHasPath);
     }

@@ -1,7 +1,8 @@
 // CMRUList: the recently used files, most recent first, at most m_nMaxFiles
 // of them; kept in section "MRU" of the settings file under the keys "1"
 // upwards and shown as the numbered commands of the File menu. Owns its
-// copies of the paths.
+// copies of the paths, which are the file system's bytes, kept and stored
+// as they are and decoded only for the menu.
 #pragma once
 
 #include "sash/core/StrArray.h"

@@ -41,12 +41,17 @@ CPrinter::CPrinter(const char* pszDevice, const char* pszDriver, const char* psz
 {
 }
 
+CString CPrinter::Port() const
+{
+    return IsPdf() ? CPath::DisplayText(m_strPort) : m_strPort;
+}
+
 void CPrinter::Configure(QPrinter& rPrinter) const
 {
     if (IsPdf())
     {
         rPrinter.setOutputFormat(QPrinter::PdfFormat);
-        rPrinter.setOutputFileName(ToQString(m_strPort));
+        rPrinter.setOutputFileName(PathToQString(m_strPort));
     }
     else
     {
@@ -80,7 +85,7 @@ bool CPrinter::Select(const CWnd& rParent)
     if (oDialog.exec() != QDialog::Accepted)
         return false;
     if (oPrinter.outputFormat() == QPrinter::PdfFormat)
-        *this = CPrinter(PDF_DRIVER, PDF_DRIVER, FromQString(oPrinter.outputFileName()));
+        *this = CPrinter(PDF_DRIVER, PDF_DRIVER, PathFromQString(oPrinter.outputFileName()));
     else
     {
         const QPrinterInfo oInfo(oPrinter);

@@ -1,8 +1,8 @@
 // CPrinter: the printer the program prints on, as three texts: the device
 // (the printer's name), the driver (its make and model, or the print system)
 // and the port (its location, or its queue). A PDF file is a printer too: the
-// driver PDF_DRIVER and the file's path as port. All three are empty when
-// there is no printer.
+// driver PDF_DRIVER and the file's path as port, in the file system's bytes.
+// All three are empty when there is no printer.
 #pragma once
 
 #include "sash/core/String.h"
@@ -21,7 +21,8 @@ public:
 
     const CString& Device() const { return m_strDevice; }
     const CString& Driver() const { return m_strDriver; }
-    const CString& Port() const { return m_strPort; }
+    // The port as it is shown: a PDF file's path decoded into the program's text.
+    CString Port() const;
     bool IsPdf() const { return m_strDriver == PDF_DRIVER; }
 
     // Shows the print set-up dialog for this printer, owned by rParent; when
@@ -35,5 +36,5 @@ public:
 private:
     CString m_strDevice;   // the printer's name
     CString m_strDriver;   // make and model, print system, or PDF_DRIVER
-    CString m_strPort;     // location, queue, or the PDF file's path
+    CString m_strPort;     // location, queue, or the PDF file's path (the file system's bytes)
 };

@@ -2,6 +2,7 @@
 
 #include "sash/core/CodePage.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -34,4 +35,14 @@ CString FromQString(const QString& strText)
         strBytes += (nByte <= 0) ? '?' : static_cast<char>(nByte);
     }
     return CString(strBytes.c_str());
+}
+
+QString PathToQString(const char* pszPath)
+{
+    return pszPath != nullptr ? QFile::decodeName(pszPath) : QString();
+}
+
+CPath PathFromQString(const QString& strPath)
+{
+    return CPath(QFile::encodeName(strPath).constData());
 }

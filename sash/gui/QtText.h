@@ -1,8 +1,11 @@
-// The one place where the program's 8-bit text (Windows-1252) meets the
-// toolkit's Unicode strings. Every widget text passes through these two.
+// The one place where the program's 8-bit text (Windows-1252) and the
+// file system's names of files meet the toolkit's Unicode strings. Every
+// widget text passes through ToQString and FromQString; every path that a
+// file dialog, a drop or a printer's file hands over, or that is handed to
+// the toolkit to open, passes through PathToQString and PathFromQString.
 #pragma once
 
-#include "sash/core/String.h"
+#include "sash/core/Path.h"
 
 class QString;
 
@@ -10,3 +13,10 @@ class QString;
 QString ToQString(const char* pszText);
 // Encodes into Windows-1252; a character the code page cannot hold becomes '?'.
 CString FromQString(const QString& strText);
+
+// A path's bytes decoded as the toolkit reads names of files (UTF-8 on
+// Linux); null gives an empty string.
+QString PathToQString(const char* pszPath);
+// The toolkit's name of a file as the file system's bytes: every
+// character survives, whether or not the program's text could hold it.
+CPath PathFromQString(const QString& strPath);

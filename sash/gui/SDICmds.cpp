@@ -134,7 +134,7 @@ bool CSDICmds::FileClose()
         return true;
     if (pDoc->Modified())
     {
-        const int nAnswer = CApp::This().MainWnd().QueryMsg("Save changes to: %s?", pDoc->Path().c_str());
+        const int nAnswer = CApp::This().MainWnd().QueryMsg("Save changes to: %s?", pDoc->Path().DisplayText().c_str());
         if (nAnswer == IDCANCEL || (nAnswer == IDYES && !FileSave()))
             return false;
     }

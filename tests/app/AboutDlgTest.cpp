@@ -53,9 +53,9 @@ protected:
 TEST_F(AboutDlgTest, ShowsTheNameVersionAndMaker)
 {
 #ifdef NDEBUG
-    EXPECT_STREQ(CAboutDlg::VersionText(), "v1.0 Alpha #3");
+    EXPECT_STREQ(CAboutDlg::VersionText(), "1.0~alpha3");
 #else
-    EXPECT_STREQ(CAboutDlg::VersionText(), "v1.0 Alpha #3 [Debug]");
+    EXPECT_STREQ(CAboutDlg::VersionText(), "1.0~alpha3 [Debug]");
 #endif
     CAboutDlg oDlg;
     const int nResult = Run(oDlg, Parent(), [](QWidget* hDlg) {

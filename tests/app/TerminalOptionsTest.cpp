@@ -56,7 +56,7 @@ TEST(TerminalOptionsTest, VersionIsTheAboutBoxs)
     const Answer oAnswer = Ask({"--version"});
     EXPECT_TRUE(oAnswer.bAnswered);
     EXPECT_EQ(oAnswer.strOut, VersionLine());
-    EXPECT_EQ(oAnswer.strOut.rfind("pitchlore v1.0 Alpha #3", 0), 0u) << oAnswer.strOut;
+    EXPECT_EQ(oAnswer.strOut.rfind("pitchlore 1.0~alpha3", 0), 0u) << oAnswer.strOut;
 }
 
 TEST(TerminalOptionsTest, HelpNamesTheUsageAndTheOptions)
@@ -86,8 +86,8 @@ TEST(TerminalOptionsTest, AnythingElseStartsTheProgram)
     }
 }
 
-// With no display a toolkit application aborts: an answer here shows that
-// none was made.
+// With no display a toolkit application cannot start: an answer here shows
+// that none was made.
 TEST(TerminalOptionsTest, TheBuiltProgramAnswersWithoutADisplay)
 {
     CTempDir oDir;
@@ -105,5 +105,38 @@ TEST(TerminalOptionsTest, TheBuiltProgramAnswersWithoutADisplay)
             EXPECT_EQ(strText, VersionLine());
         else
             EXPECT_EQ(strText, Ask({"--help"}).strOut);
+    }
+}
+
+// Anything but the terminal's options needs a window: with no display, and
+// with one named that is not there, the program says so in one line and
+// ends with status 1, before it reads or writes any file.
+TEST(TerminalOptionsTest, TheBuiltProgramWithoutADisplaySaysItNeedsOne)
+{
+    CTempDir oDir;
+    const std::string strOut = oDir.File("out.txt");
+    const std::string strErr = oDir.File("err.txt");
+    const struct
+    {
+        const char* pszDisplay;   // the environment's display
+        const char* pszArgs;
+    } aCases[] = {
+        {"-u DISPLAY", ""},
+        {"-u DISPLAY", "--bogus"},
+        {"-u DISPLAY", "'My Club.tbk'"},
+        {"DISPLAY=:9999", ""},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(std::string(rCase.pszDisplay) + " " + rCase.pszArgs);
+        const std::string strCommand = std::string("cd '") + oDir.Path() + "' && env -u WAYLAND_DISPLAY " +
+                                       "-u QT_QPA_PLATFORM " + rCase.pszDisplay + " XDG_CONFIG_HOME='" + oDir.Path() +
+                                       "' '" + PITCHLORE_APP + "' " + rCase.pszArgs + " >'" + strOut + "' 2>'" +
+                                       strErr + "'";
+        const int nStatus = std::system(strCommand.c_str());
+        ASSERT_TRUE(WIFEXITED(nStatus));
+        EXPECT_EQ(WEXITSTATUS(nStatus), 1);
+        EXPECT_EQ(ReadAll(strOut), "");
+        EXPECT_EQ(ReadAll(strErr), "pitchlore: cannot start: it needs a graphical session, and no display was found\n");
     }
 }

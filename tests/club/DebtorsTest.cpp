@@ -88,6 +88,22 @@ TEST(DebtorsTest, AnItemIsUnpaidWhileItsFeeIsMoreThanWasPaid)
     }
 }
 
+TEST(DebtorsTest, EqualDebtsAreInTheOrderOfTheMembersNames)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    CRow& rTom = oData.AddMember("Tom", "Whitlock");
+    CRow& rSean = oData.AddMember("Se\xE1n", "\xD3 S\xFAilleabh\xE1in");   // Seán Ó Súilleabháin
+    CRow& rAnn = oData.AddMember("Ann", "Oakes");
+    oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rTom, 500, 0}, {&rSean, 500, 0}, {&rAnn, 500, 0}});
+    const CDebtors oDebtors(oDB);
+    ASSERT_EQ(oDebtors.Debtors().size(), 3u);
+    EXPECT_EQ(oDebtors.Debtors()[0].pMember, &rSean);
+    EXPECT_EQ(oDebtors.Debtors()[1].pMember, &rAnn);
+    EXPECT_EQ(oDebtors.Debtors()[2].pMember, &rTom);
+    ExpectSound(oDB);
+}
+
 TEST(DebtorsTest, NobodyOwesInANewClub)
 {
     CTBKDB oDB;

@@ -55,6 +55,25 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
     EXPECT_FALSE(oReport.Table().Modified());   // the report's table is never a change
 }
 
+// Names with accents sort among their letters, not after the Z's.
+TEST(StatsReportTest, OwnersAreInTheOrderPeopleReadTheirNames)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    oData.AddMember("Tom", "Whitlock");
+    oData.AddMember("Se\xE1n", "\xD3 S\xFAilleabh\xE1in");   // Seán Ó Súilleabháin
+    oData.AddMember("Ann", "Oakes");
+    oData.AddMember("\xC9mile", "Evans");   // Émile
+    oData.AddMember("Emma", "evans");
+    CStatsReport oReport(oDB, CStatsReport::Kind::MEMBERS);
+    std::vector<std::string> vNames;
+    for (const std::vector<std::string>& rRow : Cells(oReport))
+        vNames.push_back(rRow[0]);
+    EXPECT_EQ(vNames, (std::vector<std::string>{"Evans, \xC9mile", "evans, Emma", "\xD3 S\xFAilleabh\xE1in, Se\xE1n",
+                                                "Oakes, Ann", "Whitlock, Tom", "Total"}));
+    ExpectSound(oDB);
+}
+
 TEST(StatsReportTest, FixturesShowDateMatchAndResult)
 {
     CTBKDB oDB;

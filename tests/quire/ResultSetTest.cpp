@@ -70,6 +70,18 @@ TEST_F(ResultSetTest, TextSortPutsNullsFirstAndIgnoresCase)
     EXPECT_STREQ(m_oMembers.Row(0)[CMembers::FIRST].GetString(), "b");
 }
 
+// Names sort as people read them: case and accents set aside, so that "Ó"
+// is among the O's and "é" among the e's, not after the Z's.
+TEST_F(ResultSetTest, TextSortSetsCaseAndAccentsAsideFirst)
+{
+    for (const char* pszLast : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "Oakes", "\xE9mile", "Evans", "zoe"})
+        Member("x", pszLast);
+    CResultSet oSet = m_oMembers.Select();
+    oSet.OrderBy(CMembers::LAST, CSortOrder::ASCENDING);
+    EXPECT_EQ(Texts(oSet, CMembers::LAST),
+              (std::vector<std::string>{"\xE9mile", "Evans", "\xD3 S\xFAilleabh\xE1in", "Oakes", "Whitlock", "zoe"}));
+}
+
 TEST_F(ResultSetTest, SecondKeyOrdersOnlyWithinTheFirst)
 {
     Member("Ann", "Lee");
@@ -168,6 +180,20 @@ TEST_F(ResultSetTest, DistinctFoldsCaseAndSortsNullFirst)
     EXPECT_TRUE(vValues[0].m_bNull);
     EXPECT_STREQ(vValues[1].m_pszValue, "Goals");
     EXPECT_STRCASEEQ(vValues[2].m_pszValue, "played");
+}
+
+// Texts that differ only in case stay together under the sort, with texts
+// that differ in an accent beside them (the column's own equality knows no
+// accents): each is counted once.
+TEST_F(ResultSetTest, DistinctKeepsTheColumnsOwnEquality)
+{
+    for (const char* pszFirst : {"Played", "Pl\xE0yed", "played", "Pl\xC0yed", "PLAYED", "pl\xE0yed"})
+        Member(pszFirst, "x");
+    const CValueArray vValues = m_oMembers.Select().Distinct(CMembers::FIRST);
+    ASSERT_EQ(vValues.size(), 3u);
+    EXPECT_STRCASEEQ(vValues[0].m_pszValue, "played");
+    EXPECT_STREQ(vValues[1].m_pszValue, "Pl\xC0yed");
+    EXPECT_STRCASEEQ(vValues[2].m_pszValue, "pl\xE0yed");
 }
 
 TEST_F(ResultSetTest, GroupByCutsRunsOfEqualValues)

@@ -5,8 +5,10 @@
 #include "quire/Row.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/FolderNames.h"
 #include "support/TempDir.h"
 #include "tools/CliRun.h"
 #include "tools/ClubSQL.h"
@@ -121,7 +123,7 @@ TEST_F(CCliTest, VersionIsTheProgramsVersion)
     const CRun oRun = Run("--version");
     EXPECT_EQ(oRun.nExit, 0);
     EXPECT_EQ(oRun.strOut, std::string("pitchlore-cli ") + PITCHLORE_VERSION_TEXT + "\n");
-    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli v1.0 Alpha #3", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(oRun.strOut.rfind("pitchlore-cli 1.0~alpha3", 0), 0u) << oRun.strOut;
     EXPECT_EQ(oRun.strErr, "");
     EXPECT_NE(Run("--help").strOut.find("--version"), std::string::npos);
 }
@@ -571,5 +573,59 @@ TEST_F(CCliLongTextTest, ATextFarTooLongForItsColumnIsNotCopied)
     const long nExtraKiB = oLong.nPeakKiB - oShort.nPeakKiB;
     EXPECT_LT(nExtraKiB, LENGTH * 3 / 2 / 1024) << "the long text took " << nExtraKiB << " KiB more";
 #endif
+}
+
+// What the tool writes is in the terminal's encoding: UTF-8 under a UTF-8
+// locale, and under the C locale too, which promises nothing but ASCII.
+TEST_F(CCliTest, NamesAreWrittenInTheTerminalsEncoding)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strCsv = m_oDir.File("squad.csv");
+    WriteAll(strCsv,
+             "First name,Last name\n\xC3\x89mile,Caf\xC3\xA9\nZo\xC3\xAB,\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in\n");
+    for (const char* pszLocale : {"LC_ALL=C.UTF-8 ", "LC_ALL=C "})
+    {
+        SCOPED_TRACE(pszLocale);
+        const CRun oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub), pszLocale);
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_TRUE(CCodePage::IsUtf8(oRun.strOut)) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("\xC3\x89mile"), std::string::npos) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("Caf\xC3\xA9"), std::string::npos) << oRun.strOut;
+        EXPECT_NE(oRun.strOut.find("\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in"), std::string::npos) << oRun.strOut;
+    }
+    ASSERT_EQ(Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply").nExit, 0);
+    const CRun oDump = Run("dump " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+    ASSERT_EQ(oDump.nExit, 0) << oDump.strErr;
+    EXPECT_TRUE(CCodePage::IsUtf8(oDump.strOut));
+    EXPECT_NE(oDump.strOut.find("\xC3\x89mile"), std::string::npos);
+    EXPECT_NE(oDump.strOut.find("Zo\xC3\xAB"), std::string::npos);
+}
+
+// A path argument is the file system's own bytes; a message shows it as the
+// program's text shows a path, in the terminal's encoding.
+TEST_F(CCliTest, ClubsInFoldersOfAnyNameAreMadeCheckedAndImportedInto)
+{
+    for (const FolderName& rFolder : FOLDER_NAMES)
+    {
+        SCOPED_TRACE(rFolder.pszTest);
+        const std::string strFolder = m_oDir.File(rFolder.pszName);
+        ASSERT_TRUE(std::filesystem::create_directory(strFolder));
+        const std::string strClub = strFolder + "/" + rFolder.pszName + ".tbk";
+        CRun oRun = Run("demo " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        oRun = Run("check " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strOut << oRun.strErr;
+        const std::string strCsv = strFolder + "/squad.csv";
+        WriteAll(strCsv, "First name,Last name\nAnn,Newcombe\n");
+        oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply", "LC_ALL=C.UTF-8 ");
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        const std::string strShown =
+            CCodePage::ToUtf8(m_oDir.Path() + "/" + rFolder.pszDisplay + "/" + rFolder.pszDisplay + ".tbk");
+        EXPECT_EQ(oRun.strOut.substr(oRun.strOut.find("Imported")), "Imported 1 members into " + strShown + ".\n");
+        oRun = Run("demo " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_EQ(oRun.strErr, "pitchlore-cli: " + strShown + " already exists; use demo --force to replace it\n");
+        EXPECT_EQ(Run("check " + Quoted(strClub)).nExit, 0);
+    }
 }
 }   // namespace

@@ -1,5 +1,6 @@
 #include "app/views/common/TableGrid.h"
 
+#include "app/club/Display.h"
 #include "app/views/common/GridCallbacks.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
@@ -140,10 +141,7 @@ int CTableGrid::CompareRows(const CRow& rRow1, const CRow& rRow2)
 int CTableGrid::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) const
 {
     GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
-    const int nField = m_pColumns[nColumn].nField;
-    if (rRow1[nField].Column().StgType() == QRST_STRING)
-        return CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
-    return rRow1[nField].Compare(rRow2[nField]);
+    return CompareField(rRow1, rRow2, m_pColumns[nColumn].nField);
 }
 
 void CTableGrid::SortBy(int nColumn)
@@ -174,8 +172,7 @@ int CTableGrid::Compare(const CRow& rRow1, const CRow& rRow2)
 {
     if (m_pCallbacks != nullptr)
         return m_pCallbacks->Compare(rRow1, rRow2);
-    const int nField = m_pColumns[0].nField;
-    return rRow1[nField].Compare(rRow2[nField]);
+    return CompareField(rRow1, rRow2, m_pColumns[0].nField);
 }
 
 void CTableGrid::GetCellText(CString& rText, int nColumn, const CRow& rRow)

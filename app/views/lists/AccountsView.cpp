@@ -43,7 +43,7 @@ CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CAccounts::NAME);
+    return CompareNames(rRow1, rRow2, CAccounts::NAME);
 }
 
 void CAccountsView::OnAdd()

@@ -1,5 +1,6 @@
 #include "app/views/lists/GridViewDlg.h"
 
+#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
@@ -284,10 +285,7 @@ int CGridViewDlg::CompareRows(const CRow& rRow1, const CRow& rRow2)
 int CGridViewDlg::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     GUARD((nColumn >= 0) && (nColumn < m_nColumns), 0);
-    const int nField = m_pColumns[nColumn].nField;
-    if (rRow1[nField].Column().StgType() == QRST_STRING)
-        return CompareNoCase(rRow1, rRow2, nField);
-    return rRow1[nField].Compare(rRow2[nField]);
+    return CompareField(rRow1, rRow2, m_pColumns[nColumn].nField);
 }
 
 bool CGridViewDlg::IsPinned(const CRow& /*rRow*/) const
@@ -597,14 +595,6 @@ void CGridViewDlg::OnCsvImport()
 const char* CGridViewDlg::YesNo(const CRow& rRow, int nField)
 {
     return rRow[nField].GetBool() ? "Yes" : "No";
-}
-
-int CGridViewDlg::CompareNoCase(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField)
-{
-    const int nOrder = CString(rRow1[nField].GetString()).Compare(rRow2[nField].GetString(), true);
-    if ((nOrder != 0) || (nThenField < 0))
-        return nOrder;
-    return CompareNoCase(rRow1, rRow2, nThenField);
 }
 
 int CGridViewDlg::CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)

@@ -198,9 +198,6 @@ protected:
     void RefreshCmds();
     // The "Yes"/"No" of a bool field.
     static const char* YesNo(const CRow& rRow, int nField);
-    // Texts of the rows' fields compared without regard to case; on a tie
-    // the texts of nThenField, when one is given.
-    static int CompareNoCase(const CRow& rRow1, const CRow& rRow2, int nField, int nThenField = -1);
     // Dates (or any time values) of the rows' fields, earlier first.
     static int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField);
 

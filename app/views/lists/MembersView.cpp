@@ -9,6 +9,7 @@
 #include "app/views/transfer/MailOut.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
+#include "sash/core/Collation.h"
 
 #include <iterator>
 
@@ -89,7 +90,7 @@ CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
+    return CompareNames(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
 int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
@@ -99,8 +100,8 @@ int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow
     case COL_NAME:
         return Compare(rRow1, rRow2);
     case COL_AVAILABLE:
-        return GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE)
-            .Compare(GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE), true);
+        return CCollation::Compare(GetCellText(nColumn, rRow1, CMembers::IS_AVAILABLE),
+                                   GetCellText(nColumn, rRow2, CMembers::IS_AVAILABLE));
     default:
         return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
     }

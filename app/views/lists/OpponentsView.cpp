@@ -63,13 +63,13 @@ CString COpponentsView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int COpponentsView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, COpponents::NAME);
+    return CompareNames(rRow1, rRow2, COpponents::NAME);
 }
 
 int COpponentsView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
 {
     if (nColumn == COL_SECRETARY)
-        return CompareNoCase(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
+        return CompareNames(rRow1, rRow2, COpponents::SURNAME, COpponents::FORENAME);
     return CGridViewDlg::CompareColumn(nColumn, rRow1, rRow2);
 }
 

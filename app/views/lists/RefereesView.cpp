@@ -56,7 +56,7 @@ CString CRefereesView::GetCellText(int nColumn, const CRow& rRow, int nField)
 
 int CRefereesView::Compare(const CRow& rRow1, const CRow& rRow2)
 {
-    return CompareNoCase(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
+    return CompareNames(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
 }
 
 int CRefereesView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)

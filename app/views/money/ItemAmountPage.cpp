@@ -4,6 +4,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/core/Collation.h"
 #include "sash/core/Debug.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void CItemAmountPage::FillList()
     for (int n = 0; n < m_rLines.RowCount(); ++n)
         vEntries.push_back({LineTexts(m_rLines.Row(n)), n});
     std::stable_sort(vEntries.begin(), vEntries.end(),
-                     [](const Entry& a, const Entry& b) { return a.vTexts[0].Compare(b.vTexts[0], true) < 0; });
+                     [](const Entry& a, const Entry& b) { return CCollation::Compare(a.vTexts[0], b.vTexts[0]) < 0; });
     for (const Entry& rEntry : vEntries)
     {
         const int nItem = m_lvLines.InsertItem(m_lvLines.ItemCount(), rEntry.vTexts[0]);

@@ -5,6 +5,7 @@
 #include "app/views/sheets/SheetRsc.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/Collation.h"
 #include "sash/gui/DlgTemplates.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void CFixturePage::FillSideList(CComboBox& rList, int nColumn)
     if (!strStored.Empty() && (std::find(vSides.begin(), vSides.end(), strStored) == vSides.end()))
         vSides.push_back(strStored);
     std::stable_sort(vSides.begin(), vSides.end(),
-                     [](const CString& str1, const CString& str2) { return str1.Compare(str2, true) < 0; });
+                     [](const CString& str1, const CString& str2) { return CCollation::Compare(str1, str2) < 0; });
     const CClubDetails& oDetails = m_oDB.m_oClubDetails;
     const CString strClub = (oDetails.RowCount() > 0) ? oDetails.Row(0)[CClubDetails::NAME].GetString() : "";
     if (!strClub.Empty())

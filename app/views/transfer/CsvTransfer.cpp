@@ -77,7 +77,8 @@ bool CCsvTransfer::Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind)
     {
         if (!oImport.Prepare(CFileBytes::Read(strPath)))
         {
-            rParent.AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.c_str(), oImport.Error().c_str());
+            rParent.AlertMsg("The file cannot be imported:\n\n%s\n\n%s", strPath.DisplayText().c_str(),
+                             oImport.Error().c_str());
             return false;
         }
     }
@@ -86,7 +87,7 @@ bool CCsvTransfer::Import(CWnd& rParent, CTBKDB& rDB, CCsvImport::Kind eKind)
         rParent.AlertMsg("%s", e.ErrorText().c_str());
         return false;
     }
-    CCsvPreviewDlg oPreview(oImport, strPath.FileName().c_str());
+    CCsvPreviewDlg oPreview(oImport, CPath::DisplayText(strPath.FileName()).c_str());
     if (oPreview.RunModal(rParent) != IDOK)
         return false;
     oImport.Apply();

@@ -56,5 +56,5 @@ bool CListFileTransfer::Read(CWnd& rParent, const CTable& rTable, CTable& rScrat
     // Nothing of the list is lost without the user's word.
     return (rTable.RowCount() == 0) ||
            (rParent.QueryMsg("Replace the %d %s in the list with the %d in %s?", rTable.RowCount(), pszNoun,
-                             rScratch.RowCount(), strPath.FileName().c_str()) == IDYES);
+                             rScratch.RowCount(), CPath::DisplayText(strPath.FileName()).c_str()) == IDYES);
 }

@@ -6,6 +6,7 @@
 #include "quire/sql/postgres/PostgresCursor.h"
 #include "quire/sql/postgres/PostgresParams.h"
 #include "quire/sql/postgres/PostgresTypes.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
 
 #include <libpq-fe.h>
@@ -16,12 +17,13 @@
 namespace
 {
 // libpq's messages end in a line feed.
+// The server's message (UTF-8, the connection's encoding) as the program's text.
 CString Trimmed(const char* pszMessage)
 {
     std::string strText = pszMessage ? pszMessage : "";
     while (!strText.empty() && (strText.back() == '\n' || strText.back() == ' '))
         strText.pop_back();
-    return CString(strText.c_str());
+    return CString(CCodePage::FromUtf8(strText).c_str());
 }
 
 // The server's notices (a table dropped, a transaction not open) are not

@@ -5,9 +5,20 @@
 #include "quire/SQLException.h"
 #include "quire/sql/sqlite/SQLiteCursor.h"
 #include "quire/sql/sqlite/SQLiteParams.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Path.h"
 
 #include <sqlite3.h>
+
+namespace
+{
+// SQLite's message (UTF-8) as the program's text.
+CString Text(const char* pszMessage)
+{
+    return CString(CCodePage::FromUtf8(pszMessage != nullptr ? pszMessage : "").c_str());
+}
+}   // namespace
 
 void CSQLiteFinalize::operator()(sqlite3_stmt* pStmt) const
 {
@@ -21,8 +32,8 @@ CSQLiteSource::CSQLiteSource(const char* pszPath, bool bCreate) : m_pDB(nullptr)
     if (nResult != SQLITE_OK)
     {
         CString strText;
-        strText.Format("Cannot open the SQLite database \"%s\": %s", pszPath,
-                       m_pDB ? sqlite3_errmsg(m_pDB) : sqlite3_errstr(nResult));
+        strText.Format("Cannot open the SQLite database \"%s\": %s", CPath::DisplayText(pszPath).c_str(),
+                       Text(m_pDB ? sqlite3_errmsg(m_pDB) : sqlite3_errstr(nResult)).c_str());
         sqlite3_close(m_pDB);
         m_pDB = nullptr;
         throw CSQLException(CSQLException::CONNECT_ERROR, strText);
@@ -42,7 +53,8 @@ CSQLiteSource::CSQLiteSource(const char* pszPath, bool bCreate) : m_pDB(nullptr)
     catch (const CSQLException& e)
     {
         CString strText;
-        strText.Format("Cannot open the SQLite database \"%s\": %s", pszPath, static_cast<const char*>(e.ErrorText()));
+        strText.Format("Cannot open the SQLite database \"%s\": %s", CPath::DisplayText(pszPath).c_str(),
+                       static_cast<const char*>(e.ErrorText()));
         sqlite3_close(m_pDB);
         m_pDB = nullptr;
         throw CSQLException(CSQLException::CONNECT_ERROR, strText);
@@ -57,7 +69,7 @@ CSQLiteSource::~CSQLiteSource()
 void CSQLiteSource::Fail(const char* pszStatement) const
 {
     CString strText;
-    strText.Format("%s (in: %.200s)", sqlite3_errmsg(m_pDB), pszStatement);
+    strText.Format("%s (in: %.200s)", Text(sqlite3_errmsg(m_pDB)).c_str(), pszStatement);
     CString strCode;
     strCode.Format("%d", sqlite3_extended_errcode(m_pDB));
     throw CODBCException(strText, strCode);

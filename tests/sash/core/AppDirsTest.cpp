@@ -27,11 +27,12 @@ CAppDirs::Environment UnwritableExe(const CTempDir& rTemp, const char* pszConfig
 TEST(AppDirsTest, AWritableExecutableDirectoryHoldsTheSettings)
 {
     CTempDir oTemp;
-    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody"};
+    const CAppDirs::Environment oEnv{CPath(oTemp.Path().c_str()), "/elsewhere", "/home/nobody", {}, "/elsewhere/state"};
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.Path());
     EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), oTemp.File("Pitchlore.ini"));
     EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oTemp.File("TraceLog.txt"));
     EXPECT_FALSE(IsDirectory("/elsewhere/Pitchlore"));
+    EXPECT_FALSE(IsDirectory("/elsewhere/state/Pitchlore"));
 }
 
 // An installed program shares its "bin" folder with others; run by root,
@@ -46,7 +47,7 @@ TEST(AppDirsTest, AnInstalledProgramsWritableBinFolderIsNotItsOwn)
         SCOPED_TRACE(strBin);
         const CAppDirs::Environment oEnv{CPath(strBin.c_str()), "", strHome.c_str()};
         EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), strHome + "/.config/Pitchlore");
-        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.config/Pitchlore/TraceLog.txt");
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), strHome + "/.local/state/Pitchlore/TraceLog.txt");
     }
     // A writable folder of the program's own, even one holding "bin" higher up, stays.
     const std::string strOwn = oTemp.File("bin") + "/pitchlore";
@@ -82,11 +83,44 @@ TEST(AppDirsTest, OtherwiseTheUserConfigDirectoryIsUsedAndCreated)
     }
 }
 
+// The trace log is state, not configuration: an installed program keeps it
+// in the user's state directory, on the same terms as the settings.
+TEST(AppDirsTest, AnInstalledProgramsTraceLogGoesToTheUserStateDirectory)
+{
+    CTempDir oTemp;
+    const std::string strState = oTemp.File("state");
+    const std::string strHome = oTemp.File("home");
+    const std::string strConfig = oTemp.File("config");
+    struct Case
+    {
+        const char* pszName;
+        std::string strStateHome;
+        std::string strExpected;
+    };
+    const Case aCases[] = {
+        {"state home set", strState, strState + "/Pitchlore"},
+        {"state home with trailing separator", strState + "/", strState + "/Pitchlore"},
+        {"state home unset", "", strHome + "/.local/state/Pitchlore"},
+        {"relative state home ignored", "relative/state", strHome + "/.local/state/Pitchlore"},
+    };
+    for (const Case& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CAppDirs::Environment oEnv = UnwritableExe(oTemp, strConfig.c_str(), strHome.c_str());
+        oEnv.strStateHome = oCase.strStateHome.c_str();
+        EXPECT_EQ(std::string(CAppDirs::TraceLogDir(oEnv)), oCase.strExpected);
+        EXPECT_TRUE(IsDirectory(oCase.strExpected));
+        EXPECT_EQ(std::string(CAppDirs::TraceLogFile(oEnv)), oCase.strExpected + "/TraceLog.txt");
+        EXPECT_EQ(std::string(CAppDirs::SettingsFile(oEnv)), strConfig + "/Pitchlore/Pitchlore.ini");
+    }
+}
+
 TEST(AppDirsTest, WithoutAnyHomeTheExecutableDirectoryStays)
 {
     CTempDir oTemp;
     const CAppDirs::Environment oEnv = UnwritableExe(oTemp, "", "");
     EXPECT_EQ(std::string(CAppDirs::SettingsDir(oEnv)), oTemp.File("no-such-dir"));
+    EXPECT_EQ(std::string(CAppDirs::TraceLogDir(oEnv)), oTemp.File("no-such-dir"));
 }
 
 // A run that names a folder for its settings (a test, a second set of
@@ -123,12 +157,14 @@ TEST(AppDirsTest, SystemEnvironmentReadsTheProcess)
         {"relative/run", strCurrent + "/relative/run"},   // the folder it names at the start
     };
     const CEnvScope oConfig("XDG_CONFIG_HOME", "/cfg/here");
+    const CEnvScope oState("XDG_STATE_HOME", "/state/here");
     for (const auto& rCase : aCases)
     {
         SCOPED_TRACE(rCase.pszRunDir != nullptr ? rCase.pszRunDir : "unset");
         const CEnvScope oRunDir(CAppDirs::SETTINGS_DIR_VARIABLE, rCase.pszRunDir);
         const CAppDirs::Environment oEnv = CAppDirs::SystemEnvironment();
         EXPECT_STREQ(oEnv.strConfigHome, "/cfg/here");
+        EXPECT_STREQ(oEnv.strStateHome, "/state/here");
         EXPECT_STREQ(oEnv.strExeDir, CPath::ApplicationDir());
         EXPECT_FALSE(oEnv.strHome.Empty());
         EXPECT_EQ(std::string(oEnv.strRunDir), rCase.strExpected);

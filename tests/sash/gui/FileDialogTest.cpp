@@ -2,18 +2,21 @@
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
+#include "support/FolderNames.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 
 #include <fstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 TEST(FileDialogTest, FilterPairsBecomeTheToolkitsFilter)
 {
@@ -151,4 +154,40 @@ TEST(FileDialogTest, RealDialogsReturnTheChosenPath)
     strPath = "/unchanged";
     EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "tst", nullptr, strPath));
     EXPECT_STREQ(strPath, "/unchanged");
+}
+
+// The real dialog, opened in a folder of each name, hands back the file
+// system's own bytes of the file chosen there.
+TEST(FileDialogTest, RealDialogsInFoldersOfAnyNameReturnTheFileSystemsBytes)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    CTempDir oDir;
+    static const char FILTER[] = "Test Files (*.tst)\0*.tst\0";
+    for (const FolderName& rFolder : FOLDER_NAMES)
+    {
+        SCOPED_TRACE(rFolder.pszTest);
+        const std::string strFolder = oDir.File(rFolder.pszName);
+        ASSERT_EQ(mkdir(strFolder.c_str(), 0755), 0);
+        const std::string strExisting = strFolder + "/" + rFolder.pszName + ".tst";
+        std::ofstream(strExisting) << "x";
+
+        CPath strPath;
+        AnswerDialog(QFile::decodeName(strExisting.c_str()));
+        EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "tst", strFolder.c_str(), strPath));
+        EXPECT_EQ(std::string(strPath), strExisting);
+
+        // A name typed in the folder the dialog opened in.
+        QString strDirShown;
+        QTimer::singleShot(0, [&strDirShown] {
+            auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDialog, nullptr);
+            strDirShown = pDialog->directory().absolutePath();
+            pDialog->selectFile(QStringLiteral("new"));
+            QMetaObject::invokeMethod(pDialog, "accept");
+        });
+        EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "tst", strFolder.c_str(), strPath));
+        EXPECT_EQ(strDirShown, QFile::decodeName(strFolder.c_str()));
+        EXPECT_EQ(std::string(strPath), strFolder + "/new.tst");
+    }
 }

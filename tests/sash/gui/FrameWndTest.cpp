@@ -1,12 +1,14 @@
 #include "SDITestApp.h"
 #include "support/EventLoop.h"
 
+#include "support/FolderNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace sditest;
 
@@ -232,6 +235,30 @@ TEST_F(FrameWndTest, ThreeDroppedFilesOpenOnlyTheFirst)
     EXPECT_STREQ(oApp.Doc()->Path(), vPaths[0].c_str());
     EXPECT_EQ(oApp.m_oCmds.MRUList().Count(), 1);
     EXPECT_TRUE(oDrop.isAccepted());
+}
+
+TEST_F(FrameWndTest, AFileDroppedFromAFolderOfAnyNameOpens)
+{
+    for (const FolderName& rFolder : FOLDER_NAMES)
+    {
+        SCOPED_TRACE(rFolder.pszTest);
+        const std::string strFolder = m_oDir.File(rFolder.pszName);
+        ASSERT_EQ(mkdir(strFolder.c_str(), 0755), 0);
+        const std::string strPath = strFolder + "/" + rFolder.pszName + ".tst";
+        WriteDoc(strPath);
+        CTestSDIApp oApp;
+        oApp.OpenFrame();
+        QMimeData oData;
+        oData.setUrls({QUrl::fromLocalFile(QFile::decodeName(strPath.c_str()))});
+        QDragEnterEvent oEnter(QPoint(100, 100), Qt::CopyAction, &oData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(oApp.m_oFrame.Handle(), &oEnter);
+        QDropEvent oDrop(QPointF(100, 100), Qt::CopyAction, &oData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(oApp.m_oFrame.Handle(), &oDrop);
+        ASSERT_NE(oApp.Doc(), nullptr);
+        EXPECT_STREQ(oApp.Doc()->Path(), strPath.c_str());
+        EXPECT_STREQ(oApp.m_oCmds.MRUList().Path(0), strPath.c_str());
+        ProcessEvents();
+    }
 }
 
 TEST_F(FrameWndTest, CloseAskedYesDestroysTheWindowAndEndsTheLoop)

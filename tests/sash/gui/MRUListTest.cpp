@@ -104,19 +104,39 @@ TEST(MRUListTest, MenuShowsEachPathAfterItsNumberAndEnablesOnlyThose)
     EXPECT_FALSE(oMenu.IsItemEnabled(109));
 }
 
+// The menu shows a path as the program's text shows it, every '&' of it as
+// itself; the list keeps the file system's bytes.
+TEST(MRUListTest, MenuShowsThePathDecodedWithItsAmpersands)
+{
+    QtApp();
+    CResources::AddMenu(50, FILE_MENU);
+    CFrameMenu oMenu;
+    oMenu.LoadRsc(50);
+    CMRUList oList(4);
+    oList.Add("/clubs/Smith & Sons/club.tbk");
+    oList.Add("/clubs/Zo\xC3\xAB/\xE6\x97\xA5\xE6\x9C\xAC.tbk");   // Zoë/日本.tbk
+    oList.UpdateMenu(oMenu, 106);
+    const CMenu oFile = oMenu.Popup(0);
+    EXPECT_STREQ(oFile.ItemText(1), "&1 /clubs/Zo\xEB/??.tbk");
+    EXPECT_STREQ(oFile.ItemText(2), "&2 /clubs/Smith && Sons/club.tbk");
+    EXPECT_STREQ(oList.Path(0), "/clubs/Zo\xC3\xAB/\xE6\x97\xA5\xE6\x9C\xAC.tbk");
+}
+
 TEST(MRUListTest, SavedPathsLoadBackInOrderAndWhole)
 {
     CTempDir oDir;
     CIniFile oIni(oDir.File("Pitchlore.ini").c_str());
     const std::string strLong = oDir.Path() + "/" + std::string(200, 'k') + ".tbk";
+    const std::string strFar = "/clubs/\xC5\x81\xC3\xB3\x64\xC5\xBA/\xE6\x97\xA5\xE6\x9C\xAC.tbk";   // Łódź/日本.tbk
     CMRUList oList(4);
     oList.Add("/clubs/b.tbk");
+    oList.Add(strFar.c_str());
     oList.Add(strLong.c_str());
     oList.Save(oIni);
 
     CMRUList oLoaded(4);
     oLoaded.Load(oIni);
-    EXPECT_EQ(Paths(oLoaded), (std::vector<std::string>{strLong, "/clubs/b.tbk"}));
+    EXPECT_EQ(Paths(oLoaded), (std::vector<std::string>{strLong, strFar, "/clubs/b.tbk"}));
     // Other entries keep their limit.
     EXPECT_EQ(std::string(oIni.ReadString("MRU", "1", "")).size(), 127u);
     EXPECT_EQ(std::string(oIni.ReadWholeString("MRU", "1", "")), strLong);

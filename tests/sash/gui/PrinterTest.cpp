@@ -6,6 +6,7 @@
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
+#include "support/FolderNames.h"
 #include "support/QtApp.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
@@ -105,6 +106,29 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
     EXPECT_LT(strText.find("Name"), nPageBreak);
     EXPECT_GT(strText.find("Jones, Ann"), nPageBreak);
     EXPECT_EQ(Count(strText, '\f'), 2) << "two pages";
+}
+
+// A PDF file's path is the file system's bytes: the file goes where they say,
+// and the port shows them decoded.
+TEST_F(PrinterTest, APdfFileIsPrintedIntoAFolderOfAnyName)
+{
+    for (const FolderName& rFolder : FOLDER_NAMES)
+    {
+        SCOPED_TRACE(rFolder.pszTest);
+        const std::string strFolder = m_oDir.File(rFolder.pszName);
+        ASSERT_EQ(mkdir(strFolder.c_str(), 0755), 0);
+        const std::string strPdf = strFolder + "/" + rFolder.pszName + ".pdf";
+        const CPrinter oPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str());
+        EXPECT_EQ(std::string(oPrinter.Port()),
+                  m_oDir.Path() + "/" + rFolder.pszDisplay + "/" + rFolder.pszDisplay + ".pdf");
+        CPrinterDC oDC(oPrinter);
+        ASSERT_TRUE(oDC.Start("Members"));
+        ASSERT_TRUE(oDC.StartPage());
+        oDC.TextOut(oDC.PrintableRect().left, oDC.PrintableRect().top, "Smith, John");
+        EXPECT_TRUE(oDC.EndPage());
+        EXPECT_TRUE(oDC.End());
+        EXPECT_NE(PdfText(strPdf).find("Smith, John"), std::string::npos);
+    }
 }
 
 TEST_F(PrinterTest, AbortedDocumentLeavesNoFile)

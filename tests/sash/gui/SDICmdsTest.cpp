@@ -4,6 +4,7 @@
 
 #include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
+#include "support/FolderNames.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace sditest;
@@ -461,3 +463,74 @@ TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
     EXPECT_EQ(Names(m_oDir.Path()), vKept);
     EXPECT_EQ(Bytes(strPath), DocBytes("v2"));
 }
+
+namespace
+{
+// A document in a folder whose name holds letters beyond ASCII.
+class SDIFolderTest : public SDICmdsTest, public testing::WithParamInterface<FolderName>
+{
+protected:
+    void SetUp() override { ASSERT_EQ(mkdir(m_strFolder.c_str(), 0755), 0); }
+
+    const std::string m_strFolder = m_oDir.File(GetParam().pszName);                    // the folder
+    const std::string m_strShown = m_oDir.Path() + "/" + GetParam().pszDisplay + "/";   // as it is shown
+};
+}   // namespace
+
+TEST_P(SDIFolderTest, OpenSaveSaveAsAndRecentFilesKeepThePathsBytes)
+{
+    const std::string strPath = m_strFolder + "/club.tst";
+    const std::string strCopy = m_strFolder + "/" + GetParam().pszName + ".tst";
+    WriteDoc(strPath, "Kirkby Athletic");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+
+    Answer(strPath);
+    oApp.m_oCmds.Execute(CMD_OPEN);
+    ASSERT_NE(oApp.TestDoc(), nullptr);
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "Kirkby Athletic");
+    EXPECT_EQ(Title(), "Pitchlore - [" + m_strShown + "club.tst]");
+
+    oApp.TestDoc()->Edit("Kirkby Athletic Reserves");
+    oApp.m_oCmds.Execute(CMD_SAVE);
+    EXPECT_EQ(Bytes(strPath), DocBytes("Kirkby Athletic Reserves"));
+
+    Answer(strCopy);
+    oApp.m_oCmds.Execute(CMD_SAVEAS);
+    EXPECT_EQ(Bytes(strCopy), DocBytes("Kirkby Athletic Reserves"));
+    EXPECT_STREQ(oApp.TestDoc()->Path(), strCopy.c_str());
+    EXPECT_EQ(Title(), "Pitchlore - [" + m_strShown + GetParam().pszDisplay + ".tst]");
+
+    // Both are listed as the file system names them and reopen from the menu.
+    ASSERT_EQ(oApp.m_oCmds.MRUList().Count(), 2);
+    EXPECT_STREQ(oApp.m_oCmds.MRUList().Path(0), strCopy.c_str());
+    EXPECT_STREQ(oApp.m_oCmds.MRUList().Path(1), strPath.c_str());
+    EXPECT_STREQ(oApp.m_oFrame.Menu()->Popup(0).ItemText(7), ("&2 " + m_strShown + "club.tst").c_str());
+    oApp.m_oCmds.Execute(CMD_MRU1 + 1);
+    EXPECT_STREQ(oApp.TestDoc()->Path(), strPath.c_str());
+    EXPECT_EQ(oApp.TestDoc()->m_strText, "Kirkby Athletic Reserves");
+    EXPECT_TRUE(CUiScript::Messages().empty());
+}
+
+TEST_P(SDIFolderTest, MessagesNameThePathAsItIsShown)
+{
+    WriteDoc(m_strFolder + "/club.tst", "A");
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    CUiScript::QueueMsgAnswer(IDOK);
+    EXPECT_FALSE(oApp.m_oCmds.OpenFile((m_strFolder + "/none.tst").c_str()));
+    EXPECT_EQ(LastMessage(), "Failed to open file:\n\n" + m_strShown + "none.tst\n\nThe file does not exist");
+
+    ASSERT_TRUE(oApp.m_oCmds.OpenFile((m_strFolder + "/club.tst").c_str()));
+    Answer(m_strFolder + "/club.tst");
+    CUiScript::QueueMsgAnswer(IDNO);
+    oApp.m_oCmds.Execute(CMD_SAVEAS);
+    EXPECT_EQ(LastMessage(), "The file already exists:\n\n" + m_strShown + "club.tst\n\nOverwrite?");
+    oApp.TestDoc()->Edit("B");
+    CUiScript::QueueMsgAnswer(IDNO);
+    oApp.m_oCmds.Execute(CMD_CLOSE);
+    EXPECT_EQ(LastMessage(), "Save changes to: " + m_strShown + "club.tst?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SDIFolderTest, testing::ValuesIn(FOLDER_NAMES),
+                         FolderTestName<testing::TestParamInfo<FolderName>>);

@@ -8,10 +8,17 @@
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
 
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +81,57 @@ TEST(SashMainTest, ToolkitOptionsAreRemovedBeforeTheCommandLineIsStored)
     EXPECT_EQ(CClipboardService::Installed(), nullptr) << "the service goes with the toolkit";
     EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the entry point's toolkit application is gone";
     CTraceLog::Uninstall();
+}
+
+// The command line names a file: its bytes are the system's own, whatever
+// the program's text could hold.
+TEST(SashMainTest, TheCommandLineKeepsTheSystemsBytes)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    CNoWindowApp oApp;
+    const std::string strPath = "/home/zo\xC3\xAB/\xE6\x97\xA5\xE6\x9C\xAC.tbk";   // /home/zoë/日本.tbk
+    std::vector<std::string> vArgs = {"pitchlore", "-platform", "offscreen", strPath};
+    std::vector<char*> vArgv;
+    for (std::string& strArg : vArgs)
+        vArgv.push_back(strArg.data());
+    vArgv.push_back(nullptr);
+    EXPECT_EQ(SashMain(static_cast<int>(vArgs.size()), vArgv.data()), 0);
+    EXPECT_EQ(oApp.m_strCmdLine2, strPath);
+    CTraceLog::Uninstall();
+}
+
+// With no display the toolkit cannot start: one line says so, and the
+// program ends with status 1, before anything of its own has started.
+TEST(SashMainTest, WithoutADisplayTheProgramSaysItNeedsOneAndEndsWithStatusOne)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    CTempDir oDir;
+    const std::string strErr = oDir.File("stderr.txt");
+    const char* const apszDisplays[] = {nullptr, ":9999"};   // none, and one that is not there
+    for (const char* pszDisplay : apszDisplays)
+    {
+        SCOPED_TRACE(pszDisplay != nullptr ? pszDisplay : "no DISPLAY");
+        const int nExit = CChildProcess::Run([&] {
+            if (std::freopen(strErr.c_str(), "w", stderr) == nullptr)
+                return 99;
+            unsetenv("QT_QPA_PLATFORM");
+            unsetenv("WAYLAND_DISPLAY");
+            if (pszDisplay != nullptr)
+                setenv("DISPLAY", pszDisplay, 1);
+            else
+                unsetenv("DISPLAY");
+            CNoWindowApp oApp;
+            std::string strName = "/usr/bin/pitchlore";
+            char* argv[] = {strName.data(), nullptr};
+            SashMain(1, argv);
+            return oApp.m_strCmdLine2.empty() ? 98 : 97;   // not reached
+        });
+        EXPECT_EQ(nExit, 1);
+        std::ifstream oErr(strErr);
+        std::stringstream oText;
+        oText << oErr.rdbuf();
+        EXPECT_EQ(oText.str(), "pitchlore: cannot start: it needs a graphical session, and no display was found\n");
+    }
 }
 
 TEST(SashMainTest, WindowsStillOpenAtTheEndGoBeforeTheToolkit)

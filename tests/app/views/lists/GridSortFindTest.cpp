@@ -440,6 +440,24 @@ TEST_F(GridSortFindTest, TextColumnsSortWithoutRegardToCase)
     EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"20/09/09", "06/09/09"}));
 }
 
+// Case and accents are set aside first: "\xD3 S\xFAilleabh\xE1in" is among
+// the O's and "\xC9vans" among the E's, not after the Z's.
+TEST_F(GridSortFindTest, NamesSortAsPeopleReadThem)
+{
+    Open();
+    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "Oakes", "\xC9vans"})
+        Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
+    Show(FIXTURES_VIEW);
+    Show(MEMBERS_VIEW);
+    const Texts vAscending = {"adams, Zoe", "Brown",      "\xC9vans", "\xD3 S\xFAilleabh\xE1in",
+                              "Oakes",      "Smith, Ann", "Whitlock"};
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0), vAscending);
+    ClickHeader(View(MEMBERS_VIEW), 0);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0), vAscending);
+    ClickHeader(View(MEMBERS_VIEW), 0);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 0), Texts(vAscending.rbegin(), vAscending.rend()));
+}
+
 TEST_F(GridSortFindTest, FixtureSheetOffersTheClubFirstAndDatesItsStatisticsByTheMatch)
 {
     Open();

@@ -17,6 +17,7 @@
 #include <QPrintPreviewWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -170,6 +171,39 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
                          }));
     // The printer chosen stays the program's printer.
     EXPECT_STREQ(m_oApp.App().Printer().Port(), Pdf().c_str());
+}
+
+// Printed to a PDF file in a folder whose name the program's text cannot
+// show: the file goes where its path's bytes say, the dialog shows the path
+// as the program shows one, and the names print in the order people read
+// them.
+TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
+{
+    Open();
+    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "\xC9vans"})
+        Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
+    View(MEMBERS_VIEW).OnShow();
+    const std::string strFolder = m_oDir.File("\xE6\x97\xA5\xE6\x9C\xAC");   // 日本
+    ASSERT_TRUE(std::filesystem::create_directory(strFolder));
+    const std::string strPdf = strFolder + "/list.pdf";
+    std::string strPortShown;
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
+        Click(hDlg, IDC_SELECT_PRINTER);
+        strPortShown = Label(hDlg, IDC_PRINTER_PORT);
+        Click(hDlg, IDOK);
+    });
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    EXPECT_EQ(strPortShown, m_oDir.Path() + "/?" "?/list.pdf");   // 日本, split from a trigraph
+    ASSERT_TRUE(Exists(strPdf));
+    const std::vector<Lines> vPages = CPdfReader::PageLines(strPdf);
+    ASSERT_EQ(vPages.size(), 1u);
+    const Lines vNames = {"adams, Zoe", "Brown",   "\xC3\x89vans", "\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in",
+                          "Smith, Ann", "Whitlock"};
+    ASSERT_EQ(vPages[0].size(), vNames.size() + 1);
+    for (size_t n = 0; n < vNames.size(); ++n)
+        EXPECT_EQ(vPages[0][n + 1].rfind(vNames[n], 0), 0u) << vPages[0][n + 1];
 }
 
 // A list the find box narrows prints the rows it shows, and the dialog says

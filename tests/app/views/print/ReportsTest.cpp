@@ -21,7 +21,9 @@
 #include <QHeaderView>
 #include <QUrl>
 
+#include <algorithm>
 #include <fstream>
+#include <strings.h>
 
 namespace
 {
@@ -168,12 +170,12 @@ TEST_F(ReportsTest, MemberStatsSumAndSortByValue)
 }
 
 // Who owes lists exactly the members whose balance is below zero, largest
-// debt first, with the whole debt in the Total row; "E-mail Them", one
-// message to all, writes to those with an address, in Bcc.
+// debt first and equal debts by name, with the whole debt in the Total row;
+// "E-mail Them", one message to all, writes to those with an address, in Bcc.
 TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 {
     OpenDemoClub();
-    std::vector<std::pair<int, std::string>> vOwing;
+    std::vector<std::pair<int, const CRow*>> vDebtors;
     int nTotal = 0;
     const CMembers& rMembers = DB().m_oMembers;
     for (int n = 0; n < rMembers.RowCount(); ++n)
@@ -182,12 +184,24 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         const int nBalance = rMember[CMembers::BALANCE].GetInt();
         if (nBalance < 0)
         {
-            vOwing.emplace_back(nBalance, FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, true).c_str());
+            vDebtors.emplace_back(nBalance, &rMember);
             nTotal -= nBalance;
         }
     }
-    ASSERT_GE(vOwing.size(), 2u) << "the demo club has debtors";
-    std::stable_sort(vOwing.begin(), vOwing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_GE(vDebtors.size(), 2u) << "the demo club has debtors";
+    // Equal debts by name: the demo club's names are ASCII, where the
+    // order people read them in is the byte order without regard to case.
+    std::sort(vDebtors.begin(), vDebtors.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        for (const int nField : {CMembers::SURNAME, CMembers::FORENAME})
+            if (const int nOrder = strcasecmp((*a.second)[nField].GetString(), (*b.second)[nField].GetString()))
+                return nOrder < 0;
+        return false;
+    });
+    std::vector<std::pair<int, std::string>> vOwing;
+    for (const auto& [nBalance, pMember] : vDebtors)
+        vOwing.emplace_back(nBalance, FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, true).c_str());
     CDebtorsReport oReport(DB());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
         const std::vector<Texts> vRows = Rows(pGrid);
