@@ -7,6 +7,7 @@
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/ToolBar.h"
 #include "sash/gui/UiScript.h"
@@ -14,12 +15,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -79,31 +82,83 @@ void PressKey(const QKeySequence& rKeys)
     }
 }
 
-// The text boxes to fill before the button, as "ID=TEXT" words.
-using Fills = std::vector<std::pair<int, std::string>>;
-
-Fills ParseFills(std::istringstream& rWords)
+// What to do in a dialog before its button, as "ID=TEXT", "click=ID",
+// "tab=LABEL" and "choose=ID:TEXT" words; '_' in a text stands for a space.
+struct DialogStep
 {
-    Fills vFills;
+    std::string strKind;   // "fill", "click", "tab" or "choose"
+    int iID;
+    QString strText;
+};
+using DialogSteps = std::vector<DialogStep>;
+
+DialogSteps ParseSteps(std::istringstream& rWords)
+{
+    DialogSteps vSteps;
     for (std::string strWord; rWords >> strWord;)
-        if (const size_t nEquals = strWord.find('='); nEquals != std::string::npos)
-            vFills.emplace_back(std::atoi(strWord.substr(0, nEquals).c_str()), strWord.substr(nEquals + 1));
-    return vFills;
+    {
+        const size_t nEquals = strWord.find('=');
+        if (nEquals == std::string::npos)
+            continue;
+        const std::string strKey = strWord.substr(0, nEquals);
+        std::string strValue = strWord.substr(nEquals + 1);
+        std::replace(strValue.begin(), strValue.end(), '_', ' ');
+        if (strKey == "click")
+            vSteps.push_back({strKey, std::atoi(strValue.c_str()), QString()});
+        else if (strKey == "tab")
+            vSteps.push_back({strKey, 0, QString::fromStdString(strValue)});
+        else if (strKey == "choose")
+        {
+            const size_t nColon = strValue.find(':');
+            vSteps.push_back({strKey, std::atoi(strValue.substr(0, nColon).c_str()),
+                              QString::fromStdString(nColon == std::string::npos ? "" : strValue.substr(nColon + 1))});
+        }
+        else
+            vSteps.push_back({"fill", std::atoi(strKey.c_str()), QString::fromStdString(strValue)});
+    }
+    return vSteps;
 }
 
-// Only the boxes the user can see: a sheet's other pages are hidden.
-void FillBoxes(QWidget* hDlg, const Fills& vFills)
+// Only the controls the user can see: a sheet's other pages are hidden.
+template <class TWidget>
+TWidget* Shown(QWidget* hDlg, int iID)
 {
-    for (const auto& [iID, strText] : vFills)
-        for (QLineEdit* pBox : hDlg->findChildren<QLineEdit*>())
-            if (CWnd::CtrlID(pBox) == iID && pBox->isVisible())
-                pBox->setText(QString::fromStdString(strText));
+    for (TWidget* pCtrl : hDlg->findChildren<TWidget*>())
+        if (CWnd::CtrlID(pCtrl) == iID && pCtrl->isVisible())
+            return pCtrl;
+    return nullptr;
 }
 
-void QueueDialogButton(int iButtonID, const Fills& vFills)
+void RunDialogStep(QWidget* hDlg, const DialogStep& rStep)
 {
-    CDialogScript::Queue([iButtonID, vFills](QWidget* hDlg) {
-        FillBoxes(hDlg, vFills);
+    if (rStep.strKind == "fill")
+    {
+        if (auto* pBox = Shown<QLineEdit>(hDlg, rStep.iID))
+            pBox->setText(rStep.strText);
+    }
+    else if (rStep.strKind == "click")
+    {
+        if (auto* pButton = Shown<QAbstractButton>(hDlg, rStep.iID))
+            pButton->click();
+    }
+    else if (rStep.strKind == "choose")
+    {
+        if (auto* pCombo = Shown<QComboBox>(hDlg, rStep.iID))
+            pCombo->setCurrentIndex(pCombo->findText(rStep.strText));
+    }
+    else if (auto* pTabs = hDlg->findChild<QTabWidget*>())
+    {
+        for (int n = 0; n < pTabs->count(); ++n)
+            if (QString(pTabs->tabText(n)).remove('&') == rStep.strText)
+                pTabs->setCurrentIndex(n);
+    }
+}
+
+void QueueDialogButton(int iButtonID, const DialogSteps& vSteps)
+{
+    CDialogScript::Queue([iButtonID, vSteps](QWidget* hDlg) {
+        for (const DialogStep& rStep : vSteps)
+            RunDialogStep(hDlg, rStep);
         if (auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iButtonID)))
             pButton->click();
     });
@@ -202,8 +257,10 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         std::istringstream oWords(strArgs);
         std::string strButton;
         oWords >> strButton;
-        QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseFills(oWords));
+        QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseSteps(oWords));
     }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "expect-title")
     {
         const std::string strTitle = rApp.AppWnd().Handle()->windowTitle().toStdString();

@@ -15,10 +15,15 @@
 //   close                the window's close request
 //   file PATH | file -   the next file dialog returns PATH, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
-//   dialog ok|cancel [ID=TEXT]...
+//   dialog ok|cancel [STEP]...
 //                        the next modal dialog is ended with that button,
-//                        after the text boxes ID of its page on screen are
-//                        given those texts (no spaces in a text)
+//                        after its steps, in order: ID=TEXT gives the text
+//                        box ID of its page on screen that text ('_' for a
+//                        space), click=ID clicks the button ID there, tab=LABEL
+//                        shows a sheet's page, choose=ID:TEXT picks that entry
+//                        of a drop-down; a click that opens a dialog runs the
+//                        next dialog step on it
+//   printer PATH         the next printer chosen is a PDF file at PATH
 //   expect-title TEXT    the main window's title
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
