@@ -1,4 +1,4 @@
-#include "app/views/money/StatementPreviewDlg.h"
+#include "app/views/transfer/StatementPreviewDlg.h"
 
 #include "app/club/StatementImport.h"
 #include "app/views/money/MoneyRsc.h"
