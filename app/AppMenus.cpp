@@ -97,6 +97,12 @@ constexpr MenuItem s_aViewCommon[] = {
 constexpr MenuItem s_aCsvExport[] = {
     Separator(),
     Item(ID_VIEWCMD_CSV_EXPORT, "Export as &CSV..."),
+    Item(ID_VIEWCMD_XLSX_EXPORT, "Export as Sp&readsheet..."),
+};
+
+// The members go out with every field too.
+constexpr MenuItem s_aFullExport[] = {
+    Item(ID_VIEWCMD_FULL_EXPORT, "Export Members (all &fields)..."),
 };
 
 // The further items of the lists that are exchanged with files and keep
@@ -137,28 +143,30 @@ struct ViewPopup
     const char* pszText;       // the popup's name
     const MenuItem* pExtras;   // the items after the common ones
     int nExtras;
-    const MenuItem* pTail;   // the items after the CSV export
+    const MenuItem* pTail;   // the items after the exports
     int nTail;
+    bool bFullExport;   // the exports end with the members' every field
 };
 
 template <std::size_t N>
 constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N])
 {
-    return {pszText, aExtras, static_cast<int>(N), nullptr, 0};
+    return {pszText, aExtras, static_cast<int>(N), nullptr, 0, false};
 }
 template <std::size_t N, std::size_t M>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], const MenuItem (&aTail)[M])
+constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], const MenuItem (&aTail)[M],
+                              bool bFullExport = false)
 {
-    return {pszText, aExtras, static_cast<int>(N), aTail, static_cast<int>(M)};
+    return {pszText, aExtras, static_cast<int>(N), aTail, static_cast<int>(M), bFullExport};
 }
 constexpr ViewPopup MakePopup(const char* pszText)
 {
-    return {pszText, nullptr, 0, nullptr, 0};
+    return {pszText, nullptr, 0, nullptr, 0, false};
 }
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, s_aMemberTail),
+    MakePopup("&Members", s_aListExtras, s_aMemberTail, true),
     MakePopup("Fi&xtures", s_aListExtras, s_aEmail),
     MakePopup("&Balance Sheet", s_aBalSheetExtras),
     MakePopup("&Accounts", s_aAccountExtras),
@@ -178,6 +186,8 @@ const std::vector<MenuItem>& ViewMenu()
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
             vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
+            if (rPopup.bFullExport)
+                vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
             vMenu.insert(vMenu.end(), rPopup.pTail, rPopup.pTail + rPopup.nTail);
             vMenu.push_back(End());
         }

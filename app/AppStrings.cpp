@@ -53,8 +53,9 @@ constexpr StringEntry s_aStrings[] = {
     {61744, "Switch to another application"},
 };
 
-constexpr int NUM_VIEW_TEXTS = 14;   // the popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL (none for
-                                     // ID_VIEWCMD_FIND)
+// The popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST (none for
+// ID_VIEWCMD_FIND).
+constexpr int NUM_VIEW_TEXTS = NUM_LIST_CMDS + 1;
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
 
@@ -76,6 +77,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of members as a CSV file for a spreadsheet\nExport as CSV",
         "Add members from a spreadsheet's CSV file\nImport Members from CSV",
         "E-mail the selected member, or every member with an address\nE-mail Members",
+        "Export the list of members as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        "Export the members shown with every field, as a spreadsheet or CSV file\nExport Members (all fields)",
     },
     {
         "Fixtures options",
@@ -92,6 +95,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of fixtures as a CSV file for a spreadsheet\nExport as CSV",
         "Add fixtures from a spreadsheet's CSV file\nImport Fixtures from CSV",
         "E-mail the opposition's secretary and the referee of the selected fixture\nE-mail About Fixture",
+        "Export the list of fixtures as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
     },
     {
         "Balance sheet options",
@@ -107,6 +112,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the balance sheet as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
+        nullptr,
+        "Export the balance sheet as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
     },
     {
@@ -124,6 +131,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the accounts as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
         nullptr,
+        "Export the accounts as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
     },
     {
         "Team sheet options",
@@ -139,6 +148,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of team sheets as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,
+        nullptr,
+        "Export the list of team sheets as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
     },
     {
@@ -156,6 +167,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Export the list of opponents as a CSV file for a spreadsheet\nExport as CSV",
         "Add opponents from a spreadsheet's CSV file\nImport Opponents from CSV",
         nullptr,
+        "Export the list of opponents as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
     },
     {
         "Referees options",
@@ -171,6 +184,8 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of referees as a CSV file for a spreadsheet\nExport as CSV",
         "Add referees from a spreadsheet's CSV file\nImport Referees from CSV",
+        nullptr,
+        "Export the list of referees as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
     },
 };

@@ -26,6 +26,7 @@ namespace
 constexpr const char* MAIN_SECTION = "Main";
 constexpr const char* TEAMDLG_SECTION = "TeamDlg";
 constexpr const char* REPORTDLG_SECTION = "ReportDlg";
+constexpr const char* CSV_COLUMNS_SECTION = "CsvColumns";
 constexpr const char* LEFT_KEY = "Left";
 constexpr const char* TOP_KEY = "Top";
 constexpr const char* RIGHT_KEY = "Right";
@@ -249,6 +250,23 @@ void CTBKApp::DlgSize(SizedDlg eDlg, const CSize& szOuter)
         TeamDlgSize(szOuter.cx, szOuter.cy);
     else
         ReportDlgSize(szOuter.cx, szOuter.cy);
+}
+
+std::string CTBKApp::CsvMapping(const std::string& strHeaderKey) const
+{
+    return m_oIniFile.ReadWholeString(CSV_COLUMNS_SECTION, strHeaderKey.c_str(), "").c_str();
+}
+
+void CTBKApp::CsvMapping(const std::string& strHeaderKey, const std::string& strMapping)
+{
+    if (strMapping.empty())
+    {
+        // A file whose columns were all known leaves the settings as they are.
+        if (!CsvMapping(strHeaderKey).empty())
+            m_oIniFile.DeleteEntry(CSV_COLUMNS_SECTION, strHeaderKey.c_str());
+    }
+    else
+        m_oIniFile.WriteString(CSV_COLUMNS_SECTION, strHeaderKey.c_str(), strMapping.c_str());
 }
 
 bool CTBKApp::IsVisibleView(const CViewDlg& rView) const

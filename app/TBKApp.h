@@ -75,6 +75,9 @@ public:
     CViewDlg* DataView(int n) const override;
     void RefreshCmds() override;
     void EnableCmd(int iCmdID, bool bEnable) override;
+    // Kept in the settings file at once, section "CsvColumns".
+    std::string CsvMapping(const std::string& strHeaderKey) const override;
+    void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) override;
 
 private:
     void LoadConfig();

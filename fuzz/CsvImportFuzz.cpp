@@ -1,5 +1,5 @@
 // The CSV reader and the import of a list from it: the first byte picks the
-// list, the rest is the file. The reader never fails but on a quote left
+// list and a column to point at a field by hand, the rest is the file. The reader never fails but on a quote left
 // open; what the import takes leaves the club sound, and as many rows as it
 // prepared.
 #include "FuzzSupport.h"
@@ -9,7 +9,9 @@
 #include "app/club/TBKDB.h"
 #include "sash/core/CsvReader.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -34,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         fuzz::Require(!oImport.Error().empty(), "an import refused says why");
         return 0;
     }
+    // A kept mapping is outside input too (the settings file): the file's
+    // start stands for one, and the first byte points a column by hand.
+    oImport.ApplyMapping(std::string(svFile.substr(0, 64)));
+    const std::vector<std::string> vChoices = oImport.FieldChoices();
+    oImport.MapColumn(pData[0] / 4 % 8, vChoices[pData[0] % vChoices.size()]);
     oImport.Report(10);
     for (int n = 0; n < oImport.GoodCount() && n < 10; ++n)
         oImport.PreviewCells(n);

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   man-db file dpkg-dev fakeroot debootstrap lintian
   libsqlite3-dev sqlite3 libpq-dev postgresql
+  libxlsxwriter-dev python3-openpyxl
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
+#include "app/club/ListSheet.h"
 #include "app/club/TBKDB.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
@@ -14,7 +15,9 @@
 #include "sash/core/MemStream.h"
 #include "sash/core/Path.h"
 #include "sash/core/SafeSave.h"
+#include "sash/core/Sheet.h"
 #include "sash/core/StreamException.h"
+#include "sash/xlsx/SheetFile.h"
 #include "tools/ClubSQL.h"
 #include "tools/DemoClub.h"
 
@@ -47,6 +50,14 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       in from a spreadsheet's CSV file: prints what would be\n"
                          "                       imported and each refused line; --apply adds the good\n"
                          "                       records to CLUB and saves it\n"
+                         "  export-list KIND CLUB OUT\n"
+                         "                       write one of the club's lists to OUT, a spreadsheet's\n"
+                         "                       file: OUT.csv (comma-separated values in UTF-8) or\n"
+                         "                       OUT.xlsx, replacing OUT when it is there; KIND is\n"
+                         "                       members, members-full (every field of a member, which\n"
+                         "                       import-csv members reads back), fixtures,\n"
+                         "                       balance-sheet, accounts, team-sheets, opponents or\n"
+                         "                       referees\n"
                          "  export FILE DEST     write the club into an SQL database, replacing the club\n"
                          "                       tables it held, in one transaction\n"
                          "  import [--force] SRC FILE\n"
@@ -118,6 +129,8 @@ int CCli::Dispatch(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
         return ImportCsv(argc - 2, argv + 2);
+    if (std::strcmp(pszCommand, "export-list") == 0)
+        return ExportList(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
     const bool bTakesForce = strCommand == "demo" || strCommand == "import";
@@ -345,6 +358,45 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     try
     {
         SaveReplacing(*pDB, vArgs[2]);
+    }
+    catch (const CStreamException& e)
+    {
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
+        return EXIT_FAILED;
+    }
+    Put(m_pOut, strDone);
+    return EXIT_OK;
+}
+
+int CCli::ExportList(int argc, const char* const* argv)
+{
+    std::vector<const char*> vArgs;
+    for (int n = 0; n < argc; ++n)
+    {
+        if (argv[n][0] == '-' || vArgs.size() == 3)
+            return Usage("unexpected argument");
+        vArgs.push_back(argv[n]);
+    }
+    CListSheet::Kind eKind = CListSheet::Kind::MEMBERS;
+    if (vArgs.empty() || !CListSheet::ParseKind(vArgs[0], eKind))
+        return Usage("export-list needs a KIND: members, members-full, fixtures, balance-sheet, accounts, "
+                     "team-sheets, opponents or referees");
+    if (vArgs.size() != 3)
+        return Usage("export-list needs KIND, a club file and the file to write");
+    const CSheetFile::Format eFormat = CSheetFile::FormatOf(vArgs[2]);
+    if (eFormat == CSheetFile::Format::NONE)
+        return Usage("export-list writes a .csv or an .xlsx file");
+    unsigned nExtraBytes = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(vArgs[1], nExtraBytes);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    const CSheet oSheet = CListSheet::Make(*pDB, eKind);
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("%s: %d rows written to %s\n", CListSheet::Title(eKind),
+                                     static_cast<int>(oSheet.Rows().size()), Shown(vArgs[2]).c_str());
+    try
+    {
+        CSheetFile::Write(vArgs[2], eFormat, oSheet);
     }
     catch (const CStreamException& e)
     {

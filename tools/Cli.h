@@ -1,9 +1,9 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, import-csv, and export to and import from an
-// SQL database. It needs no display. What it writes is in the terminal's
-// encoding, and a text argument is read in it; a path argument is the file
-// system's own bytes and is used as it is. Owns nothing beyond the club it
-// reads or builds for one command, and the terminal's converters.
+// scripts: dump, check, demo, import-csv, export-list, and export to and
+// import from an SQL database. It needs no display. What it writes is in the
+// terminal's encoding, and a text argument is read in it; a path argument is
+// the file system's own bytes and is used as it is. Owns nothing beyond the
+// club it reads or builds for one command, and the terminal's converters.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -52,6 +52,8 @@ private:
     int Demo(const char* pszPath, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
+    // export-list KIND CLUB OUT, the arguments after the command.
+    int ExportList(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);
     int Import(const char* pszTarget, const char* pszPath, bool bForce);
     // Reports an SQL source's failure and returns its exit code.

@@ -6,13 +6,15 @@
 #include "quire/Row.h"
 #include "quire/WhereCmp.h"
 #include "quire/WhereExp.h"
-#include "sash/core/CsvReader.h"
+#include "sash/core/CsvWriter.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <strings.h>
 
@@ -27,6 +29,8 @@ enum class FieldKind
     REASON,          // an unavailable reason's text
     AVAILABLE,       // yes/no, or the members list's reason text
     DATE,            // yyyy-mm-dd or day/month/year
+    ADDRESS,         // the whole address, on lines
+    ADDRESS_PART,    // one part of an address split over columns (nColumn: its place)
     IGNORED          // known, and not taken
 };
 
@@ -34,7 +38,7 @@ struct CCsvImport::Field
 {
     const char* pszTitle;   // as the preview heads it
     FieldKind eKind;
-    int nColumn;
+    int nColumn;              // ADDRESS_PART: the part's place in the address
     int nColumn2;             // NAME_REVERSED: the forename; AVAILABLE: the reason
     const char* pszAliases;   // the header names, folded (see Fold), '|' between
     const char* pszNote;      // IGNORED: why
@@ -44,14 +48,23 @@ namespace
 {
 using Field = CCsvImport::Field;
 
+// The names other programs give the fields people have, folded.
+constexpr const char* FORENAMES = "forename|first|firstname|givenname|christianname";
+constexpr const char* SURNAMES = "surname|last|lastname|familyname";
+constexpr const char* PHONES_1 = "phone1|phone|stdphone|telephone|tel|homephone|primaryphone|phonenumber|landline";
+constexpr const char* PHONES_2 =
+    "phone2|altphone|mobile|mobilephone|mobilenumber|cell|cellphone|cellnumber|workphone|secondaryphone";
+constexpr const char* EMAILS = "email|emailaddress|emailaddr|mail|email1|emailaddress1";
+constexpr const char* ADDRESSES = "address|postaladdress|postaladdr|homeaddress|fulladdress";
+
 constexpr Field s_aMemberFields[] = {
-    {"Forename", FieldKind::TEXT, CMembers::FORENAME, -1, "forename|first|firstname|givenname", nullptr},
-    {"Surname", FieldKind::TEXT, CMembers::SURNAME, -1, "surname|last|lastname|familyname", nullptr},
+    {"Forename", FieldKind::TEXT, CMembers::FORENAME, -1, FORENAMES, nullptr},
+    {"Surname", FieldKind::TEXT, CMembers::SURNAME, -1, SURNAMES, nullptr},
     {"Name", FieldKind::NAME_REVERSED, CMembers::SURNAME, CMembers::FORENAME, "name|fullname|membername", nullptr},
-    {"Phone #1", FieldKind::TEXT, CMembers::STD_PHONE, -1, "phone1|phone|stdphone|telephone|tel|homephone", nullptr},
-    {"Phone #2", FieldKind::TEXT, CMembers::ALT_PHONE, -1, "phone2|altphone|mobile|mobilephone|workphone", nullptr},
-    {"E-mail", FieldKind::TEXT, CMembers::EMAIL_ADDR, -1, "email|emailaddress|emailaddr|mail", nullptr},
-    {"Address", FieldKind::TEXT, CMembers::POSTAL_ADDR, -1, "address|postaladdress|postaladdr", nullptr},
+    {"Phone #1", FieldKind::TEXT, CMembers::STD_PHONE, -1, PHONES_1, nullptr},
+    {"Phone #2", FieldKind::TEXT, CMembers::ALT_PHONE, -1, PHONES_2, nullptr},
+    {"E-mail", FieldKind::TEXT, CMembers::EMAIL_ADDR, -1, EMAILS, nullptr},
+    {"Address", FieldKind::ADDRESS, CMembers::POSTAL_ADDR, -1, ADDRESSES, nullptr},
     {"Registered", FieldKind::BOOL, CMembers::IS_REGISTERED, -1, "registered|isregistered", nullptr},
     {"Senior", FieldKind::BOOL, CMembers::IS_SENIOR, -1, "senior|issenior", nullptr},
     {"Usual Team", FieldKind::TEAM, CMembers::USUAL_TEAM, -1, "usualteam|team", nullptr},
@@ -65,13 +78,13 @@ constexpr Field s_aMemberFields[] = {
 };
 
 constexpr Field s_aRefereeFields[] = {
-    {"Forename", FieldKind::TEXT, CReferees::FORENAME, -1, "forename|first|firstname|givenname", nullptr},
-    {"Surname", FieldKind::TEXT, CReferees::SURNAME, -1, "surname|last|lastname|familyname", nullptr},
+    {"Forename", FieldKind::TEXT, CReferees::FORENAME, -1, FORENAMES, nullptr},
+    {"Surname", FieldKind::TEXT, CReferees::SURNAME, -1, SURNAMES, nullptr},
     {"Name", FieldKind::NAME_REVERSED, CReferees::SURNAME, CReferees::FORENAME, "name|fullname|referee", nullptr},
-    {"Phone #1", FieldKind::TEXT, CReferees::STD_PHONE, -1, "phone1|phone|stdphone|telephone|tel|homephone", nullptr},
-    {"Phone #2", FieldKind::TEXT, CReferees::ALT_PHONE, -1, "phone2|altphone|mobile|mobilephone|workphone", nullptr},
-    {"E-mail", FieldKind::TEXT, CReferees::EMAIL_ADDR, -1, "email|emailaddress|emailaddr|mail", nullptr},
-    {"Address", FieldKind::TEXT, CReferees::POSTAL_ADDR, -1, "address|postaladdress|postaladdr", nullptr},
+    {"Phone #1", FieldKind::TEXT, CReferees::STD_PHONE, -1, PHONES_1, nullptr},
+    {"Phone #2", FieldKind::TEXT, CReferees::ALT_PHONE, -1, PHONES_2, nullptr},
+    {"E-mail", FieldKind::TEXT, CReferees::EMAIL_ADDR, -1, EMAILS, nullptr},
+    {"Address", FieldKind::ADDRESS, CReferees::POSTAL_ADDR, -1, ADDRESSES, nullptr},
     {"Notes", FieldKind::TEXT, CReferees::NOTES, -1, "notes", nullptr},
 };
 
@@ -86,12 +99,31 @@ constexpr Field s_aOpponentFields[] = {
     {"Secretary's Forename", FieldKind::TEXT, COpponents::FORENAME, -1, "secretaryforename|forename|firstname",
      nullptr},
     {"Secretary's Surname", FieldKind::TEXT, COpponents::SURNAME, -1, "secretarysurname|surname|lastname", nullptr},
-    {"Phone #1", FieldKind::TEXT, COpponents::STD_PHONE, -1, "phone1|phone|stdphone|telephone|tel", nullptr},
-    {"Phone #2", FieldKind::TEXT, COpponents::ALT_PHONE, -1, "phone2|altphone|mobile|mobilephone", nullptr},
-    {"E-mail", FieldKind::TEXT, COpponents::EMAIL_ADDR, -1, "email|emailaddress|emailaddr|mail", nullptr},
-    {"Address", FieldKind::TEXT, COpponents::POSTAL_ADDR, -1, "address|postaladdress|postaladdr", nullptr},
+    {"Phone #1", FieldKind::TEXT, COpponents::STD_PHONE, -1, PHONES_1, nullptr},
+    {"Phone #2", FieldKind::TEXT, COpponents::ALT_PHONE, -1, PHONES_2, nullptr},
+    {"E-mail", FieldKind::TEXT, COpponents::EMAIL_ADDR, -1, EMAILS, nullptr},
+    {"Address", FieldKind::ADDRESS, COpponents::POSTAL_ADDR, -1, ADDRESSES, nullptr},
     {"Notes", FieldKind::TEXT, COpponents::NOTES, -1, "notes", nullptr},
 };
+
+// An address split over columns, in the order its lines are joined; any kind
+// with an address takes them.
+constexpr Field s_aAddressParts[] = {
+    {"Address line 1", FieldKind::ADDRESS_PART, 0, -1,
+     "address1|addressline1|street|streetaddress|street1|address1street|addressstreet", nullptr},
+    {"Address line 2", FieldKind::ADDRESS_PART, 1, -1,
+     "address2|addressline2|street2|address2street|locality|address1extendedaddress", nullptr},
+    {"Address line 3", FieldKind::ADDRESS_PART, 2, -1, "address3|addressline3|street3", nullptr},
+    {"Town", FieldKind::ADDRESS_PART, 3, -1, "town|city|towncity|posttown|address1city", nullptr},
+    {"County", FieldKind::ADDRESS_PART, 4, -1, "county|region|state|countystate|address1region", nullptr},
+    {"Postcode", FieldKind::ADDRESS_PART, 5, -1, "postcode|postalcode|zip|zipcode|postcodezip|address1postalcode",
+     nullptr},
+};
+constexpr size_t ADDRESS_PARTS = std::size(s_aAddressParts);
+constexpr int FIRST_LINE_PART = 0;
+
+// How far down the file a header is looked for: below it, a title is no title.
+constexpr size_t MAX_HEADER_LINE = 10;
 
 constexpr Field s_aFixtureFields[] = {
     {"Date", FieldKind::DATE, CFixtures::DATE, -1, "date|matchdate|fixturedate", nullptr},
@@ -119,6 +151,16 @@ std::span<const Field> FieldsOf(CCsvImport::Kind eKind)
     return s_aFixtureFields;
 }
 
+// The kind's whole address, which the parts of a split one are joined into;
+// null for a kind without an address.
+const Field* AddressField(CCsvImport::Kind eKind)
+{
+    for (const Field& rField : FieldsOf(eKind))
+        if (rField.eKind == FieldKind::ADDRESS)
+            return &rField;
+    return nullptr;
+}
+
 CTable& TableOf(CTBKDB& rDB, CCsvImport::Kind eKind)
 {
     switch (eKind)
@@ -144,6 +186,24 @@ std::string Fold(std::string_view sv)
         if (std::isalnum(static_cast<unsigned char>(c)))
             str += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return str;
+}
+
+// Contact programs head a value's column "Phone 1 - Value" and a whole
+// address's "Address 1 - Formatted"; the name is what stands before.
+// bFormatted says the second.
+std::string WithoutSuffix(std::string_view sv, bool& bFormatted)
+{
+    bFormatted = false;
+    for (const char* pszSuffix : {"value", "formatted"})
+    {
+        const size_t nDash = sv.rfind('-');
+        if (nDash == std::string_view::npos || Fold(sv.substr(nDash + 1)) != pszSuffix ||
+            Fold(sv.substr(0, nDash)).empty())
+            continue;
+        bFormatted = std::strcmp(pszSuffix, "formatted") == 0;
+        return std::string(sv.substr(0, nDash));
+    }
+    return std::string(sv);
 }
 
 bool HasAlias(const Field& rField, const std::string& strFolded)
@@ -268,6 +328,36 @@ std::string Quoted(const std::string& str)
     return "\"" + str + "\"";
 }
 
+// Letters in lower case, for names compared without regard to case.
+std::string Lower(std::string str)
+{
+    for (char& c : str)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return str;
+}
+
+// The 64-bit FNV-1a hash of the text, in hexadecimal.
+std::string HashText(std::string_view sv)
+{
+    uint64_t nHash = 14695981039346656037ull;
+    for (const char c : sv)
+    {
+        nHash ^= static_cast<unsigned char>(c);
+        nHash *= 1099511628211ull;
+    }
+    char sz[20];
+    std::snprintf(sz, sizeof(sz), "%016llx", static_cast<unsigned long long>(nHash));
+    return sz;
+}
+
+// A date column's day as the record sheet shows it, "29/08/2026".
+std::string DayText(time_t t)
+{
+    return CLocalCalendar::ToDate(static_cast<int32_t>(t))
+        .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR)
+        .c_str();
+}
+
 // A character by its code point, as "U+0141".
 std::string CodePointName(char32_t cp)
 {
@@ -310,70 +400,259 @@ const char* CCsvImport::KindName(Kind eKind)
     return "fixtures";
 }
 
+// ---- The header ----------------------------------------------------------------
+
+std::vector<const Field*> CCsvImport::Candidates() const
+{
+    std::vector<const Field*> vFields;
+    for (const Field& rField : FieldsOf(m_eKind))
+        vFields.push_back(&rField);
+    if (AddressField(m_eKind) != nullptr)
+        for (const Field& rPart : s_aAddressParts)
+            vFields.push_back(&rPart);
+    return vFields;
+}
+
+const Field* CCsvImport::Named(const std::string& strHeader) const
+{
+    bool bFormatted = false;
+    const std::string strFolded = Fold(WithoutSuffix(strHeader, bFormatted));
+    for (const Field* pField : Candidates())
+    {
+        // "Address 1 - Formatted" is a whole address, "Address 1" its first line.
+        if (bFormatted && pField->eKind == FieldKind::ADDRESS && strFolded.rfind("address", 0) == 0)
+            return pField;
+        if (HasAlias(*pField, strFolded))
+            return pField;
+    }
+    return nullptr;
+}
+
+int CCsvImport::NamedFields(const std::vector<std::string>& vHeader) const
+{
+    std::vector<const Field*> vNamed;
+    for (const std::string& strHeader : vHeader)
+    {
+        const Field* pField = Named(strHeader);
+        if (pField != nullptr && pField->eKind != FieldKind::IGNORED &&
+            std::find(vNamed.begin(), vNamed.end(), pField) == vNamed.end())
+            vNamed.push_back(pField);
+    }
+    return static_cast<int>(vNamed.size());
+}
+
 bool CCsvImport::Prepare(std::string_view svBytes)
 {
-    m_vColumnFields.clear();
-    m_vMatches.clear();
-    m_vRefusals.clear();
-    m_vGood.clear();
-    m_mapSeen.clear();
+    m_vRecords.clear();
+    m_vHeader.clear();
+    m_nHeaderLine = 0;
+    m_mapByHand.clear();
     m_strError.clear();
-    const CCsvReader::Result oRead = CCsvReader::Read(svBytes);
+    CCsvReader::Result oRead = CCsvReader::Read(svBytes);
     if (!oRead.bOk)
     {
         m_strError = oRead.strError;
+        PrepareRows();
         return false;
     }
     if (oRead.vRecords.empty())
     {
         m_strError = "The file is empty: it needs a header line naming its columns.";
+        PrepareRows();
         return false;
     }
-    MatchHeader(oRead.vRecords.front().vFields);
-    if (std::none_of(m_vColumnFields.begin(), m_vColumnFields.end(),
-                     [](const Field* p) { return p != nullptr && p->eKind != FieldKind::IGNORED; }))
+    // The header: the first line naming two fields, or else one.
+    const size_t nLook = std::min(oRead.vRecords.size(), MAX_HEADER_LINE);
+    std::optional<size_t> oHeader;
+    for (const int nAtLeast : {2, 1})
+        for (size_t n = 0; n < nLook && !oHeader; ++n)
+            if (NamedFields(oRead.vRecords[n].vFields) >= nAtLeast)
+                oHeader = n;
+    if (!oHeader)
     {
         m_strError = "No column of the header line names a field of the " + std::string(KindName(m_eKind)) + ".";
+        PrepareRows();
         return false;
     }
-    for (size_t n = 1; n < oRead.vRecords.size(); ++n)
-    {
-        const CCsvReader::Record& rRecord = oRead.vRecords[n];
-        PrepareRecord(rRecord.nLine, rRecord.vFields, rRecord.oBadChar);
-    }
+    m_vHeader = oRead.vRecords[*oHeader].vFields;
+    m_nHeaderLine = oRead.vRecords[*oHeader].nLine;
+    m_vRecords.assign(std::make_move_iterator(oRead.vRecords.begin() + static_cast<std::ptrdiff_t>(*oHeader) + 1),
+                      std::make_move_iterator(oRead.vRecords.end()));
+    PrepareRows();
     return true;
 }
 
-void CCsvImport::MatchHeader(const std::vector<std::string>& vHeader)
+std::string CCsvImport::SkippedNote() const
 {
-    for (const std::string& strHeader : vHeader)
+    if (m_nHeaderLine <= 1)
+        return std::string();
+    if (m_nHeaderLine == 2)
+        return "Line 1 above the header was skipped.";
+    return "Lines 1 to " + std::to_string(m_nHeaderLine - 1) + " above the header were skipped.";
+}
+
+void CCsvImport::MatchHeader()
+{
+    m_vColumnFields.assign(m_vHeader.size(), nullptr);
+    m_vMatches.clear();
+    std::vector<bool> vUnknown(m_vHeader.size(), false);
+    auto fnTaken = [this](const Field* pField) {
+        return std::find(m_vColumnFields.begin(), m_vColumnFields.end(), pField) != m_vColumnFields.end();
+    };
+    // The choices by hand first: they win over any name.
+    for (const auto& [nColumn, pField] : m_mapByHand)
+        if (nColumn < static_cast<int>(m_vHeader.size()) && (pField == nullptr || !fnTaken(pField)))
+            m_vColumnFields[nColumn] = pField;
+    std::vector<std::string> vNotes(m_vHeader.size());
+    for (size_t n = 0; n < m_vHeader.size(); ++n)
     {
-        const std::string strFolded = Fold(strHeader);
-        const Field* pFound = nullptr;
-        for (const Field& rField : FieldsOf(m_eKind))
-            if (HasAlias(rField, strFolded))
-            {
-                pFound = &rField;
-                break;
-            }
-        Match oMatch{strHeader, std::string(), std::string()};
-        const bool bTaken = std::find(m_vColumnFields.begin(), m_vColumnFields.end(), pFound) != m_vColumnFields.end();
-        if (pFound != nullptr && bTaken)
-        {
-            oMatch.strNote = "ignored: another column fills " + std::string(pFound->pszTitle);
-            pFound = nullptr;
-        }
-        else if (pFound != nullptr)
-        {
-            oMatch.strField = pFound->pszTitle;
-            if (pFound->pszNote != nullptr)
-                oMatch.strNote = pFound->pszNote;
-        }
+        const Field* pNamed = Named(m_vHeader[n]);
+        vUnknown[n] = pNamed == nullptr;
+        if (m_mapByHand.count(static_cast<int>(n)) != 0)
+            continue;
+        if (pNamed == nullptr)
+            vNotes[n] = "ignored: unknown column";
+        else if (fnTaken(pNamed))
+            vNotes[n] = "ignored: another column fills " + std::string(pNamed->pszTitle);
         else
-            oMatch.strNote = "ignored: unknown column";
-        m_vColumnFields.push_back(pFound);
+            m_vColumnFields[n] = pNamed;
+    }
+    auto fnAny = [this](auto fnTest) {
+        return std::any_of(m_vColumnFields.begin(), m_vColumnFields.end(),
+                           [&fnTest](const Field* p) { return p != nullptr && fnTest(*p); });
+    };
+    // "Address" beside "Town" and "Postcode" is the first line of the
+    // address; beside an address in one column, its parts are not wanted.
+    const bool bParts = fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS_PART; });
+    const bool bFirstLine =
+        fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS_PART && r.nColumn == FIRST_LINE_PART; });
+    for (size_t n = 0; n < m_vHeader.size(); ++n)
+        if (bParts && !bFirstLine && m_vColumnFields[n] != nullptr && m_vColumnFields[n]->eKind == FieldKind::ADDRESS &&
+            m_mapByHand.count(static_cast<int>(n)) == 0 && Fold(m_vHeader[n]) == "address")
+            m_vColumnFields[n] = &s_aAddressParts[FIRST_LINE_PART];
+    const bool bWhole = fnAny([](const Field& r) { return r.eKind == FieldKind::ADDRESS; });
+    for (size_t n = 0; n < m_vHeader.size(); ++n)
+        if (bWhole && m_vColumnFields[n] != nullptr && m_vColumnFields[n]->eKind == FieldKind::ADDRESS_PART &&
+            m_mapByHand.count(static_cast<int>(n)) == 0)
+        {
+            vNotes[n] = "ignored: another column fills Address";
+            m_vColumnFields[n] = nullptr;
+        }
+    // A whole name beside the forename or the surname in columns of their own.
+    for (size_t n = 0; n < m_vHeader.size(); ++n)
+    {
+        const Field* pField = m_vColumnFields[n];
+        if (pField == nullptr || pField->eKind != FieldKind::NAME_REVERSED || m_mapByHand.count(static_cast<int>(n)))
+            continue;
+        if (fnAny([pField](const Field& r) {
+                return r.eKind == FieldKind::TEXT && (r.nColumn == pField->nColumn || r.nColumn == pField->nColumn2);
+            }))
+        {
+            vNotes[n] = "ignored: the names come from their own columns";
+            m_vColumnFields[n] = nullptr;
+        }
+    }
+    for (size_t n = 0; n < m_vHeader.size(); ++n)
+    {
+        Match oMatch{m_vHeader[n], std::string(), vNotes[n], vUnknown[n], m_mapByHand.count(static_cast<int>(n)) != 0};
+        if (const Field* pField = m_vColumnFields[n])
+        {
+            oMatch.strField = pField->pszTitle;
+            oMatch.strNote = pField->pszNote != nullptr ? pField->pszNote : "";
+        }
+        else if (oMatch.bByHand)
+            oMatch.strNote = "ignored";
         m_vMatches.push_back(std::move(oMatch));
     }
+}
+
+// ---- Choices by hand ---------------------------------------------------------------
+
+std::vector<std::string> CCsvImport::FieldChoices() const
+{
+    std::vector<std::string> vChoices = {IGNORE};
+    for (const Field* pField : Candidates())
+        if (pField->eKind != FieldKind::IGNORED)
+            vChoices.push_back(pField->pszTitle);
+    return vChoices;
+}
+
+bool CCsvImport::MapColumn(int nColumn, const std::string& strField)
+{
+    if (nColumn < 0 || nColumn >= static_cast<int>(m_vHeader.size()))
+        return false;
+    const Field* pChosen = nullptr;
+    if (strField != IGNORE)
+    {
+        const std::vector<const Field*> vFields = Candidates();
+        const auto it = std::find_if(vFields.begin(), vFields.end(), [&strField](const Field* p) {
+            return p->eKind != FieldKind::IGNORED && strField == p->pszTitle;
+        });
+        if (it == vFields.end())
+            return false;
+        pChosen = *it;
+    }
+    // The field's other column chosen by hand gives it up.
+    for (auto it = m_mapByHand.begin(); it != m_mapByHand.end();)
+        it = (pChosen != nullptr && it->second == pChosen && it->first != nColumn) ? m_mapByHand.erase(it) : ++it;
+    m_mapByHand[nColumn] = pChosen;
+    PrepareRows();
+    return true;
+}
+
+std::string CCsvImport::Mapping() const
+{
+    std::string str;
+    for (const auto& [nColumn, pField] : m_mapByHand)
+    {
+        if (!str.empty())
+            str += ';';
+        str += std::to_string(nColumn) + "=" + (pField != nullptr ? pField->pszTitle : IGNORE);
+    }
+    return str;
+}
+
+void CCsvImport::ApplyMapping(const std::string& strMapping)
+{
+    std::string_view sv = strMapping;
+    while (!sv.empty())
+    {
+        const size_t nEnd = std::min(sv.find(';'), sv.size());
+        const std::string_view svPart = sv.substr(0, nEnd);
+        sv.remove_prefix(std::min(nEnd + 1, sv.size()));
+        const size_t nEquals = svPart.find('=');
+        const std::string strColumn(svPart.substr(0, nEquals));
+        if (nEquals == std::string_view::npos || strColumn.empty() || strColumn.size() > 4 ||
+            strColumn.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        MapColumn(std::atoi(strColumn.c_str()), std::string(svPart.substr(nEquals + 1)));
+    }
+}
+
+std::string CCsvImport::HeaderKey() const
+{
+    std::string strNames;
+    for (const std::string& strHeader : m_vHeader)
+        strNames += Fold(strHeader) + '\x1f';
+    return std::string(KindName(m_eKind)) + "-" + HashText(strNames);
+}
+
+// ---- The rows ----------------------------------------------------------------
+
+void CCsvImport::PrepareRows()
+{
+    m_vRefusals.clear();
+    m_vGood.clear();
+    m_mapSeen.clear();
+    m_setInClub.clear();
+    MatchHeader();
+    if (m_vHeader.empty())
+        return;
+    if (m_eKind == Kind::FIXTURES)
+        for (int n = 0; n < m_rTable.RowCount(); ++n)
+            m_setInClub.insert(Key(m_rTable.Row(n)));
+    for (const CCsvReader::Record& rRecord : m_vRecords)
+        PrepareRecord(rRecord);
 }
 
 bool CCsvImport::Store(const Field& rField, const std::string& strValue, CRow& rRow, std::string& rstrReason) const
@@ -382,6 +661,7 @@ bool CCsvImport::Store(const Field& rField, const std::string& strValue, CRow& r
     switch (rField.eKind)
     {
     case FieldKind::TEXT:
+    case FieldKind::ADDRESS:
     {
         const CColumn& rColumn = rTarget.Column();
         const std::string strText = Lines(strValue, rColumn.ColType() == QRCT_VARSTR);
@@ -475,6 +755,7 @@ bool CCsvImport::Store(const Field& rField, const std::string& strValue, CRow& r
         rTarget = static_cast<time_t>(CLocalCalendar::ToTimeValue(oDate));
         return true;
     }
+    case FieldKind::ADDRESS_PART:
     case FieldKind::IGNORED:
         break;
     }
@@ -486,22 +767,50 @@ void CCsvImport::Refuse(int nLine, const std::string& strReason)
     m_vRefusals.push_back({nLine, "Line " + std::to_string(nLine) + ": " + strReason});
 }
 
-void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vFields, std::optional<char32_t> oBadChar)
+void CCsvImport::PrepareRecord(const CCsvReader::Record& rRecord)
 {
-    if (oBadChar)
+    const int nLine = rRecord.nLine;
+    if (rRecord.oBadChar)
     {
-        Refuse(nLine, "a character the program cannot store (" + CodePointName(*oBadChar) + ").");
+        Refuse(nLine, "a character the program cannot store (" + CodePointName(*rRecord.oBadChar) + ").");
         return;
     }
     std::unique_ptr<CRow> pRow = m_rTable.CreateRow();
-    for (size_t n = 0; n < m_vColumnFields.size(); ++n)
+    std::array<std::string, ADDRESS_PARTS> aParts;
+    bool bParts = false;
+    auto fnValue = [&rRecord](size_t n) {
+        return n < rRecord.vFields.size() ? std::string(CCsvWriter::Unguarded(Trim(rRecord.vFields[n])))
+                                          : std::string();
+    };
+    // A reason given in its own column is stored after what "Available" says.
+    for (const bool bReasons : {false, true})
+        for (size_t n = 0; n < m_vColumnFields.size(); ++n)
+        {
+            const Field* pField = m_vColumnFields[n];
+            if (pField == nullptr || (pField->eKind == FieldKind::REASON) != bReasons)
+                continue;
+            if (pField->eKind == FieldKind::ADDRESS_PART)
+            {
+                aParts[static_cast<size_t>(pField->nColumn)] = fnValue(n);
+                bParts = true;
+                continue;
+            }
+            std::string strReason;
+            if (!Store(*pField, fnValue(n), *pRow, strReason))
+            {
+                Refuse(nLine, strReason);
+                return;
+            }
+        }
+    if (bParts)
     {
-        const Field* pField = m_vColumnFields[n];
-        if (pField == nullptr)
-            continue;
+        std::string strAddress;
+        for (const std::string& strPart : aParts)
+            if (!strPart.empty())
+                strAddress += (strAddress.empty() ? "" : "\r\n") + strPart;
+        const Field* pAddress = AddressField(m_eKind);
         std::string strReason;
-        const std::string strValue = n < vFields.size() ? Trim(vFields[n]) : std::string();
-        if (!Store(*pField, strValue, *pRow, strReason))
+        if (pAddress != nullptr && !Store(*pAddress, strAddress, *pRow, strReason))
         {
             Refuse(nLine, strReason);
             return;
@@ -518,20 +827,18 @@ void CCsvImport::PrepareRecord(int nLine, const std::vector<std::string>& vField
         Refuse(nLine, Describe(*pRow) + " is already in the club.");
         return;
     }
-    if (m_eKind != Kind::FIXTURES)
+    const auto [itSeen, bNew] = m_mapSeen.emplace(strKey, nLine);
+    if (!bNew)
     {
-        const auto [itSeen, bNew] = m_mapSeen.emplace(strKey, nLine);
-        if (!bNew)
-        {
-            Refuse(nLine, Describe(*pRow) + " is on line " + std::to_string(itSeen->second) + " already.");
-            return;
-        }
+        Refuse(nLine, Describe(*pRow) + " is on line " + std::to_string(itSeen->second) + " already.");
+        return;
     }
     m_vGood.push_back({std::move(pRow), nLine});
 }
 
-// What makes a record unique, as its sheet checks it: the club name of an
-// opponent, the surname and forename of a member or referee.
+// What makes a record unique: the club name of an opponent, the surname and
+// forename of a member or referee (as their sheets check them), the day and
+// the two teams of a fixture (without regard to case).
 std::string CCsvImport::Key(const CRow& rRow) const
 {
     switch (m_eKind)
@@ -549,13 +856,14 @@ std::string CCsvImport::Key(const CRow& rRow) const
     case Kind::FIXTURES:
         break;
     }
-    return std::string();
+    return DayText(rRow[CFixtures::DATE].GetTimeT()) + '\n' + Lower(rRow[CFixtures::HOME_TEAM].GetString()) + '\n' +
+           Lower(rRow[CFixtures::AWAY_TEAM].GetString());
 }
 
 bool CCsvImport::KeyInClub(const CRow& rRow) const
 {
     if (m_eKind == Kind::FIXTURES)
-        return false;
+        return m_setInClub.count(Key(rRow)) != 0;
     if (m_eKind == Kind::OPPONENTS)
         return m_rTable.Exists(
             CWhereCmp(COpponents::NAME, CWhereCmp::EQUALS, CValue(rRow[COpponents::NAME].GetString())));
@@ -584,15 +892,32 @@ std::string CCsvImport::Describe(const CRow& rRow) const
     case Kind::FIXTURES:
         break;
     }
-    return "the fixture";
+    return "the fixture of " + DayText(rRow[CFixtures::DATE].GetTimeT()) + ", " +
+           rRow[CFixtures::HOME_TEAM].GetString() + " v " + rRow[CFixtures::AWAY_TEAM].GetString() + ",";
+}
+
+// ---- The preview ---------------------------------------------------------------
+
+std::vector<const Field*> CCsvImport::PreviewFields() const
+{
+    std::vector<const Field*> vFields;
+    for (const Field* pField : m_vColumnFields)
+    {
+        if (pField == nullptr || pField->eKind == FieldKind::IGNORED)
+            continue;
+        if (pField->eKind == FieldKind::ADDRESS_PART)
+            pField = AddressField(m_eKind);
+        if (pField != nullptr && std::find(vFields.begin(), vFields.end(), pField) == vFields.end())
+            vFields.push_back(pField);
+    }
+    return vFields;
 }
 
 std::vector<std::string> CCsvImport::PreviewHeaders() const
 {
     std::vector<std::string> vHeaders;
-    for (const Field* pField : m_vColumnFields)
-        if (pField != nullptr && pField->eKind != FieldKind::IGNORED)
-            vHeaders.push_back(pField->pszTitle);
+    for (const Field* pField : PreviewFields())
+        vHeaders.push_back(pField->pszTitle);
     return vHeaders;
 }
 
@@ -602,10 +927,8 @@ std::vector<std::string> CCsvImport::PreviewCells(int nRow) const
     if (nRow < 0 || nRow >= GoodCount())
         return vCells;
     const CRow& rRow = *m_vGood[nRow].pRow;
-    for (const Field* pField : m_vColumnFields)
+    for (const Field* pField : PreviewFields())
     {
-        if (pField == nullptr || pField->eKind == FieldKind::IGNORED)
-            continue;
         const CField& rValue = rRow[pField->nColumn];
         switch (pField->eKind)
         {
@@ -634,9 +957,7 @@ std::vector<std::string> CCsvImport::PreviewCells(int nRow) const
             break;
         }
         case FieldKind::DATE:
-            vCells.push_back(CLocalCalendar::ToDate(static_cast<int32_t>(rValue.GetTimeT()))
-                                 .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR)
-                                 .c_str());
+            vCells.push_back(DayText(rValue.GetTimeT()));
             break;
         default:
             vCells.push_back(rValue.GetString());
@@ -664,7 +985,10 @@ int CCsvImport::Apply()
 
 std::string CCsvImport::Report(int nRows) const
 {
-    std::string str = "Columns:\n";
+    std::string str;
+    if (!SkippedNote().empty())
+        str += SkippedNote() + "\n";
+    str += "Columns:\n";
     for (const Match& rMatch : m_vMatches)
     {
         str += "  " + Quoted(rMatch.strHeader);

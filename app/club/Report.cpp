@@ -6,6 +6,15 @@
 #include "quire/Row.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+// How the titles of money columns start: "\xA3 Owed".
+constexpr const char* POUND_PREFIX = "\xA3 ";
+}   // namespace
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
 {
@@ -93,4 +102,53 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
     default:
         return rField.IsNull() ? CString() : rField.Format();
     }
+}
+
+CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
+{
+    // The sheet is named by the title's words before any figures ("Who Owes").
+    const std::string strTitle = m_strTitle.c_str();
+    CSheet oSheet(strTitle.substr(0, strTitle.find(':')));
+    for (int n = 0; n < ColumnCount(); ++n)
+    {
+        const QRColType eType = m_pTable->Column(n).ColType();
+        std::string strColumn = m_vTitles[n].c_str();
+        // The money format shows the pound sign; the title need not.
+        if (eType == QRCT_INT && strColumn.rfind(POUND_PREFIX, 0) == 0)
+            strColumn.erase(0, std::string_view(POUND_PREFIX).size());
+        oSheet.AddColumn(strColumn, eType == QRCT_VARSTR ? CSheet::Kind::TEXT
+                                    : eType == QRCT_INT  ? CSheet::Kind::MONEY
+                                                         : CSheet::Kind::NUMBER);
+    }
+    auto fnCells = [this](const CRow& rRow) {
+        CSheet::Cells vCells;
+        for (int n = 0; n < ColumnCount(); ++n)
+        {
+            const CField& rField = rRow[n];
+            const QRColType eType = m_pTable->Column(n).ColType();
+            if (eType == QRCT_VARSTR)
+                vCells.emplace_back(std::string(rField.GetString()));
+            else if (eType == QRCT_INT)
+                vCells.emplace_back(int64_t{rField.GetInt()});
+            else if (rField.IsNull())
+                vCells.emplace_back();
+            else
+                vCells.emplace_back(rField.GetDouble());
+        }
+        return vCells;
+    };
+    for (const CRow* pRow : vRows)
+        if (pRow != m_pTotal)
+            oSheet.AddRow(fnCells(*pRow));
+    if (m_pTotal != nullptr)
+        oSheet.SetTotal(fnCells(*m_pTotal));
+    return oSheet;
+}
+
+CSheet CReport::Sheet() const
+{
+    std::vector<const CRow*> vRows;
+    for (int n = 0; n < m_pTable->RowCount(); ++n)
+        vRows.push_back(&m_pTable->Row(n));
+    return Sheet(vRows);
 }

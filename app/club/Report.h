@@ -4,14 +4,17 @@
 // laid out as a statement has none, and is read in its own order only). A
 // cell shows a text column as it is, a number column (double) as the
 // statistics pages show numbers, and a money column (integer pence) as
-// pounds; a null number or amount is an empty cell. The report owns its table and rows; the kinds of
+// pounds; a null number or amount is an empty cell. A report goes out to a
+// spreadsheet as a CSheet. The report owns its table and rows; the kinds of
 // report fill them from the club when they are made.
 #pragma once
 
 #include "quire/Table.h"
+#include "sash/core/Sheet.h"
 #include "sash/core/String.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class CQRDB;
@@ -39,6 +42,14 @@ public:
 
     // What a cell shows.
     static CString CellText(const CRow& rRow, int nColumn);
+
+    // The rows given, in the order given, as a spreadsheet's sheet named
+    // after the title's words before a colon ("Who Owes"): text, number and
+    // money cells, the money titles without their "£ "; the "Total" row,
+    // given or not, is the sheet's total.
+    CSheet Sheet(std::span<const CRow* const> vRows) const;
+    // Every row, in the order they were added.
+    CSheet Sheet() const;
 
 protected:
     explicit CReport(CQRDB& rDB);

@@ -9,6 +9,8 @@
 
 #include "sash/gui/Size.h"
 
+#include <string>
+
 class CPrinter;
 class CString;
 class CViewDlg;
@@ -45,6 +47,12 @@ public:
     // Enables or greys a command's menu item and tool-bar button; one that
     // has neither changes nothing.
     virtual void EnableCmd(int iCmdID, bool bEnable) = 0;
+    // The columns of a CSV file pointed at fields by hand, as CCsvImport
+    // gives them (Mapping), kept under the key of the file's header
+    // (HeaderKey) for the next file with the same header; empty when none
+    // is kept. Keeping an empty text forgets the key's.
+    virtual std::string CsvMapping(const std::string& strHeaderKey) const = 0;
+    virtual void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) = 0;
 
 protected:
     ~CViewHost() = default;

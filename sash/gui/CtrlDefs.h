@@ -112,7 +112,8 @@ constexpr int NM_RCLICK = -5;
 constexpr int LVN_ITEMCHANGED = -101;
 constexpr int LVN_COLUMNCLICK = -108;
 constexpr int LVN_KEYDOWN = -155;
-constexpr int HDN_ENDTRACK = -301;   // a list column's width changed (iSubItem)
+constexpr int LVN_CELLCHOICE = -190;   // the framework's own: a choice in a cell's drop-down (NMCELLCHOICE)
+constexpr int HDN_ENDTRACK = -301;     // a list column's width changed (iSubItem)
 constexpr int TTN_NEEDTEXT = -520;
 constexpr int DTN_DATETIMECHANGE = -759;
 constexpr int PSN_SETACTIVE = -200;
@@ -141,6 +142,15 @@ struct NMLVKEYDOWN
 {
     NMHDR hdr;    // sender and code
     UINT wVKey;   // the virtual-key code
+};
+
+// The user chose in the drop-down list over a cell of a list view.
+struct NMCELLCHOICE
+{
+    NMHDR hdr;      // sender and code
+    int iItem;      // the item
+    int iSubItem;   // the column
+    int iChoice;    // the choice's index among the drop-down's texts
 };
 
 // A tool tip asking for its tool's text: the receiver copies at most 79

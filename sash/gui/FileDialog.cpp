@@ -5,6 +5,7 @@
 #include "sash/gui/Wnd.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <deque>
@@ -53,7 +54,17 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
     QFileDialog oDialog(pParent);
     oDialog.setNameFilter(DialogFilter(pszFilter));
     if (pszDefExt != nullptr && *pszDefExt != '\0')
+    {
         oDialog.setDefaultSuffix(ToQString(pszDefExt));
+        // A name typed without an extension gets the one of the type chosen
+        // ("*.csv" after "*.xlsx"), where that type has one.
+        QObject::connect(&oDialog, &QFileDialog::filterSelected, &oDialog, [&oDialog](const QString& strFilter) {
+            const QRegularExpressionMatch oMatch =
+                QRegularExpression(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ );]")).match(strFilter);
+            if (oMatch.hasMatch())
+                oDialog.setDefaultSuffix(oMatch.captured(1));
+        });
+    }
     if (pszInitialDir != nullptr && *pszInitialDir != '\0')
         oDialog.setDirectory(PathToQString(pszInitialDir));
     // The caller asks before a file is replaced.

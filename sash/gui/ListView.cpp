@@ -1,8 +1,10 @@
 #include "sash/gui/ListView.h"
 
 #include "sash/core/Debug.h"
+#include "sash/gui/CtrlFactory.h"
 #include "sash/gui/QtText.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -361,6 +363,55 @@ void CListView::Delete(int iItem)
 {
     if (QTreeWidgetItem* pItem = Item(iItem))
         delete pItem;
+}
+
+void CListView::CellChoices(int iItem, int iCol, const std::vector<CString>& vTexts, int iChosen)
+{
+    QTreeWidget* pList = List();
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (pList == nullptr || pItem == nullptr)
+        return;
+    auto* pBox = new QComboBox;   // the list's once it is the item's widget
+    for (const CString& strText : vTexts)
+        pBox->addItem(ToQString(strText));
+    pBox->setCurrentIndex(iChosen);
+    pList->setItemWidget(pItem, iCol, pBox);
+    QObject::connect(pBox, &QComboBox::currentIndexChanged, pList, [pList, pItem, iCol](int iChoice) {
+        NMCELLCHOICE oInfo{};
+        oInfo.hdr.code = LVN_CELLCHOICE;
+        oInfo.iItem = pList->indexOfTopLevelItem(pItem);
+        oInfo.iSubItem = iCol;
+        oInfo.iChoice = iChoice;
+        CCtrlFactory::Notify(pList, oInfo.hdr);
+    });
+}
+
+int CListView::CellChoice(int iItem, int iCol) const
+{
+    QTreeWidget* pList = List();
+    QTreeWidgetItem* pItem = Item(iItem);
+    const auto* pBox = (pList && pItem) ? qobject_cast<QComboBox*>(pList->itemWidget(pItem, iCol)) : nullptr;
+    return pBox ? pBox->currentIndex() : -1;
+}
+
+void CListView::CellChoice(int iItem, int iCol, int iChosen)
+{
+    QTreeWidget* pList = List();
+    QTreeWidgetItem* pItem = Item(iItem);
+    if (auto* pBox = (pList && pItem) ? qobject_cast<QComboBox*>(pList->itemWidget(pItem, iCol)) : nullptr)
+    {
+        const QSignalBlocker oQuiet(pBox);
+        pBox->setCurrentIndex(iChosen);
+    }
+}
+
+void CListView::DeleteAllColumns()
+{
+    if (QTreeWidget* pList = List())
+    {
+        pList->clear();
+        pList->setColumnCount(0);
+    }
 }
 
 void CListView::DeleteAll()

@@ -88,6 +88,17 @@ public:
     int TextsAsked() const;
     // Orders the items by pfnCompare over their data words (stable).
     void Sort(CompareFn pfnCompare, LPARAM lParamSort);
+    // A drop-down list over the cell of column iCol of the item, offering
+    // the texts with iChosen chosen (-1: none); the user choosing another
+    // sends LVN_CELLCHOICE (NMCELLCHOICE). The drop-down goes with its item.
+    void CellChoices(int iItem, int iCol, const std::vector<CString>& vTexts, int iChosen);
+    // The choice in the cell's drop-down, -1 when it has none; choosing one
+    // here sends nothing.
+    int CellChoice(int iItem, int iCol) const;
+    void CellChoice(int iItem, int iCol, int iChosen);
+    // Every column gone, with the items' texts.
+    void DeleteAllColumns();
+
     // Stops (false) or resumes (true) drawing while many items change.
     void Redraw(bool bRedraw);
 

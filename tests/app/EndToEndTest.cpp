@@ -6,6 +6,7 @@
 
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
+#include "app/club/CsvImport.h"
 #include "app/club/TBKDB.h"
 #include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
@@ -17,12 +18,14 @@
 #include "sash/gui/MRUList.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/XlsxReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -104,6 +107,16 @@ protected:
         CFile oFile;
         oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
         return CClubFile::Read(oFile);
+    }
+
+    // Field nField of every member with the surname.
+    static Texts FieldOfSurnamed(const CTBKDB& rDB, const char* pszSurname, int nField)
+    {
+        Texts vTexts;
+        for (int n = 0; n < rDB.m_oMembers.RowCount(); ++n)
+            if (std::string(rDB.m_oMembers.Row(n)[CMembers::SURNAME].GetString()) == pszSurname)
+                vTexts.push_back(rDB.m_oMembers.Row(n)[nField].GetString());
+        return vTexts;
     }
 
     CTempDir m_oDir;   // the settings, the script and the club files of one test
@@ -202,11 +215,7 @@ TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
     const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
-    Texts vNewcomes;
-    for (int n = 0; n < pSaved->m_oMembers.RowCount(); ++n)
-        if (std::string(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString()) == "Newcome")
-            vNewcomes.push_back(pSaved->m_oMembers.Row(n)[CMembers::FORENAME].GetString());
-    EXPECT_EQ(vNewcomes, Texts{"Nina"});
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Newcome", CMembers::FORENAME), Texts{"Nina"});
     ExpectSound(*pSaved);
 }
 
@@ -242,5 +251,56 @@ TEST_F(EndToEndTest, ListKeysPrintKeyAndToolBarOrder)
                                   "expect-modified 0\n"
                                   "close\n";
     ExpectClean(RunProgram(strScript), strScript);
+}
+
+// A spreadsheet out through the menu, and another program's member list in
+// through the menu, its unknown column pointed at a field by the choice the
+// settings keep for its header: the program itself, ending with status 0.
+TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    const int nMembers = WriteDemoClub(strClub);
+    const std::string strBook = m_oDir.File("members.xlsx");
+    const std::string strCsv = m_oDir.File("squad.csv");
+    const std::string strCsvText = "Squad 2025/26\r\nFirst name,Last name,Work Mobile\r\nNia,Quarrie,07700 900999\r\n";
+    std::ofstream(strCsv, std::ios::binary) << strCsvText;
+    // The choice an import of a file of that shape kept.
+    CTBKDB oScratch;
+    CCsvImport oShape(oScratch, CCsvImport::Kind::MEMBERS);
+    ASSERT_TRUE(oShape.Prepare(strCsvText));
+    std::filesystem::create_directories(SettingsDir());
+    ASSERT_TRUE(CIniFile(SettingsDir().c_str(), CAppDirs::SETTINGS_FILE)
+                    .WriteString("CsvColumns", oShape.HeaderKey().c_str(), "2=Phone #2"));
+
+    const std::string strScript = "file " + strBook +
+                                  "\n"
+                                  "menu Members>Export as Spreadsheet...\n"
+                                  "expect-pending 0\n"
+                                  "file " +
+                                  strCsv +
+                                  "\n"
+                                  "dialog ok\n"
+                                  "menu Members>Import from CSV...\n"
+                                  "expect-pending 0\n"
+                                  "expect-members " +
+                                  std::to_string(nMembers + 1) +
+                                  "\n"
+                                  "key Ctrl+S\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Quarrie", CMembers::ALT_PHONE), Texts{"07700 900999"});
+    ExpectSound(*pSaved);
+    const std::string strMissing = CXlsxReader::Missing();
+    if (!strMissing.empty())
+        GTEST_SKIP() << strMissing;
+    const std::vector<XlsxSheet> vSheets = CXlsxReader::Read(strBook);
+    ASSERT_EQ(vSheets.size(), 1u);
+    EXPECT_EQ(vSheets[0].strName, "Members");
+    EXPECT_EQ(static_cast<int>(vSheets[0].vRows.size()), nMembers + 1);
+    EXPECT_EQ(vSheets[0].At(1, 7).strValue, "Balance");
 }
 }   // namespace

@@ -33,11 +33,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -368,8 +371,8 @@ TEST_F(ShellTest, IconBarChoosesTheViewAndItsMenu)
     EXPECT_FALSE(oRun.Split().View(MEMBERS_VIEW).IsVisible());
     EXPECT_EQ(oRun.DataMenuName(), "&Balance Sheet");
     CPopupMenu oPopup = oRun.Menu().Popup(MENU_POS_DATA);
-    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 3), "E&xpense Types...");
-    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), "Export as &CSV...");
+    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 4), "E&xpense Types...");
+    EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), "Export as Sp&readsheet...");
 
     // The visible view chosen again changes nothing, not even the menu.
     QMenu* pShown = oRun.Menu().Popup(MENU_POS_DATA).Handle();
@@ -446,11 +449,11 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
         const char* pszLastItem;
     } aCases[] = {
         {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "E-&mail..."},
-        {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "Export as &CSV..."},
-        {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "Export as &CSV..."},
-        {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as &CSV..."},
-        {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "Export as &CSV..."},
-        {REFEREES_VIEW, Qt::Key_R, "&Referees", "Export as &CSV..."},
+        {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "Export as Sp&readsheet..."},
+        {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "Export as Sp&readsheet..."},
+        {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as Sp&readsheet..."},
+        {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "Export as Sp&readsheet..."},
+        {REFEREES_VIEW, Qt::Key_R, "&Referees", "Export as Sp&readsheet..."},
         {MEMBERS_VIEW, Qt::Key_M, "&Members", "Stateme&nt..."},
     };
     CRunningApp oRun(Settings());
@@ -475,6 +478,16 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
             EXPECT_EQ(oRun.DataMenuName(), c.pszMenu);
             CPopupMenu oPopup = oRun.Menu().Popup(MENU_POS_DATA);
             EXPECT_STREQ(oPopup.ItemText(oPopup.ItemCount() - 1), c.pszLastItem);
+            // Every list goes out as CSV and as a spreadsheet, the members
+            // with every field too.
+            std::vector<std::string> vItems;
+            for (int n = 0; n < oPopup.ItemCount(); ++n)
+                vItems.emplace_back(oPopup.ItemText(n).c_str());
+            const auto it = std::find(vItems.begin(), vItems.end(), "Export as &CSV...");
+            ASSERT_NE(it, vItems.end());
+            ASSERT_LT(it + 1, vItems.end());
+            EXPECT_EQ(it[1], "Export as Sp&readsheet...");
+            EXPECT_EQ(it + 2 < vItems.end() && it[2] == "Export Members (all &fields)...", c.nView == MEMBERS_VIEW);
         }
     });
 }

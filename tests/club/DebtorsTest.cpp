@@ -134,3 +134,31 @@ TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
     EXPECT_FALSE(oReport.Numeric(2));
     ExpectSound(oDB);
 }
+
+// The report as a spreadsheet's sheet: money as pence, the total kept apart,
+// the rows in the order asked for.
+TEST(DebtorsTest, TheReportGoesOutAsASheetWithItsTotalApart)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    CRow& rAnn = oData.AddMember("Ann", "Smith");
+    CRow& rBob = oData.AddMember("Bob", "Jones");
+    oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}, {&rBob, 1000, 0}});
+    CDebtorsReport oReport(oDB);
+    const CTable& rTable = oReport.Table();
+    ASSERT_EQ(rTable.RowCount(), 3);
+    const CRow* apRows[] = {oReport.TotalRow(), &rTable.Row(1), &rTable.Row(0)};
+    const CSheet oSheet = oReport.Sheet(apRows);
+    EXPECT_EQ(oSheet.Name(), "Who Owes");
+    ASSERT_EQ(oSheet.Columns().size(), 3u);
+    EXPECT_EQ(oSheet.Columns()[1].strTitle, "Owed");
+    EXPECT_EQ(oSheet.Columns()[0].eKind, CSheet::Kind::TEXT);
+    EXPECT_EQ(oSheet.Columns()[1].eKind, CSheet::Kind::MONEY);
+    ASSERT_EQ(oSheet.Rows().size(), 2u);
+    EXPECT_EQ(std::get<std::string>(oSheet.Rows()[0][0]), "Smith, Ann");
+    EXPECT_EQ(std::get<int64_t>(oSheet.Rows()[0][1]), 500);
+    EXPECT_EQ(std::get<std::string>(oSheet.Rows()[1][0]), "Jones, Bob");
+    ASSERT_TRUE(oSheet.Total().has_value());
+    EXPECT_EQ(std::get<int64_t>((*oSheet.Total())[1]), 1500);
+    EXPECT_EQ(oReport.Sheet().Rows().size(), 2u);
+}

@@ -52,6 +52,12 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
     };
     EXPECT_EQ(Cells(oReport), vExpected);
     EXPECT_EQ(oReport.TotalRow(), &oReport.Table().Row(3));
+    // As a sheet: numbers, and empty cells where nobody has a value.
+    const CSheet oSheet = oReport.Sheet();
+    EXPECT_EQ(oSheet.Columns()[3].eKind, CSheet::Kind::NUMBER);
+    EXPECT_EQ(std::get<double>(oSheet.Rows()[0][3]), 1.5);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(oSheet.Rows()[1][3]));
+    EXPECT_EQ(std::get<double>((*oSheet.Total())[3]), 4.5);
     EXPECT_FALSE(oReport.Table().Modified());   // the report's table is never a change
 }
 

@@ -2,9 +2,9 @@
 # The Debian package on a fresh Debian 12: a minimal root made with
 # debootstrap, where apt installs the package with its dependencies from the
 # Debian mirror; the installed programs then answer --version, make and
-# check a demo club, and the desktop program starts (on the offscreen
-# platform) with nothing more than the package's dependencies; removing the
-# package takes its files away. Needs root, debootstrap and the mirror;
+# check a demo club and write its members as a workbook, and the desktop
+# program starts (on the offscreen platform) with nothing more than the
+# package's dependencies; removing the package takes its files away. Needs root, debootstrap and the mirror;
 # skipped otherwise. The root lives in a temporary folder and goes with it;
 # its /proc is mounted in a mount namespace of its own, which ends with the
 # commands.
@@ -44,6 +44,8 @@ in_root pitchlore --version
 in_root pitchlore-cli --version
 in_root pitchlore-cli demo "/root/Demo Club.tbk"
 in_root pitchlore-cli check "/root/Demo Club.tbk"
+in_root pitchlore-cli export-list members "/root/Demo Club.tbk" /root/members.xlsx
+[ -s "$root/root/members.xlsx" ] || fail "pitchlore-cli export-list wrote no workbook"
 # The program runs until it is closed: still running after a few seconds
 # means that it started. Run by root, whose /usr/bin is writable, it still
 # keeps its settings in root's own configuration directory, made at start.

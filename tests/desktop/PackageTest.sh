@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package (scripts/package.sh makes it): its control file names
-# the Qt libraries the shared-library scan found, it holds the files of the
-# install tree with their owners and modes, its version is the one text the
-# programs, the manual pages, the metainfo and the changelog give, and
-# lintian finds no error or warning in it.
+# the Qt libraries and libxlsxwriter that the shared-library scan found, it
+# holds the files of the install tree with their owners and modes, its
+# version is the one text the programs, the manual pages, the metainfo and
+# the changelog give, and lintian finds no error or warning in it.
 # Usage: PackageTest.sh PACKAGE_DIR FILE_LIST
 set -euo pipefail
 source "$(dirname "$0")/Common.sh"
@@ -27,7 +27,7 @@ case "$(field Version)" in
 esac
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed -e 's/^ *//' -e 's/[ (].*//')
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libxlsxwriter4 libc6 libstdc++6; do
   grep -Fqx "$lib" <<<"$names" || fail "Depends does not name $lib: $depends"
 done
 

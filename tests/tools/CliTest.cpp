@@ -10,6 +10,7 @@
 #include "sash/core/MemStream.h"
 #include "support/FolderNames.h"
 #include "support/TempDir.h"
+#include "support/XlsxReader.h"
 #include "tools/CliRun.h"
 #include "tools/ClubSQL.h"
 
@@ -629,3 +630,75 @@ TEST_F(CCliTest, ClubsInFoldersOfAnyNameAreMadeCheckedAndImportedInto)
     }
 }
 }   // namespace
+
+// Every list goes out from the terminal as the program writes it; the full
+// members list comes back in through import-csv whole.
+TEST_F(CCliTest, ExportListWritesEveryListAsCsvOrAWorkbook)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    ASSERT_EQ(Run("demo " + Quoted(strClub)).nExit, 0);
+    const std::pair<const char*, const char*> aKinds[] = {
+        {"members", "Name,Phone #1,"},   {"members-full", "Forename,Surname,"}, {"fixtures", "Date,Type,"},
+        {"balance-sheet", "Item,Date,"}, {"accounts", "Name,Balance\r\n"},      {"team-sheets", "Date,Opponents,"},
+        {"opponents", "Name,Ground,"},   {"referees", "Name,Phone #1,"},
+    };
+    const bool bXlsx = CXlsxReader::Missing().empty();
+    for (const auto& [pszKind, pszHeader] : aKinds)
+    {
+        SCOPED_TRACE(pszKind);
+        const std::string strCsv = m_oDir.File(std::string(pszKind) + ".csv");
+        CRun oRun = Run(std::string("export-list ") + pszKind + " " + Quoted(strClub) + " " + Quoted(strCsv));
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_NE(oRun.strOut.find(" rows written to " + strCsv), std::string::npos) << oRun.strOut;
+        EXPECT_EQ(ReadAll(strCsv).rfind(std::string("\xEF\xBB\xBF") + pszHeader, 0), 0u) << ReadAll(strCsv);
+        EXPECT_EQ(ReadAll(strCsv).find("TOTAL"), std::string::npos);
+
+        const std::string strBook = m_oDir.File(std::string(pszKind) + ".XLSX");
+        oRun = Run(std::string("export-list ") + pszKind + " " + Quoted(strClub) + " " + Quoted(strBook));
+        ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+        if (!bXlsx)
+            continue;
+        const std::vector<XlsxSheet> vSheets = CXlsxReader::Read(strBook);
+        ASSERT_EQ(vSheets.size(), 1u);
+        const std::string strFirst(pszHeader, std::strcspn(pszHeader, ",\r"));
+        EXPECT_EQ(vSheets[0].At(1, 1).strValue, strFirst);
+    }
+    const std::string strCopy = NewClubFile("copy.tbk");
+    CRun oRun =
+        Run("import-csv members " + Quoted(m_oDir.File("members-full.csv")) + " " + Quoted(strCopy) + " --apply");
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_NE(oRun.strOut.find("0 lines refused"), std::string::npos) << oRun.strOut;
+    oRun = Run("check " + Quoted(strCopy));
+    EXPECT_EQ(oRun.strOut.rfind("ok: 25 members, ", 0), 0u) << oRun.strOut;
+}
+
+TEST_F(CCliTest, ExportListRefusesWhatItCannotDo)
+{
+    const std::string strClub = NewClubFile("club.tbk");
+    const std::string strOut = m_oDir.File("out.csv");
+    struct Case
+    {
+        std::string strArgs;
+        int nExit;
+        const char* pszErr;
+    };
+    const Case aCases[] = {
+        {"export-list", 2, "export-list needs a KIND"},
+        {"export-list players " + Quoted(strClub) + " " + Quoted(strOut), 2, "export-list needs a KIND"},
+        {"export-list members " + Quoted(strClub), 2, "needs KIND, a club file and the file to write"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(m_oDir.File("out.txt")), 2, "a .csv or an .xlsx"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(strOut) + " more", 2, "unexpected argument"},
+        {"export-list members --force " + Quoted(strClub) + " " + Quoted(strOut), 2, "unexpected argument"},
+        {"export-list members " + Quoted(m_oDir.File("none.tbk")) + " " + Quoted(strOut), 1, "does not exist"},
+        {"export-list members " + Quoted(strClub) + " " + Quoted(m_oDir.File("no/out.xlsx")), 1, "no/out.xlsx"},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.strArgs);
+        const CRun oRun = Run(c.strArgs);
+        EXPECT_EQ(oRun.nExit, c.nExit);
+        EXPECT_NE(oRun.strErr.find(c.pszErr), std::string::npos) << oRun.strErr;
+        EXPECT_FALSE(std::filesystem::exists(strOut));
+    }
+    EXPECT_NE(Run("--help").strOut.find("export-list KIND CLUB OUT"), std::string::npos);
+}

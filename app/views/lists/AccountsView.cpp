@@ -1,7 +1,6 @@
 #include "app/views/lists/AccountsView.h"
 
 #include "app/club/ClubEditor.h"
-#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/money/AccountDlg.h"
 #include "quire/Field.h"
@@ -10,14 +9,8 @@
 
 namespace
 {
-// The list's columns, in this order.
-enum
-{
-    COL_NAME,
-    COL_BALANCE
-};
-
-// The printed list has the same columns, the widths serving as weights.
+// The club's list of accounts, as the list titles and aligns it; the
+// printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
     {"\xA3 Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
@@ -25,25 +18,14 @@ constexpr GridColumn s_aColumns[] = {
 }   // namespace
 
 CAccountsView::CAccountsView(CViewHost& rHost, CTBKDB& rDB)
-    : CTotalRowView(rHost, rDB, rDB.m_oAccounts, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+    : CTotalRowView(rHost, rDB, rDB.m_oAccounts, CListSheet::Kind::ACCOUNTS, static_cast<int>(std::size(s_aColumns)),
+                    s_aColumns)
 {
 }
 
 void CAccountsView::OnPrint()
 {
     Print("Accounts", static_cast<int>(std::size(s_aColumns)), s_aColumns);
-}
-
-CString CAccountsView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_BALANCE)
-        return FormatMoney(rRow, nField);
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int CAccountsView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareNames(rRow1, rRow2, CAccounts::NAME);
 }
 
 void CAccountsView::OnAdd()

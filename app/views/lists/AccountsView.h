@@ -15,8 +15,6 @@ public:
     void OnEdit() override;
     void OnDeleteAll() override;
     void OnPrint() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
 
 protected:
     CString DeleteQuestion(const CRow& rRow) const override;

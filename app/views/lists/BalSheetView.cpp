@@ -1,7 +1,6 @@
 #include "app/views/lists/BalSheetView.h"
 
 #include "app/club/ClubEditor.h"
-#include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
@@ -16,17 +15,8 @@
 
 namespace
 {
-// The list's columns, in this order.
-enum
-{
-    COL_NAME,
-    COL_DATE,
-    COL_CREDIT,
-    COL_DEBIT,
-    COL_BALANCE
-};
-
-// The printed list has the same columns, the widths serving as weights.
+// The club's balance sheet, as the list titles and aligns it; the printed
+// list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Item", 150, LVCFMT_LEFT, CBalSheet::NAME, true},
     {"Date", 100, LVCFMT_LEFT, CBalSheet::DATE, true},
@@ -34,44 +24,17 @@ constexpr GridColumn s_aColumns[] = {
     {"\xA3 Debit", 75, LVCFMT_RIGHT, CBalSheet::DEBIT_TOTAL, true},
     {"\xA3 Balance", 75, LVCFMT_RIGHT, CBalSheet::BALANCE, true},
 };
-
-// An amount the item has no kind of: an empty cell rather than 0.00.
-CString AmountOf(const CRow& rRow, int nTypeField, int nField)
-{
-    return (rRow[nTypeField].GetInt() == 0) ? CString() : FormatMoney(rRow, nField);
-}
 }   // namespace
 
 CBalSheetView::CBalSheetView(CViewHost& rHost, CTBKDB& rDB)
-    : CTotalRowView(rHost, rDB, rDB.m_oBalanceSheet, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+    : CTotalRowView(rHost, rDB, rDB.m_oBalanceSheet, CListSheet::Kind::BALANCE_SHEET,
+                    static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
 }
 
 void CBalSheetView::OnPrint()
 {
     Print("Balance Sheet", static_cast<int>(std::size(s_aColumns)), s_aColumns);
-}
-
-CString CBalSheetView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    switch (nColumn)
-    {
-    case COL_DATE:
-        return IsTotal(rRow) ? CString() : FormatDate(rRow, nField);
-    case COL_CREDIT:
-        return AmountOf(rRow, CBalSheet::CREDIT_TYPE, nField);
-    case COL_DEBIT:
-        return AmountOf(rRow, CBalSheet::DEBIT_TYPE, nField);
-    case COL_BALANCE:
-        return FormatMoney(rRow, nField);
-    default:
-        return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-    }
-}
-
-int CBalSheetView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareTime(rRow1, rRow2, CBalSheet::DATE);
 }
 
 void CBalSheetView::OnAdd()

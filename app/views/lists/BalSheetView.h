@@ -23,8 +23,6 @@ public:
     void OnDeleteAll() override;
     void OnPrint() override;
     void OnTypes() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
 
 protected:
     CString DeleteQuestion(const CRow& rRow) const override;

@@ -9,18 +9,8 @@
 
 namespace
 {
-// The list's columns, in this order.
-enum
-{
-    COL_DATE,
-    COL_TYPE,
-    COL_HOME_TEAM,
-    COL_RESULT,
-    COL_AWAY_TEAM,
-    COL_REFEREE
-};
-
-// The printed list has the same columns, the widths serving as weights.
+// The club's list of fixtures, as the list titles and aligns it; the printed
+// list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Date", 75, LVCFMT_LEFT, CFixtures::DATE, true},
     {"Type", 75, LVCFMT_LEFT, CFixtures::TYPE, true},
@@ -40,24 +30,13 @@ const RecordKind s_oKind = {
     "Fixtures",
     static_cast<int>(std::size(s_aColumns)),
     s_aColumns,
+    CListSheet::Kind::FIXTURES,
 };
 }   // namespace
 
 CFixturesView::CFixturesView(CViewHost& rHost, CTBKDB& rDB)
     : TRecordView(rHost, rDB, rDB.m_oFixtures, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
-}
-
-CString CFixturesView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_DATE)
-        return FormatDate(rRow, nField);
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int CFixturesView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareTime(rRow1, rRow2, CFixtures::DATE);
 }
 
 CString CFixturesView::DeleteQuestion(const CRow& rRow) const

@@ -13,8 +13,6 @@ class CFixturesView : public TRecordView<CFixtureDlg, CFixtures>
 public:
     CFixturesView(CViewHost& rHost, CTBKDB& rDB);
 
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // Writes to the opposition's secretary and the referee of the selected
     // fixture.
     void OnEmail() override;

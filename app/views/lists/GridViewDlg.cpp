@@ -6,10 +6,10 @@
 #include "app/views/ViewHost.h"
 #include "app/views/lists/ViewRsc.h"
 #include "app/views/print/PrintJob.h"
-#include "app/views/transfer/CsvExport.h"
 #include "app/views/transfer/CsvTransfer.h"
 #include "app/views/transfer/ListFile.h"
 #include "app/views/transfer/ListFileTransfer.h"
+#include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "sash/core/Debug.h"
@@ -44,12 +44,14 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
     CtrlMsg::End(),
 };
 
-CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns,
-                           const GridColumn* pColumns)
-    : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_nColumns(nColumns), m_pColumns(pColumns),
-      m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
+CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList,
+                           int nColumns, const GridColumn* pColumns)
+    : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_eList(eList), m_nColumns(nColumns),
+      m_pColumns(pColumns), m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER),
+      m_bDescending(false), m_bSizing(false)
 {
-    ASSERT(nColumns > 0);
+    ASSERT(&CListSheet::TableOf(rDB, eList) == &rTable);
+    ASSERT(nColumns == CListSheet::ColumnCount(eList));
     ASSERT(pColumns != nullptr);
     if (iRscID == IDD_GRID_VIEW)
         CDlgTemplates::Add(s_oGridTemplate);
@@ -367,14 +369,14 @@ CRow& CGridViewDlg::Row(int n) const
     return *reinterpret_cast<CRow*>(m_lvGrid.ItemData(n));
 }
 
-CString CGridViewDlg::GetCellText(int /*nColumn*/, const CRow& rRow, int nField)
+CString CGridViewDlg::GetCellText(int nColumn, const CRow& rRow, int /*nField*/) const
 {
-    return rRow[nField].Format();
+    return CListSheet::ShownText(m_eList, nColumn, rRow);
 }
 
-int CGridViewDlg::Compare(const CRow& /*rRow1*/, const CRow& /*rRow2*/)
+int CGridViewDlg::Compare(const CRow& rRow1, const CRow& rRow2) const
 {
-    return 0;
+    return CListSheet::Compare(m_eList, rRow1, rRow2);
 }
 
 LRESULT CGridViewDlg::OnGridDblClk(NMHDR& /*rNMHdr*/)
@@ -390,13 +392,14 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
-        &CGridViewDlg::OnAdd,       &CGridViewDlg::OnEdit,
-        &CGridViewDlg::OnDelete,    &CGridViewDlg::OnDeleteAll,
-        &CGridViewDlg::OnPrint,     &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,    &CGridViewDlg::OnTypes,
-        &CGridViewDlg::OnMisc,      nullptr,
-        &CGridViewDlg::OnCsvExport, &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,
+        &CGridViewDlg::OnAdd,        &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,     &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,      &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,     &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,       nullptr,
+        &CGridViewDlg::OnCsvExport,  &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,      &CGridViewDlg::OnXlsxExport,
+        &CGridViewDlg::OnFullExport,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
     // box.
@@ -405,7 +408,7 @@ void CGridViewDlg::OnCommand(int iCmdID)
         m_ebFind.Focus();
         return;
     }
-    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_EMAIL));
+    GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_LAST_LIST));
     (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
 }
 
@@ -424,6 +427,8 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_PRINT:
     case ID_VIEWCMD_EXPORT:
     case ID_VIEWCMD_CSV_EXPORT:
+    case ID_VIEWCMD_XLSX_EXPORT:
+    case ID_VIEWCMD_FULL_EXPORT:
     case ID_VIEWCMD_EMAIL:
         return m_pTable->RowCount() > 0;
     default:
@@ -435,7 +440,7 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
 // simply not affected.
 void CGridViewDlg::UpdateUI()
 {
-    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_EMAIL; ++iCmdID)
+    for (int iCmdID = ID_VIEWCMD_ADD; iCmdID <= ID_VIEWCMD_LAST_LIST; ++iCmdID)
         Host().EnableCmd(iCmdID, CmdEnabled(iCmdID));
 }
 
@@ -573,12 +578,19 @@ void CGridViewDlg::Refill()
     RefreshCmds();
 }
 
+CSheet CGridViewDlg::ShownSheet(CListSheet::Kind eList) const
+{
+    return CListSheet::Make(eList, ShownRows());
+}
+
 void CGridViewDlg::OnCsvExport()
 {
-    CCsvExport::Save(*this, CCsvTransfer::Write(m_pColumns, m_nColumns, ShownRows(),
-                                                [this](int nColumn, const CRow& rRow, int nField) {
-                                                    return GetCellText(nColumn, rRow, nField);
-                                                }));
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::CSV);
+}
+
+void CGridViewDlg::OnXlsxExport()
+{
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::XLSX);
 }
 
 void CGridViewDlg::OnCsvImport()
@@ -586,20 +598,6 @@ void CGridViewDlg::OnCsvImport()
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
     if (!CCsvTransfer::KindOf(*m_pDB, *m_pTable, eKind))
         return NoCommand();
-    if (CCsvTransfer::Import(*this, *m_pDB, eKind))
+    if (CCsvTransfer::Import(*this, Host(), *m_pDB, eKind))
         Refill();
-}
-
-// ---- Cell helpers -----------------------------------------------------------
-
-const char* CGridViewDlg::YesNo(const CRow& rRow, int nField)
-{
-    return rRow[nField].GetBool() ? "Yes" : "No";
-}
-
-int CGridViewDlg::CompareTime(const CRow& rRow1, const CRow& rRow2, int nField)
-{
-    const time_t t1 = rRow1[nField].GetTimeT();
-    const time_t t2 = rRow2[nField].GetTimeT();
-    return (t1 < t2) ? -1 : ((t1 > t2) ? 1 : 0);
 }

@@ -1,11 +1,14 @@
 // CGridViewDlg: a record list: one table of the club shown in a report list
 // (dialog IDD_GRID_VIEW: a find box above the list, which fills the rest of
 // the view), one item per row, with the whole add / edit / delete /
-// delete-all protocol; printing, list files and CSV go through the classes
-// of app/views/print and app/views/transfer, over the rows the list shows.
-// A derived view says which table and columns it shows, how a cell's text
-// is made, how two rows are ordered (in the list's own order and by each
-// column), which dialog edits a record and what its questions say. A click
+// delete-all protocol; printing, list files, CSV and spreadsheet files go
+// through the classes of app/views/print and app/views/transfer, over the
+// rows the list shows. What a list's columns hold and its own order are the
+// club's list (CListSheet), so that the list shows what its exports and
+// pitchlore-cli write. A derived view says which table and list it shows,
+// the titles, widths and alignments of its columns, how two rows are
+// ordered by each column, which dialog edits a record and what its
+// questions say. A click
 // on a column header sorts by that column, a second one the other way; the
 // find box hides the items none of whose texts hold what it says. The sort
 // and the column widths live in the host's list layouts, so that they
@@ -14,6 +17,7 @@
 // the column table and the host belong to others and outlive the view.
 #pragma once
 
+#include "app/club/ListSheet.h"
 #include "app/views/ViewDlg.h"
 #include "app/views/lists/GridColumn.h"
 #include "app/views/lists/ListLayout.h"
@@ -31,8 +35,11 @@ class CTBKDB;
 class CGridViewDlg : public CViewDlg
 {
 public:
-    // REQUIRES: rTable is a table of rDB; nColumns > 0; pColumns != nullptr
-    CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
+    // List column i shows column i of the club's list eList.
+    // REQUIRES: rTable is the table eList lists in rDB;
+    //           nColumns == CListSheet::ColumnCount(eList); pColumns != nullptr
+    CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList, int nColumns,
+                 const GridColumn* pColumns);
     ~CGridViewDlg() override;
 
     // Which list this is in the host's list layouts (its view number) and what its rows are called in the count of the
@@ -46,9 +53,9 @@ public:
     // recomputes), keeping the selected row selected. A list nothing in the
     // club has changed since its last fill is shown as it stands.
     void OnShow() override;
-    // ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL go to OnAdd ... OnEmail, but
-    // ID_VIEWCMD_FIND to the find box.
-    // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_EMAIL
+    // ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST go to OnAdd ... OnFullExport,
+    // but ID_VIEWCMD_FIND to the find box.
+    // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_LAST_LIST
     void OnCommand(int iCmdID) override;
     // Enables the list's commands, as CmdEnabled says, through the host.
     void UpdateUI() override;
@@ -64,19 +71,22 @@ public:
     virtual void OnExport() { NoCommand(); }
     virtual void OnTypes() { NoCommand(); }
     virtual void OnMisc() { NoCommand(); }
-    // The list as shown, out to a spreadsheet's CSV file (every list has it).
+    // The list as shown, out to a spreadsheet's CSV file, and to a
+    // spreadsheet's own file (every list has both).
     virtual void OnCsvExport();
+    virtual void OnXlsxExport();
+    // The rows shown with every field of their records (the members list).
+    virtual void OnFullExport() { NoCommand(); }
     // Records added from a spreadsheet's CSV file, after a preview (the
     // members, fixtures, opponents and referees lists).
     virtual void OnCsvImport();
     // A message to the people of the list (members, fixtures).
     virtual void OnEmail() { NoCommand(); }
-    // The text of list column nColumn for the row: by default the value of
-    // field nField as text.
-    virtual CString GetCellText(int nColumn, const CRow& rRow, int nField);
-    // The list's own order of two rows: negative, zero or positive; by
-    // default 0.
-    virtual int Compare(const CRow& rRow1, const CRow& rRow2);
+    // The text of list column nColumn for the row, as the club's list shows
+    // it (nField is the column's field).
+    CString GetCellText(int nColumn, const CRow& rRow, int nField) const;
+    // The list's own order of two rows: negative, zero or positive.
+    int Compare(const CRow& rRow1, const CRow& rRow2) const;
     // The order of two rows by what list column nColumn shows, ascending:
     // by default numbers, money and dates by value, texts without regard
     // to case, of the column's field. Every sort by a column comes here.
@@ -106,6 +116,8 @@ public:
 
     // The rows of the items the find box leaves shown, in the list's order.
     std::vector<const CRow*> ShownRows() const;
+    // Those rows as the club's list eList has them, for a spreadsheet.
+    CSheet ShownSheet(CListSheet::Kind eList) const;
 
     // Export to and import from a list file chosen by the user; false when
     // cancelled or failed (a failure is shown with its own text). An import
@@ -147,9 +159,10 @@ public:
     void OnFindChange();
 
 protected:
-    // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_EMAIL) is
-    // enabled: by default Edit, Delete, Delete All, Print, Export, the CSV
-    // export and E-mail when the table has rows, the others always.
+    // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST) is
+    // enabled: by default Edit, Delete, Delete All, Print, Export, the CSV,
+    // spreadsheet and full exports and E-mail when the table has rows, the
+    // others always.
     virtual bool CmdEnabled(int iCmdID) const;
 
     // The Add protocol: a new row, the record's dialog in add mode on it,
@@ -196,13 +209,10 @@ protected:
     int Selection() const { return m_lvGrid.Selection(); }
     // Every menu item and tool-bar button states again, this view's too.
     void RefreshCmds();
-    // The "Yes"/"No" of a bool field.
-    static const char* YesNo(const CRow& rRow, int nField);
-    // Dates (or any time values) of the rows' fields, earlier first.
-    static int CompareTime(const CRow& rRow1, const CRow& rRow2, int nField);
 
     CTBKDB* m_pDB;                  // the club; not owned
     CTable* m_pTable;               // the table listed; not owned
+    CListSheet::Kind m_eList;       // the club's list it shows
     CListView m_lvGrid;             // the list; each item's data word is its row
     CFindBox m_ebFind;              // the find box above it
     int m_nColumns;                 // list columns

@@ -7,6 +7,7 @@
 #include "app/views/ViewCmds.h"
 #include "app/views/print/Statements.h"
 #include "app/views/transfer/MailOut.h"
+#include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "sash/core/Collation.h"
@@ -61,36 +62,13 @@ const RecordKind s_oKind = {
     "Members",
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
+    CListSheet::Kind::MEMBERS,
 };
 }   // namespace
 
 CMembersView::CMembersView(CViewHost& rHost, CTBKDB& rDB)
     : TRecordView(rHost, rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
-}
-
-CString CMembersView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    switch (nColumn)
-    {
-    case COL_NAME:
-        return FormatName(rRow, CMembers::FORENAME, CMembers::SURNAME, true);
-    case COL_REGISTERED:
-    case COL_SENIOR:
-        return YesNo(rRow, nField);
-    case COL_AVAILABLE:
-        return CMemberCodes::AvailableText(rRow[CMembers::IS_AVAILABLE].GetBool(),
-                                           rRow[CMembers::UNAVAIL_REASON].GetInt());
-    case COL_BALANCE:
-        return FormatMoney(rRow, nField);
-    default:
-        return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-    }
-}
-
-int CMembersView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareNames(rRow1, rRow2, CMembers::SURNAME, CMembers::FORENAME);
 }
 
 int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
@@ -163,6 +141,11 @@ void CMembersView::OnMisc()
     const int nSelected = Selection();
     if (nSelected >= 0)
         CStatements::Show(Host(), *m_pDB, Row(nSelected), *this);
+}
+
+void CMembersView::OnFullExport()
+{
+    CSheetExport::Save(*this, ShownSheet(CListSheet::Kind::MEMBERS_FULL), CSheetExport::As::EITHER);
 }
 
 void CMembersView::OnEmail()

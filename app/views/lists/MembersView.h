@@ -23,8 +23,9 @@ public:
     void OnEmail() override;
     // "Statement...": the selected member's statement of subscriptions.
     void OnMisc() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // The members shown, with every field the CSV import reads back, as a
+    // workbook or a CSV file.
+    void OnFullExport() override;
     // The name as the list's own order has it; availability by its text.
     int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 

@@ -46,24 +46,13 @@ const RecordKind s_oKind = {
     "Opponents",
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
+    CListSheet::Kind::OPPONENTS,
 };
 }   // namespace
 
 COpponentsView::COpponentsView(CViewHost& rHost, CTBKDB& rDB)
     : TRecordView(rHost, rDB, rDB.m_oOpponents, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
-}
-
-CString COpponentsView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_SECRETARY)
-        return FormatName(rRow, COpponents::FORENAME, COpponents::SURNAME, true);
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int COpponentsView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareNames(rRow1, rRow2, COpponents::NAME);
 }
 
 int COpponentsView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)

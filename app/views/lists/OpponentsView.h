@@ -13,8 +13,6 @@ class COpponentsView : public TRecordView<COpponentDlg, COpponents>
 public:
     COpponentsView(CViewHost& rHost, CTBKDB& rDB);
 
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // The secretary by surname, then forename.
     int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 

@@ -2,8 +2,11 @@
 // files apart (members, fixtures, opponents, referees): the list file's
 // magic, the noun of its statistic types dialog, its delete-all question
 // where its statistic tables are in the club, and its printed form: the
-// title and the print column set. Constant data only.
+// title and the print column set; and which of the club's lists it shows.
+// Constant data only.
 #pragma once
+
+#include "app/club/ListSheet.h"
 
 struct GridColumn;
 class CStats;
@@ -20,4 +23,5 @@ struct RecordKind
     const char* pszTitle;                   // "Members" ...: "Print Members"
     int nPrintColumns;                      // the print column set, one per list column
     const GridColumn* pPrintColumns;
+    CListSheet::Kind eList;   // the club's list the view shows
 };

@@ -21,7 +21,7 @@ class TRecordView : public CGridViewDlg
 public:
     TRecordView(CViewHost& rHost, CTBKDB& rDB, TTable& rTable, int nColumns, const GridColumn* pColumns,
                 const RecordKind& rKind)
-        : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, nColumns, pColumns), m_rKind(rKind)
+        : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, rKind.eList, nColumns, pColumns), m_rKind(rKind)
     {
     }
 

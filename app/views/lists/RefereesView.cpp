@@ -39,24 +39,13 @@ const RecordKind s_oKind = {
     "Referees",
     static_cast<int>(std::size(s_aPrintColumns)),
     s_aPrintColumns,
+    CListSheet::Kind::REFEREES,
 };
 }   // namespace
 
 CRefereesView::CRefereesView(CViewHost& rHost, CTBKDB& rDB)
     : TRecordView(rHost, rDB, rDB.m_oReferees, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
-}
-
-CString CRefereesView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_NAME)
-        return FormatName(rRow, CReferees::FORENAME, CReferees::SURNAME, true);
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int CRefereesView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareNames(rRow1, rRow2, CReferees::SURNAME, CReferees::FORENAME);
 }
 
 int CRefereesView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)

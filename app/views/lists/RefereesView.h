@@ -13,8 +13,6 @@ class CRefereesView : public TRecordView<CRefereeDlg, CReferees>
 public:
     CRefereesView(CViewHost& rHost, CTBKDB& rDB);
 
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
     // The name column as the list's own order has it.
     int CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2) override;
 

@@ -15,53 +15,18 @@
 
 namespace
 {
-// The list's columns, in this order.
-enum
-{
-    COL_DATE,
-    COL_OPPONENTS,
-    COL_PLAYERS
-};
-
+// The club's list of team sheets, as the list titles and aligns it.
 constexpr GridColumn s_aColumns[] = {
     {"Date", 100, LVCFMT_LEFT, CTeamSels::DATE, true},
     {"Opponents", 150, LVCFMT_LEFT, CTeamSels::OPPONENTS, true},
     {"Players", 70, LVCFMT_LEFT, CTeamSels::PLAYER1, true},
 };
-
-// The filled places from nFirst up to but not including nEnd.
-int Filled(const CRow& rRow, int nFirst, int nEnd)
-{
-    int nFilled = 0;
-    for (int nPlace = nFirst; nPlace < nEnd; ++nPlace)
-        nFilled += rRow[nPlace].IsNull() ? 0 : 1;
-    return nFilled;
-}
 }   // namespace
 
 CTeamSelsView::CTeamSelsView(CViewHost& rHost, CTBKDB& rDB)
-    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rDB.m_oTeamSels, static_cast<int>(std::size(s_aColumns)), s_aColumns)
+    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rDB.m_oTeamSels, CListSheet::Kind::TEAM_SHEETS,
+                   static_cast<int>(std::size(s_aColumns)), s_aColumns)
 {
-}
-
-CString CTeamSelsView::GetCellText(int nColumn, const CRow& rRow, int nField)
-{
-    if (nColumn == COL_DATE)
-        return FormatDate(rRow, nField);
-    if (nColumn == COL_PLAYERS)
-    {
-        // "11 + 5": players on the pitch and substitutes.
-        CString strCount;
-        strCount.Format("%d + %d", Filled(rRow, CTeamSels::PLAYER1, CTeamSels::SUBS1),
-                        Filled(rRow, CTeamSels::SUBS1, CTeamSels::SUBS5 + 1));
-        return strCount;
-    }
-    return CGridViewDlg::GetCellText(nColumn, rRow, nField);
-}
-
-int CTeamSelsView::Compare(const CRow& rRow1, const CRow& rRow2)
-{
-    return CompareTime(rRow1, rRow2, CTeamSels::DATE);
 }
 
 bool CTeamSelsView::CmdEnabled(int iCmdID) const

@@ -17,8 +17,6 @@ public:
     void OnDeleteAll() override;
     // Prints the selected sheet on the printer the user chooses.
     void OnPrint() override;
-    CString GetCellText(int nColumn, const CRow& rRow, int nField) override;
-    int Compare(const CRow& rRow1, const CRow& rRow2) override;
 
 protected:
     // Import and Export always disabled.

@@ -4,8 +4,9 @@
 #include "app/views/lists/ViewRsc.h"
 #include "quire/Field.h"
 
-CTotalRowView::CTotalRowView(CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns)
-    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, nColumns, pColumns)
+CTotalRowView::CTotalRowView(CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList, int nColumns,
+                             const GridColumn* pColumns)
+    : CGridViewDlg(IDD_GRID_VIEW, rHost, rDB, rTable, eList, nColumns, pColumns)
 {
 }
 

@@ -12,7 +12,8 @@ class CTotalRowView : public CGridViewDlg
 public:
     static constexpr int TOTAL_ID = 1;   // the ID of the TOTAL row
 
-    CTotalRowView(CViewHost& rHost, CTBKDB& rDB, CTable& rTable, int nColumns, const GridColumn* pColumns);
+    CTotalRowView(CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList, int nColumns,
+                  const GridColumn* pColumns);
 
     void OnDelete() override;
 

@@ -5,10 +5,9 @@
 #include "app/views/common/DlgSize.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
-#include "app/views/transfer/CsvExport.h"
+#include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
-#include "sash/core/CsvWriter.h"
 #include "sash/gui/DlgTemplates.h"
 
 #include <QHeaderView>
@@ -19,17 +18,18 @@
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 466, 10, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 506, 10, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 506, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
      nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION, "", 145, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 1, "", 219, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 2, "", 293, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_XLSX, "Export &Spreadsheet...", 145, 278, 90, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION, "", 239, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 1, "", 313, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 2, "", 387, 278, 66, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Close", 457, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 520, 299, WS_THICKFRAME, s_aItems};
 
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
@@ -37,6 +37,7 @@ const CDialog::GravEntry s_aGravity[] = {
     {IDC_REPORT_GRID, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_PRINT, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_CSV, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_XLSX, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_ACTION, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_ACTION + 1, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_ACTION + 2, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
@@ -53,6 +54,7 @@ constexpr int MAX_WIDTH = 360;     // the widest a column grows to show its text
 const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
     CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
+    CtrlMsg::Command(IDC_REPORT_XLSX, BN_CLICKED, &CReportDlg::OnExportXlsx),
     CtrlMsg::Command(IDC_REPORT_ACTION, BN_CLICKED, &CReportDlg::OnAction1),
     CtrlMsg::Command(IDC_REPORT_ACTION + 1, BN_CLICKED, &CReportDlg::OnAction2),
     CtrlMsg::Command(IDC_REPORT_ACTION + 2, BN_CLICKED, &CReportDlg::OnAction3),
@@ -71,6 +73,7 @@ CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, std::vector<Action> v
         {IDC_REPORT_GRID, &m_oGrid},
         {IDC_REPORT_PRINT, &m_btnPrint},
         {IDC_REPORT_CSV, &m_btnCsv},
+        {IDC_REPORT_XLSX, &m_btnXlsx},
         {IDC_REPORT_ACTION, &m_abtnActions[0]},
         {IDC_REPORT_ACTION + 1, &m_abtnActions[1]},
         {IDC_REPORT_ACTION + 2, &m_abtnActions[2]},
@@ -155,21 +158,12 @@ void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
 
 // ---- Buttons ----------------------------------------------------------------
 
-CCsvWriter CReportDlg::Csv() const
+CSheet CReportDlg::Sheet() const
 {
-    CCsvWriter oCsv;
-    std::vector<std::string> vFields;
-    for (const CString& strTitle : m_rReport.Titles())
-        vFields.emplace_back(strTitle.c_str());
-    oCsv.AddRecord(vFields);
+    std::vector<const CRow*> vRows;
     for (int nItem = 0; nItem < m_oGrid.RowCount(); ++nItem)
-    {
-        vFields.clear();
-        for (int n = 0; n < m_rReport.ColumnCount(); ++n)
-            vFields.emplace_back(CReport::CellText(m_oGrid.Row(nItem), n).c_str());
-        oCsv.AddRecord(vFields);
-    }
-    return oCsv;
+        vRows.push_back(&m_oGrid.Row(nItem));
+    return m_rReport.Sheet(vRows);
 }
 
 void CReportDlg::OnPrint()
@@ -188,7 +182,12 @@ void CReportDlg::OnPrint()
 
 void CReportDlg::OnExportCsv()
 {
-    CCsvExport::Save(*this, Csv());
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::CSV);
+}
+
+void CReportDlg::OnExportXlsx()
+{
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::XLSX);
 }
 
 int CReportDlg::SelectedRow() const

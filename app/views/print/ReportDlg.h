@@ -1,10 +1,12 @@
 // CReportDlg: the window a report is read in: its title line, its rows in a
-// table grid and the buttons "&Print...", "Export &CSV..." and "Close", with
-// up to three buttons of the caller's between (who owes: a debtor's
-// statement, an e-mail to him, e-mail to them all), some of which act on
-// the selected row. A click on a column header sorts by that column, again
-// the other way (the grid's own sorting: numbers by value), unless the
-// report is read in its own order; the Total row stays last. Modal and
+// table grid and the buttons "&Print...", "Export &CSV...", "Export
+// &Spreadsheet..." and "Close", with up to three buttons of the caller's
+// between (who owes: a debtor's statement, an e-mail to him, e-mail to them
+// all), some of which act on the selected row; the exports hold the rows in
+// the grid's order, the Total row kept out of the CSV file and last in the
+// workbook. A click on a column header sorts by that column, again the
+// other way (the grid's own sorting: numbers by value), unless the report is
+// read in its own order; the Total row stays last. Modal and
 // resizable; its size is kept by the host, and it prints on the host's
 // printer. Refers to the report and the host, which the caller owns and
 // which outlive the dialog.
@@ -12,6 +14,7 @@
 
 #include "app/views/common/GridCallbacks.h"
 #include "app/views/common/TableGrid.h"
+#include "sash/core/Sheet.h"
 #include "sash/gui/Button.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/Label.h"
@@ -20,7 +23,6 @@
 #include <unordered_map>
 #include <vector>
 
-class CCsvWriter;
 class CReport;
 class CViewHost;
 
@@ -44,8 +46,8 @@ public:
 
     CTableGrid& Grid() { return m_oGrid; }
 
-    // The report's titles and the rows as the grid shows them, in its order.
-    CCsvWriter Csv() const;
+    // The report's rows as the grid shows them, in its order.
+    CSheet Sheet() const;
 
     void OnInitDialog() override;
     bool OnCancel() override;
@@ -59,6 +61,7 @@ private:
 
     void OnPrint();
     void OnExportCsv();
+    void OnExportXlsx();
     // The caller's nAction-th button.
     void OnAction(size_t nAction);
     void OnAction1() { OnAction(0); }
@@ -79,6 +82,7 @@ private:
     CTableGrid m_oGrid;
     CButton m_btnPrint;
     CButton m_btnCsv;
+    CButton m_btnXlsx;
     CButton m_abtnActions[MAX_ACTIONS];
 
     static const CtrlMsg s_aCtrlMsgs[];

@@ -9,17 +9,18 @@
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LABEL, IDC_CSV_SUMMARY, "", 7, 7, 406, 10, SS_LEFT, nullptr},
-    {DlgItemKind::LABEL, -1, "Columns of the file:", 7, 22, 150, 8, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_CSV_COLUMNS, nullptr, 7, 32, 150, 110, 0, nullptr},
-    {DlgItemKind::LABEL, -1, "Refused lines:", 163, 22, 250, 8, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_CSV_REFUSED, nullptr, 163, 32, 250, 110, 0, nullptr},
-    {DlgItemKind::LABEL, -1, "The records as they will be stored:", 7, 148, 406, 8, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_CSV_ROWS, nullptr, 7, 158, 406, 96, 0, nullptr},
-    {DlgItemKind::BUTTON, IDOK, "&Import", 273, 260, 80, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 357, 260, 56, 14, 0, nullptr},
+    {DlgItemKind::LABEL, IDC_CSV_SUMMARY, "", 7, 7, 446, 18, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "Columns of the file (choose what an unknown one fills):", 7, 30, 200, 8, SS_LEFT,
+     nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_CSV_COLUMNS, nullptr, 7, 40, 200, 110, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "Refused lines:", 213, 30, 240, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_CSV_REFUSED, nullptr, 213, 40, 240, 110, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "The records as they will be stored:", 7, 156, 446, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_CSV_ROWS, nullptr, 7, 166, 446, 96, 0, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "&Import", 313, 268, 80, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 397, 268, 56, 14, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_CSV_PREVIEW, "Import from CSV", 420, 281, WS_THICKFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_CSV_PREVIEW, "Import from CSV", 460, 289, WS_THICKFRAME, s_aItems};
 
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
@@ -31,10 +32,24 @@ const CDialog::GravEntry s_aGravity[] = {
     {IDCANCEL, nullptr, G::RIGHT_EDGE, G::BOTTOM_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
     {0, nullptr, 0, 0, 0, 0, {}},
 };
+
+// A column's "Imported as": the field, the field and why it is not taken,
+// or only why.
+std::string MatchText(const CCsvImport::Match& rMatch)
+{
+    if (rMatch.strField.empty())
+        return "(" + rMatch.strNote + ")";
+    return rMatch.strNote.empty() ? rMatch.strField : rMatch.strField + " (" + rMatch.strNote + ")";
+}
 }   // namespace
 
-CCsvPreviewDlg::CCsvPreviewDlg(const CCsvImport& rImport, const char* pszFile)
-    : CDialog(IDD_CSV_PREVIEW), m_rImport(rImport), m_strFile(pszFile)
+const CMsgWnd::CtrlMsg CCsvPreviewDlg::s_aCtrlMsgs[] = {
+    CtrlMsg::Notify(IDC_CSV_COLUMNS, LVN_CELLCHOICE, &CCsvPreviewDlg::OnColumnChoice),
+    CtrlMsg::End(),
+};
+
+CCsvPreviewDlg::CCsvPreviewDlg(CCsvImport& rImport, const char* pszFile)
+    : CDialog(IDD_CSV_PREVIEW), m_rImport(rImport), m_strFile(pszFile), m_vChoices(rImport.FieldChoices())
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
@@ -47,46 +62,90 @@ CCsvPreviewDlg::CCsvPreviewDlg(const CCsvImport& rImport, const char* pszFile)
     };
     SetCtrlTable(aCtrls);
     SetGravTable(s_aGravity);
+    CtrlMsgTable(s_aCtrlMsgs);
 }
 
 void CCsvPreviewDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_lvRefused.FullRowSelect(true);
+    m_lvRefused.InsertColumn(0, "Reason", 600);
+    m_lvRows.FullRowSelect(true);
+    m_lvRows.GridLines(true);
+    FillColumns();
+    ShowSummary();
+    FillRefused();
+    FillRows();
+}
+
+LRESULT CCsvPreviewDlg::OnColumnChoice(NMHDR& rHdr)
+{
+    const auto& rChoice = reinterpret_cast<const NMCELLCHOICE&>(rHdr);
+    if (rChoice.iChoice < 0 || rChoice.iChoice >= static_cast<int>(m_vChoices.size()))
+        return 0;
+    m_rImport.MapColumn(rChoice.iItem, m_vChoices[static_cast<size_t>(rChoice.iChoice)]);
+    // The drop-down that told this stays: the lists only show the import again.
+    ShowColumns();
+    ShowSummary();
+    FillRefused();
+    FillRows();
+    return 0;
+}
+
+void CCsvPreviewDlg::ShowSummary()
+{
     const int nGood = m_rImport.GoodCount();
-    const char* pszKind = CCsvImport::KindName(m_rImport.TheKind());
     CString strSummary;
-    strSummary.Format("%s: %d %s to import, %d lines refused.", m_strFile.c_str(), nGood, pszKind,
-                      static_cast<int>(m_rImport.Refusals().size()));
+    strSummary.Format("%s: %d %s to import, %d lines refused.", m_strFile.c_str(), nGood,
+                      CCsvImport::KindName(m_rImport.TheKind()), static_cast<int>(m_rImport.Refusals().size()));
+    const std::string strSkipped = m_rImport.SkippedNote();
+    if (!strSkipped.empty())
+        strSummary += ("\n" + strSkipped).c_str();
     m_lblSummary.Text(strSummary);
     CString strImport;
     strImport.Format("&Import %d %s", nGood, nGood == 1 ? "record" : "records");
     m_btnImport.Title(strImport);
     m_btnImport.Enable(nGood > 0);
-    FillColumns();
-    FillRefused();
-    FillRows();
 }
 
 void CCsvPreviewDlg::FillColumns()
 {
     m_lvColumns.FullRowSelect(true);
-    m_lvColumns.InsertColumn(0, "Column", 110);
-    m_lvColumns.InsertColumn(1, "Imported as", 150);
-    int nItem = 0;
-    for (const CCsvImport::Match& rMatch : m_rImport.Columns())
+    m_lvColumns.InsertColumn(0, "Column", 120);
+    m_lvColumns.InsertColumn(1, "Imported as", 210);
+    std::vector<CString> vChoices;
+    for (const std::string& strChoice : m_vChoices)
+        vChoices.emplace_back(strChoice.c_str());
+    const std::vector<CCsvImport::Match>& vMatches = m_rImport.Columns();
+    for (size_t n = 0; n < vMatches.size(); ++n)
     {
-        m_lvColumns.InsertItem(nItem, rMatch.strHeader.c_str());
-        const std::string strAs = rMatch.strField.empty()  ? "(" + rMatch.strNote + ")"
-                                  : rMatch.strNote.empty() ? rMatch.strField
-                                                           : rMatch.strField + " (" + rMatch.strNote + ")";
-        m_lvColumns.ItemText(nItem++, 1, strAs.c_str());
+        const int nItem = m_lvColumns.InsertItem(static_cast<int>(n), vMatches[n].strHeader.c_str());
+        if (vMatches[n].bUnknown)
+            m_lvColumns.CellChoices(nItem, 1, vChoices, 0);
+    }
+    ShowColumns();
+}
+
+void CCsvPreviewDlg::ShowColumns()
+{
+    const std::vector<CCsvImport::Match>& vMatches = m_rImport.Columns();
+    for (size_t n = 0; n < vMatches.size() && static_cast<int>(n) < m_lvColumns.ItemCount(); ++n)
+    {
+        const int nItem = static_cast<int>(n);
+        const CCsvImport::Match& rMatch = vMatches[n];
+        if (m_lvColumns.CellChoice(nItem, 1) < 0)
+        {
+            m_lvColumns.ItemText(nItem, 1, MatchText(rMatch).c_str());
+            continue;
+        }
+        const auto it = std::find(m_vChoices.begin(), m_vChoices.end(), rMatch.strField);
+        m_lvColumns.CellChoice(nItem, 1, it == m_vChoices.end() ? 0 : static_cast<int>(it - m_vChoices.begin()));
     }
 }
 
 void CCsvPreviewDlg::FillRefused()
 {
-    m_lvRefused.FullRowSelect(true);
-    m_lvRefused.InsertColumn(0, "Reason", 600);
+    m_lvRefused.DeleteAll();
     int nItem = 0;
     for (const CCsvImport::Refusal& rRefusal : m_rImport.Refusals())
         m_lvRefused.InsertItem(nItem++, rRefusal.strReason.c_str());
@@ -94,8 +153,7 @@ void CCsvPreviewDlg::FillRefused()
 
 void CCsvPreviewDlg::FillRows()
 {
-    m_lvRows.FullRowSelect(true);
-    m_lvRows.GridLines(true);
+    m_lvRows.DeleteAllColumns();
     m_lvRows.InsertColumn(0, "Line", 40, LVCFMT_RIGHT);
     const std::vector<std::string> vHeaders = m_rImport.PreviewHeaders();
     for (size_t n = 0; n < vHeaders.size(); ++n)

@@ -6,12 +6,14 @@
 #include "sash/gui/ListBox.h"
 #include "sash/gui/ListView.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace
@@ -46,18 +48,26 @@ public:
         return 0;
     }
     void OnTypeChanged() { ++m_nTypeChanges; }
+    LRESULT OnGridChoice(NMHDR& rHdr)
+    {
+        const auto& rInfo = reinterpret_cast<const NMCELLCHOICE&>(rHdr);
+        m_vChoices.push_back({rInfo.iItem, rInfo.iSubItem, rInfo.iChoice});
+        return 0;
+    }
 
     CListView m_lvGrid;
     CListBox m_lbTypes;
     CCheckListView m_lvColumns;
     std::vector<int> m_vSelected;
     int m_nTypeChanges = 0;
+    std::vector<std::array<int, 3>> m_vChoices;   // item, column, choice
 
 private:
     static const CtrlMsg s_aMsgs[];
 };
 const CMsgWnd::CtrlMsg CListsDlg::s_aMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, LVN_ITEMCHANGED, &CListsDlg::OnGridChanged),
+    CtrlMsg::Notify(IDC_GRID, LVN_CELLCHOICE, &CListsDlg::OnGridChoice),
     CtrlMsg::Command(IDC_TYPES, LBN_SELCHANGE, &CListsDlg::OnTypeChanged),
     CtrlMsg::End(),
 };
@@ -194,6 +204,37 @@ TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)
     EXPECT_TRUE(rGrid.Handle()->updatesEnabled());
 }
 }   // namespace
+
+// A drop-down over a cell: the user's choice is told with its item and
+// column; the program's own choice is not; the drop-down goes with its item.
+TEST_F(ListViewTest, ACellsDropDownTellsTheUsersChoice)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    rGrid.CellChoices(1, 1, {"(ignore)", "Phone #1", "Phone #2"}, 0);
+    rGrid.CellChoices(3, 1, {"(ignore)", "E-mail"}, 1);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 0);
+    EXPECT_EQ(rGrid.CellChoice(3, 1), 1);
+    EXPECT_EQ(rGrid.CellChoice(0, 1), -1);   // no drop-down there
+    auto* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    auto* pBox = qobject_cast<QComboBox*>(pList->itemWidget(pList->topLevelItem(1), 1));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->itemText(2), "Phone #2");
+    pBox->setCurrentIndex(2);
+    EXPECT_EQ(m_oDlg.m_vChoices, (std::vector<std::array<int, 3>>{{1, 1, 2}}));
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 2);
+    rGrid.CellChoice(1, 1, 1);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 1);
+    EXPECT_EQ(m_oDlg.m_vChoices.size(), 1u);
+    // An item above goes: the drop-down tells its item's new place.
+    rGrid.Delete(0);
+    pBox->setCurrentIndex(0);
+    EXPECT_EQ(m_oDlg.m_vChoices.back(), (std::array<int, 3>{0, 1, 0}));
+    rGrid.Delete(0);
+    EXPECT_EQ(rGrid.CellChoice(1, 1), 1);   // Smithson's, now second
+    rGrid.DeleteAllColumns();
+    EXPECT_EQ(rGrid.ColumnCount(), 0);
+    EXPECT_EQ(rGrid.ItemCount(), 0);
+}
 
 namespace
 {

@@ -11,10 +11,10 @@
 #include "app/views/print/PrintRsc.h"
 #include "app/views/print/ReportDlg.h"
 #include "app/views/print/ReportRsc.h"
-#include "sash/core/CsvReader.h"
 #include "sash/core/FileBytes.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/UrlOpener.h"
+#include "support/CsvFileReader.h"
 #include "support/PdfReader.h"
 #include "tools/DemoClub.h"
 
@@ -40,16 +40,6 @@ void ClickHeader(QTreeWidget* pList, int nColumn)
                       QPoint(pHeader->sectionViewportPosition(nColumn) + 4, pHeader->height() / 2));
 }
 
-// The file's records, as Windows-1252 texts.
-std::vector<Texts> ReadCsv(const std::string& strPath)
-{
-    const CCsvReader::Result oResult = CCsvReader::Read(CFileBytes::Read(strPath.c_str()));
-    EXPECT_TRUE(oResult.bOk) << oResult.strError;
-    std::vector<Texts> vRecords;
-    for (const CCsvReader::Record& rRecord : oResult.vRecords)
-        vRecords.push_back(rRecord.vFields);
-    return vRecords;
-}
 }   // namespace
 
 class ReportsTest : public ReportWindowTest
@@ -231,36 +221,39 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
     }
 }
 
-// The members and balance-sheet lists go out as CSV that reads back into the
-// cells the lists show (dates as yyyy-mm-dd); a name with a comma, a quote
-// and a pound sign comes back whole.
+// The members, balance-sheet and fixtures lists go out as CSV that reads
+// back into the cells the lists show (dates as yyyy-mm-dd) under the club's
+// list titles, the TOTAL row left out; a name with a comma, a quote and a
+// pound sign comes back whole.
 TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 {
     Open();
     Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "\xA3uke"}});
     View(MEMBERS_VIEW).OnShow();
-    for (int nView : {MEMBERS_VIEW, BALSHEET_VIEW, FIXTURES_VIEW})
+    const std::pair<int, std::vector<std::string>> aLists[] = {
+        {MEMBERS_VIEW, {"Name", "Phone #1", "Phone #2", "Registered?", "Senior?", "Available?", "Balance"}},
+        {BALSHEET_VIEW, {"Item", "Date", "Credit", "Debit", "Balance"}},
+        {FIXTURES_VIEW, {"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}},
+    };
+    for (const auto& [nView, vTitles] : aLists)
     {
         SCOPED_TRACE(nView);
         Show(nView);
         const std::string strPath = m_oDir.File("list" + std::to_string(nView) + ".csv");
         CRunningApp::AnswerFile(strPath);
         m_oApp.Run(ID_VIEWCMD_CSV_EXPORT);
-        const std::vector<Texts> vRecords = ReadCsv(strPath);
-        CGridViewDlg& rView = View(nView);
-        CListView& rGrid = rView.Grid();
-        ASSERT_EQ(static_cast<int>(vRecords.size()), rGrid.ItemCount() + 1);
-        for (int i = 0; i < rGrid.ColumnCount(); ++i)
-            EXPECT_EQ(vRecords[0][i],
-                      qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString());
-        for (int n = 0; n < rGrid.ItemCount(); ++n)
+        const std::vector<Texts> vRecords = CCsvFileReader::Records(strPath);
+        CListView& rGrid = View(nView).Grid();
+        // The balance sheet's TOTAL row, listed last, stays out of the file.
+        const int nRows = rGrid.ItemCount() - (nView == BALSHEET_VIEW ? 1 : 0);
+        ASSERT_EQ(static_cast<int>(vRecords.size()), nRows + 1);
+        EXPECT_EQ(vRecords[0], vTitles);
+        for (int n = 0; n < nRows; ++n)
             for (int i = 0; i < rGrid.ColumnCount(); ++i)
             {
                 const std::string strShown = rGrid.ItemText(n, i).c_str();
                 const std::string& strCsv = vRecords[n + 1][i];
-                if (qobject_cast<QTreeWidget*>(rGrid.Handle())->headerItem()->text(i).toLatin1().toStdString() ==
-                        "Date" &&
-                    !strShown.empty())
+                if (vTitles[i] == "Date" && !strShown.empty())
                 {
                     // dd/mm/yy shown, yyyy-mm-dd written
                     ASSERT_EQ(strCsv.size(), 10u) << strCsv;
@@ -270,6 +263,7 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
                     EXPECT_EQ(strCsv, strShown);
             }
     }
+    EXPECT_EQ(View(BALSHEET_VIEW).Grid().ItemText(View(BALSHEET_VIEW).Grid().ItemCount() - 1, 0), CString("TOTAL"));
     // The file is UTF-8: the pound sign is two bytes there.
     const std::string strBytes = CFileBytes::Read(m_oDir.File("list0.csv").c_str());
     EXPECT_NE(strBytes.find("\"O'Neil, \"\"Jr\"\", \xC2\xA3uke\""), std::string::npos);
@@ -506,8 +500,7 @@ TEST_F(ReportsTest, AnExportedMembersListImportsBack)
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
     EXPECT_EQ(nRefused, 0);
     ASSERT_EQ(vColumns.size(), 7u);
-    EXPECT_EQ(vColumns.back(),
-              (Texts{"\xC2\xA3 Balance", "Balance (not imported: balances come from the balance sheet)"}));
+    EXPECT_EQ(vColumns.back(), (Texts{"Balance", "Balance (not imported: balances come from the balance sheet)"}));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(MEMBERS_VIEW, i), vBefore[i]) << "column " << i;
     for (const std::string& strBalance : Column(MEMBERS_VIEW, 6))
