@@ -25,7 +25,7 @@ CIncomeExpenditureReport::CIncomeExpenditureReport(CTBKDB& rDB, const CDate& oFr
     m_bSortable = false;
     AddText("Section");
     AddText("Item");
-    AddMoney("\xA3", true);
+    AddMoney("\xA3 Amount", true);
     AddMoney("\xA3 Total", true);
     const CIncomeExpenditure& r = m_oFigures;
     AddSection("Income", r.Income(), "Total income", r.TotalIncome());

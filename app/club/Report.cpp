@@ -126,12 +126,12 @@ CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
         {
             const CField& rField = rRow[n];
             const QRColType eType = m_pTable->Column(n).ColType();
-            if (eType == QRCT_VARSTR)
+            if (rField.IsNull())
+                vCells.emplace_back();   // a number nobody has, or an amount a line leaves out
+            else if (eType == QRCT_VARSTR)
                 vCells.emplace_back(std::string(rField.GetString()));
             else if (eType == QRCT_INT)
                 vCells.emplace_back(int64_t{rField.GetInt()});
-            else if (rField.IsNull())
-                vCells.emplace_back();
             else
                 vCells.emplace_back(rField.GetDouble());
         }

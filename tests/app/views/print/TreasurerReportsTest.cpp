@@ -180,7 +180,7 @@ TEST_F(TreasurerReportsTest, IncomeAndExpenditureOfTheSeason)
     const CCsvReader::Result oCsv = CCsvReader::Read(CFileBytes::Read(strCsv.c_str()));
     ASSERT_TRUE(oCsv.bOk);
     ASSERT_EQ(static_cast<int>(oCsv.vRecords.size()), oExpected.Table().RowCount() + 1);
-    EXPECT_EQ(oCsv.vRecords[0].vFields, (Texts{"Section", "Item", "\xA3", "\xA3 Total"}));
+    EXPECT_EQ(oCsv.vRecords[0].vFields, (Texts{"Section", "Item", "Amount", "Total"}));
     EXPECT_EQ(oCsv.vRecords.back().vFields[0], "Difference");
     EXPECT_EQ(oCsv.vRecords.back().vFields[3], CMoney::Format(CMoney::Clamp(rFigures.Difference())).c_str());
 }
