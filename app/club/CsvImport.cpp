@@ -983,13 +983,10 @@ int CCsvImport::Apply()
     return nAdded;
 }
 
-std::string CCsvImport::Report(int nRows) const
+std::string CCsvImport::ColumnsText(const std::vector<Match>& vMatches)
 {
-    std::string str;
-    if (!SkippedNote().empty())
-        str += SkippedNote() + "\n";
-    str += "Columns:\n";
-    for (const Match& rMatch : m_vMatches)
+    std::string str = "Columns:\n";
+    for (const Match& rMatch : vMatches)
     {
         str += "  " + Quoted(rMatch.strHeader);
         if (!rMatch.strField.empty())
@@ -998,6 +995,15 @@ std::string CCsvImport::Report(int nRows) const
             str += " (" + rMatch.strNote + ")";
         str += "\n";
     }
+    return str;
+}
+
+std::string CCsvImport::Report(int nRows) const
+{
+    std::string str;
+    if (!SkippedNote().empty())
+        str += SkippedNote() + "\n";
+    str += ColumnsText(m_vMatches);
     str += std::to_string(GoodCount()) + " " + KindName(m_eKind) + " to import, " + std::to_string(m_vRefusals.size()) +
            " lines refused.\n";
     for (const Refusal& rRefusal : m_vRefusals)

@@ -116,6 +116,8 @@ public:
     // The whole preview as text, for a terminal: matching, refusals, and the
     // first nRows rows.
     std::string Report(int nRows) const;
+    // How the columns were matched, a line each, for a terminal.
+    static std::string ColumnsText(const std::vector<Match>& vMatches);
 
     struct Field;   // one field a column can fill (the kind's table)
 

@@ -516,16 +516,7 @@ std::vector<std::string> CStatementImport::PreviewCells(int nKept) const
 
 std::string CStatementImport::Report(int nRows) const
 {
-    std::string str = "Columns:\n";
-    for (const Match& rMatch : m_vMatches)
-    {
-        str += "  " + Quoted(rMatch.strHeader);
-        if (!rMatch.strField.empty())
-            str += " -> " + rMatch.strField;
-        if (!rMatch.strNote.empty())
-            str += " (" + rMatch.strNote + ")";
-        str += "\n";
-    }
+    std::string str = CCsvImport::ColumnsText(m_vMatches);
     if (!m_strTitleNote.empty())
         str += m_strTitleNote + "\n";
     str += Summary() + "\n";

@@ -5,6 +5,9 @@
 
 #include "../DemoClubViewTest.h"
 
+#include "app/views/print/PrintRsc.h"
+#include "app/views/print/ReportRsc.h"
+#include "sash/gui/Printer.h"
 #include "sash/gui/UrlOpener.h"
 
 #include <QUrl>
@@ -46,6 +49,18 @@ protected:
             vRows.push_back(vCells);
         }
         return vRows;
+    }
+
+    // The report window's Print, to a PDF file, through the print dialog.
+    static void PrintToPdf(QWidget* hDlg, const std::string& strPdf)
+    {
+        CDialogScript::Queue([strPdf](QWidget* hPrint) {
+            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
+            Click(hPrint, IDC_SELECT_PRINTER);
+            Click(hPrint, IDOK);
+        });
+        Click(hDlg, IDC_REPORT_PRINT);
+        ProcessEvents();
     }
 
 private:

@@ -425,13 +425,7 @@ TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
     CDebtorsReport oReport(DB());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
         ClickHeader(pGrid, 0);   // by name
-        CDialogScript::Queue([&](QWidget* hPrint) {
-            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
-            Click(hPrint, IDC_SELECT_PRINTER);
-            Click(hPrint, IDOK);
-        });
-        Click(hDlg, IDC_REPORT_PRINT);
-        ProcessEvents();
+        PrintToPdf(hDlg, strPdf);
     });
     ASSERT_TRUE(std::ifstream(strPdf).good());
     EXPECT_EQ(CPdfReader::Info(strPdf, "Title").rfind("Pitchlore - Who Owes", 0), 0u);

@@ -151,14 +151,7 @@ TEST_F(TreasurerReportsTest, IncomeAndExpenditureOfTheSeason)
         QTreeWidget* pGrid = Grid(hDlg);
         EXPECT_EQ(Rows(pGrid), RowsOf(oExpected));
         EXPECT_FALSE(pGrid->header()->sectionsClickable());
-        // Print to a PDF file.
-        CDialogScript::Queue([&](QWidget* hPrint) {
-            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
-            Click(hPrint, IDC_SELECT_PRINTER);
-            Click(hPrint, IDOK);
-        });
-        Click(hDlg, IDC_REPORT_PRINT);
-        ProcessEvents();
+        PrintToPdf(hDlg, strPdf);
         CRunningApp::AnswerFile(strCsv);
         Click(hDlg, IDC_REPORT_CSV);
         Click(hDlg, IDCANCEL);
