@@ -18,27 +18,27 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::LABEL, -1, "&Team:", 7, 9, 22, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_ADDM_TEAM, nullptr, 30, 7, 70, 80, DROP_DOWN, nullptr},
     {DlgItemKind::LABEL, -1, "&Age:", 107, 9, 20, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_ADDM_AGE, nullptr, 128, 7, 80, 80, DROP_DOWN, nullptr},
-    {DlgItemKind::LABEL, -1, "St&atus:", 215, 9, 28, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_ADDM_STATUS, nullptr, 244, 7, 70, 80, DROP_DOWN, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_ADDM_LIST, nullptr, 7, 25, 307, 120, LVS_REPORT | LVS_SHOWSELALWAYS, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_ADDM_AGE, nullptr, 128, 7, 95, 80, DROP_DOWN, nullptr},
+    {DlgItemKind::LABEL, -1, "St&atus:", 230, 9, 28, 8, SS_LEFT, nullptr},
+    {DlgItemKind::COMBO_BOX, IDC_ADDM_STATUS, nullptr, 259, 7, 80, 80, DROP_DOWN, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_ADDM_LIST, nullptr, 7, 25, 332, 120, LVS_REPORT | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::BUTTON, IDC_ADDM_ALL, "&Select All", 7, 150, 60, 14, 0, nullptr},
-    {DlgItemKind::LABEL, IDC_ADDM_COUNT, "", 72, 153, 242, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, IDC_ADDM_COUNT, "", 72, 153, 267, 8, SS_LEFT, nullptr},
     {DlgItemKind::LABEL, -1, "&Fee \xA3", 7, 173, 26, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_ADDM_FEE, "", 35, 171, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::LABEL, -1, "&Paid \xA3", 95, 173, 28, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_ADDM_PAID, "", 125, 171, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
-    {DlgItemKind::BUTTON, IDOK, "OK", 207, 171, 50, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 264, 171, 50, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "OK", 232, 171, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 289, 171, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_ADD_MEMBERS, "Add Members", 321, 192, DS_MODALFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_ADD_MEMBERS, "Add Members", 346, 192, DS_MODALFRAME, s_aItems};
 
 constexpr ListColumn s_aColumns[] = {
-    {"Name", 170, LVCFMT_LEFT},
+    {"Name", 160, LVCFMT_LEFT},
     {"Usual Team", 80, LVCFMT_LEFT},
     {"Senior", 55, LVCFMT_LEFT},
     {"Registered", 75, LVCFMT_LEFT},
-    {"Available", 90, LVCFMT_LEFT},
+    {"Available", 110, LVCFMT_LEFT},
 };
 
 void FillCombo(CComboBox& rCombo, const char* pszFirst, std::span<const char* const> vTexts)

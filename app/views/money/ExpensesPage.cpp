@@ -23,8 +23,8 @@ constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", CItemAmountPage::PAGE
 
 // "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn EXPENSES_COLUMNS[] = {
-    {"Item", 125, LVCFMT_LEFT},
-    {"\xA3 Paid", 50, LVCFMT_LEFT},
+    {"Item", 250, LVCFMT_LEFT},
+    {"\xA3 Paid", 80, LVCFMT_LEFT},
 };
 }   // namespace
 

@@ -28,9 +28,9 @@ constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE,           "",       CItemAmou
 
 // "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn INCOME_COLUMNS[] = {
-    {"Name", 125, LVCFMT_LEFT},
-    {"\xA3 Fee", 50, LVCFMT_LEFT},
-    {"\xA3 Paid", 50, LVCFMT_LEFT},
+    {"Name", 200, LVCFMT_LEFT},
+    {"\xA3 Fee", 70, LVCFMT_LEFT},
+    {"\xA3 Paid", 70, LVCFMT_LEFT},
 };
 }   // namespace
 

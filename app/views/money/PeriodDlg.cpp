@@ -6,8 +6,7 @@
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LABEL, -1, "The income and expenditure of the days from the first to the last:", 7, 7, 200, 8,
-     SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "The first and the last day of the period:", 7, 7, 200, 8, SS_LEFT, nullptr},
     {DlgItemKind::LABEL, -1, "&From:", 7, 25, 25, 8, SS_LEFT, nullptr},
     {DlgItemKind::DATE_PICKER, IDC_PERIOD_FROM, nullptr, 32, 22, 75, 15, 0, nullptr},
     {DlgItemKind::LABEL, -1, "&To:", 115, 25, 15, 8, SS_LEFT, nullptr},
