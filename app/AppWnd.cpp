@@ -4,12 +4,8 @@
 #include "app/AppRsc.h"
 #include "app/TBKApp.h"
 
-#include <algorithm>
-
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 
 // The icon is drawn by the program (CAppImages), so the frame loads none.
@@ -21,15 +17,7 @@ CAppWnd::~CAppWnd() = default;
 
 CRect CAppWnd::DefaultRect()
 {
-    const QScreen* pScreen = QGuiApplication::primaryScreen();
-    if (pScreen == nullptr)
-        return DEFAULT_RECT;
-    const QRect rcScreen = pScreen->availableGeometry();
-    const int cx = std::min(DEFAULT_RECT.Width(), rcScreen.width());
-    const int cy = std::min(DEFAULT_RECT.Height(), rcScreen.height());
-    const int x = std::clamp(DEFAULT_RECT.left, rcScreen.left(), rcScreen.left() + rcScreen.width() - cx);
-    const int y = std::clamp(DEFAULT_RECT.top, rcScreen.top(), rcScreen.top() + rcScreen.height() - cy);
-    return CRect(x, y, x + cx, y + cy);
+    return OnScreen(DEFAULT_RECT, nullptr);
 }
 
 void CAppWnd::GetCreateParams(CreateParams& rParams)

@@ -29,6 +29,10 @@ constexpr ViewMaker s_apfnMakers[NUM_DATAVIEWS] = {
 constexpr const char* s_apszNouns[NUM_DATAVIEWS] = {
     "members", "fixtures", "items", "accounts", "team sheets", "opponents", "referees",
 };
+// What the files saved from each list are named after ("<club> members.csv").
+constexpr const char* s_apszFileWords[NUM_DATAVIEWS] = {
+    "members", "fixtures", "balance sheet", "accounts", "team sheets", "opponents", "referees",
+};
 }   // namespace
 
 std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB, CViewHost& rHost)
@@ -37,6 +41,6 @@ std::unique_ptr<CViewDlg> CDataViews::Create(int n, CTBKDB& rDB, CViewHost& rHos
     if ((n < 0) || (n >= NUM_DATAVIEWS))
         n = MEMBERS_VIEW;
     std::unique_ptr<CGridViewDlg> pView = s_apfnMakers[n](rDB, rHost);
-    pView->ListIdentity(n, s_apszNouns[n]);
+    pView->ListIdentity(n, s_apszNouns[n], s_apszFileWords[n]);
     return pView;
 }

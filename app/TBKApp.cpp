@@ -7,6 +7,7 @@
 #include "app/TBKDoc.h"
 #include "app/TestOnlyScript.h"
 #include "app/club/Money.h"
+#include "app/club/TBKDB.h"
 #include "app/views/ViewDlg.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -129,11 +130,12 @@ bool CTBKApp::OnOpen()
 }
 
 // Only a normal start takes the stored rectangle: a minimised or maximised
-// start keeps the created one as the window's normal position.
+// start keeps the created one as the window's normal position. A rectangle
+// stored on a larger screen (or at a smaller scale) is brought onto this one.
 void CTBKApp::PlaceMainWnd()
 {
     if (CmdShow() == SW_SHOWNORMAL && !m_rcMainWnd.Empty())
-        m_oAppWnd.Move(m_rcMainWnd, true);
+        m_oAppWnd.Move(CWnd::OnScreen(m_rcMainWnd, m_oAppWnd.Handle()), true);
 }
 
 // A window's outer rectangle is exact only once it has its frame: a normal
@@ -273,6 +275,23 @@ bool CTBKApp::IsVisibleView(const CViewDlg& rView) const
 {
     const CAppView* pView = AppView();
     return (pView != nullptr) && (pView->SplitWnd().VisibleView() == &rView);
+}
+
+CPath CTBKApp::ClubPath() const
+{
+    const CTBKDoc* pDoc = ClubDoc();
+    return (pDoc != nullptr && !pDoc->IsUntitled()) ? pDoc->Path() : CPath();
+}
+
+CString CTBKApp::ClubName() const
+{
+    const CTBKDoc* pDoc = ClubDoc();
+    if (pDoc == nullptr)
+        return CString();
+    const CClubDetails& rDetails = pDoc->DB().m_oClubDetails;
+    const CField* pName = rDetails.RowCount() > 0 ? &rDetails.Row(0)[CClubDetails::NAME] : nullptr;
+    const CString strName = (pName != nullptr && !pName->IsNull()) ? CString(pName->GetString()) : CString();
+    return strName.Empty() && !pDoc->IsUntitled() ? CPath::DisplayText(pDoc->Path().FileTitle()) : strName;
 }
 
 CViewDlg* CTBKApp::DataView(int n) const

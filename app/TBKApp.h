@@ -75,6 +75,8 @@ public:
     CViewDlg* DataView(int n) const override;
     void RefreshCmds() override;
     void EnableCmd(int iCmdID, bool bEnable) override;
+    CPath ClubPath() const override;
+    CString ClubName() const override;
     // Kept in the settings file at once, section "CsvColumns".
     std::string CsvMapping(const std::string& strHeaderKey) const override;
     void CsvMapping(const std::string& strHeaderKey, const std::string& strMapping) override;

@@ -166,8 +166,8 @@ void CTBKCmds::SetView(int n)
 
 void CTBKCmds::FocusView()
 {
-    if (CViewDlg* pView = VisibleView(); pView != nullptr && pView->Exists())
-        pView->Focus();
+    if (CViewDlg* pView = VisibleView())
+        pView->RestoreFocus();
 }
 
 void CTBKCmds::OnFileNewCmd()
@@ -330,7 +330,7 @@ void CTBKCmds::OnDumpToFileCmd()
         return;
     CPath strPath;
     CAppWnd& rWnd = CTBKApp::This().AppWnd();
-    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, strPath))
+    if (!CFileDialog::SelectToWrite(rWnd, DUMP_FILE_EXTS, DUMP_DEF_EXT, nullptr, strPath))
         return;
     try
     {

@@ -3,6 +3,8 @@
 #include "app/club/ClubFile.h"
 #include "app/club/ClubPreload.h"
 #include "app/club/TBKDB.h"
+#include "sash/gui/App.h"
+#include "sash/gui/Wnd.h"
 
 #include <cstring>
 #include <new>
@@ -29,7 +31,7 @@ void CTBKDoc::ForgetPreload()
     s_pPreload.reset();
 }
 
-CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false)
+CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
 {
 }
 
@@ -50,13 +52,13 @@ void CTBKDoc::Read(CStream& rStream)
     std::unique_ptr<CTBKDB> pPreloaded;
     if (s_pPreload != nullptr)
     {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str());
+        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
         s_pPreload.reset();
     }
     if (pPreloaded != nullptr)
         m_pDB = std::move(pPreloaded);
     else
-        CClubFile::Read(rStream, m_pDB);
+        CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
     m_bUnsaved = false;
 }
 
@@ -67,8 +69,12 @@ void CTBKDoc::Write(CStream& rStream)
 
 bool CTBKDoc::Save()
 {
+    if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)
+        return false;
     const bool bModified = Modified();
     const bool bSaved = CSDIDoc::Save();
     m_bUnsaved = !bSaved && bModified;
+    if (bSaved)
+        m_nFileVersion = CClubFile::VERSION;
     return bSaved;
 }

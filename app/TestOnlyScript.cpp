@@ -1,9 +1,11 @@
 #include "app/TestOnlyScript.h"
 
+#include "app/AppView.h"
 #include "app/AppWnd.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/TBKDB.h"
+#include "app/views/lists/GridViewDlg.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
@@ -13,9 +15,13 @@
 #include "sash/gui/UiScript.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -24,6 +30,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,36 +74,63 @@ QWidget* KeyTarget()
 // widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
 // own, as the window system's have: the message pump tells a new key from
 // one passed on to a parent by it.
-void PressKey(const QKeySequence& rKeys)
+// A key of a dialog goes to the dialog's own focus (pDialog), which need not
+// be the program's while the dialog is not yet active; a character key
+// carries its text, as typing gives it.
+void PressKey(const QKeySequence& rKeys, QWidget* pDialog = nullptr)
 {
     static quint64 s_nTime = 1000;
+    const auto Target = [pDialog]() -> QWidget* {
+        if (pDialog == nullptr)
+            return KeyTarget();
+        return pDialog->focusWidget() != nullptr ? pDialog->focusWidget() : pDialog;
+    };
     const QKeyCombination oKey = rKeys[0];
-    QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers());
+    const QString strText = rKeys.toString().size() == 1 ? rKeys.toString() : QString();
+    QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers(), strText);
     oPress.setTimestamp(s_nTime += 10);
-    QCoreApplication::sendEvent(KeyTarget(), &oPress);
-    if (QWidget* pTarget = KeyTarget(); pTarget != nullptr)
+    QCoreApplication::sendEvent(Target(), &oPress);
+    if (QWidget* pTarget = Target(); pTarget != nullptr)
     {
-        QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers());
+        QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers(), strText);
         oRelease.setTimestamp(s_nTime += 10);
         QCoreApplication::sendEvent(pTarget, &oRelease);
     }
 }
 
-// What to do in a dialog before its button, as "ID=TEXT", "click=ID",
-// "tab=LABEL" and "choose=ID:TEXT" words; '_' in a text stands for a space.
+// What is done in a dialog before its button, in order: a text box given a
+// text ("ID=TEXT"), a date box typed into ("ID=TEXT" on a date box: the
+// text's characters as keys), a button clicked ("click=ID"), a sheet's page
+// shown ("tab=LABEL"), a drop-down's entry picked ("choose=ID:TEXT") or a
+// key pressed where its focus is ("key:SEQUENCE"); '_' in a text stands for
+// a space.
 struct DialogStep
 {
-    std::string strKind;   // "fill", "click", "tab" or "choose"
-    int iID;
-    QString strText;
+    enum class Kind
+    {
+        FILL,
+        CLICK,
+        TAB,
+        CHOOSE,
+        KEY
+    };
+    Kind eKind;
+    int iID;               // the control, or 0 for a key or a page
+    std::string strText;   // its text, the page's label, or the key sequence
 };
 using DialogSteps = std::vector<DialogStep>;
 
-DialogSteps ParseSteps(std::istringstream& rWords)
+DialogSteps ParseDialogSteps(std::istringstream& rWords)
 {
+    using Kind = DialogStep::Kind;
     DialogSteps vSteps;
     for (std::string strWord; rWords >> strWord;)
     {
+        if (strWord.rfind("key:", 0) == 0)
+        {
+            vSteps.push_back({Kind::KEY, 0, strWord.substr(4)});
+            continue;
+        }
         const size_t nEquals = strWord.find('=');
         if (nEquals == std::string::npos)
             continue;
@@ -104,64 +138,85 @@ DialogSteps ParseSteps(std::istringstream& rWords)
         std::string strValue = strWord.substr(nEquals + 1);
         std::replace(strValue.begin(), strValue.end(), '_', ' ');
         if (strKey == "click")
-            vSteps.push_back({strKey, std::atoi(strValue.c_str()), QString()});
+            vSteps.push_back({Kind::CLICK, std::atoi(strValue.c_str()), std::string()});
         else if (strKey == "tab")
-            vSteps.push_back({strKey, 0, QString::fromStdString(strValue)});
+            vSteps.push_back({Kind::TAB, 0, strValue});
         else if (strKey == "choose")
         {
             const size_t nColon = strValue.find(':');
-            vSteps.push_back({strKey, std::atoi(strValue.substr(0, nColon).c_str()),
-                              QString::fromStdString(nColon == std::string::npos ? "" : strValue.substr(nColon + 1))});
+            vSteps.push_back({Kind::CHOOSE, std::atoi(strValue.substr(0, nColon).c_str()),
+                              nColon == std::string::npos ? std::string() : strValue.substr(nColon + 1)});
         }
         else
-            vSteps.push_back({"fill", std::atoi(strKey.c_str()), QString::fromStdString(strValue)});
+            vSteps.push_back({Kind::FILL, std::atoi(strKey.c_str()), strValue});
     }
     return vSteps;
 }
 
 // Only the controls the user can see: a sheet's other pages are hidden.
-template <class TWidget>
-TWidget* Shown(QWidget* hDlg, int iID)
+QWidget* ShownCtrl(QWidget* hDlg, int iID)
 {
-    for (TWidget* pCtrl : hDlg->findChildren<TWidget*>())
+    for (QWidget* pCtrl : hDlg->findChildren<QWidget*>())
         if (CWnd::CtrlID(pCtrl) == iID && pCtrl->isVisible())
             return pCtrl;
     return nullptr;
 }
 
-void RunDialogStep(QWidget* hDlg, const DialogStep& rStep)
+void Fill(QWidget* hDlg, QWidget* pCtrl, const std::string& strText)
 {
-    if (rStep.strKind == "fill")
+    if (auto* pBox = qobject_cast<QLineEdit*>(pCtrl))
+        pBox->setText(QString::fromStdString(strText));
+    else if (qobject_cast<QAbstractSpinBox*>(pCtrl) != nullptr)
     {
-        if (auto* pBox = Shown<QLineEdit>(hDlg, rStep.iID))
-            pBox->setText(rStep.strText);
+        pCtrl->setFocus(Qt::TabFocusReason);
+        for (const char c : strText)
+            PressKey(QKeySequence(QString(QChar(c))), hDlg);
     }
-    else if (rStep.strKind == "click")
-    {
-        if (auto* pButton = Shown<QAbstractButton>(hDlg, rStep.iID))
-            pButton->click();
-    }
-    else if (rStep.strKind == "choose")
-    {
-        if (auto* pCombo = Shown<QComboBox>(hDlg, rStep.iID))
-            pCombo->setCurrentIndex(pCombo->findText(rStep.strText));
-    }
-    else if (auto* pTabs = hDlg->findChild<QTabWidget*>())
-    {
+}
+
+void ShowPage(QWidget* hDlg, const std::string& strLabel)
+{
+    if (auto* pTabs = hDlg->findChild<QTabWidget*>())
         for (int n = 0; n < pTabs->count(); ++n)
-            if (QString(pTabs->tabText(n)).remove('&') == rStep.strText)
+            if (QString(pTabs->tabText(n)).remove('&') == QString::fromStdString(strLabel))
                 pTabs->setCurrentIndex(n);
+}
+
+// A click that opens a dialog runs the next queued dialog's steps on it.
+void RunDialogSteps(QWidget* hDlg, const DialogSteps& vSteps)
+{
+    using Kind = DialogStep::Kind;
+    for (const DialogStep& rStep : vSteps)
+    {
+        QWidget* pCtrl = rStep.iID != 0 ? ShownCtrl(hDlg, rStep.iID) : nullptr;
+        if (rStep.eKind == Kind::KEY)
+            PressKey(QKeySequence::fromString(QString::fromStdString(rStep.strText)), hDlg);
+        else if (rStep.eKind == Kind::TAB)
+            ShowPage(hDlg, rStep.strText);
+        else if (rStep.eKind == Kind::FILL)
+            Fill(hDlg, pCtrl, rStep.strText);
+        else if (auto* pButton = qobject_cast<QAbstractButton*>(pCtrl); pButton != nullptr && rStep.eKind == Kind::CLICK)
+            pButton->click();
+        else if (auto* pCombo = qobject_cast<QComboBox*>(pCtrl); pCombo != nullptr && rStep.eKind == Kind::CHOOSE)
+            pCombo->setCurrentIndex(pCombo->findText(QString::fromStdString(rStep.strText)));
     }
 }
 
 void QueueDialogButton(int iButtonID, const DialogSteps& vSteps)
 {
     CDialogScript::Queue([iButtonID, vSteps](QWidget* hDlg) {
-        for (const DialogStep& rStep : vSteps)
-            RunDialogStep(hDlg, rStep);
+        RunDialogSteps(hDlg, vSteps);
         if (auto* pButton = qobject_cast<QAbstractButton*>(CWnd(hDlg).CtrlHandle(iButtonID)))
             pButton->click();
     });
+}
+
+// The list of the data view the main window shows, or null.
+QTreeWidget* VisibleList()
+{
+    const CAppView* pView = CTBKApp::This().AppView();
+    auto* pGrid = pView != nullptr ? dynamic_cast<CGridViewDlg*>(pView->SplitWnd().VisibleView()) : nullptr;
+    return pGrid != nullptr ? qobject_cast<QTreeWidget*>(pGrid->Grid().Handle()) : nullptr;
 }
 
 // The tool bar's buttons by command, left to right.
@@ -244,7 +299,7 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     else if (strVerb == "close")
         rApp.AppWnd().Handle()->close();
     else if (strVerb == "file")
-        CFileDialog::QueueAnswer({strArgs != "-", strArgs.c_str()});
+        CFileDialog::QueueAnswer({strArgs != "-", strArgs == "=" ? "" : strArgs.c_str()});
     else if (strVerb == "answer")
     {
         const auto it = s_mapAnswers.find(strArgs);
@@ -257,11 +312,32 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         std::istringstream oWords(strArgs);
         std::string strButton;
         oWords >> strButton;
-        QueueDialogButton(strButton == "ok" ? IDOK : IDCANCEL, ParseSteps(oWords));
+        const int iButton = strButton == "ok" ? IDOK : strButton == "cancel" ? IDCANCEL : std::atoi(strButton.c_str());
+        QueueDialogButton(iButton, ParseDialogSteps(oWords));
     }
     else if (strVerb == "printer")
         CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strArgs.c_str()});
-    else if (strVerb == "expect-title")
+    else if (strVerb == "widen-column")
+    {
+        std::istringstream oArgs(strArgs);
+        int nColumn = 0, nPixels = 0;
+        oArgs >> nColumn >> nPixels;
+        QTreeWidget* pList = VisibleList();
+        Expect(pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount(), "a list column", strArgs);
+        if (pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount())
+            pList->header()->resizeSection(nColumn, pList->header()->sectionSize(nColumn) + nPixels);
+    }
+    else if (strVerb.rfind("expect-", 0) == 0)
+        RunCheck(strVerb, strArgs);
+    else
+        Expect(false, "a known step", strVerb);
+    return strVerb == "key" || strVerb == "menu" || strVerb == "close" || strVerb == "widen-column";
+}
+
+void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& strArgs)
+{
+    CTBKApp& rApp = CTBKApp::This();
+    if (strVerb == "expect-title")
     {
         const std::string strTitle = rApp.AppWnd().Handle()->windowTitle().toStdString();
         Expect(strTitle == strArgs, "title " + strArgs, strTitle);
@@ -313,9 +389,44 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
     }
     else if (strVerb == "expect-toolbar")
         Expect(ToolBarOrder() == strArgs, "tool bar " + strArgs, ToolBarOrder());
+    else if (strVerb == "expect-message")
+    {
+        const std::vector<CUiScript::MsgRecord>& vShown = CUiScript::Messages();
+        const std::string strLast = vShown.empty() ? std::string("no message") : std::string(vShown.back().strText);
+        Expect(strLast.rfind(strArgs, 0) == 0, "a message starting " + strArgs, strLast);
+    }
+    else if (strVerb == "expect-file-start")
+        Expect(strArgs == CFileDialog::LastStart().c_str(), "a file dialog starting at " + strArgs,
+               CFileDialog::LastStart().c_str());
+    else if (strVerb == "expect-clipboard")
+    {
+        const std::string strText = QGuiApplication::clipboard()->text().toStdString();
+        Expect(strText == strArgs, "the clipboard holding " + strArgs, strText);
+    }
+    else if (strVerb == "expect-focus-list")
+    {
+        // The main window's focus, which is the keyboard's whenever the
+        // window is active (an offscreen window may not be, after a dialog).
+        const QWidget* pFocus = rApp.AppWnd().Handle()->focusWidget();
+        Expect(pFocus != nullptr && pFocus == VisibleList(), "the focus in the visible list",
+               pFocus != nullptr ? pFocus->metaObject()->className() : "nothing");
+    }
+    else if (strVerb == "expect-columns-fit")
+    {
+        // Every column on the list, the last whole: nothing to scroll to.
+        QTreeWidget* pList = VisibleList();
+        const QHeaderView* pHeader = pList != nullptr ? pList->header() : nullptr;
+        const int nLast = pList != nullptr ? pList->columnCount() - 1 : -1;
+        const QAbstractItemView* pView = pList;   // the tree view hides the measure
+        const bool bFit = pHeader != nullptr && nLast >= 0 && pHeader->length() <= pList->viewport()->width() &&
+                          pHeader->sectionSize(nLast) >= pView->sizeHintForColumn(nLast);
+        Expect(bFit, "every column on the list",
+               pHeader == nullptr ? std::string("no list")
+                                  : std::to_string(pHeader->length()) + " of " +
+                                        std::to_string(pList->viewport()->width()) + " pixels");
+    }
     else
-        Expect(false, "a known step", strVerb);
-    return strVerb == "key" || strVerb == "menu" || strVerb == "close";
+        Expect(false, "a known check", strVerb);
 }
 
 void CTestOnlyScript::Expect(bool bHeld, const std::string& strWhat, const std::string& strGot)

@@ -13,17 +13,22 @@
 //   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the focus
 //   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
 //   close                the window's close request
-//   file PATH | file -   the next file dialog returns PATH, or is cancelled
+//   file PATH | file = | file -
+//                        the next file dialog returns PATH, the path it
+//                        proposes, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
-//   dialog ok|cancel [STEP]...
-//                        the next modal dialog is ended with that button,
-//                        after its steps, in order: ID=TEXT gives the text
-//                        box ID of its page on screen that text ('_' for a
-//                        space), click=ID clicks the button ID there, tab=LABEL
-//                        shows a sheet's page, choose=ID:TEXT picks that entry
-//                        of a drop-down; a click that opens a dialog runs the
-//                        next dialog step on it
+//   dialog ok|cancel|ID [STEP]...
+//                        the next modal dialog's button (OK, Cancel or the
+//                        button ID) is pressed, after its steps, in order:
+//                        ID=TEXT gives the text box ID of its page on screen
+//                        that text (a date box has it typed, key by key; '_'
+//                        for a space), click=ID clicks the button ID there,
+//                        tab=LABEL shows a sheet's page, choose=ID:TEXT picks
+//                        that entry of a drop-down, key:SEQUENCE presses the
+//                        keys; a click that opens a dialog runs the next
+//                        dialog step on it
 //   printer PATH         the next printer chosen is a PDF file at PATH
+//   widen-column N PX    the visible list's column N dragged PX pixels wider
 //   expect-title TEXT    the main window's title
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
@@ -32,6 +37,11 @@
 //   expect-members N     the open club has N members
 //   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
+//   expect-message TEXT  the last message box a script answered began so
+//   expect-file-start P  the last file dialog started from P (its folder or proposed file)
+//   expect-clipboard TEXT the clipboard holds TEXT
+//   expect-focus-list    the visible list has the main window's keyboard focus
+//   expect-columns-fit   every column of the visible list is on it, the last whole
 //
 // The application object owns the one driver; it ends when the program closes.
 #pragma once
@@ -56,6 +66,8 @@ private:
     void RunNext();
     // True when the step handed control to the program (a key, a menu item, a close).
     bool RunStep(const std::string& strVerb, const std::string& strArgs);
+    // The checks, "expect-...".
+    void RunCheck(const std::string& strVerb, const std::string& strArgs);
     void Expect(bool bHeld, const std::string& strWhat, const std::string& strGot);
     void Log(const std::string& strText) const;
 

@@ -12,7 +12,10 @@
 
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace
 {
@@ -81,6 +84,22 @@ void CViewBar::OnCreate(const CRect& rcClient)
         InstallPainter(*pList);
     for (const char* pszName : s_apszViewNames)
         CListBox::ItemHeight(Add(pszName), m_nItemHeight);
+}
+
+int CViewBar::NeededWidth(int nHeight) const
+{
+    GUARD(m_hWnd != nullptr, 0);
+    CScreenDC oDC;
+    oDC.Select(CApp::This().DefaultFont());
+    int nWidest = ICON_SIZE;
+    for (const char* pszName : s_apszViewNames)
+        nWidest = std::max(nWidest, oDC.TextExtent(pszName).cx);
+    const int nMargin = (oDC.TextExtent("M").cx + 1) / 2;
+    const auto* pList = qobject_cast<const QListWidget*>(m_hWnd);
+    const int nFrame = pList != nullptr ? 2 * pList->frameWidth() : 0;
+    const bool bScrolls = NUM_DATAVIEWS * m_nItemHeight + nFrame > nHeight;
+    const int nScrollBar = bScrolls ? m_hWnd->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_hWnd) : 0;
+    return nWidest + 2 * nMargin + nFrame + nScrollBar;
 }
 
 // The list box is owner-drawn: every item is painted by OnDrawItem.

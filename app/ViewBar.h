@@ -30,6 +30,11 @@ public:
     // The height of every item: the icon, a line of the application's font
     // and the margins.
     int ItemHeight() const { return m_nItemHeight; }
+    // How wide the bar must be, at nHeight pixels high, to show every name
+    // whole in the application's font: the widest name or the icon with
+    // half a character's room each side, the frame, and the scroll bar when the
+    // items do not all fit the height. REQUIRES: the bar exists
+    int NeededWidth(int nHeight) const;
 
     void OnCreate(const CRect& rcClient) override;
     void OnDrawItem(int iID, UINT nAction, UINT nState, CDC& rDC, int iItem, const CRect& rcItem) override;

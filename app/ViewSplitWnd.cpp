@@ -6,6 +6,8 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/PopupMenu.h"
 
+#include <algorithm>
+
 namespace
 {
 const CMsgWnd::CtrlMsg s_aCtrlMsgs[] = {
@@ -45,6 +47,13 @@ void CViewSplitWnd::OnCreate(const CRect& rcClient)
             pView->Show(SW_HIDE);
 }
 
+void CViewSplitWnd::OnResize(int iFlag, const CSize& rNewSize)
+{
+    if (m_oViewBar.Exists())
+        SplitPos(std::max(VIEWBAR_WIDTH, m_oViewBar.NeededWidth(rNewSize.cy)));
+    CSplitWnd::OnResize(iFlag, rNewSize);
+}
+
 void CViewSplitWnd::OnViewBarSelChange()
 {
     const int n = m_oViewBar.CurSel();
@@ -69,8 +78,7 @@ void CViewSplitWnd::SetView(int n)
         m_oViewBar.Select(n);
     ShowViewMenu(n);
     rView.OnShow();
-    if (rView.Exists())
-        rView.Focus();
+    rView.TakeFocus();
 }
 
 // The menu bar's fourth pop-up becomes a fresh copy of the view's pop-up.

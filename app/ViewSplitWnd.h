@@ -20,7 +20,7 @@ class CViewHost;
 class CViewSplitWnd : public CSplitWnd
 {
 public:
-    static constexpr int VIEWBAR_WIDTH = 100;   // the split position
+    static constexpr int VIEWBAR_WIDTH = 100;   // the least split position
 
     // Builds the seven data views of the club (windowless until created),
     // each handed rHost.
@@ -40,6 +40,8 @@ public:
     CViewBar& ViewBar() { return m_oViewBar; }
 
     void OnCreate(const CRect& rcClient) override;
+    // The icon bar as wide as its names need in the font at this height.
+    void OnResize(int iFlag, const CSize& rNewSize) override;
     // The icon bar's selection changed.
     void OnViewBarSelChange();
 

@@ -1,6 +1,8 @@
-// The club-file reader over a memory stream: any bytes are read or refused
-// with a stream error; a club that reads writes an image that reads back
-// and writes the same bytes again (nothing read can be lost by a save).
+// The club-file reader over a memory stream, for files of either version:
+// any bytes are read or refused with a stream error; every text of a club
+// that reads is UTF-8 within its column's length; the club writes an image of
+// the current version that reads back and writes the same bytes again
+// (nothing read can be lost by a save).
 #include "FuzzSupport.h"
 
 #include "app/club/ClubCheck.h"
@@ -44,8 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     {
         return 0;
     }
-    CClubCheck(*pDB).Faults();
+    const CStrArray vFaults = CClubCheck(*pDB).Faults();
+    for (const CString* pFault : vFaults)
+        fuzz::Require(pFault->Find("is not UTF-8 text") < 0 && pFault->Find("characters, more than") < 0,
+                      "a club that was read holds a text the program cannot hold");
     const std::string strFirst = Image(*pDB);
+    fuzz::Require(strFirst.compare(4, 2, "\x02\x0A") == 0, "a club is written in another version than the current");
     std::unique_ptr<CTBKDB> pAgain;
     try
     {

@@ -1,7 +1,8 @@
 // make_seeds DIR: writes starting inputs for the harnesses into DIR/<harness>/:
-// a new and a demo club, the demo club's four lists as ".dat" files (after
-// the byte that picks the list), a settings file, a few numbers and dates, a
-// spreadsheet's lists as CSV files, and values as SQL databases hand them.
+// a new and a demo club, the club files of version 1 the tests hold, the demo
+// club's four lists as ".dat" files (after the byte that picks the list), a
+// settings file, a few numbers and dates, a spreadsheet's lists as CSV files,
+// and values as SQL databases hand them.
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "app/views/transfer/ListFile.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     {
         Put(oRoot / pszHarness, "new.tbk", Image([&](CStream& rStream) { CClubFile::Write(oNew, rStream); }));
         Put(oRoot / pszHarness, "demo.tbk", Image([&](CStream& rStream) { CClubFile::Write(oDemo, rStream); }));
+        for (const fs::directory_entry& rEntry : fs::directory_iterator(PITCHLORE_VERSION_1_CLUBS))
+            if (rEntry.path().extension() == ".tbk")
+                fs::copy_file(rEntry.path(), oRoot / pszHarness / ("v1-" + rEntry.path().filename().string()),
+                              fs::copy_options::overwrite_existing);
     }
     const struct
     {

@@ -4,10 +4,11 @@
 #include "quire/Row.h"
 #include "quire/RowLayout.h"
 #include "quire/Table.h"
+#include "sash/core/Collation.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,12 +21,6 @@ template <class T>
 int Order(const T& rLeft, const T& rRight)
 {
     return (rLeft < rRight) ? -1 : ((rRight < rLeft) ? 1 : 0);
-}
-
-unsigned char FoldCase(char c)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    return ((u >= 'A') && (u <= 'Z')) ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
 // The text for false comes before the first '|', the text for true after it.
@@ -61,9 +56,17 @@ std::string PrintF(const char* pszFormat, auto oValue)
 }
 
 const char s_szDebugTime[] = "%d/%m/%y %H:%M:%S";
+
+char* CopyOf(const char* pszText)
+{
+    const size_t nSize = std::strlen(pszText) + 1;
+    char* pszCopy = new char[nSize];
+    std::memcpy(pszCopy, pszText, nSize);
+    return pszCopy;
+}
 }   // namespace
 
-static_assert(sizeof(CField) <= 16, "a field is its position, its two flags and its value pointer");
+static_assert(sizeof(CField) <= 16, "a field is its position, its three flags and its value pointer");
 
 // The row object lies just before its first field, and the field at
 // position n is the row's n-th.
@@ -92,6 +95,39 @@ void CField::FreeText()
 {
     if (m_pValue != s_szNoText)
         delete[] static_cast<char*>(m_pValue);
+}
+
+char* CField::Slot() const
+{
+    return m_bLongText ? reinterpret_cast<char*>(m_oRow.Slot(m_nColumn)) : static_cast<char*>(m_pValue);
+}
+
+void CField::CopyImage(const CField& rFrom)
+{
+    GUARD(&rFrom.m_oColumn == &m_oColumn);
+    m_bNull = rFrom.m_bNull;
+    if (HasOwnText())
+    {
+        TakeText(rFrom.m_pValue == s_szNoText ? s_szNoText : CopyOf(rFrom.Text()));
+        return;
+    }
+    if (!InSlot())
+    {
+        m_pValue = rFrom.m_pValue;
+        return;
+    }
+    std::memcpy(Slot(), rFrom.Slot(), static_cast<size_t>(m_oColumn.AllocSize()));
+    if (m_oColumn.ColType() == QRCT_FXDSTR)
+        TakeFixedText(rFrom.m_bLongText ? CopyOf(rFrom.Text()) : nullptr);
+}
+
+void CField::TakeFixedText(char* pszLongText)
+{
+    char* const pSlot = Slot();
+    if (m_bLongText)
+        delete[] static_cast<char*>(m_pValue);
+    m_bLongText = pszLongText != nullptr;
+    m_pValue = m_bLongText ? pszLongText : pSlot;
 }
 
 void CField::TakeText(char* pszText)
@@ -264,12 +300,27 @@ std::string CField::FormatText(const char* pszFormat) const
     return std::string();
 }
 
+// A control character (C0, DEL or C1) stands as one '.', whatever its bytes.
 CString CField::DebugText() const
 {
-    std::string strText = m_bNull ? std::string("(null)") : DebugValue();
-    for (char& c : strText)
-        if (std::iscntrl(static_cast<unsigned char>(c)))
-            c = '.';
+    const std::string strValue = m_bNull ? std::string("(null)") : DebugValue();
+    std::string strText;
+    strText.reserve(strValue.size());
+    char32_t cp = 0;
+    for (size_t n = 0; n < strValue.size();)
+    {
+        size_t nLength = CUtf8::Decode(strValue, n, cp);
+        if (nLength == 0)
+        {
+            nLength = 1;
+            cp = 0;   // not a character: shown as a control
+        }
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
+            strText += '.';
+        else
+            strText.append(strValue, n, nLength);
+        n += nLength;
+    }
     return CString(strText.c_str());
 }
 
@@ -300,17 +351,13 @@ std::string CField::DebugValue() const
 
 // ---- Equality and order ----
 
+// A column that does not tell case apart sets aside case of any script, but
+// not accents: "Évans" is another name than "Evans".
 int CField::CompareText(const char* pszLeft, const char* pszRight) const
 {
     if (m_oColumn.CaseSensitive())
         return Order(std::strcmp(pszLeft, pszRight), 0);
-    for (;; ++pszLeft, ++pszRight)
-    {
-        const unsigned char cLeft = FoldCase(*pszLeft);
-        const unsigned char cRight = FoldCase(*pszRight);
-        if ((cLeft != cRight) || (cLeft == '\0'))
-            return Order(cLeft, cRight);
-    }
+    return Order(CCollation::CompareIgnoringCase(pszLeft, pszRight), 0);
 }
 
 bool CField::operator==(const CValue& rValue) const
@@ -488,8 +535,10 @@ CField& CField::operator=(const char* sValue)
 {
     if (!CHECKED(sValue != NULL))
         return *this;
-    if (!CHECKED(m_oColumn.StgType() == QRST_STRING) || !CHECKED(m_oColumn.Length() >= (int)strlen(sValue)) ||
-        !CheckNotReadOnly() || !CheckNotIndexed())
+    if (!CHECKED(m_oColumn.StgType() == QRST_STRING))
+        return *this;
+    const int nChars = CUtf8::Length(sValue);
+    if (!CHECKED(nChars >= 0) || !CHECKED(m_oColumn.Length() >= nChars) || !CheckNotReadOnly() || !CheckNotIndexed())
         return *this;
     if (!m_bNull && (std::strcmp(Text(), sValue) == 0))
         return *this;
@@ -506,13 +555,28 @@ void CField::StoreText(const char* sValue)
 {
     const size_t nSize = std::strlen(sValue) + 1;
     if (HasOwnText())
-    {
-        char* pszText = new char[nSize];
-        std::memcpy(pszText, sValue, nSize);
-        TakeText(pszText);
-    }
+        TakeText(CopyOf(sValue));
     else
-        std::memmove(m_pValue, sValue, nSize);
+        StoreFixedText(sValue, nSize);
+}
+
+// A fixed text stays in its slot whenever its bytes and NUL fit there, as
+// every text of ASCII letters does; only a longer one (letters of several
+// bytes near the column's length) takes a block of its own, so that the slot
+// stays as narrow as the column's length in characters needs for plain text.
+void CField::StoreFixedText(const char* sValue, size_t nSize)
+{
+    char* const pSlot = Slot();
+    const size_t nSlot = static_cast<size_t>(m_oColumn.AllocSize());
+    if (nSize <= nSlot)
+    {
+        std::memmove(pSlot, sValue, nSize);
+        TakeFixedText(nullptr);
+        return;
+    }
+    TakeFixedText(CopyOf(sValue));
+    std::memset(pSlot, 0, nSlot);
+    pSlot[0] = static_cast<char>(LONG_TEXT);
 }
 
 CField& CField::AssignAddress(void* pValue)

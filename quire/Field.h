@@ -1,12 +1,14 @@
 // CField: one value of one row, with its null flag and its modified flag.
 // The field lives inside its row's block and belongs to the row; it owns the
-// heap text of a QRCT_VARSTR column and nothing else, which its row frees.
-// A field holds its position, its two flags and its value pointer (16 bytes);
-// its row and its column follow from its place in the row's block (the row
-// object lies just before the first field, and the table's row layout names
-// the column at each position). Assignments check the column's rules in a
-// fixed order and, once the row is in a table, call the table's validation
-// hook and are counted as changes.
+// heap text of a QRCT_VARSTR column, and that of a QRCT_FXDSTR column whose
+// text is too long in bytes for the column's slot, and nothing else, which
+// its row frees. Texts are UTF-8 and a text column's length counts
+// characters. A field holds its position, its three flags and its value
+// pointer (16 bytes); its row and its column follow from its place in the
+// row's block (the row object lies just before the first field, and the
+// table's row layout names the column at each position). Assignments check
+// the column's rules in a fixed order and, once the row is in a table, call
+// the table's validation hook and are counted as changes.
 #pragma once
 
 #include "quire/Column.h"
@@ -25,6 +27,10 @@ class CResultSet;
 class CField
 {
 public:
+    // The first byte of the slot of a fixed text held in a block of its own;
+    // never the first byte of a UTF-8 text.
+    static constexpr unsigned char LONG_TEXT = 0xFF;
+
     CField(const CField&) = delete;
 
     CRow& Row() const;
@@ -63,8 +69,9 @@ public:
     int Compare(const CField& rField) const;
     int Compare(const CValue& rValue) const;
 
-    // Typed assignment. Checks, in order: the storage type; for text the
-    // length ("Column().Length() >= (int)strlen(sValue)"); read-only in a
+    // Typed assignment. Checks, in order: the storage type; for text that it
+    // is UTF-8 ("nChars >= 0") and its length in characters
+    // ("m_oColumn.Length() >= nChars"); read-only in a
     // table; indexed in a table; for int the foreign key. A failed check
     // leaves the field unchanged. An unchanged value is not stored or counted.
     CField& operator=(int iValue);
@@ -95,7 +102,11 @@ private:
     ~CField() = default;   // the row frees the text
 
     bool HasOwnText() const { return Column().ColType() == QRCT_VARSTR; }   // the text is a block of its own
-    bool InSlot() const;                                                     // the value lives in the row's data block
+    // A fixed text held in a block of its own: its bytes and NUL do not fit
+    // in the slot, which then holds LONG_TEXT and zeros.
+    bool HasLongText() const { return m_bLongText; }
+    bool InSlot() const;   // the value lives in the row's data block
+    char* Slot() const;    // the field's slot in the row's data block
     template <class T>
     T ReadSlot() const;
     const char* Text() const;   // the text as stored, whatever the checks say
@@ -111,6 +122,14 @@ private:
     template <class T>
     void Store(const T& rNew, const CValue& rValue);
     void StoreText(const char* sValue);
+    void StoreFixedText(const char* sValue, size_t nSize);
+    // A fixed text read with its row: pszLongText the block of a text too
+    // long for the slot (owned from now), or null for a text in the slot.
+    void TakeFixedText(char* pszLongText);
+    // Takes rFrom's value and null flag as they are, without a check: a
+    // column an older row image does not hold gets its new-row value.
+    // REQUIRES: rFrom is the same column's field in another row
+    void CopyImage(const CField& rFrom);
     // A variable text's block: the new one taken (owned from now), the old
     // one freed unless it is the shared empty text every new field starts with.
     void TakeText(char* pszText);
@@ -119,10 +138,11 @@ private:
     void CountChange();
     void ClearModified() { m_bModified = false; }
 
-    int m_nColumn;      // the column's position, and the field's in its row
-    bool m_bModified;   // a counted change since the last reset
-    bool m_bNull;       // the field is null
-    void* m_pValue;     // the slot; own text for QRCT_VARSTR; the address for pointers
+    int m_nColumn;              // the column's position, and the field's in its row
+    bool m_bModified;           // a counted change since the last reset
+    bool m_bNull;               // the field is null
+    bool m_bLongText = false;   // a fixed text lives in m_pValue's block, not in the slot
+    void* m_pValue;             // the slot; own text for QRCT_VARSTR and a long fixed text; the address for pointers
 
     static char s_szNoText[1];   // the empty text of every new QRCT_VARSTR field; never freed, never written
 };

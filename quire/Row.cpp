@@ -5,6 +5,7 @@
 #include "quire/QRDB.h"
 #include "quire/RowLayout.h"
 #include "quire/Table.h"
+#include "quire/TextImage.h"
 #include "quire/Value.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 CRow::CRow(CTable& rTable, bool bNull, EData eData)
@@ -69,11 +71,20 @@ CRow::~CRow()
     FreeTexts();
 }
 
+// The variable texts, and the fixed ones too long for their slots.
 void CRow::FreeTexts()
 {
-    for (const int n : CRowLayout::Of(*this).OwnTextColumns())
-        if (n < m_nColumns)
-            Fields()[n].FreeText();
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    for (const int n : rLayout.TextColumns())
+    {
+        if (n >= m_nColumns)
+            break;
+        CField& rField = Fields()[n];
+        if (rLayout.ValueOf(n) == CRowLayout::EValue::OWN_TEXT)
+            rField.FreeText();
+        else if (rField.HasLongText())
+            rField.TakeFixedText(nullptr);
+    }
 }
 
 namespace
@@ -99,6 +110,42 @@ CField& SpareField()
     rField = null;
     return rField;
 }
+}   // namespace
+
+namespace
+{
+// The text blocks of one row image as they are read, each owned here until
+// the row takes it, on the stack for any ordinary row; only the entries of
+// the row's text columns are cleared, so a read clears no more than it uses.
+class CPendingTexts
+{
+public:
+    explicit CPendingTexts(size_t nTexts) : m_nTexts(nTexts)
+    {
+        if (nTexts > STACK_TEXTS)
+            m_vMore.resize(nTexts);
+        m_ppTexts = nTexts > STACK_TEXTS ? m_vMore.data() : m_apStack;
+        std::fill_n(m_ppTexts, nTexts, nullptr);
+    }
+    CPendingTexts(const CPendingTexts&) = delete;
+    CPendingTexts& operator=(const CPendingTexts&) = delete;
+    ~CPendingTexts()
+    {
+        for (size_t n = 0; n < m_nTexts; ++n)
+            delete[] m_ppTexts[n];
+    }
+
+    void Put(size_t n, std::unique_ptr<char[]> pText) { m_ppTexts[n] = pText.release(); }
+    // The block of entry n, or null; the caller owns it from now.
+    char* Take(size_t n) { return std::exchange(m_ppTexts[n], nullptr); }
+
+private:
+    static constexpr size_t STACK_TEXTS = 16;
+    size_t m_nTexts;
+    char* m_apStack[STACK_TEXTS];
+    std::vector<char*> m_vMore;
+    char** m_ppTexts;
+};
 }   // namespace
 
 CField& CRow::operator[](int n) const
@@ -136,32 +183,40 @@ uint32_t CRow::DataSize() const
     return static_cast<uint32_t>(CRowLayout::Of(*this).DataSize());
 }
 
-int CRow::VarTextCount() const
+std::byte* CRow::Slot(int n) const
 {
-    return static_cast<int>(CRowLayout::Of(*this).OwnTextColumns().size());
+    return DataBlock() + CRowLayout::Of(*this).Offset(n);
 }
 
 uint32_t CRow::MinImageSize() const
 {
-    const uint32_t nEmptyText = sizeof(int32_t) + 1;
-    return static_cast<uint32_t>(m_nColumns) + DataSize() + nEmptyText * VarTextCount();
+    return static_cast<uint32_t>(CRowLayout::Of(*this).MinImageSize(m_nColumns));
 }
 
 // Row image, for a table of C columns:
 //   null_flags := C bytes in column order: 1 for a null field, 0 otherwise
 //   data_block := every column's slot in column order, exactly as held in
-//                 memory (padding and bytes after a fixed text's NUL included)
-//   var_texts  := for each QRCT_VARSTR column in column order:
-//                 length: int32 L, then L + 1 bytes (the text and its NUL)
+//                 memory (padding and bytes after a fixed text's NUL included;
+//                 a fixed text too long for its slot leaves it LONG_TEXT and
+//                 zeros)
+//   texts      := for each QRCT_VARSTR column, and each QRCT_FXDSTR column
+//                 whose text is too long for its slot, in column order:
+//                 length: int32 L, then L + 1 bytes (the UTF-8 text and its NUL)
 // Pointer columns have no slot: only their null flag is stored.
 void CRow::Write(CStream& rStream)
 {
     // The image is put together in scratch space, on the stack for any
-    // ordinary row, and goes to the stream in one copy.
+    // ordinary row, and goes to the stream in one copy. The texts after the
+    // data block are the variable ones and the fixed ones too long for
+    // their slots.
     const CRowLayout& rLayout = CRowLayout::Of(*this);
+    const auto fnFollows = [&](int n) {
+        return rLayout.ValueOf(n) == CRowLayout::EValue::OWN_TEXT || Fields()[n].HasLongText();
+    };
     size_t nImage = static_cast<size_t>(m_nColumns) + rLayout.DataSize();
-    for (const int n : rLayout.OwnTextColumns())
-        nImage += sizeof(int32_t) + std::strlen(Fields()[n].Text()) + 1;
+    for (const int n : rLayout.TextColumns())
+        if (fnFollows(n))
+            nImage += sizeof(int32_t) + std::strlen(Fields()[n].Text()) + 1;
     constexpr size_t STACK_BYTES = 2048;
     std::byte aStack[STACK_BYTES];
     std::unique_ptr<std::byte[]> pHeap;
@@ -174,8 +229,10 @@ void CRow::Write(CStream& rStream)
         *pOut++ = std::byte{Fields()[n].IsNull() ? uint8_t{1} : uint8_t{0}};
     std::memcpy(pOut, DataBlock(), rLayout.DataSize());
     pOut += rLayout.DataSize();
-    for (const int n : rLayout.OwnTextColumns())
+    for (const int n : rLayout.TextColumns())
     {
+        if (!fnFollows(n))
+            continue;
         const char* pszText = Fields()[n].Text();
         const size_t nLength = std::strlen(pszText);
         for (size_t nByte = 0; nByte < sizeof(int32_t); ++nByte)   // little-endian, as the stream writes it
@@ -189,66 +246,78 @@ void CRow::Write(CStream& rStream)
 
 void CRow::Read(CStream& rStream)
 {
+    Read(rStream, ImageForm(), nullptr);
+}
+
+void CRow::Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults)
+{
+    const CRowLayout& rLayout = CRowLayout::Of(*this);
+    const int nImage = rForm.Columns(m_nColumns);
+    GUARD((nImage >= 0) && (nImage <= m_nColumns));
+    GUARD((nImage == m_nColumns) || ((pDefaults != nullptr) && (&pDefaults->Table() == &m_oTable)));
+    const ImageForm::Text eText = rForm.eText;
+
     // The image is read into scratch space first, on the stack for any
     // ordinary row, and checked there, so that a failed read leaves the row
     // as it was and the row's own block is written once.
     constexpr size_t STACK_BYTES = 1024;
-    constexpr int STACK_TEXTS = 8;
-    const size_t nData = DataSize();
-    const size_t nScratch = static_cast<size_t>(m_nColumns) + nData;
+    const size_t nData = rLayout.DataOffset(nImage);
+    const size_t nScratch = static_cast<size_t>(nImage) + nData;
     std::byte aStack[STACK_BYTES];
     std::unique_ptr<std::byte[]> pHeap;
     if (nScratch > STACK_BYTES)
         pHeap.reset(new std::byte[nScratch]);
     uint8_t* const pNulls = reinterpret_cast<uint8_t*>(pHeap ? pHeap.get() : aStack);
-    std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + m_nColumns;
+    std::byte* const pData = reinterpret_cast<std::byte*>(pNulls) + nImage;
 
     rStream.Read(pNulls, static_cast<uint32_t>(nScratch));   // the null flags and the data block follow each other
-    for (int n = 0; n < m_nColumns; ++n)
+    for (int n = 0; n < nImage; ++n)
         if (pNulls[n] > 1)
             rStream.Throw(FORMAT_ERROR);
-    CheckDataImage(rStream, pData);
+    CheckDataImage(rStream, pData, nImage, eText);
 
-    // Every text is read and checked before the row changes.
-    std::unique_ptr<char[]> aTexts[STACK_TEXTS];
-    std::vector<std::unique_ptr<char[]>> vMoreTexts;
-    const int nTexts = VarTextCount();
-    if (nTexts > STACK_TEXTS)
-        vMoreTexts.resize(static_cast<size_t>(nTexts));
-    std::unique_ptr<char[]>* const pTexts = nTexts > STACK_TEXTS ? vMoreTexts.data() : aTexts;
-    const CRowLayout& rLayout = CRowLayout::Of(*this);
-    int nText = 0;
-    for (const int n : rLayout.OwnTextColumns())
+    // Every text is read, checked and made UTF-8 before the row changes; one
+    // entry per text column, null for a fixed text that stays in its slot.
+    const std::vector<int>& vTextColumns = rLayout.TextColumns();
+    CPendingTexts oTexts(vTextColumns.size());
+    for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
     {
-        int32_t nLength = 0;
-        rStream.Read(nLength);
-        if (nLength < 0 || nLength > rLayout.Column(n).Length() || static_cast<uint32_t>(nLength) >= rStream.Remaining())
-            rStream.Throw(FORMAT_ERROR);
-        std::unique_ptr<char[]>& rpText = pTexts[nText++];
-        rpText.reset(new char[static_cast<size_t>(nLength) + 1]);
-        rStream.Read(rpText.get(), static_cast<uint32_t>(nLength) + 1);
-        // A NUL inside the counted bytes would cut the text short when it is
-        // written back, so the file could never be saved as it was read.
-        if (rpText[nLength] != '\0' || std::memchr(rpText.get(), '\0', static_cast<size_t>(nLength)) != nullptr)
-            rStream.Throw(FORMAT_ERROR);
+        const int n = vTextColumns[nText];
+        const CColumn& rColumn = rLayout.Column(n);
+        char* const pSlot = reinterpret_cast<char*>(pData + rLayout.Offset(n));
+        if (rColumn.ColType() == QRCT_VARSTR || CTextImage::IsLong(pSlot, eText))
+            oTexts.Put(nText, CTextImage::Read(rStream, rColumn, eText));
+        else if (eText == ImageForm::Text::WINDOWS_1252)
+            oTexts.Put(nText, CTextImage::ConvertSlot(rColumn, pSlot));
     }
 
     std::memcpy(DataBlock(), pData, nData);
-    for (int n = 0; n < m_nColumns; ++n)
+    for (int n = 0; n < nImage; ++n)
         Fields()[n].m_bNull = pNulls[n] != 0;
-    nText = 0;
-    for (const int n : rLayout.OwnTextColumns())
-        Fields()[n].TakeText(pTexts[nText++].release());
+    for (size_t nText = 0; nText < vTextColumns.size() && vTextColumns[nText] < nImage; ++nText)
+    {
+        CField& rField = Fields()[vTextColumns[nText]];
+        char* const pszText = oTexts.Take(nText);
+        if (rField.HasOwnText())
+            rField.TakeText(pszText);
+        else if (pszText != nullptr || rField.HasLongText())
+            rField.TakeFixedText(pszText);
+    }
+    for (int n = nImage; n < m_nColumns; ++n)
+        Fields()[n].CopyImage((*pDefaults)[n]);
     SetExisting();
 }
 
-void CRow::CheckDataImage(CStream& rStream, const std::byte* pData) const
+void CRow::CheckDataImage(CStream& rStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const
 {
     for (const CRowLayout::CSlotCheck& rCheck : CRowLayout::Of(*this).SlotChecks())
     {
+        if (rCheck.nColumn >= nColumns)
+            break;
         const auto* pSlot = reinterpret_cast<const char*>(pData + rCheck.nOffset);
-        if (rCheck.nLength < 0 ? static_cast<uint8_t>(pSlot[0]) > 1
-                               : std::memchr(pSlot, '\0', static_cast<size_t>(rCheck.nLength) + 1) == nullptr)
+        if (rCheck.nLength < 0 && static_cast<uint8_t>(pSlot[0]) > 1)
             rStream.Throw(FORMAT_ERROR);
+        if (rCheck.nLength >= 0)
+            CTextImage::CheckSlot(rStream, CRowLayout::Of(*this).Column(rCheck.nColumn), pSlot, eText);
     }
 }

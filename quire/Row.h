@@ -10,6 +10,7 @@
 // table lets all of them go at once.
 #pragma once
 
+#include "quire/ImageForm.h"
 #include "sash/core/BlockPool.h"
 
 #include <cstddef>
@@ -64,14 +65,21 @@ public:
     bool Inserted() const { return (m_nStatus & INSERTED) != 0; }
     bool Updated() const { return (m_nStatus & UPDATED) != 0; }
 
-    // The row image on a stream; both leave the state EXISTING. Read checks
-    // the image before it changes the row: a null flag other than 0 or 1, a
-    // bool other than 0 or 1, a fixed text without a NUL within its column's
-    // length, or a variable text whose length is negative, longer than its
-    // column, beyond the remaining bytes or without its NUL raises the
-    // stream's format error, and the row keeps its old values.
+    // The row image on a stream; both leave the state EXISTING. Write writes
+    // the current form. Read checks the image before it changes the row: a
+    // null flag other than 0 or 1, a bool other than 0 or 1, a fixed text
+    // without a NUL in its slot (within its column's length in the form of
+    // version 1), a text that is not UTF-8 or longer than its column in
+    // characters, or a text after the data block whose length is negative,
+    // beyond what its column can hold or the remaining bytes, or without its
+    // NUL raises the stream's format error, and the row keeps its old values.
     void Read(CStream& rStream);
     void Write(CStream& rStream);
+    // Read for an image of the given form. A form holding fewer columns than
+    // the row fills the others from pDefaults.
+    // REQUIRES: rForm.Columns(ColumnCount()) <= ColumnCount(), and pDefaults
+    // a row of the same table when it is less
+    void Read(CStream& rStream, const ImageForm& rForm, const CRow* pDefaults);
 
     // The bytes of the smallest image of a row of this layout: null flags,
     // data block and an empty text for each variable text.
@@ -101,10 +109,11 @@ private:
 
     CField* Fields() const;
     std::byte* DataBlock() const;
+    std::byte* Slot(int n) const;   // column n's slot in the data block
     uint32_t DataSize() const;
-    int VarTextCount() const;
-    // Raises the format error unless the data block image is one a row can hold.
-    void CheckDataImage(CStream& rStream, const std::byte* pData) const;
+    // Raises the format error unless the first nColumns slots of a data
+    // block image are ones a row can hold.
+    void CheckDataImage(CStream& rStream, const std::byte* pData, int nColumns, ImageForm::Text eText) const;
 
     CTable& m_oTable;   // the table the row was created for
     int m_nColumns;     // fields in the block, after the row object

@@ -42,8 +42,17 @@ public:
     // The bytes of a row's data block, and where column n's slot starts.
     size_t DataSize() const { return m_nDataSize; }
     size_t Offset(int n) const { return m_vOffsets[static_cast<size_t>(n)]; }
+    // Where column n's slot starts, or for n == ColumnCount() the size:
+    // the bytes of the first n slots.
+    size_t DataOffset(int n) const { return n < ColumnCount() ? Offset(n) : m_nDataSize; }
     // The columns whose fields own a text of their own (QRCT_VARSTR).
     const std::vector<int>& OwnTextColumns() const { return m_vOwnText; }
+    // The text columns (QRCT_VARSTR and QRCT_FXDSTR) in column order: those
+    // whose texts may follow a row image's data block.
+    const std::vector<int>& TextColumns() const { return m_vTexts; }
+    // The bytes of the smallest image of the first nColumns fields of a row:
+    // null flags, their slots and an empty text for each variable text.
+    size_t MinImageSize(int nColumns) const;
     // Where a new field's value pointer points.
     enum class EValue : uint8_t
     {
@@ -52,12 +61,13 @@ public:
         ADDRESS     // nowhere: a pointer column's address, null
     };
     EValue ValueOf(int n) const { return m_vValueOf[static_cast<size_t>(n)]; }
-    // The slots a row image must hold sound values in: a bool (0 or 1), and
-    // a fixed text (a NUL within its length).
+    // The slots a row image must hold sound values in, in column order: a
+    // bool (0 or 1), and a fixed text (CTextImage::CheckSlot).
     struct CSlotCheck
     {
         size_t nOffset;
         int nLength;   // a fixed text's, or -1 for a bool
+        int nColumn;
     };
     const std::vector<CSlotCheck>& SlotChecks() const { return m_vSlotChecks; }
     // The columns with a unique index, and the index.
@@ -82,6 +92,7 @@ private:
     std::vector<const CColumn*> m_vColumns;
     std::vector<size_t> m_vOffsets;
     std::vector<int> m_vOwnText;
+    std::vector<int> m_vTexts;
     std::vector<EValue> m_vValueOf;
     std::vector<CSlotCheck> m_vSlotChecks;
     std::vector<std::pair<int, CUniqueIndex*>> m_vUnique;

@@ -5,6 +5,7 @@
 #include "quire/SQLException.h"
 #include "quire/Table.h"
 #include "sash/core/CodePage.h"
+#include "sash/core/Utf8.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -70,12 +71,19 @@ void StoreText(CField& rField, const CSQLValue& rValue)
 {
     if (rValue.m_eKind != CSQLValue::EKind::TEXT)
         Refuse(rField, "a text was expected");
-    const std::string strText = CCodePage::FromUtf8(rValue.m_strText);
+    const std::string& strText = rValue.m_strText;
     if (strText.find('\0') != std::string::npos)
         Refuse(rField, "the text holds a NUL character");
-    RefuseIfLonger(rField, strText.size());
+    const int nChars = CUtf8::Length(strText);
+    if (nChars < 0)
+        Refuse(rField, "the text is not UTF-8");
+    RefuseIfLonger(rField, static_cast<size_t>(nChars));
     if (rField.Column().ColType() == QRCT_CHAR)
-        rField = strText.empty() ? '\0' : strText[0];
+    {
+        // A char column holds one byte: a character of Windows-1252.
+        const std::string strByte = CCodePage::FromUtf8(strText);
+        rField = strByte.empty() ? '\0' : strByte[0];
+    }
     else
         rField = strText.c_str();
 }
@@ -151,7 +159,7 @@ CSQLValue CSQLValue::FromField(const CField& rField)
     case QRCT_FXDSTR:
     case QRCT_VARSTR:
         oValue.m_eKind = EKind::TEXT;
-        oValue.m_strText = CCodePage::ToUtf8(rField.GetString());
+        oValue.m_strText = rField.GetString();
         break;
     case QRCT_DATETIME:
     case QRCT_DATE:

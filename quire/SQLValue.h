@@ -3,8 +3,9 @@
 // UTF-8 text, an instant (seconds since 1970-01-01 00:00:00 UTC) or a
 // calendar timestamp, or null. The conversion to and from the field lives
 // here, so that every source reads and writes the same values: texts are
-// Windows-1252 in a field and UTF-8 in the database, date and time columns
-// keep the instant their time_t names. A plain value; it owns its text.
+// UTF-8 in a field and in the database alike (a char column's one byte is a
+// Windows-1252 character), date and time columns keep the instant their
+// time_t names. A plain value; it owns its text.
 #pragma once
 
 #include "quire/TimeStamp.h"
@@ -45,8 +46,9 @@ public:
     // Stores the value into a field of a row that is not in a table yet.
     // Throws CSQLException (VALUE_ERROR) naming the table and column when the
     // field cannot hold it: null in a column that needs a value, a number
-    // out of range or not finite (an infinity, not a number), a text longer
-    // than the column, a foreign key to no row, a value of the wrong kind.
+    // out of range or not finite (an infinity, not a number), a text that is
+    // not UTF-8 or longer than the column in characters, a foreign key to no
+    // row, a value of the wrong kind.
     void StoreIn(CField& rField) const;
 
     // An instant as "YYYY-MM-DD HH:MM:SS" in UTC, and back (false when the

@@ -540,30 +540,38 @@ void CTable::MarkRowsInserted()
 
 // ---- The stream images -----------------------------------------------------
 
+void CTable::Read(CStream& rStream)
+{
+    ReadImage(rStream, ImageForm());
+}
+
 // A failure leaves the table empty, never partly read: the rows read so far
 // are deleted before the error goes on.
-void CTable::Read(CStream& rStream)
+void CTable::ReadImage(CStream& rStream, const ImageForm& rForm)
 {
     TruncateIndexes();
     DeleteAllRows();
     Changed();
     if (Transient())
         return;
+    const int nImageColumns = rForm.Columns(m_vColumns.Count());
+    GUARD((nImageColumns >= 0) && (nImageColumns <= m_vColumns.Count()));
     int32_t nColumns = 0;
     rStream.Read(nColumns);
-    if (nColumns != m_vColumns.Count())
+    if (nColumns != nImageColumns)
         rStream.Throw(CRow::FORMAT_ERROR);
     int32_t nRows = 0;
     rStream.Read(nRows);
-    const uint64_t nMinRow = std::max<uint32_t>(NullRow().MinImageSize(), 1);
+    const uint64_t nMinRow = std::max<uint64_t>(RowLayout().MinImageSize(nImageColumns), 1);
     if (nRows < 0 || static_cast<uint64_t>(nRows) * nMinRow > rStream.Remaining())
         rStream.Throw(CRow::FORMAT_ERROR);
+    const std::unique_ptr<CRow> pDefaults = nImageColumns < m_vColumns.Count() ? Defaults(rStream, nRows) : nullptr;
 
     int32_t nIdentValue = 0;
     int nHighest = 0;
     try
     {
-        ReadRows(rStream, nRows);
+        ReadRows(rStream, nRows, rForm, pDefaults.get());
         rStream.Read(nIdentValue);
         nHighest = std::max(nIdentValue, HighestIdentity());
         // A counter that cannot issue another identity would overflow on the
@@ -592,16 +600,38 @@ void CTable::Read(CStream& rStream)
     ClearChanges();
 }
 
+// The new-row values the rows of an image of fewer columns get. They must
+// make sound rows: a column that must refer to a row, and whose new-row
+// value refers to none, cannot be added to the rows of an image, which is
+// then refused (an image without rows needs no values).
+std::unique_ptr<CRow> CTable::Defaults(CStream& rStream, int nRows)
+{
+    std::unique_ptr<CRow> pDefaults = CreateRow();
+    if (nRows == 0)
+        return pDefaults;
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+    {
+        const CColumn& rColumn = m_vColumns[k];
+        const CField& rField = (*pDefaults)[k];
+        if (rField.IsNull()
+                ? !rColumn.Nullable()
+                : rColumn.ForeignKey() && (rColumn.FKTable() == nullptr ||
+                                           rColumn.FKTable()->SelectRow(rColumn.FKColumn(), rField) == nullptr))
+            rStream.Throw(CRow::FORMAT_ERROR);
+    }
+    return pDefaults;
+}
+
 // The rows go straight into the table's array, taken in as they are read;
 // they are checked and indexed once all of them are in.
-void CTable::ReadRows(CStream& rStream, int nRows)
+void CTable::ReadRows(CStream& rStream, int nRows, const ImageForm& rForm, const CRow* pDefaults)
 {
     m_vRows.Reserve(nRows);
     RowLayout().RowPool().Reserve(static_cast<size_t>(nRows));
     for (int i = 0; i < nRows; ++i)
     {
         std::unique_ptr<CRow> pRow = CRow::CreateForRead(*this);
-        pRow->Read(rStream);
+        pRow->Read(rStream, rForm, pDefaults);
         m_vRows.Add(pRow.release());
     }
 }
@@ -931,7 +961,7 @@ void CTable::DeleteAllRows()
         m_vRows.DeleteAll();
         return;
     }
-    if (!m_pLayout->OwnTextColumns().empty())
+    if (!m_pLayout->TextColumns().empty())
         for (CRow* pRow : m_vRows)
             pRow->FreeTexts();
     m_vRows.RemoveAll();

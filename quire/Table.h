@@ -9,6 +9,7 @@
 #pragma once
 
 #include "quire/ColumnSet.h"
+#include "quire/ImageForm.h"
 #include "quire/Value.h"
 #include "sash/core/String.h"
 #include "sash/core/TPtrArray.h"
@@ -187,6 +188,15 @@ public:
     // row holding only the deleted row's primary-key values.
     int DeletedKeyCount() const { return static_cast<int>(m_vDeletedKeys.size()); }
 
+    // Read(rStream) for an image of another form (the current one is what
+    // Write writes): an image of an older version, whose texts are
+    // converted, and which may hold fewer columns than the table, the others
+    // then taking their new-row values (CreateRow). An image whose column
+    // count is not the form's raises the format error, and so does one with
+    // rows when a column it lacks must refer to a row and its new-row value
+    // refers to none.
+    void ReadImage(CStream& rStream, const ImageForm& rForm);
+
     // SelectRow with the value of a field.
     CRow* SelectRow(int nColumn, const CField& rField) const;
 
@@ -228,7 +238,8 @@ private:
     // Rebuilds the indexes with room to spare once the rows outgrow them.
     void GrowIndexes(int nRows);
     void AppendRow(CRow& rRow);
-    void ReadRows(CStream& rStream, int nRows);
+    void ReadRows(CStream& rStream, int nRows, const ImageForm& rForm, const CRow* pDefaults);
+    std::unique_ptr<CRow> Defaults(CStream& rStream, int nRows);
     // The largest identity among the rows (0 without an identity column).
     int HighestIdentity() const;
     // InsertRow's steps; bIssueIdentity false keeps the identity the row

@@ -6,6 +6,7 @@
 #include "quire/Table.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
+#include "sash/core/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,10 +43,11 @@ void CTableDump::End()
     EndLine();
 }
 
+// Widths count characters: a text is cut between two of them, never inside one.
 void CTableDump::Cell(const char* pszText, int nWidth)
 {
-    std::string strCell(pszText, std::min(std::strlen(pszText), static_cast<size_t>(nWidth)));
-    strCell.resize(nWidth, ' ');
+    std::string strCell(CUtf8::Left(pszText, nWidth));
+    strCell.append(static_cast<size_t>(nWidth - std::max(CUtf8::Length(strCell), 0)), ' ');
     strCell += ' ';
     m_oStream.Write(strCell.data(), static_cast<uint32_t>(strCell.size()));
 }

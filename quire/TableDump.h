@@ -5,7 +5,7 @@
 //   rows    := for each row: each field's debug text cut or padded to w,
 //              one space; CR LF
 //   end     := CR LF, so every listing ends with an empty line
-// where w is the column's debug display width, at most 20. The object holds
+// where w is the column's debug display width, at most 20, in characters. The object holds
 // references to the table and the stream; both must outlive it.
 #pragma once
 

@@ -45,6 +45,11 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
                          "                       an existing FILE is replaced only with --force\n"
+                         "  upgrade [--force] OLD NEW\n"
+                         "                       write the club of OLD, a file of this or an older\n"
+                         "                       version, to NEW in the current version (which older\n"
+                         "                       versions of Pitchlore cannot open); an existing NEW is\n"
+                         "                       replaced only with --force\n"
                          "  import-csv KIND CSV CLUB [--apply]\n"
                          "                       bring members, opponents, referees or fixtures (KIND)\n"
                          "                       in from a spreadsheet's CSV file: prints what would be\n"
@@ -133,8 +138,8 @@ int CCli::Dispatch(int argc, const char* const* argv)
         return ExportList(argc - 2, argv + 2);
     // The command and how many paths it takes; demo and import take --force.
     const std::string strCommand = pszCommand;
-    const bool bTakesForce = strCommand == "demo" || strCommand == "import";
-    const bool bTwoPaths = strCommand == "export" || strCommand == "import";
+    const bool bTakesForce = strCommand == "demo" || strCommand == "import" || strCommand == "upgrade";
+    const bool bTwoPaths = strCommand == "export" || strCommand == "import" || strCommand == "upgrade";
     if (!bTakesForce && !bTwoPaths && strCommand != "dump" && strCommand != "check")
         return Usage("unknown command");
 
@@ -159,6 +164,8 @@ int CCli::Dispatch(int argc, const char* const* argv)
         return Export(vPaths[0], vPaths[1]);
     if (strCommand == "import")
         return Import(vPaths[0], vPaths[1], bForce);
+    if (strCommand == "upgrade")
+        return Upgrade(vPaths[0], vPaths[1], bForce);
     return strCommand == "dump" ? Dump(vPaths[0]) : Check(vPaths[0]);
 }
 
@@ -219,7 +226,7 @@ void CCli::Help()
     Write(m_pOut, HELP);
 }
 
-std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
+std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion)
 {
     try
     {
@@ -228,7 +235,7 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes)
         std::unique_ptr<CTBKDB> pDB;
         try
         {
-            pDB = CClubFile::Read(oFile);
+            pDB = CClubFile::Read(oFile, pnVersion);
         }
         catch (const std::bad_alloc&)
         {
@@ -295,16 +302,42 @@ int CCli::Demo(const char* pszPath, bool bForce)
     PutLines(m_pErr, "pitchlore-cli: demo club: ", vFaults);
     if (vFaults.Size() != 0)
         return EXIT_FAILED;
+    return Save(oDB, pszPath, "");
+}
+
+int CCli::Save(CTBKDB& rDB, const char* pszPath, const std::string& strDone)
+{
     try
     {
-        SaveReplacing(oDB, pszPath);
+        SaveReplacing(rDB, pszPath);
     }
     catch (const CStreamException& e)
     {
         Print(m_pErr, "%s\n", e.ErrorText().c_str());
         return EXIT_FAILED;
     }
+    Put(m_pOut, strDone);
     return EXIT_OK;
+}
+
+int CCli::Upgrade(const char* pszOld, const char* pszNew, bool bForce)
+{
+    if (!bForce && Exists(pszNew))
+    {
+        Print(m_pErr, "pitchlore-cli: %s already exists; use upgrade --force to replace it\n", Shown(pszNew).c_str());
+        return EXIT_FAILED;
+    }
+    StartWork("open", pszOld);
+    unsigned nExtraBytes = 0;
+    uint16_t nVersion = 0;
+    std::unique_ptr<CTBKDB> pDB = Open(pszOld, nExtraBytes, &nVersion);
+    if (pDB == nullptr)
+        return EXIT_FAILED;
+    StartWork("write", pszNew);
+    // Nothing may fail once the file is written.
+    const std::string strDone = Text("upgraded from version %d to %d: %s\n", nVersion & 0xFF, CClubFile::VERSION & 0xFF,
+                                     CClubCheck(*pDB).Summary().c_str());
+    return Save(*pDB, pszNew, strDone);
 }
 
 int CCli::ImportCsv(int argc, const char* const* argv)
@@ -355,17 +388,7 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     // Nothing may fail once the file is written.
     const std::string strDone =
         Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str());
-    try
-    {
-        SaveReplacing(*pDB, vArgs[2]);
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Put(m_pOut, strDone);
-    return EXIT_OK;
+    return Save(*pDB, vArgs[2], strDone);
 }
 
 int CCli::ExportList(int argc, const char* const* argv)
@@ -478,15 +501,5 @@ int CCli::Import(const char* pszTarget, const char* pszPath, bool bForce)
     StartWork("write", pszPath);
     // Nothing may fail once the file is written.
     const std::string strDone = Text("imported: %s\n", CClubCheck(*pDB).Summary().c_str());
-    try
-    {
-        SaveReplacing(*pDB, pszPath);
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Put(m_pOut, strDone);
-    return EXIT_OK;
+    return Save(*pDB, pszPath, strDone);
 }

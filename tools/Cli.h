@@ -1,6 +1,6 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, import-csv, export-list, and export to and
-// import from an SQL database. It needs no display. What it writes is in the
+// scripts: dump, check, demo, upgrade, import-csv, export-list, and export to
+// and import from an SQL database. It needs no display. What it writes is in the
 // terminal's encoding, and a text argument is read in it; a path argument is
 // the file system's own bytes and is used as it is. Owns nothing beyond the
 // club it reads or builds for one command, and the terminal's converters.
@@ -10,6 +10,7 @@
 #include "sash/core/TerminalText.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,19 +51,26 @@ private:
     int Dump(const char* pszPath);
     int Check(const char* pszPath);
     int Demo(const char* pszPath, bool bForce);
+    // Reads a club file of any version and writes it to pszNew in the current one.
+    int Upgrade(const char* pszOld, const char* pszNew, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
     // export-list KIND CLUB OUT, the arguments after the command.
     int ExportList(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);
     int Import(const char* pszTarget, const char* pszPath, bool bForce);
+    // Writes the club to pszPath in place of what is there, then strDone
+    // (made ahead, as the terminal's bytes, so that nothing fails once the
+    // file is written); returns the exit code.
+    int Save(CTBKDB& rDB, const char* pszPath, const std::string& strDone);
     // Reports an SQL source's failure and returns its exit code.
     int SQLFailure(const CSQLException& e);
     int Usage(const char* pszProblem);
     void Help();
     // The club of the file, read as the program opens it, or nullptr after
-    // reporting why not. nExtraBytes: what follows the last table.
-    std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes);
+    // reporting why not. nExtraBytes: what follows the last table; the
+    // file's version goes to pnVersion when that is given.
+    std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion = nullptr);
     // Writes the program's text, printf-style, in the terminal's encoding; a
     // path goes in through Shown.
     void Print(FILE* pTo, const char* pszFormat, ...) const __attribute__((format(printf, 3, 4)));

@@ -8,6 +8,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "quire/UniqueIndex.h"
+#include "sash/core/Utf8.h"
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,8 @@ CStrArray CClubCheck::Faults() const
     CheckAccounts(oFaults);
     CheckSubs(oFaults);
     CheckMembers(oFaults);
+    CheckTeamSheets(oFaults);
+    CheckTransactions(oFaults);
     return oFaults.Lines();
 }
 
@@ -102,6 +105,15 @@ void CClubCheck::CheckRow(const CTable& rTable, int nRow, CFaultList& rFaults) c
             if (!rColumn.Nullable())
                 rFaults.Add(rTable, "%s row %d: \"%s\" is empty", rTable.Name(), nRow + 1, rColumn.Name());
             continue;
+        }
+        if (rColumn.StgType() == QRST_STRING)
+        {
+            const int nChars = CUtf8::Length(rField.GetString());
+            if (nChars < 0)
+                rFaults.Add(rTable, "%s row %d: \"%s\" is not UTF-8 text", rTable.Name(), nRow + 1, rColumn.Name());
+            else if (nChars > rColumn.Length())
+                rFaults.Add(rTable, "%s row %d: \"%s\" holds %d characters, more than %d", rTable.Name(), nRow + 1,
+                            rColumn.Name(), nChars, rColumn.Length());
         }
         if (rColumn.ForeignKey() && rColumn.FKTable() != nullptr &&
             rColumn.FKTable()->SelectRow(rColumn.FKColumn(), rField.GetValue()) == nullptr)
@@ -244,5 +256,31 @@ void CClubCheck::CheckMembers(CFaultList& rFaults) const
             rFaults.Add(rMembers, "Members ID %d \"%s %s\": Balance %s is not paid - fees over their lines, %s",
                         iMemberID, rMember[CMembers::FORENAME].GetString(), rMember[CMembers::SURNAME].GetString(),
                         static_cast<const char*>(Money(nBalance)), static_cast<const char*>(Money(nExpected)));
+    }
+}
+
+void CClubCheck::CheckTeamSheets(CFaultList& rFaults) const
+{
+    const CTeamSels& rTeamSels = m_oDB.m_oTeamSels;
+    for (int n = 0; n < rTeamSels.RowCount(); ++n)
+    {
+        const CRow& rSheet = rTeamSels.Row(n);
+        const CField& rFormation = rSheet[CTeamSels::FORMATION];
+        const int nFormation = rFormation.IsNull() ? CTeamSels::FORMATION_442 : rFormation.GetInt();   // null: above
+        if (nFormation != CTeamSels::FORMATION_442 && nFormation != CTeamSels::FORMATION_532)
+            rFaults.Add(rTeamSels, "TeamSels ID %d: Formation %d is neither 0 (4-4-2) nor 1 (5-3-2)",
+                        rSheet[CTeamSels::ID].GetInt(), nFormation);
+    }
+}
+
+void CClubCheck::CheckTransactions(CFaultList& rFaults) const
+{
+    const CAcctTrans& rAcctTrans = m_oDB.m_oAcctTrans;
+    for (int n = 0; n < rAcctTrans.RowCount(); ++n)
+    {
+        const CField& rAccount = rAcctTrans.Row(n)[CAcctTrans::ACCOUNT_ID];
+        if (!rAccount.IsNull() && rAccount.GetInt() == CAccounts::TOTAL_ID)
+            rFaults.Add(rAcctTrans, "AcctTrans ID %d: a transaction of the TOTAL row, which is no account",
+                        rAcctTrans.Row(n)[CAcctTrans::ID].GetInt());
     }
 }

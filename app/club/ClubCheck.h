@@ -1,10 +1,12 @@
 // CClubCheck: the soundness check of a whole club: every table's indexes,
-// required fields, foreign keys, finite numbers and identity counter, the one
-// row of club details, each item's amounts against its types and lines, the
-// TOTAL rows and their sums, and each member's balance against their lines.
-// The faults of a kind are listed up to a bound and then only counted
-// (CFaultList), so a club with millions of faulty rows gets a report of a few
-// lines. It only reads the club, which it refers to without owning.
+// required fields, foreign keys, texts (UTF-8, within their column's length
+// in characters), finite numbers and identity counter, the one row of club
+// details, each item's amounts against its types and lines, the TOTAL rows
+// and their sums, each member's balance against their lines, each team
+// sheet's formation and each transaction's account. The faults of a kind are
+// listed up to a bound and then only counted (CFaultList), so a club with
+// millions of faulty rows gets a report of a few lines. It only reads the
+// club, which it refers to without owning.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -47,6 +49,8 @@ private:
     void CheckAccounts(CFaultList& rFaults) const;
     void CheckSubs(CFaultList& rFaults) const;
     void CheckMembers(CFaultList& rFaults) const;
+    void CheckTeamSheets(CFaultList& rFaults) const;
+    void CheckTransactions(CFaultList& rFaults) const;
 
     const CTBKDB& m_oDB;   // the club checked; not owned
 };

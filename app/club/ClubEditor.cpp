@@ -135,6 +135,7 @@ bool CClubEditor::DeleteAccount(CRow& rAccount)
     ASSERT(&rAccount.Table() == &m_oDB.m_oAccounts);
     if (CAccounts::IsTotalRow(rAccount))
         return false;
+    DeleteTransactions({rAccount[CAccounts::ID].GetInt()});
     m_oDB.m_oAccounts.DeleteRow(rAccount);
     m_oDB.m_oAccounts.UpdateTotal();
     return true;
@@ -142,8 +143,43 @@ bool CClubEditor::DeleteAccount(CRow& rAccount)
 
 void CClubEditor::DeleteAllAccounts()
 {
+    CIDSet setAccounts;
+    for (int n = 0; n < m_oDB.m_oAccounts.RowCount(); ++n)
+        setAccounts.insert(m_oDB.m_oAccounts.Row(n)[CAccounts::ID].GetInt());
+    setAccounts.erase(CAccounts::TOTAL_ID);
+    DeleteTransactions(setAccounts);
     CClubRows::DeleteWhere(m_oDB.m_oAccounts, [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
     m_oDB.m_oAccounts.UpdateTotal();
+}
+
+void CClubEditor::DeleteTransactions(const CIDSet& setAccounts)
+{
+    CClubRows::DeleteWhere(m_oDB.m_oAcctTrans,
+                           [&](const CRow& rLine) { return Contains(setAccounts, rLine[CAcctTrans::ACCOUNT_ID]); });
+}
+
+void CClubEditor::DeleteFixture(CRow& rFixture)
+{
+    ASSERT(&rFixture.Table() == &m_oDB.m_oFixtures);
+    m_oDB.m_oFixtures.DeleteRow(rFixture);
+    ForgetMissingFixtures();
+}
+
+void CClubEditor::DeleteAllFixtures()
+{
+    CClubRows::DeleteWhere(m_oDB.m_oFixtures, [](const CRow&) { return true; });
+    ForgetMissingFixtures();
+}
+
+void CClubEditor::ForgetMissingFixtures()
+{
+    CTeamSels& rTeamSels = m_oDB.m_oTeamSels;
+    for (int n = 0; n < rTeamSels.RowCount(); ++n)
+    {
+        CField& rFixture = rTeamSels.Row(n)[CTeamSels::FIXTURE_ID];
+        if (!rFixture.IsNull() && m_oDB.m_oFixtures.SelectRow(CFixtures::ID, rFixture) == nullptr)
+            rFixture = null;
+    }
 }
 
 void CClubEditor::RecomputeIncome(CRow& rItem)

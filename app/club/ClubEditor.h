@@ -57,17 +57,28 @@ public:
     // recomputes the TOTAL row (all zero) and the member balances.
     CResultSet DeleteAllItems();
 
-    // Deletes an account and recomputes the TOTAL row; the TOTAL row itself is
-    // refused (false).
+    // Deletes an account with its transactions and recomputes the TOTAL row;
+    // the TOTAL row itself is refused (false).
     // REQUIRES: the row is a row of Accounts
     bool DeleteAccount(CRow& rAccount);
-    // Deletes every account but the TOTAL row and recomputes it (0).
+    // Deletes every account but the TOTAL row, with their transactions, and
+    // recomputes the TOTAL row (0).
     void DeleteAllAccounts();
+
+    // Deletes a fixture; a team sheet for it stays, for no fixture.
+    // REQUIRES: the row is a row of Fixtures
+    void DeleteFixture(CRow& rFixture);
+    // The same for every fixture at once.
+    void DeleteAllFixtures();
+    // After the fixtures were replaced (an import): a team sheet whose
+    // fixture is gone stays, for no fixture.
+    void ForgetMissingFixtures();
 
 private:
     using CIDSet = std::unordered_set<int>;
 
     CResultSet DeleteMembers(const CResultSet& rMembers);
+    void DeleteTransactions(const CIDSet& setAccounts);
     CResultSet DeleteItems(const CResultSet& rItems);
     // An item whose income is given by its lines: CreditTotal again from the
     // lines left, and its Balance.

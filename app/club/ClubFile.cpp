@@ -11,7 +11,12 @@ void CClubFile::Write(CTBKDB& rDB, CStream& rStream)
     rDB.Write(rStream);
 }
 
-void CClubFile::ReadHeader(CStream& rStream)
+ImageForm::Text CClubFile::TextOf(uint32_t nVersion)
+{
+    return nVersion == VERSION_1 ? ImageForm::Text::WINDOWS_1252 : ImageForm::Text::UTF8;
+}
+
+uint16_t CClubFile::ReadHeader(CStream& rStream)
 {
     // The magic is judged before the version is read, so a short foreign
     // file is refused as a foreign file rather than as a failed read.
@@ -21,20 +26,39 @@ void CClubFile::ReadHeader(CStream& rStream)
         rStream.Throw(CFileException::BAD_FORMAT);
     uint16_t nVersion = 0;
     rStream.Read(nVersion);
-    if (nVersion != VERSION)
+    if (!IsKnownVersion(nVersion))
         rStream.Throw(CFileException::BAD_VERSION);
+    return nVersion;
 }
 
-std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream)
+// Version 1 had the tables of version 2, but not the columns it added at the
+// end of two of them.
+ImageForm CClubFile::FormOf(const CTBKDB& rDB, const CTable& rTable, uint16_t nVersion)
 {
-    ReadHeader(rStream);
+    ImageForm oForm{TextOf(nVersion), ImageForm::ALL_COLUMNS};
+    if (nVersion == VERSION_1 && &rTable == &rDB.m_oTeamSels)
+        oForm.nColumns = CTeamSels::VERSION_1_COLUMNS;
+    if (nVersion == VERSION_1 && &rTable == &rDB.m_oAcctTrans)
+        oForm.nColumns = CAcctTrans::VERSION_1_COLUMNS;
+    return oForm;
+}
+
+std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream, uint16_t* pnVersion)
+{
+    const uint16_t nVersion = ReadHeader(rStream);
     auto pDB = std::make_unique<CTBKDB>();
-    pDB->Read(rStream);
+    if (nVersion == VERSION)
+        pDB->Read(rStream);
+    else
+        for (int n = 0; n < pDB->TableCount(); ++n)
+            pDB->Table(n).ReadImage(rStream, FormOf(*pDB, pDB->Table(n), nVersion));
+    if (pnVersion != nullptr)
+        *pnVersion = nVersion;
     return pDB;
 }
 
-void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB)
+void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB, uint16_t* pnVersion)
 {
-    std::unique_ptr<CTBKDB> pRead = Read(rStream);
+    std::unique_ptr<CTBKDB> pRead = Read(rStream, pnVersion);
     pDB = std::move(pRead);
 }

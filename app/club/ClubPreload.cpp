@@ -30,7 +30,7 @@ void CClubPreload::ReadFile()
     {
         CFile oFile;
         oFile.Open(m_strPath.c_str(), CStream::GENERIC_READ);
-        m_pDB = CClubFile::Read(oFile);
+        m_pDB = CClubFile::Read(oFile, &m_nVersion);
         oFile.Close();
     }
     catch (...)
@@ -40,13 +40,15 @@ void CClubPreload::ReadFile()
     }
 }
 
-std::unique_ptr<CTBKDB> CClubPreload::Take(const char* pszPath)
+std::unique_ptr<CTBKDB> CClubPreload::Take(const char* pszPath, uint16_t* pnVersion)
 {
     if (m_oReader.joinable())
         m_oReader.join();
     // The same file (whatever path names it) in the same state.
     if (m_oStamp == CFileStamp{} || !(StampOf(pszPath) == m_oStamp))
         return nullptr;
+    if (m_pDB != nullptr && pnVersion != nullptr)
+        *pnVersion = m_nVersion;
     return std::move(m_pDB);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/club/TBKDB.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,9 +23,10 @@ public:
     ~CClubPreload();
 
     // The club, when pszPath names the file that was read (by any path to
-    // it), that file has not changed since, and it was read whole; otherwise null, and the caller
-    // reads the file itself (meeting whatever error an open meets).
-    std::unique_ptr<CTBKDB> Take(const char* pszPath);
+    // it), that file has not changed since, and it was read whole, with the
+    // file's version put in pnVersion; otherwise null, and the caller reads
+    // the file itself (meeting whatever error an open meets).
+    std::unique_ptr<CTBKDB> Take(const char* pszPath, uint16_t* pnVersion = nullptr);
 
 private:
     // What tells one state of a file from another.
@@ -40,5 +42,6 @@ private:
     std::string m_strPath;
     CFileStamp m_oStamp;            // the file as it was when the read began
     std::unique_ptr<CTBKDB> m_pDB;  // the club read, or null after a failure
+    uint16_t m_nVersion = 0;        // the version of the file read
     std::thread m_oReader;
 };

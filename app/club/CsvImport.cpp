@@ -9,6 +9,7 @@
 #include "sash/core/CsvWriter.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/core/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -665,7 +666,7 @@ bool CCsvImport::Store(const Field& rField, const std::string& strValue, CRow& r
     {
         const CColumn& rColumn = rTarget.Column();
         const std::string strText = Lines(strValue, rColumn.ColType() == QRCT_VARSTR);
-        if (static_cast<int>(strText.size()) > rColumn.Length())
+        if (CUtf8::Length(strText) > rColumn.Length())
         {
             rstrReason = std::string(rField.pszTitle) + " is longer than its " + std::to_string(rColumn.Length()) +
                          " characters.";
@@ -772,7 +773,7 @@ void CCsvImport::PrepareRecord(const CCsvReader::Record& rRecord)
     const int nLine = rRecord.nLine;
     if (rRecord.oBadChar)
     {
-        Refuse(nLine, "a character the program cannot store (" + CodePointName(*rRecord.oBadChar) + ").");
+        Refuse(nLine, "a character the program cannot store (" + CodePointName(*rRecord.oBadChar) + ").");   // a NUL
         return;
     }
     std::unique_ptr<CRow> pRow = m_rTable.CreateRow();

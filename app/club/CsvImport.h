@@ -57,7 +57,7 @@ public:
     struct Refusal
     {
         int nLine;
-        std::string strReason;   // the program's text (Windows-1252)
+        std::string strReason;   // the program's text (UTF-8)
     };
 
     // The text MapColumn takes for a column that fills nothing.

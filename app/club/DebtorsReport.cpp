@@ -7,11 +7,12 @@
 #include "quire/Row.h"
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/core/Utf8.h"
 
 CDebtorsReport::CDebtorsReport(CTBKDB& rDB) : CReport(rDB), m_oDebtors(rDB)
 {
     AddText("Name");
-    AddMoney("\xA3 Owed");
+    AddMoney("£ Owed");
     AddText("Not paid in full");
     for (const CDebtors::Debtor& rDebtor : m_oDebtors.Debtors())
     {
@@ -25,7 +26,7 @@ CDebtorsReport::CDebtorsReport(CTBKDB& rDB) : CReport(rDB), m_oDebtors(rDB)
     if (nDebtors == 0)
         m_strTitle = "Who Owes: nobody owes the club anything";
     else
-        m_strTitle.Format("Who Owes: %d %s owe%s the club \xA3%s", nDebtors, nDebtors == 1 ? "member" : "members",
+        m_strTitle.Format("Who Owes: %d %s owe%s the club £%s", nDebtors, nDebtors == 1 ? "member" : "members",
                           nDebtors == 1 ? "s" : "", CMoney::Format(m_oDebtors.TotalOwed()).c_str());
 }
 
@@ -40,7 +41,8 @@ CString CDebtorsReport::ItemsText(const CDebtors::Debtor& rDebtor)
                            .Format(CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_SHORT_YEAR)
                            .c_str(),
                        CMoney::Format(rItem.nPaid).c_str(), CMoney::Format(rItem.nFee).c_str());
-        if (strText.Length() + strItem.Length() + 5 > TEXT_LENGTH)   // room for "; ..."
+        // The column's length counts characters; room for "; ...".
+        if (CUtf8::Length(strText.c_str()) + CUtf8::Length(strItem.c_str()) + 5 > TEXT_LENGTH)
         {
             strText += "; ...";
             break;

@@ -25,7 +25,7 @@ CStrArray CFaultList::Lines() const
         if (rLine.pnFound != nullptr && *rLine.pnFound > LISTED)
         {
             CString strMore;
-            strMore.Format("\x85 and %d more like this", *rLine.pnFound - LISTED);   // an ellipsis in Windows-1252
+            strMore.Format("… and %d more like this", *rLine.pnFound - LISTED);
             vLines.Add(strMore);
         }
     }

@@ -25,8 +25,8 @@ CIncomeExpenditureReport::CIncomeExpenditureReport(CTBKDB& rDB, const CDate& oFr
     m_bSortable = false;
     AddText("Section");
     AddText("Item");
-    AddMoney("\xA3 Amount", true);
-    AddMoney("\xA3 Total", true);
+    AddMoney("£ Amount", true);
+    AddMoney("£ Total", true);
     const CIncomeExpenditure& r = m_oFigures;
     AddSection("Income", r.Income(), "Total income", r.TotalIncome());
     AddSection("Expenditure", r.Expenditure(), "Total expenditure", r.TotalExpenditure());

@@ -1,6 +1,5 @@
 #include "app/club/MailTo.h"
 
-#include "sash/core/CodePage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,9 +98,8 @@ std::string PercentEncode(std::string_view svBytes)
 }
 }   // namespace
 
-// The bytes are the program's Windows-1252 text, which a stored address
-// never leaves the ASCII range of in practice (a byte above it is encoded as
-// it is).
+// The bytes are the program's UTF-8 text, each byte of a letter beyond ASCII
+// encoded on its own, as a URL wants it.
 std::string CMailTo::Encode(const std::string& strAddress)
 {
     return PercentEncode(strAddress);
@@ -117,13 +115,21 @@ std::string CMailTo::EncodeText(const std::string& strText)
             continue;
         strLines += (strText[n] == '\n' || strText[n] == '\r') ? std::string("\r\n") : std::string(1, strText[n]);
     }
-    return PercentEncode(CCodePage::ToUtf8(strLines));
+    return PercentEncode(strLines);
 }
 
 void CMailTo::Message(const std::string& strSubject, const std::string& strText)
 {
     m_strSubject = strSubject;
     m_strText = strText;
+}
+
+std::string CMailTo::AddressLine() const
+{
+    std::string strLine;
+    for (const std::string& strAddress : m_vAddresses)
+        strLine += (strLine.empty() ? "" : ", ") + strAddress;
+    return strLine;
 }
 
 std::string CMailTo::Url() const

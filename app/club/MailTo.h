@@ -34,6 +34,9 @@ public:
     // several, then "subject=" and "body=" when the message has them; ""
     // when there is nobody to write to.
     std::string Url() const;
+    // The addresses taken, as a mail program's address line takes them:
+    // "a@b.org, c@d.org"; "" when there is none.
+    std::string AddressLine() const;
     // Who is not written to: "No e-mail address is stored for:" and their
     // names, then a line "The e-mail address of NAME is not valid: REASON."
     // for each address refused; "" when everybody added is written to.

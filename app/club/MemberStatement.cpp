@@ -89,8 +89,8 @@ std::string CMemberStatement::MailText(const CDate& oToday) const
         strText += "You have no subscriptions with the club.\n";
     const int64_t nOwed = Owed();
     strText += "\n";
-    strText += nOwed > 0   ? "Total owed: \xA3" + Money(nOwed) + "\n\nPlease pay the treasurer when you can.\n"
-               : nOwed < 0 ? "You are in credit by \xA3" + Money(-nOwed) + ".\n"
+    strText += nOwed > 0   ? "Total owed: £" + Money(nOwed) + "\n\nPlease pay the treasurer when you can.\n"
+               : nOwed < 0 ? "You are in credit by £" + Money(-nOwed) + ".\n"
                            : "You owe the club nothing.\n";
     strText += "\n" + std::string(m_strClub) + "\n";
     return strText;

@@ -11,9 +11,9 @@ CMemberStatementReport::CMemberStatementReport(CTBKDB& rDB, const CRow& rMember)
 {
     AddText("Item");
     AddText("Date");
-    AddMoney("\xA3 Fee");
-    AddMoney("\xA3 Paid");
-    AddMoney("\xA3 Balance");
+    AddMoney("£ Fee");
+    AddMoney("£ Paid");
+    AddMoney("£ Balance");
     for (const CMemberStatement::Item& rItem : m_oStatement.Items())
     {
         CRow& rRow = AddRow();
@@ -29,9 +29,9 @@ CMemberStatementReport::CMemberStatementReport(CTBKDB& rDB, const CRow& rMember)
     const int64_t nOwed = m_oStatement.Owed();
     const CString strAmount = CMoney::Format(CMoney::Clamp(nOwed > 0 ? nOwed : -nOwed));
     if (nOwed > 0)
-        m_strTitle.Format("Statement for %s: owes \xA3%s", m_oStatement.Name().c_str(), strAmount.c_str());
+        m_strTitle.Format("Statement for %s: owes £%s", m_oStatement.Name().c_str(), strAmount.c_str());
     else if (nOwed < 0)
-        m_strTitle.Format("Statement for %s: in credit by \xA3%s", m_oStatement.Name().c_str(), strAmount.c_str());
+        m_strTitle.Format("Statement for %s: in credit by £%s", m_oStatement.Name().c_str(), strAmount.c_str());
     else
         m_strTitle.Format("Statement for %s: owes nothing", m_oStatement.Name().c_str());
 }

@@ -56,16 +56,14 @@ void TrimBlanks(std::string_view& rsv)
         rsv.remove_suffix(1);
 }
 
-// Takes a leading pound sign, in UTF-8 or in Windows-1252.
+// Takes a leading pound sign.
 bool TakePound(std::string_view& rsv)
 {
-    for (const std::string_view svPound : {std::string_view("\xC2\xA3"), std::string_view("\xA3")})
-        if (rsv.substr(0, svPound.size()) == svPound)
-        {
-            rsv.remove_prefix(svPound.size());
-            return true;
-        }
-    return false;
+    constexpr std::string_view svPound = "£";
+    if (rsv.substr(0, svPound.size()) != svPound)
+        return false;
+    rsv.remove_prefix(svPound.size());
+    return true;
 }
 
 bool TakeSign(std::string_view& rsv, bool& rbNegative)

@@ -32,8 +32,8 @@ public:
     // Pounds with two decimals and a leading minus when negative: 29 -> "0.29".
     static CString Format(int nPence);
     // An amount as people and banks write it: an optional sign (or the
-    // amount in brackets for a negative one), an optional pound sign (in
-    // UTF-8 or Windows-1252), whole pounds with or without thousands
+    // amount in brackets for a negative one), an optional pound sign, whole
+    // pounds with or without thousands
     // separators ("1,250"), and one or two decimals; blanks around it are
     // allowed. False for any other text, or an amount no money column holds.
     static bool ParseWritten(std::string_view svText, int& rnPence);

@@ -1,5 +1,7 @@
 #include "app/club/Report.h"
 
+#include <cmath>
+
 #include "app/club/Money.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
@@ -12,8 +14,8 @@
 
 namespace
 {
-// How the titles of money columns start: "\xA3 Owed".
-constexpr const char* POUND_PREFIX = "\xA3 ";
+// How the titles of money columns start: "£ Owed".
+constexpr const char* POUND_PREFIX = "£ ";
 }   // namespace
 
 CReport::CReport(CQRDB& rDB) : m_pTable(std::make_unique<CTable>(rDB, "#Report", CTable::TRANSIENT))
@@ -28,6 +30,7 @@ void CReport::AddColumn(const char* pszTitle, QRColType eType, int nLength, int 
     strName.Format("Column%d", ColumnCount());   // titles may repeat; column names may not
     m_pTable->AddColumn(strName, eType, nLength, nFlags);
     m_vTitles.emplace_back(pszTitle);
+    m_vWhole.push_back(true);
 }
 
 void CReport::AddText(const char* pszTitle)
@@ -73,6 +76,8 @@ void CReport::AddTotal()
             {
                 vAny[n] = true;
                 vSums[n] += rField.GetDouble();
+                if (rField.GetDouble() != std::floor(rField.GetDouble()))
+                    m_vWhole[n] = false;
             }
             else if (eType == QRCT_INT && !rField.IsNull())
                 vPence[n] += rField.GetInt();
@@ -90,7 +95,7 @@ void CReport::AddTotal()
     m_pTotal = &rTotal;
 }
 
-CString CReport::CellText(const CRow& rRow, int nColumn)
+CString CReport::CellText(const CRow& rRow, int nColumn) const
 {
     const CField& rField = rRow[nColumn];
     switch (rField.Column().ColType())
@@ -100,15 +105,22 @@ CString CReport::CellText(const CRow& rRow, int nColumn)
     case QRCT_INT:
         return rField.IsNull() ? CString() : CMoney::Format(rField.GetInt());
     default:
-        return rField.IsNull() ? CString() : rField.Format();
+        if (rField.IsNull())
+            return CString();
+        // Counts (goals, games played) read as counts.
+        return rField.Format(m_vWhole[static_cast<size_t>(nColumn)] ? "%.0f" : nullptr);
     }
+}
+
+CString CReport::ShortTitle() const
+{
+    const int nColon = m_strTitle.Find(':');
+    return nColon < 0 ? m_strTitle : m_strTitle.Left(nColon);
 }
 
 CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
 {
-    // The sheet is named by the title's words before any figures ("Who Owes").
-    const std::string strTitle = m_strTitle.c_str();
-    CSheet oSheet(strTitle.substr(0, strTitle.find(':')));
+    CSheet oSheet(ShortTitle().c_str());
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const QRColType eType = m_pTable->Column(n).ColType();

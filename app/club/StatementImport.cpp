@@ -491,19 +491,19 @@ std::string CStatementImport::Summary() const
 
 std::string CStatementImport::BalanceText() const
 {
-    const std::string strCleared = "\xA3" + Pounds(m_nCleared);
+    const std::string strCleared = "£" + Pounds(m_nCleared);
     if (!m_oClosing)
         return "The file has no balance column: the account's cleared balance after the import is " + strCleared +
                ".";
     const int64_t nDifference = *m_oClosing - m_nCleared;
-    return "The statement's closing balance is \xA3" + Pounds(*m_oClosing) +
+    return "The statement's closing balance is £" + Pounds(*m_oClosing) +
            "; the account's cleared balance after the import is " + strCleared +
-           (nDifference == 0 ? ": they agree." : ": a difference of \xA3" + Pounds(nDifference) + ".");
+           (nDifference == 0 ? ": they agree." : ": a difference of £" + Pounds(nDifference) + ".");
 }
 
 std::vector<std::string> CStatementImport::PreviewHeaders()
 {
-    return {"Date", "Description", "Reference", "\xA3 Amount"};
+    return {"Date", "Description", "Reference", "£ Amount"};
 }
 
 std::vector<std::string> CStatementImport::PreviewCells(int nKept) const

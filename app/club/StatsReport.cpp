@@ -14,17 +14,17 @@ namespace
 struct KindInfo
 {
     const char* pszTitle;       // "Member Statistics"
-    const char* pszNoun;        // "member"
+    const char* pszNoun;        // "members"
     const char* apszTexts[3];   // the owner's text columns, null after the last
 };
 
 const KindInfo& InfoOf(CStatsReport::Kind eKind)
 {
     static const KindInfo s_aInfo[] = {
-        {"Member Statistics", "member", {"Name", nullptr, nullptr}},
-        {"Fixture Statistics", "fixture", {"Date", "Match", "Result"}},
-        {"Opponent Statistics", "opponent", {"Name", nullptr, nullptr}},
-        {"Referee Statistics", "referee", {"Name", nullptr, nullptr}},
+        {"Member Statistics", "members", {"Name", nullptr, nullptr}},
+        {"Fixture Statistics", "fixtures", {"Date", "Match", "Result"}},
+        {"Opponent Statistics", "opponents", {"Name", nullptr, nullptr}},
+        {"Referee Statistics", "referees", {"Name", nullptr, nullptr}},
     };
     return s_aInfo[static_cast<int>(eKind)];
 }
@@ -99,8 +99,9 @@ CStatsReport::CStatsReport(CTBKDB& rDB, Kind eKind) : CReport(rDB), m_eKind(eKin
     for (int n = 0; n < oSources.rTypes.RowCount(); ++n)
         AddNumber(oSources.rTypes.Row(n)[CStatTypes::NAME].GetString());
     m_strTitle = rInfo.pszTitle;
+    // The list's own menu item makes the types.
     if (oSources.rTypes.RowCount() == 0)
-        m_strTitle.Format("%s: no %s statistic types are defined", rInfo.pszTitle, rInfo.pszNoun);
+        m_strNotice.Format("No statistic types are defined for %s: add them with Statistic Types...", rInfo.pszNoun);
     AddOwners(oSources.rOwners, oSources.rStats, oSources.rTypes);
     AddTotal();
 }

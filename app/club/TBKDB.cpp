@@ -6,8 +6,8 @@ CTBKDB::CTBKDB()
     : m_oClubDetails(*this), m_oMembers(*this), m_oFixtures(*this), m_oBalanceSheetItemTypes(*this),
       m_oBalanceSheet(*this, m_oBalanceSheetItemTypes), m_oSubs(*this, m_oBalanceSheet, m_oMembers),
       m_oExpenseTypes(*this), m_oExpenses(*this, m_oBalanceSheet, m_oExpenseTypes), m_oAccounts(*this),
-      m_oAcctTrans(*this), m_oTeamSels(*this, m_oMembers), m_oOpponents(*this), m_oReferees(*this),
-      m_oMemStatTypes(*this), m_oMemStats(*this, m_oMemStatTypes), m_oFixStatTypes(*this),
+      m_oAcctTrans(*this, m_oAccounts), m_oTeamSels(*this, m_oMembers, m_oFixtures), m_oOpponents(*this),
+      m_oReferees(*this), m_oMemStatTypes(*this), m_oMemStats(*this, m_oMemStatTypes), m_oFixStatTypes(*this),
       m_oFixStats(*this, m_oFixStatTypes), m_oOppStatTypes(*this), m_oOppStats(*this, m_oOppStatTypes),
       m_oRefStatTypes(*this), m_oRefStats(*this, m_oRefStatTypes)
 {

@@ -47,7 +47,7 @@ public:
     CExpenseTypes m_oExpenseTypes;                     // kinds of expense
     CExpenses m_oExpenses;                             // expense lines of items
     CAccounts m_oAccounts;                             // accounts and the TOTAL row
-    CAcctTrans m_oAcctTrans;                           // always empty
+    CAcctTrans m_oAcctTrans;                           // transactions of the accounts
     CTeamSels m_oTeamSels;                             // team sheets
     COpponents m_oOpponents;                           // the league's other clubs
     CReferees m_oReferees;                             // referees

@@ -2,6 +2,7 @@
 
 #include "app/club/ClubDates.h"
 #include "app/club/ColumnDef.h"
+#include "app/club/Fixtures.h"
 #include "app/club/Members.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
@@ -10,7 +11,8 @@ namespace
 {
 enum
 {
-    FK_MEMBERS
+    FK_MEMBERS,
+    FK_FIXTURES
 };
 
 constexpr int PLACE = CColumn::NULLABLE;   // flags of a member place
@@ -36,12 +38,14 @@ const CColumnDef s_aColumns[] = {
     {"Subs4", QRCT_INT, 0, PLACE, FK_MEMBERS},
     {"Subs5", QRCT_INT, 0, PLACE, FK_MEMBERS},
     {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
+    {"Formation", QRCT_INT, 0, 0, CColumnDef::NO_FK},
+    {"FixtureID", QRCT_INT, 0, CColumn::NULLABLE, FK_FIXTURES},
 };
 }   // namespace
 
-CTeamSels::CTeamSels(CQRDB& rDB, CMembers& rMembers) : CTable(rDB, "TeamSels")
+CTeamSels::CTeamSels(CQRDB& rDB, CMembers& rMembers, CFixtures& rFixtures) : CTable(rDB, "TeamSels")
 {
-    CColumnDef::Add(*this, s_aColumns, {&rMembers});
+    CColumnDef::Add(*this, s_aColumns, {&rMembers, &rFixtures});
 }
 
 CTeamSels::~CTeamSels() = default;
@@ -53,5 +57,13 @@ std::unique_ptr<CRow> CTeamSels::CreateRow()
     oRow[DATE] = CClubDates::Now();
     for (int nPlace = FIRST_PLACE; nPlace < FIRST_PLACE + NUM_PLACES; ++nPlace)
         oRow[nPlace] = null;
+    oRow[FORMATION] = FORMATION_442;
+    oRow[FIXTURE_ID] = null;
     return pRow;
+}
+
+int CTeamSels::FormationOf(const CRow& rSheet)
+{
+    const CField& rFormation = rSheet[FORMATION];
+    return !rFormation.IsNull() && rFormation.GetInt() == FORMATION_532 ? FORMATION_532 : FORMATION_442;
 }

@@ -19,3 +19,14 @@ void CViewDlg::OnCommand(int /*iCmdID*/)
 void CViewDlg::UpdateUI()
 {
 }
+
+void CViewDlg::TakeFocus()
+{
+    if (Exists())
+        Focus();
+}
+
+void CViewDlg::RestoreFocus()
+{
+    TakeFocus();
+}

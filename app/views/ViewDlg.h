@@ -28,6 +28,12 @@ public:
     // The states of the view's commands, through the host's EnableCmd; the
     // shell asks only the visible view.
     virtual void UpdateUI();
+    // The keyboard focus to where the user works in the view: when it is
+    // shown and after each of its commands (by default the view itself).
+    virtual void TakeFocus();
+    // The focus back when the main window is active again: by default as
+    // TakeFocus.
+    virtual void RestoreFocus();
 
 private:
     CViewHost& m_rHost;   // the shell's services; not owned

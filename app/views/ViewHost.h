@@ -1,18 +1,19 @@
 // CViewHost: what the shell offers the views: the status bar's text, the
 // layouts the lists are kept in, the program's printer, the sizes the
 // resizable dialogs are remembered at, which data view is the visible one,
-// and the states of the commands in the menu bar and the tool bar. The shell
+// the states of the commands in the menu bar and the tool bar, and the open
+// club's file and name. The shell
 // implements it and hands it to each data view (and to each dialog that
 // needs it) when it makes it, so that no view reaches up into the shell;
 // the host outlives what it is handed to. Holds nothing.
 #pragma once
 
+#include "sash/core/Path.h"
 #include "sash/gui/Size.h"
 
 #include <string>
 
 class CPrinter;
-class CString;
 class CViewDlg;
 struct ListLayout;
 
@@ -47,6 +48,13 @@ public:
     // Enables or greys a command's menu item and tool-bar button; one that
     // has neither changes nothing.
     virtual void EnableCmd(int iCmdID, bool bEnable) = 0;
+    // The open club's file, empty while it has none (a new club) or no club
+    // is open: where the file dialogs start.
+    virtual CPath ClubPath() const = 0;
+    // The open club's name as its details give it, else its file's name
+    // without the extension; empty with no club open. Printed lists carry
+    // it, and the files saved from it are named after it.
+    virtual CString ClubName() const = 0;
     // The columns of a CSV file pointed at fields by hand, as CCsvImport
     // gives them (Mapping), kept under the key of the file's header
     // (HeaderKey) for the next file with the same header; empty when none

@@ -1,7 +1,7 @@
-// The program's 8-bit text is Windows-1252; files from outside (CSV, SQL
-// databases) speak UTF-8. These conversions are the one place where the two
-// meet without the GUI toolkit, so the command-line tool and the data model
-// share them. Results are owned by the caller.
+// Windows-1252, the text of version-1 club files and lists and of many CSV
+// files, and UTF-8, the program's own text: the conversions between the two,
+// in one place without the GUI toolkit, so that the command-line tool and the
+// data model share them. Results are owned by the caller.
 #pragma once
 
 #include <string>
@@ -20,6 +20,11 @@ public:
     // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
     // same value, as the system's own converters do, so every byte survives.
     static std::string ToUtf8(std::string_view svText);
+
+    // Bytes that should be UTF-8 as well-formed UTF-8: every well-formed
+    // character kept, every byte that starts none taken as a Windows-1252
+    // character (a file of UTF-8 with a few bytes of the older code page).
+    static std::string ReadUtf8(std::string_view svBytes);
 
     // UTF-8 as Windows-1252. A character the code page cannot hold is
     // replaced by '?' and, when pnBad is given, counted there; the first one

@@ -123,6 +123,55 @@ constexpr CaseRange s_aCaseRanges[] = {
     {0x04C1, 0x04CE, 1, true},     {0x04D0, 0x052F, 1, true}, {0x0531, 0x0556, 0x30, false},   // Armenian
 };
 
+// The capitals and their small letters, for the comparison that sets case
+// alone aside: ranges as above (the Latin ones beyond Latin-1 mostly
+// alternate), then the capitals whose small letter lies elsewhere.
+constexpr CaseRange s_aCapitalRanges[] = {
+    {0x00C0, 0x00D6, 0x20, false}, {0x00D8, 0x00DE, 0x20, false},   // Latin-1 À–Ö, Ø–Þ
+    {0x0100, 0x012F, 1, true},     {0x0132, 0x0137, 1, true},     {0x0139, 0x0148, 1, true}, {0x014A, 0x0177, 1, true},
+    {0x0179, 0x017E, 1, true},     {0x0182, 0x0185, 1, true},     {0x01A0, 0x01A5, 1, true}, {0x01B3, 0x01B6, 1, true},
+    {0x01CD, 0x01DC, 1, true},     {0x01DE, 0x01EF, 1, true},     {0x01F8, 0x021F, 1, true}, {0x0222, 0x0233, 1, true},
+    {0x0246, 0x024F, 1, true},     {0x0388, 0x038A, 0x25, false},   // Greek Έ–Ί
+    {0x038E, 0x038F, 0x3F, false},                                  // Greek Ύ, Ώ
+    {0x03A3, 0x03AB, 0x20, false},                                  // Greek Σ–Ϋ
+    {0x0400, 0x0401, 0x50, false},                                  // Cyrillic Ѐ, Ё
+    {0x1E00, 0x1E95, 1, true},     {0x1EA0, 0x1EFF, 1, true},       // Latin Extended Additional
+};
+constexpr Single s_aCapitals[] = {
+    {0x0130, 0x0069}, {0x0178, 0x00FF}, {0x0181, 0x0253}, {0x0186, 0x0254}, {0x0187, 0x0188}, {0x0189, 0x0256},
+    {0x018A, 0x0257}, {0x018B, 0x018C}, {0x018E, 0x01DD}, {0x018F, 0x0259}, {0x0190, 0x025B}, {0x0191, 0x0192},
+    {0x0193, 0x0260}, {0x0194, 0x0263}, {0x0196, 0x0269}, {0x0197, 0x0268}, {0x0198, 0x0199}, {0x019C, 0x026F},
+    {0x019D, 0x0272}, {0x019F, 0x0275}, {0x01A6, 0x0280}, {0x01A7, 0x01A8}, {0x01A9, 0x0283}, {0x01AC, 0x01AD},
+    {0x01AE, 0x0288}, {0x01AF, 0x01B0}, {0x01B1, 0x028A}, {0x01B2, 0x028B}, {0x01B7, 0x0292}, {0x01B8, 0x01B9},
+    {0x01BC, 0x01BD}, {0x01C4, 0x01C6}, {0x01C5, 0x01C6}, {0x01C7, 0x01C9}, {0x01C8, 0x01C9}, {0x01CA, 0x01CC},
+    {0x01CB, 0x01CC}, {0x01F1, 0x01F3}, {0x01F2, 0x01F3}, {0x01F4, 0x01F5}, {0x01F6, 0x0195}, {0x01F7, 0x01BF},
+    {0x0220, 0x019E}, {0x023A, 0x2C65}, {0x023B, 0x023C}, {0x023D, 0x019A}, {0x023E, 0x2C66}, {0x0241, 0x0242},
+    {0x0243, 0x0180}, {0x0244, 0x0289}, {0x0245, 0x028C}, {0x0386, 0x03AC}, {0x038C, 0x03CC}, {0x03C2, 0x03C3},
+    {0x04C0, 0x04CF}, {0x1E9E, 0x00DF},
+};
+static_assert(std::is_sorted(std::begin(s_aCapitals), std::end(s_aCapitals),
+                             [](const Single& r1, const Single& r2) { return r1.cp < r2.cp; }));
+
+// The single whose code point is cp, or null.
+template <size_t N>
+const Single* FindSingle(const Single (&aSingles)[N], char32_t cp)
+{
+    const Single* pSingle = std::lower_bound(std::begin(aSingles), std::end(aSingles), cp,
+                                             [](const Single& rSingle, char32_t cpKey) { return rSingle.cp < cpKey; });
+    return (pSingle != std::end(aSingles) && pSingle->cp == cp) ? pSingle : nullptr;
+}
+
+// The small letter of cp when one of the ranges holds it as a capital, else
+// cp.
+template <size_t N>
+char32_t LowerIn(const CaseRange (&aRanges)[N], char32_t cp)
+{
+    for (const CaseRange& rRange : aRanges)
+        if (cp >= rRange.cpFirst && cp <= rRange.cpLast && (!rRange.bAlternating || (cp - rRange.cpFirst) % 2 == 0))
+            return cp + rRange.nDistance;
+    return cp;
+}
+
 // The table entry of a Latin letter beyond ASCII, or '.' when it has none.
 char LatinCode(char32_t cp)
 {
@@ -135,14 +184,9 @@ char LatinCode(char32_t cp)
 
 char32_t FoldOther(char32_t cp)
 {
-    const Single* pSingle = std::lower_bound(std::begin(s_aOthers), std::end(s_aOthers), cp,
-                                             [](const Single& rSingle, char32_t cpKey) { return rSingle.cp < cpKey; });
-    if (pSingle != std::end(s_aOthers) && pSingle->cp == cp)
+    if (const Single* pSingle = FindSingle(s_aOthers, cp))
         return pSingle->cpFold;
-    for (const CaseRange& rRange : s_aCaseRanges)
-        if (cp >= rRange.cpFirst && cp <= rRange.cpLast && (!rRange.bAlternating || (cp - rRange.cpFirst) % 2 == 0))
-            return cp + rRange.nDistance;
-    return cp;
+    return LowerIn(s_aCaseRanges, cp);
 }
 
 // The characters of one text from a byte on, one after the other, as the
@@ -211,6 +255,24 @@ private:
     CCharReader<eEncoding> m_oChars;
     char32_t m_cpPending = 0;   // the second letter of a pair, not yet handed out
     int m_nPending = 0;
+};
+
+// The characters of one text with every capital as its small letter.
+template <CCollation::EEncoding eEncoding>
+class CLowerReader
+{
+public:
+    CLowerReader(std::string_view svText, size_t nStart) : m_oChars(svText, nStart) {}
+
+    char32_t Next()
+    {
+        if (const int c = m_oChars.NextAscii(); c >= 0)
+            return static_cast<char32_t>((c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c);
+        return CCollation::Lower(m_oChars.Next());
+    }
+
+private:
+    CCharReader<eEncoding> m_oChars;
 };
 
 // Where the texts start to differ, at the start of a character: the bytes
@@ -300,6 +362,24 @@ int CCollation::Compare(std::string_view sv1, std::string_view sv2, EEncoding eE
 int CCollation::CompareFolded(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
 {
     return CompareBoth(sv1, sv2, eEncoding, false);
+}
+
+int CCollation::CompareIgnoringCase(std::string_view sv1, std::string_view sv2, EEncoding eEncoding)
+{
+    const size_t nStart = CommonStart(sv1, sv2, eEncoding);
+    return eEncoding == EEncoding::UTF8 ? CompareLevel<CLowerReader<EEncoding::UTF8>>(sv1, sv2, nStart)
+                                        : CompareLevel<CLowerReader<EEncoding::WINDOWS_1252>>(sv1, sv2, nStart);
+}
+
+char32_t CCollation::Lower(char32_t cp)
+{
+    if (cp < 0x80)
+        return (cp >= 'A' && cp <= 'Z') ? cp + ('a' - 'A') : cp;
+    if (const Single* pSingle = FindSingle(s_aCapitals, cp))
+        return pSingle->cpFold;
+    if (const char32_t cpLower = LowerIn(s_aCapitalRanges, cp); cpLower != cp)
+        return cpLower;
+    return LowerIn(s_aCaseRanges, cp);   // the other cased scripts
 }
 
 int CCollation::Compare(const char* psz1, const char* psz2, EEncoding eEncoding)

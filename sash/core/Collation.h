@@ -8,7 +8,8 @@
 //      in case or accents still have one fixed order and only the same text
 //      compares equal.
 // The fold is a table over code points, so the same order holds for the
-// program's Windows-1252 text and for UTF-8 text. Holds nothing.
+// program's UTF-8 text and for Windows-1252 text (of older files). Holds
+// nothing.
 //
 // Not an order for uniqueness: the indexes and the file compare their own
 // way, byte by byte.
@@ -28,7 +29,7 @@ public:
         UTF8            // a byte that starts no well-formed character counts as Windows-1252
     };
     // The encoding of the program's own text (CString).
-    static constexpr EEncoding PROGRAM_TEXT = EEncoding::WINDOWS_1252;
+    static constexpr EEncoding PROGRAM_TEXT = EEncoding::UTF8;
 
     // Less than, equal to or greater than 0 as the first text sorts before,
     // with or after the second; 0 only for the same characters.
@@ -38,6 +39,17 @@ public:
     // The first level alone: 0 for texts that differ only in case and
     // accents. For an order that breaks its ties its own way.
     static int CompareFolded(std::string_view sv1, std::string_view sv2, EEncoding eEncoding = PROGRAM_TEXT);
+
+    // Case alone set aside, accents kept: 0 for "ÉVANS" and "évans", not for
+    // "Evans" and "Évans". The equality of the texts that do not tell case
+    // apart (a column's, CString's), where a different accent may well be a
+    // different name.
+    static int CompareIgnoringCase(std::string_view sv1, std::string_view sv2, EEncoding eEncoding = PROGRAM_TEXT);
+
+    // The small letter of a capital of a cased script (Latin, Greek, Cyrillic,
+    // Armenian), its accents kept ("É" as "é", "Ł" as "ł", "Σ" and the final
+    // "ς" as "σ"); any other character as it is.
+    static char32_t Lower(char32_t cp);
 
     // The first level's form of one character: its base letters in lower
     // case, one or two, put in acpOut; returns how many. A character the

@@ -132,21 +132,14 @@ private:
     int m_nLine = 1;   // the line of the next byte
 };
 
-// Turns the record's UTF-8 fields into Windows-1252 and names the first
-// character that cannot be held: one outside the code page, or a NUL, which
-// would end the program's text early.
+// Turns the record's fields into the program's UTF-8 and names a NUL, which
+// would end the program's text early. A file with a byte-order mark may
+// still hold a stray Windows-1252 byte: it is taken as that code page's.
 void Decode(CCsvReader::Record& rRecord, bool bUtf8)
 {
     for (std::string& strField : rRecord.vFields)
     {
-        if (bUtf8)
-        {
-            int nBad = 0;
-            char32_t cpBad = 0;
-            strField = CCodePage::FromUtf8(strField, &nBad, &cpBad);
-            if (nBad > 0 && !rRecord.oBadChar)
-                rRecord.oBadChar = cpBad;
-        }
+        strField = bUtf8 ? CCodePage::ReadUtf8(strField) : CCodePage::ToUtf8(strField);
         if (strField.find('\0') != std::string::npos && !rRecord.oBadChar)
             rRecord.oBadChar = U'\0';
     }

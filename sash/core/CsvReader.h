@@ -3,9 +3,10 @@
 // from the header line (a semicolon when it has more of them than commas, as
 // spreadsheets in comma-decimal locales write), and the text in UTF-8, with
 // or without a byte-order mark, or else in Windows-1252. Fields come out as
-// the program's Windows-1252 text; a character that code page cannot hold is
-// named in its record rather than silently changed. The reader owns nothing
-// once Read returns; the records belong to the caller.
+// the program's UTF-8 text, every character as it was written; a NUL, which
+// the program's text cannot hold, is named in its record rather than
+// silently dropped. The reader owns nothing once Read returns; the records
+// belong to the caller.
 #pragma once
 
 #include <optional>
@@ -19,8 +20,8 @@ public:
     struct Record
     {
         int nLine = 0;                      // the line the record starts on, from 1
-        std::vector<std::string> vFields;   // Windows-1252
-        std::optional<char32_t> oBadChar;   // the first character the program cannot hold (a NUL among them), if any
+        std::vector<std::string> vFields;   // UTF-8
+        std::optional<char32_t> oBadChar;   // the first character the program cannot hold (a NUL), if any
     };
 
     enum class Encoding

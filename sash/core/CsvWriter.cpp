@@ -1,6 +1,5 @@
 #include "sash/core/CsvWriter.h"
 
-#include "sash/core/CodePage.h"
 #include "sash/core/Sheet.h"
 
 #include <algorithm>
@@ -62,13 +61,13 @@ std::string_view CCsvWriter::Unguarded(std::string_view svField)
 
 std::string CCsvWriter::Field(std::string_view svField)
 {
-    std::string strUtf8 = CCodePage::ToUtf8(svField);
+    std::string strField(svField);
     if (NeedsGuard(svField))
-        strUtf8.insert(strUtf8.begin(), GUARD_MARK);
-    if (!NeedsQuotes(strUtf8))
-        return strUtf8;
+        strField.insert(strField.begin(), GUARD_MARK);
+    if (!NeedsQuotes(strField))
+        return strField;
     std::string strQuoted = "\"";
-    for (const char c : strUtf8)
+    for (const char c : strField)
     {
         if (c == '"')
             strQuoted += '"';

@@ -5,9 +5,10 @@
 // or a carriage return, other than a plain number such as "-16.00") is
 // written behind an apostrophe, which spreadsheets take as "this is text"
 // (and so is a text that already looks guarded, "'=x", so that Unguarded,
-// which takes one apostrophe off again for a reader, gives back every text). Fields are the program's
-// Windows-1252 text; the output is UTF-8 behind a byte-order mark, so that
-// spreadsheets read "£" right. The writer owns the text it builds.
+// which takes one apostrophe off again for a reader, gives back every text).
+// Fields are the program's UTF-8 text and are written as they are, behind a
+// byte-order mark, so that spreadsheets read "£" right. The writer owns the
+// text it builds.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "sash/core/Path.h"
 
-#include "sash/core/CodePage.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Utf8.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -152,8 +152,35 @@ CString CPath::DisplayText(const char* pszPath)
     // The system's narrow file functions take the program's own code page.
     return CString(pszPath);
 #else
-    return CString(CCodePage::FromUtf8(pszPath).c_str());
+    // The program's text is UTF-8 too: a byte that starts no character of it
+    // (a name from another system) shows as '?'.
+    const std::string_view svPath(pszPath);
+    std::string strShown;
+    strShown.reserve(svPath.size());
+    char32_t cp = 0;
+    for (size_t n = 0; n < svPath.size();)
+    {
+        const size_t nLength = CUtf8::Decode(svPath, n, cp);
+        if (nLength == 0)
+        {
+            strShown += '?';
+            ++n;
+            continue;
+        }
+        strShown.append(svPath, n, nLength);
+        n += nLength;
+    }
+    return CString(strShown.c_str());
 #endif
+}
+
+CPath CPath::FromText(const char* pszText)
+{
+    if (!CHECKED(pszText != nullptr))
+        return CPath();
+    // The program's text is UTF-8, as a path's bytes are (and on Windows both
+    // are the program's own code page).
+    return CPath(pszText);
 }
 
 bool CPath::Exists() const

@@ -2,8 +2,8 @@
 // split paths, test what is at them, and where the running program lives. It
 // adds no members to CString: the text is the path, owned like any string.
 //
-// A path's bytes are the file system's own (UTF-8 on Linux), never the
-// program's 8-bit text: they come from the command line, the toolkit's file
+// A path's bytes are the file system's own (UTF-8 on Linux), which need not
+// be the program's UTF-8 text: they come from the command line, the toolkit's file
 // dialogs and drops (through the window layer's PathFromQString), the
 // settings file and the system, and go to the system unchanged. A path is
 // shown through DisplayText, which decodes it; building and splitting work
@@ -49,13 +49,16 @@ public:
     // and without a drive letter; empty for a bare file name.
     CString Directory() const;
 
-    // The path as the program's text, for messages and titles. A character
-    // the text cannot hold shows as '?'; the path itself still opens.
+    // The path as the program's text, for messages and titles. A byte that
+    // is no UTF-8 character shows as '?'; the path itself still opens.
     CString DisplayText() const
     {
         return DisplayText(*this);
     }
     static CString DisplayText(const char* pszPath);
+    // The program's text (a name the user typed, a club's name) as a path's
+    // bytes, the way back from DisplayText.
+    static CPath FromText(const char* pszText);
 
     // True when something exists at the path.
     bool Exists() const;

@@ -2,7 +2,7 @@
 // handed to a writer (CCsvWriter::AddSheet, CXlsxWriter): a name, columns
 // with a title and a kind, rows of typed cells, and at most one total row,
 // which is kept apart because it is a sum of the others. A text cell holds
-// the program's Windows-1252 text; a money cell whole pence; a number cell a
+// the program's UTF-8 text; a money cell whole pence; a number cell a
 // double; a date cell a calendar day; any cell may be empty. The sheet owns
 // its cells.
 #pragma once

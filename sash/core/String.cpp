@@ -1,5 +1,6 @@
 #include "sash/core/String.h"
 
+#include "sash/core/Collation.h"
 #include "sash/core/Debug.h"
 #include "sash/core/StringTable.h"
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 // Block layout: a header holding the capacity, then the characters.
@@ -35,6 +35,13 @@ EmptyBlock s_oEmpty = {{0}, {'\0'}};   // shared by every empty string; never wr
 inline BlockHeader* HeaderOf(char* pszData)
 {
     return reinterpret_cast<BlockHeader*>(pszData) - 1;
+}
+
+// The C library's white space in the "C" locale, whatever locale is set: a
+// byte of a UTF-8 character is never one.
+inline bool IsAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 inline char* EmptyData()
@@ -467,7 +474,7 @@ void CString::Trim(bool bLeft, bool bRight)
     if (bLeft)
     {
         int nSpaces = 0;
-        while (std::isspace(static_cast<unsigned char>(m_pszData[nSpaces])))
+        while (IsAsciiSpace(m_pszData[nSpaces]))
             ++nSpaces;
         Delete(0, nSpaces);
     }
@@ -475,7 +482,7 @@ void CString::Trim(bool bLeft, bool bRight)
     {
         const int nLength = Length();
         int nEnd = nLength;
-        while (nEnd > 0 && std::isspace(static_cast<unsigned char>(m_pszData[nEnd - 1])))
+        while (nEnd > 0 && IsAsciiSpace(m_pszData[nEnd - 1]))
             --nEnd;
         Delete(nEnd, nLength - nEnd);
     }
@@ -484,14 +491,15 @@ void CString::Trim(bool bLeft, bool bRight)
 void CString::ToUpper()
 {
     for (char* p = m_pszData; *p != '\0'; ++p)
-        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+        if (*p >= 'a' && *p <= 'z')
+            *p = static_cast<char>(*p - 'a' + 'A');
 }
 
 int CString::Compare(const char* pszText, bool bIgnoreCase) const
 {
     if (!CHECKED(pszText != nullptr))
         pszText = "";
-    return bIgnoreCase ? strcasecmp(m_pszData, pszText) : std::strcmp(m_pszData, pszText);
+    return bIgnoreCase ? CCollation::CompareIgnoringCase(m_pszData, pszText) : std::strcmp(m_pszData, pszText);
 }
 
 bool CString::operator==(const char* pszText) const

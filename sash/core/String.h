@@ -1,8 +1,9 @@
-// CString: the one text type of the program. A single-owner 8-bit string whose
-// buffer is never null: every empty string points at one shared static empty
-// buffer (capacity 0); a non-empty string owns a heap block whose capacity
-// (text + NUL + whatever room is left) never shrinks while the string is
-// non-empty. The capacity is what a stream writes as the string's count.
+// CString: the one text type of the program. A single-owner string of UTF-8
+// bytes whose buffer is never null: every empty string points at one shared
+// static empty buffer (capacity 0); a non-empty string owns a heap block
+// whose capacity (text + NUL + whatever room is left) never shrinks while the
+// string is non-empty. The capacity is what a stream writes as the string's
+// count. Positions and lengths count bytes; CUtf8 counts and cuts characters.
 #pragma once
 
 #include <cstdarg>
@@ -78,9 +79,15 @@ public:
     void Delete(int nFirst, int nCount);
     void Replace(char cOld, char cNew);
     void Replace(char cOld, const char* pszNew);
+    // Takes off the ASCII white space (space, tab, line ends, vertical tab,
+    // form feed) at either end; the bytes of a character beyond ASCII are
+    // never white space.
     void Trim(bool bLeft = true, bool bRight = true);
+    // The ASCII letters in capitals; every other character as it is.
     void ToUpper();
 
+    // strcmp's order; bIgnoreCase sets aside case, of any script, but not
+    // accents (CCollation::CompareIgnoringCase).
     int Compare(const char* pszText, bool bIgnoreCase = false) const;
     bool operator==(const char* pszText) const;
     bool operator!=(const char* pszText) const { return !(*this == pszText); }

@@ -86,15 +86,16 @@ CTerminalText::CTerminalText(CTerminalText&& rOther) noexcept
 
 std::string CTerminalText::Out(std::string_view svText) const
 {
-    const std::string strUtf8 = CCodePage::ToUtf8(svText);
-    return m_hToTerminal == nullptr ? strUtf8 : Convert(m_hToTerminal, strUtf8, true);
+    return m_hToTerminal == nullptr ? std::string(svText) : Convert(m_hToTerminal, svText, true);
 }
 
 CString CTerminalText::In(std::string_view svTerminal) const
 {
+    // A UTF-8 terminal's bytes are taken as they are, but a stray byte (of
+    // another encoding) as the Windows-1252 character it would be.
     const std::string strUtf8 =
-        m_hFromTerminal == nullptr ? std::string(svTerminal) : Convert(m_hFromTerminal, svTerminal, false);
-    return CString(CCodePage::FromUtf8(strUtf8).c_str());
+        m_hFromTerminal == nullptr ? CCodePage::ReadUtf8(svTerminal) : Convert(m_hFromTerminal, svTerminal, false);
+    return CString(strUtf8.c_str());
 }
 
 std::string CTerminalText::Convert(void* hConverter, std::string_view svBytes, bool bFromUtf8)

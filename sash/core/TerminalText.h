@@ -31,11 +31,10 @@ public:
     // The encoding's name, "UTF-8" for the C locale and for UTF-8 itself.
     const std::string& Charset() const { return m_strCharset; }
 
-    // The program's text in the terminal's encoding; a character the
+    // The program's UTF-8 text in the terminal's encoding; a character the
     // encoding cannot hold becomes '?'.
     std::string Out(std::string_view svText) const;
-    // A terminal's text as the program's; a character the program's text
-    // cannot hold becomes '?'.
+    // A terminal's text as the program's UTF-8.
     CString In(std::string_view svTerminal) const;
 
 private:

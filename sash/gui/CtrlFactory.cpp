@@ -1,5 +1,7 @@
 #include "sash/gui/CtrlFactory.h"
 
+#include "sash/gui/ColumnFit.h"
+#include "sash/gui/DateEditWidget.h"
 #include "sash/gui/LineEditWidget.h"
 #include "sash/gui/OwnerDrawButton.h"
 #include "sash/gui/QtText.h"
@@ -185,14 +187,13 @@ QWidget* NewListView(UINT nStyle, QWidget* pParent)
     });
     QObject::connect(pList->header(), &QHeaderView::sectionClicked, pList,
                      [pList](int iColumn) { NotifyColumn(pList, LVN_COLUMNCLICK, iColumn); });
-    QObject::connect(pList->header(), &QHeaderView::sectionResized, pList,
-                     [pList](int iColumn) { NotifyColumn(pList, HDN_ENDTRACK, iColumn); });
+    new CColumnFit(*pList);   // tells the column changes not its own
     return pList;
 }
 
 QWidget* NewDatePicker(UINT nStyle, QWidget* pParent)
 {
-    auto* pPicker = new QDateTimeEdit(pParent);
+    auto* pPicker = new CDateEditWidget(pParent);
     pPicker->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     pPicker->setTimeSpec(Qt::UTC);   // wall-clock fields with no zone, so no day lacks a midnight
     if ((nStyle & DTS_TIMEFORMAT) == DTS_TIMEFORMAT)

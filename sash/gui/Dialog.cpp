@@ -140,7 +140,17 @@ void CDialog::InitDialog(QWidget* hWnd)
 {
     const DlgTemplate* pTemplate = Template();
     GUARD(pTemplate != nullptr);
-    const CDlgUnits oUnits;
+    // A window too big for the screen is built with a smaller font; a child
+    // (a page, a view) takes the font of the window it is in.
+    if (hWnd->isWindow())
+    {
+        const QFont oFont = CDlgUnits::FittingFont(hWnd->parentWidget(), [pTemplate](const CDlgUnits& rUnits) {
+            return CDlgBuilder::ClientSize(*pTemplate, rUnits);
+        });
+        if (oFont != hWnd->font())
+            hWnd->setFont(oFont);
+    }
+    const CDlgUnits oUnits(hWnd->font());
     CDlgBuilder::Build(*pTemplate, hWnd, oUnits);
     const CSize szClient = CDlgBuilder::ClientSize(*pTemplate, oUnits);
     if (hWnd->isWindow())

@@ -1,8 +1,11 @@
 #include "sash/gui/DlgUnits.h"
 
+#include <algorithm>
+
 #include <QApplication>
-#include <QFont>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QWidget>
 
 namespace
 {
@@ -14,6 +17,25 @@ int MulDiv(int n, int nMul, int nDiv)
     return static_cast<int>(nProduct >= 0 ? (nProduct + nHalf) / nDiv : (nProduct - nHalf) / nDiv);
 }
 }   // namespace
+
+QFont CDlgUnits::FittingFont(const QWidget* pNear, const std::function<CSize(const CDlgUnits&)>& fnSize)
+{
+    QFont oFont = QApplication::font();
+    const QScreen* pScreen = pNear != nullptr ? pNear->screen() : QGuiApplication::primaryScreen();
+    if (pScreen == nullptr || oFont.pointSizeF() <= 0)
+        return oFont;
+    const QSize szRoom = pScreen->availableGeometry().size();
+    for (double dPoints = oFont.pointSizeF(); dPoints > MIN_POINTS; dPoints -= 0.5)
+    {
+        const CSize szWindow = fnSize(CDlgUnits(oFont));
+        // The frame the window manager adds: a title bar and the borders.
+        const int nFrameY = 2 * QFontMetrics(oFont).height() + 8;
+        if (szWindow.cx + 8 <= szRoom.width() && szWindow.cy + nFrameY <= szRoom.height())
+            break;
+        oFont.setPointSizeF(std::max(dPoints - 0.5, MIN_POINTS));
+    }
+    return oFont;
+}
 
 CDlgUnits::CDlgUnits() : CDlgUnits(QApplication::font())
 {

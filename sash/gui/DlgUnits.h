@@ -8,7 +8,11 @@
 #include "sash/gui/Rect.h"
 #include "sash/gui/Size.h"
 
-class QFont;
+#include <QFont>
+
+#include <functional>
+
+class QWidget;
 
 class CDlgUnits
 {
@@ -16,6 +20,15 @@ public:
     // The units of the application's default font.
     CDlgUnits();
     explicit CDlgUnits(const QFont& rFont);
+
+    // The smallest font FittingFont goes down to, in points.
+    static constexpr double MIN_POINTS = 6.0;
+
+    // The font a window is built with: the application's, or a smaller one
+    // (in half points, down to MIN_POINTS) when the window fnSize gives for
+    // a font's units, with its frame, would not fit the available area of
+    // the screen pNear is on (null: the primary screen).
+    static QFont FittingFont(const QWidget* pNear, const std::function<CSize(const CDlgUnits&)>& fnSize);
 
     int BaseX() const { return m_nBaseX; }
     int BaseY() const { return m_nBaseY; }

@@ -1,5 +1,6 @@
 #include "sash/gui/EditWidget.h"
 
+#include "sash/core/Utf8.h"
 #include "sash/gui/EditBox.h"
 #include "sash/gui/LineEditWidget.h"
 #include "sash/gui/QtText.h"
@@ -7,58 +8,61 @@
 
 #include <QString>
 
-namespace
+char32_t CEditWidget::FirstChar(const QString& strText)
 {
-// The 8-bit character of a UTF-16 unit, or false when Windows-1252 has none.
-bool ToCodePage(char16_t ch, char& rcChar)
-{
-    const CString str = FromQString(QString(QChar(ch)));
-    if (str.Length() != 1 || (str[0] == '?' && ch != u'?'))
-        return false;
-    rcChar = str[0];
-    return true;
+    if (strText.isEmpty())
+        return 0;
+    if (strText.size() > 1 && strText.at(0).isHighSurrogate() && strText.at(1).isLowSurrogate())
+        return QChar::surrogateToUcs4(strText.at(0), strText.at(1));
+    return strText.at(0).unicode();
 }
-}   // namespace
 
+// A pair of UTF-16 units is one character; half a pair is none and is left out.
 void CEditWidget::TypeText(const QString& strText)
 {
-    for (QChar ch : strText)
+    for (qsizetype n = 0; n < strText.size(); ++n)
     {
+        const QChar ch = strText.at(n);
         if ((ch == u'\r' || ch == u'\n') && !MultiLine())
             return;
         if (ch == u'\n' && MultiLine())
             continue;   // "\r\n" and "\n" both arrive as the one '\r'
-        TypeChar(ch.unicode());
+        if (ch.isHighSurrogate() && n + 1 < strText.size() && strText.at(n + 1).isLowSurrogate())
+        {
+            TypeChar(QChar::surrogateToUcs4(ch, strText.at(n + 1)));
+            ++n;
+        }
+        else if (!ch.isSurrogate())
+            TypeChar(ch.unicode());
     }
 }
 
-bool CEditWidget::TypeChar(char16_t ch)
+bool CEditWidget::TypeChar(char32_t cp)
 {
-    char cChar = 0;
-    if (!ToCodePage(ch, cChar) || !Allowed(cChar))
+    if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || !Allowed(cp))
         return false;
-    if (cChar == '\b')
+    if (cp == '\b')
         return true;   // the widget itself deletes
-    if (!RoomFor(cChar == '\r' ? 2 : 1))
+    if (!RoomFor(cp == '\r' ? 2 : 1))
         return false;
-    InsertChar(cChar);
+    InsertChar(cp);
     return true;
 }
 
-bool CEditWidget::Allowed(char cChar)
+bool CEditWidget::Allowed(char32_t cp)
 {
     auto* pBox = dynamic_cast<CEditBox*>(CMsgWnd::FromHandle(Widget()));
-    return pBox == nullptr || pBox->FilterKey(cChar);
+    if (pBox == nullptr)
+        return true;
+    // A box that filters its keys takes only the ASCII ones it names.
+    return cp < 0x80 ? pBox->FilterKey(static_cast<char>(cp)) : !pBox->HasFilter();
 }
 
 bool CEditWidget::RoomFor(int nChars) const
 {
     if (m_nLimit <= 0)
         return true;
-    int nStart = 0;
-    int nEnd = 0;
-    Selection(nStart, nEnd);
-    return Text().Length() - (nEnd - nStart) + nChars <= m_nLimit;
+    return CUtf8::Length(Text().c_str()) - CUtf8::Length(SelectedText().c_str()) + nChars <= m_nLimit;
 }
 
 CEditWidget* CEditWidget::Of(QWidget* hWnd)

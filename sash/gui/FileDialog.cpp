@@ -5,6 +5,7 @@
 #include "sash/gui/Wnd.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -16,6 +17,28 @@ std::deque<CFileDialog::Answer>& Answers()
 {
     static std::deque<CFileDialog::Answer> s_dqAnswers;   // for the next dialogs, first first
     return s_dqAnswers;
+}
+
+CPath& LastStartPath()
+{
+    static CPath s_strLastStart;   // what the last dialog started from
+    return s_strLastStart;
+}
+
+// The dialog opens in the start folder, or in the start file's folder with
+// its name proposed; a folder that is not there leaves the toolkit's choice.
+void StartAt(QFileDialog& rDialog, const char* pszStart)
+{
+    if (pszStart == nullptr || *pszStart == '\0')
+        return;
+    const QFileInfo oStart(PathToQString(pszStart));
+    if (oStart.isDir())
+        rDialog.setDirectory(oStart.absoluteFilePath());
+    else if (oStart.absoluteDir().exists())
+    {
+        rDialog.setDirectory(oStart.absolutePath());
+        rDialog.selectFile(oStart.fileName());
+    }
 }
 
 // A description that names its patterns already keeps its text; the
@@ -48,7 +71,7 @@ QString DialogFilter(const char* pszFilter)
     return lstEntries.join(QStringLiteral(";;"));
 }
 
-bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* pszDefExt, const char* pszInitialDir,
+bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* pszDefExt, const char* pszStart,
                CPath& rPath)
 {
     QFileDialog oDialog(pParent);
@@ -65,8 +88,6 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
                 oDialog.setDefaultSuffix(oMatch.captured(1));
         });
     }
-    if (pszInitialDir != nullptr && *pszInitialDir != '\0')
-        oDialog.setDirectory(PathToQString(pszInitialDir));
     // The caller asks before a file is replaced.
     oDialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (nMode == CFileDialog::SAVE)
@@ -81,6 +102,7 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
         if (nMode == CFileDialog::SELECT)
             oDialog.setWindowTitle(QStringLiteral("Select"));
     }
+    StartAt(oDialog, pszStart);
     if (oDialog.exec() != QDialog::Accepted || oDialog.selectedFiles().isEmpty())
         return false;
     rPath = PathFromQString(oDialog.selectedFiles().first());
@@ -89,25 +111,38 @@ bool RunDialog(QWidget* pParent, int nMode, const char* pszFilter, const char* p
 }   // namespace
 
 bool CFileDialog::Select(const CWnd& rParent, int nMode, const char* pszFilter, const char* pszDefExt,
-                         const char* pszInitialDir, CPath& rPath)
+                         const char* pszStart, CPath& rPath)
 {
     ASSERT((OPEN <= nMode) && (nMode <= SELECT));
+    LastStartPath() = pszStart != nullptr ? pszStart : "";
     Answer oAnswer;
     if (NextAnswer(oAnswer))
     {
+        if (oAnswer.bConfirm && oAnswer.strPath.Empty())
+            oAnswer.bConfirm = !LastStartPath().Empty();
         if (oAnswer.bConfirm)
-            rPath = oAnswer.strPath;
+            rPath = oAnswer.strPath.Empty() ? LastStartPath() : CPath(oAnswer.strPath);
         return oAnswer.bConfirm;
     }
-    return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszInitialDir, rPath);
+    return RunDialog(rParent.Handle(), nMode, pszFilter, pszDefExt, pszStart, rPath);
 }
 
-bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, CPath& rPath)
+bool CFileDialog::SelectToWrite(const CWnd& rParent, const char* pszFilter, const char* pszDefExt, const char* pszStart,
+                                CPath& rPath)
 {
-    if (!Select(rParent, SAVE, pszFilter, pszDefExt, nullptr, rPath))
+    CPath strPath;
+    if (!Select(rParent, SAVE, pszFilter, pszDefExt, pszStart, strPath))
         return false;
-    return !rPath.Exists() ||
-           (rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", rPath.DisplayText().c_str()) == IDYES);
+    if (strPath.Exists() &&
+        rParent.QueryMsg("The file already exists:\n\n%s\n\nOverwrite?", strPath.DisplayText().c_str()) != IDYES)
+        return false;
+    rPath = strPath;
+    return true;
+}
+
+const CPath& CFileDialog::LastStart()
+{
+    return LastStartPath();
 }
 
 CString CFileDialog::QtFilter(const char* pszFilter)

@@ -17,8 +17,8 @@ namespace
 // True for a key that types its text (not a control character).
 bool TypesText(const QKeyEvent* pEvent)
 {
-    const QString strText = pEvent->text();
-    return !strText.isEmpty() && strText.at(0).isPrint();
+    const char32_t cp = CEditWidget::FirstChar(pEvent->text());
+    return cp != 0 && QChar::isPrint(cp);
 }
 }   // namespace
 
@@ -73,10 +73,14 @@ void CLineEditWidget::PasteTyped()
         TypeText(QGuiApplication::clipboard()->text());
 }
 
-void CLineEditWidget::InsertChar(char cChar)
+CString CLineEditWidget::SelectedText() const
 {
-    const char szChar[2] = {cChar, '\0'};
-    insert(ToQString(szChar));
+    return FromQString(selectedText());
+}
+
+void CLineEditWidget::InsertChar(char32_t cp)
+{
+    insert(QString::fromUcs4(&cp, 1));
 }
 
 void CLineEditWidget::keyPressEvent(QKeyEvent* pEvent)

@@ -18,6 +18,7 @@ public:
     void Selection(int& nStart, int& nEnd) const override;
     void Select(int nStart, int nEnd) override;
     void ReplaceSel(const char* pszText) override;
+    CString SelectedText() const override;
     bool MultiLine() const override { return false; }
 
     // Pastes the clipboard as typed text.
@@ -25,7 +26,7 @@ public:
 
 protected:
     QWidget* Widget() override { return this; }
-    void InsertChar(char cChar) override;
+    void InsertChar(char32_t cp) override;
 
     void keyPressEvent(QKeyEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;

@@ -1,6 +1,7 @@
 #include "sash/gui/ListView.h"
 
 #include "sash/core/Debug.h"
+#include "sash/gui/ColumnFit.h"
 #include "sash/gui/CtrlFactory.h"
 #include "sash/gui/QtText.h"
 
@@ -207,6 +208,40 @@ void CListView::StretchLastColumn(bool bOn)
 {
     if (QTreeWidget* pList = List())
         pList->header()->setStretchLastSection(bOn);
+}
+
+void CListView::FitColumns(std::vector<int> vWanted)
+{
+    GUARD(static_cast<int>(vWanted.size()) == ColumnCount());
+    if (CColumnFit* pFit = CColumnFit::Of(List()))
+        pFit->Wanted(std::move(vWanted));
+}
+
+std::vector<int> CListView::WantedWidths() const
+{
+    const CColumnFit* pFit = CColumnFit::Of(List());
+    return pFit != nullptr ? pFit->Wanted() : std::vector<int>();
+}
+
+void CListView::FitColumnsToTexts(int nMaxWidth)
+{
+    QTreeWidget* pList = List();
+    if (pList == nullptr || ColumnCount() == 0)
+        return;
+    std::vector<int> vWanted;
+    for (int i = 0; i + 1 < ColumnCount(); ++i)
+        vWanted.push_back(std::min(ContentWidth(i), nMaxWidth));
+    vWanted.push_back(std::min(pList->header()->sectionSizeHint(ColumnCount() - 1), nMaxWidth));
+    StretchLastColumn(true);
+    FitColumns(std::move(vWanted));
+}
+
+int CListView::TextsWidth(int nMaxWidth) const
+{
+    int nWidth = 0;
+    for (int i = 0; i < ColumnCount(); ++i)
+        nWidth += std::min(ContentWidth(i), nMaxWidth);
+    return nWidth;
 }
 
 void CListView::SortIndicator(int iCol, bool bDescending)
@@ -504,10 +539,22 @@ int CListView::Selection() const
     QTreeWidget* pList = List();
     if (pList == nullptr)
         return -1;
-    for (int i = 0; i < pList->topLevelItemCount(); ++i)
-        if (pList->topLevelItem(i)->isSelected() && !pList->topLevelItem(i)->isHidden())
-            return i;
-    return -1;
+    // Of several, the one the user moved to last.
+    if (QTreeWidgetItem* pCurrent = pList->currentItem();
+        pCurrent != nullptr && pCurrent->isSelected() && !pCurrent->isHidden())
+        return pList->indexOfTopLevelItem(pCurrent);
+    const std::vector<int> vSelected = SelectedItems();
+    return vSelected.empty() ? -1 : vSelected.front();
+}
+
+std::vector<int> CListView::SelectedItems() const
+{
+    std::vector<int> vSelected;
+    if (QTreeWidget* pList = List())
+        for (int i = 0; i < pList->topLevelItemCount(); ++i)
+            if (pList->topLevelItem(i)->isSelected() && !pList->topLevelItem(i)->isHidden())
+                vSelected.push_back(i);
+    return vSelected;
 }
 
 void CListView::HideItem(int iItem, bool bHide)
@@ -565,6 +612,12 @@ void CListView::FullRowSelect(bool bOn)
     ExtendedStyle(LVS_EX_FULLROWSELECT, bOn);
     if (QTreeWidget* pList = List())
         pList->setAllColumnsShowFocus(bOn);
+}
+
+void CListView::MultiSelect(bool bOn)
+{
+    if (QTreeWidget* pList = List())
+        pList->setSelectionMode(bOn ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
 void CListView::GridLines(bool bOn)

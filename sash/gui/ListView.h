@@ -58,6 +58,20 @@ public:
     int ContentWidth(int iCol) const;
     // The last column takes whatever width the others leave.
     void StretchLastColumn(bool bOn);
+    // The widths wanted, one per column (the last: the least it keeps),
+    // kept on the list's width from now on, as CColumnFit says; a column
+    // the user or the program sizes makes the widths shown the wanted ones.
+    // REQUIRES: one width per column
+    void FitColumns(std::vector<int> vWanted);
+    // What FitColumns keeps, as the user last left it; empty without a fit.
+    std::vector<int> WantedWidths() const;
+    // The columns as wide as their titles and texts need, none wider than
+    // nMaxWidth, kept on the list's width as FitColumns keeps them; the last
+    // wants only its title's width and fills what the others leave.
+    void FitColumnsToTexts(int nMaxWidth);
+    // What the columns' titles and texts need side by side, each column at
+    // most nMaxWidth: the width the list would show them all whole in.
+    int TextsWidth(int nMaxWidth) const;
     // The header's arrow on column iCol (-1: none), pointing down when
     // bDescending.
     void SortIndicator(int iCol, bool bDescending);
@@ -111,8 +125,11 @@ public:
     // Selects and focuses the item, -1 becoming 0 and an index past the
     // end the last item. Nothing happens in an empty list.
     void Select(int iItem);
-    // The first selected item that is not hidden, or -1.
+    // The selected item the user moved to last (the list's current item),
+    // else the first selected item that is not hidden, or -1.
     int Selection() const;
+    // Every selected item that is not hidden, in list order.
+    std::vector<int> SelectedItems() const;
 
     // A hidden item keeps its place, texts and data; it is not drawn and
     // is never the selection (hiding it deselects it).
@@ -127,6 +144,9 @@ public:
 
     void FullRowSelect(bool bOn);
     void GridLines(bool bOn);
+    // Whether the user can select several rows (Ctrl and Shift with a click
+    // or an arrow key), whatever the list was made with.
+    void MultiSelect(bool bOn);
     UINT ExtendedStyle() const { return m_nExStyle; }
 
 protected:

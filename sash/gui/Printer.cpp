@@ -1,6 +1,7 @@
 #include "sash/gui/Printer.h"
 
 #include "sash/gui/BusyCursor.h"
+#include "sash/gui/FileDialog.h"
 #include "sash/gui/QtText.h"
 #include "sash/gui/UiScript.h"
 #include "sash/gui/Wnd.h"
@@ -15,6 +16,8 @@
 
 namespace
 {
+constexpr char PDF_FILES[] = "PDF Files (*.pdf)\0*.pdf\0";
+
 // The print system behind QPrinterInfo on this platform.
 #if defined(_WIN32)
 constexpr const char* PRINT_SYSTEM = "Windows";
@@ -58,6 +61,17 @@ void CPrinter::Configure(QPrinter& rPrinter) const
         rPrinter.setOutputFormat(QPrinter::NativeFormat);
         rPrinter.setPrinterName(ToQString(m_strDevice));
     }
+}
+
+bool CPrinter::Ready(const CWnd& rParent, const char* pszProposed)
+{
+    if (!None())
+        return true;
+    CPath strPath;
+    if (!CFileDialog::SelectToWrite(rParent, PDF_FILES, "pdf", pszProposed, strPath))
+        return false;
+    *this = CPrinter(PDF_DRIVER, PDF_DRIVER, strPath);
+    return true;
 }
 
 bool CPrinter::Select(const CWnd& rParent)

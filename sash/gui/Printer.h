@@ -25,6 +25,15 @@ public:
     CString Port() const;
     bool IsPdf() const { return m_strDriver == PDF_DRIVER; }
 
+    // Whether it names no printer: the system has none and none was chosen.
+    bool None() const { return m_strDevice.Empty() || m_strDriver.Empty() || m_strPort.Empty(); }
+
+    // Makes sure there is somewhere to print: a printer named already is
+    // kept; with none, the user names a PDF file to print into (the save
+    // dialog, pszProposed offered: "/clubs/Rovers members.pdf"), which
+    // becomes this printer. False when he cancels.
+    bool Ready(const CWnd& rParent, const char* pszProposed);
+
     // Shows the print set-up dialog for this printer, owned by rParent; when
     // the user confirms, takes the printer chosen. Returns whether confirmed.
     bool Select(const CWnd& rParent);

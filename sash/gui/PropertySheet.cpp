@@ -9,7 +9,9 @@
 #include "sash/gui/PropertyPage.h"
 #include "sash/gui/QtText.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -36,6 +38,16 @@ CSize LargestPage(const std::vector<CPropertySheet::PageEntry>& vPages, const CD
             szMax = CSize(std::max(szMax.cx, sz.cx), std::max(szMax.cy, sz.cy));
         }
     return szMax;
+}
+
+// The sheet's client size around its largest page: the margins, the tab
+// row (nTabRow pixels) and the pane's frame, and the buttons below.
+CSize SheetSize(const CSize& szPage, const CDlgUnits& rUnits, int nTabRow)
+{
+    const int nMarginX = rUnits.ToPixelsX(MARGIN_DU);
+    const int nMarginY = rUnits.ToPixelsY(MARGIN_DU);
+    return CSize(nMarginX + szPage.cx + 2 * TAB_FRAME + nMarginX,
+                 nMarginY + nTabRow + szPage.cy + 2 * TAB_FRAME + nMarginY + rUnits.ToPixelsY(BUTTON_CY_DU) + nMarginY);
 }
 
 // The first control of the page that the Tab key reaches, or null.
@@ -65,6 +77,18 @@ void FocusField(QWidget* pField)
     }
 }
 
+// The page step of a key that changes the sheet's page wherever the focus
+// is in it: +1 for Ctrl+PageDown, -1 for Ctrl+PageUp, else 0.
+int PageStep(const QEvent& rEvent)
+{
+    if (rEvent.type() != QEvent::KeyPress && rEvent.type() != QEvent::ShortcutOverride)
+        return 0;
+    const auto& rKey = static_cast<const QKeyEvent&>(rEvent);
+    if ((rKey.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return 0;
+    return rKey.key() == Qt::Key_PageDown ? 1 : rKey.key() == Qt::Key_PageUp ? -1 : 0;
+}
+
 QPushButton* NewButton(QWidget* pParent, int iID, const char* pszText, const CRect& rcPos)
 {
     auto* pButton = new QPushButton(ToQString(pszText), pParent);
@@ -73,6 +97,31 @@ QPushButton* NewButton(QWidget* pParent, int iID, const char* pszText, const CRe
     return pButton;
 }
 }   // namespace
+
+// Sees the keys of the whole program while the sheet runs, before the
+// control with the focus does (a date box, a text box would take them).
+class CPropertySheet::CPageKeys : public QObject
+{
+public:
+    // REQUIRES: the sheet's window exists, and outlives this filter
+    explicit CPageKeys(CPropertySheet& rSheet) : m_rSheet(rSheet) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const int nStep = PageStep(*pEvent);
+        auto* pTarget = nStep != 0 ? qobject_cast<QWidget*>(pWatched) : nullptr;
+        if (pTarget == nullptr || pTarget->window() != m_rSheet.Handle())
+            return false;
+        // The override only says the key is the sheet's; the press acts.
+        pEvent->accept();
+        if (pEvent->type() == QEvent::KeyPress)
+            m_rSheet.StepPage(nStep);
+        return true;
+    }
+
+private:
+    CPropertySheet& m_rSheet;   // the sheet that runs; outlives this filter
+};
 
 CPropertySheet::CPropertySheet(const char* pszTitle)
     : m_strTitle(pszTitle), m_nPages(0), m_iCurPage(-1), m_nResult(0), m_bEnded(false), m_bSwitching(false),
@@ -124,17 +173,20 @@ int CPropertySheet::RunModal(CWnd& rParent)
     if (QWidget* pPage = m_vPageTable[0].m_pPage->Handle())
         if (QWidget* pFirst = FirstField(pPage))
             FocusField(pFirst);
-    if (CDialogScript::Run(m_pWidget))
     {
-        if (!CHECKED(m_bEnded))   // a script must end its sheet
-            End(0);
-    }
-    if (!m_bEnded)
-    {
-        QEventLoop oLoop;
-        m_pLoop = &oLoop;
-        oLoop.exec(QEventLoop::DialogExec);
-        m_pLoop = nullptr;
+        const CPageKeys oPageKeys(*this);
+        if (CDialogScript::Run(m_pWidget))
+        {
+            if (!CHECKED(m_bEnded))   // a script must end its sheet
+                End(0);
+        }
+        if (!m_bEnded)
+        {
+            QEventLoop oLoop;
+            m_pLoop = &oLoop;
+            oLoop.exec(QEventLoop::DialogExec);
+            m_pLoop = nullptr;
+        }
     }
     // The pages' windows go with the sheet's, which tells their objects.
     delete m_pWidget.data();
@@ -145,13 +197,18 @@ int CPropertySheet::RunModal(CWnd& rParent)
 
 void CPropertySheet::Build(CWnd& rParent)
 {
-    const CDlgUnits oUnits;
     m_pWidget = new CDialogWidget(rParent.Handle(), [this](int iCmd) {
         if (iCmd == IDOK)
             OnOkButton();
         else
             OnCancelButton();
     });
+    // A sheet too big for the screen is built, pages and all, with a smaller font.
+    // The tab row is a line of text with room around it.
+    m_pWidget->setFont(CDlgUnits::FittingFont(rParent.Handle(), [this](const CDlgUnits& rUnits) {
+        return SheetSize(LargestPage(m_vPageTable, rUnits), rUnits, rUnits.BaseY() + 12);
+    }));
+    const CDlgUnits oUnits(m_pWidget->font());
     m_pWidget->setWindowTitle(ToQString(m_strTitle));
     m_pWidget->setWindowModality(Qt::ApplicationModal);
     const CSize szPage = LargestPage(m_vPageTable, oUnits);
@@ -177,7 +234,8 @@ void CPropertySheet::Build(CWnd& rParent)
     QPushButton* pCancel = NewButton(m_pWidget, IDCANCEL, "Cancel", rcCancel);
     QObject::connect(pOk, &QPushButton::clicked, m_pWidget, [this] { OnOkButton(); });
     QObject::connect(pCancel, &QPushButton::clicked, m_pWidget, [this] { OnCancelButton(); });
-    m_pWidget->setFixedSize(nRight + nMarginX, rcCancel.bottom + nMarginY);
+    const CSize szSheet = SheetSize(szPage, oUnits, m_pTabs->tabBar()->sizeHint().height());
+    m_pWidget->setFixedSize(szSheet.cx, szSheet.cy);
     QObject::connect(m_pTabs, &QTabWidget::currentChanged, m_pWidget, [this](int iPage) { OnTabChange(iPage); });
     CWnd(m_pWidget).Centre();
 }
@@ -195,6 +253,21 @@ void CPropertySheet::OnTabChange(int iNewPage)
     }
     m_iCurPage = iNewPage;
     ShowPage(iNewPage);
+}
+
+// Ctrl+PageDown and Ctrl+PageUp: the next or previous page, round the
+// end, as a click on its tab would choose it; the focus goes into it.
+void CPropertySheet::StepPage(int nStep)
+{
+    if (m_pTabs == nullptr || m_nPages < 2 || m_iCurPage < 0)
+        return;
+    const int iWanted = (m_iCurPage + nStep + m_nPages) % m_nPages;
+    m_pTabs->setCurrentIndex(iWanted);
+    if (m_iCurPage != iWanted)
+        return;
+    if (QWidget* pPage = m_vPageTable[iWanted].m_pPage->Handle())
+        if (QWidget* pFirst = FirstField(pPage))
+            FocusField(pFirst);
 }
 
 // Makes the page the first time and activates it.

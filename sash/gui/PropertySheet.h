@@ -4,6 +4,7 @@
 // screen and then applies every page that was shown, in page order, and a
 // page that refuses keeps the sheet open on it; Cancel is always allowed.
 // The sheet opens with the focus in the first field of its first page.
+// Ctrl+PageDown and Ctrl+PageUp change the page wherever the focus is.
 // The sheet holds a copy of its page table; the pages belong to the caller.
 // The sheet's window is made for each run.
 #pragma once
@@ -51,7 +52,10 @@ public:
     QWidget* Handle() const;
 
 private:
+    class CPageKeys;
+
     void Build(CWnd& rParent);
+    void StepPage(int nStep);
     void OnTabChange(int iNewPage);
     bool ShowPage(int iPage);
     LRESULT NotifyPage(int iPage, int iCode) const;

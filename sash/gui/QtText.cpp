@@ -2,39 +2,27 @@
 
 #include "sash/core/CodePage.h"
 
+#include <QByteArray>
 #include <QFile>
-#include <QList>
 #include <QString>
 
 #include <cstring>
 
-// Both directions go through the code page's own table, byte by byte: no
-// converter is made per string, and a list of thousands of rows converts
-// its texts at the cost of a copy.
 QString ToQString(const char* pszText)
 {
     if (pszText == nullptr || *pszText == '\0')
         return QString();
-    const size_t nLength = std::strlen(pszText);
-    QString strText(static_cast<qsizetype>(nLength), Qt::Uninitialized);
-    QChar* pOut = strText.data();
-    for (size_t n = 0; n < nLength; ++n)
-        pOut[n] = QChar(static_cast<char16_t>(CCodePage::ToCodePoint(static_cast<unsigned char>(pszText[n]))));
-    return strText;
+    return QString::fromUtf8(pszText, static_cast<qsizetype>(std::strlen(pszText)));
 }
 
 CString FromQString(const QString& strText)
 {
-    std::string strBytes;
-    strBytes.reserve(static_cast<size_t>(strText.size()));
-    for (const char32_t cp : strText.toUcs4())
-    {
-        const int nByte = CCodePage::FromCodePoint(cp);
-        // NUL would end the program's text early; it is as foreign to it as a
-        // character the code page lacks.
-        strBytes += (nByte <= 0) ? '?' : static_cast<char>(nByte);
-    }
-    return CString(strBytes.c_str());
+    QByteArray oBytes = strText.toUtf8();   // half a pair becomes U+FFFD's bytes
+    for (char& c : oBytes)
+        if (c == '\0')
+            c = '?';
+    return CString(
+        CCodePage::ReadUtf8(std::string_view(oBytes.constData(), static_cast<size_t>(oBytes.size()))).c_str());
 }
 
 QString PathToQString(const char* pszPath)

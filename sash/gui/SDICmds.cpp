@@ -45,9 +45,20 @@ void CSDICmds::Refresh()
         pFrame->UpdateTitle();
 }
 
+// The dialogs start where the user's file is: the open document's folder
+// (Save As proposing its name), else the folder of the most recent file.
+CPath CSDICmds::StartPath(int nMode) const
+{
+    const CSDIDoc* pDoc = App().Doc();
+    if (pDoc != nullptr && !pDoc->IsUntitled())
+        return nMode == SAVE_MODE ? pDoc->Path() : CPath(pDoc->Path().Directory());
+    return m_oMRUList.Count() > 0 ? CPath(CPath(m_oMRUList.Path(0)).Directory()) : CPath();
+}
+
 bool CSDICmds::AskPath(int nMode, CPath& rPath) const
 {
-    return CFileDialog::Select(CApp::This().MainWnd(), nMode, App().FileExts(), App().DefFileExt(), nullptr, rPath);
+    return CFileDialog::Select(CApp::This().MainWnd(), nMode, App().FileExts(), App().DefFileExt(),
+                               StartPath(nMode).c_str(), rPath);
 }
 
 bool CSDICmds::FileNew()
@@ -112,7 +123,8 @@ bool CSDICmds::FileSaveAs()
     CSDIDoc* pDoc = App().Doc();
     GUARD(pDoc != nullptr, false);
     CPath strPath;
-    if (!CFileDialog::SelectToWrite(CApp::This().MainWnd(), App().FileExts(), App().DefFileExt(), strPath))
+    if (!CFileDialog::SelectToWrite(CApp::This().MainWnd(), App().FileExts(), App().DefFileExt(),
+                                    StartPath(SAVE_MODE).c_str(), strPath))
         return false;
     const CPath strOldPath = pDoc->Path();
     pDoc->Path(strPath);

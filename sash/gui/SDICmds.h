@@ -58,6 +58,7 @@ private:
     // UpdateUI, then the title.
     void Refresh();
     bool AskPath(int nMode, CPath& rPath) const;
+    CPath StartPath(int nMode) const;
 
     // Stands in for the application's list until the application object
     // holds one (see MRUList).

@@ -54,10 +54,19 @@ void CTextEditWidget::ReplaceSel(const char* pszText)
     textCursor().insertText(strText);
 }
 
-void CTextEditWidget::InsertChar(char cChar)
+// The cursor gives line breaks as paragraph separators.
+CString CTextEditWidget::SelectedText() const
 {
-    const char szChar[2] = {cChar, '\0'};
-    textCursor().insertText(cChar == '\r' ? QStringLiteral("\n") : ToQString(szChar));
+    QString strText = textCursor().selectedText();
+    strText.replace(QChar::ParagraphSeparator, u'\n');
+    CString strSelected = FromQString(strText);
+    strSelected.Replace('\n', "\r\n");
+    return strSelected;
+}
+
+void CTextEditWidget::InsertChar(char32_t cp)
+{
+    textCursor().insertText(cp == '\r' ? QStringLiteral("\n") : QString::fromUcs4(&cp, 1));
 }
 
 void CTextEditWidget::keyPressEvent(QKeyEvent* pEvent)
@@ -73,7 +82,7 @@ void CTextEditWidget::keyPressEvent(QKeyEvent* pEvent)
         TypeChar(u'\r');
         pEvent->accept();
     }
-    else if (!strText.isEmpty() && strText.at(0).isPrint())
+    else if (const char32_t cp = FirstChar(strText); cp != 0 && QChar::isPrint(cp))
     {
         TypeText(strText);
         pEvent->accept();

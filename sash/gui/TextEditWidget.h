@@ -19,11 +19,12 @@ public:
     void Selection(int& nStart, int& nEnd) const override;
     void Select(int nStart, int nEnd) override;
     void ReplaceSel(const char* pszText) override;
+    CString SelectedText() const override;
     bool MultiLine() const override { return true; }
 
 protected:
     QWidget* Widget() override { return this; }
-    void InsertChar(char cChar) override;
+    void InsertChar(char32_t cp) override;
 
     void keyPressEvent(QKeyEvent* pEvent) override;
     void inputMethodEvent(QInputMethodEvent* pEvent) override;

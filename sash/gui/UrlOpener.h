@@ -9,7 +9,8 @@ class QUrl;
 class CUrlOpener
 {
 public:
-    // Returns whether the address opened.
+    // Returns whether the address opened: false too for a mail address when
+    // the desktop has no mail program set up (the caller says so).
     using Opener = bool (*)(const QUrl& rUrl);
 
     static bool Open(const QUrl& rUrl);

@@ -19,9 +19,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -310,9 +312,44 @@ void CWnd::Centre()
     }
     else
         rcOver = m_hWnd->isWindow() ? CWnd(pParent).WindowRect() : CWnd(pParent).ClientRect();
-    const int nLeft = rcOver.left + (rcOver.Width() - rcWnd.Width()) / 2;
-    const int nTop = rcOver.top + (rcOver.Height() - rcWnd.Height()) / 2;
-    Move(CRect(CPoint(nLeft, nTop), rcWnd.Size()));
+    // A window the window manager has not framed yet will have the frame of
+    // the window it opens over: the place is worked out for that outer size.
+    CRect rcFrame;
+    if (m_hWnd->isWindow() && pParent != nullptr && m_hWnd->frameGeometry() == m_hWnd->geometry())
+        rcFrame = FrameMargins(*pParent->window());
+    const CSize szOuter(rcWnd.Width() + rcFrame.left + rcFrame.right, rcWnd.Height() + rcFrame.top + rcFrame.bottom);
+    int nLeft = rcOver.left + (rcOver.Width() - szOuter.cx) / 2;
+    int nTop = rcOver.top + (rcOver.Height() - szOuter.cy) / 2;
+    // A window that fits its screen stays on it.
+    if (m_hWnd->isWindow())
+    {
+        const CRect rcRoom = ScreenArea(m_hWnd);
+        if (szOuter.cx <= rcRoom.Width())
+            nLeft = std::clamp(nLeft, rcRoom.left, rcRoom.right - szOuter.cx);
+        if (szOuter.cy <= rcRoom.Height())
+            nTop = std::clamp(nTop, rcRoom.top, rcRoom.bottom - szOuter.cy);
+    }
+    Move(CRect(CPoint(nLeft + rcFrame.left, nTop + rcFrame.top), rcWnd.Size()));
+}
+
+CRect CWnd::ScreenArea(const QWidget* hNear)
+{
+    const QScreen* pScreen = hNear != nullptr ? hNear->screen() : nullptr;
+    if (pScreen == nullptr)
+        pScreen = QGuiApplication::primaryScreen();
+    return pScreen != nullptr ? FromQRect(pScreen->availableGeometry()) : CRect();
+}
+
+CRect CWnd::OnScreen(const CRect& rcWnd, const QWidget* hNear)
+{
+    const CRect rcRoom = ScreenArea(hNear);
+    if (rcRoom.Empty())
+        return rcWnd;
+    const int nWidth = std::min(rcWnd.Width(), rcRoom.Width());
+    const int nHeight = std::min(rcWnd.Height(), rcRoom.Height());
+    const int nLeft = std::clamp(rcWnd.left, rcRoom.left, rcRoom.right - nWidth);
+    const int nTop = std::clamp(rcWnd.top, rcRoom.top, rcRoom.bottom - nHeight);
+    return CRect(nLeft, nTop, nLeft + nWidth, nTop + nHeight);
 }
 
 int CWnd::AlertMsg(const char* pszFormat, ...) const

@@ -86,6 +86,14 @@ public:
     // Centres the window, keeping its size, over its parent's outer rectangle
     // (over the screen for a window without parent).
     void Centre();
+    // A window's rectangle (in screen coordinates) made no larger than the
+    // available area of the screen hNear is on (null: the primary screen)
+    // and moved onto it, for a stored size or place that may not suit this
+    // screen.
+    static CRect OnScreen(const CRect& rcWnd, const QWidget* hNear);
+    // The available area of the screen hNear is on (null: the primary
+    // screen), in screen coordinates; empty without a screen.
+    static CRect ScreenArea(const QWidget* hNear);
 
     // The four message boxes, owned by this window and captioned with the
     // application's title; the text is formatted like printf.

@@ -8,6 +8,7 @@
 #include "sash/core/Sheet.h"
 #include "sash/core/Stream.h"
 #include "sash/core/StreamException.h"
+#include "sash/core/Utf8.h"
 
 #include <xlsxwriter.h>
 
@@ -33,24 +34,15 @@ constexpr int WIDTH_MARGIN = 2;
 // A workbook of a few thousand rows is well under this.
 constexpr uint32_t MAX_BOOK_BYTES = 1u << 30;
 
-bool IsContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 size_t CharCount(std::string_view svUtf8)
 {
-    return static_cast<size_t>(std::count_if(svUtf8.begin(), svUtf8.end(), [](char c) { return !IsContinuation(c); }));
+    return static_cast<size_t>(CUtf8::Length(svUtf8));
 }
 
 // The first nChars characters of UTF-8 text.
-std::string FirstChars(const std::string& strUtf8, size_t nChars)
+std::string FirstChars(std::string_view svUtf8, size_t nChars)
 {
-    size_t nSeen = 0;
-    for (size_t n = 0; n < strUtf8.size(); ++n)
-        if (!IsContinuation(strUtf8[n]) && nSeen++ == nChars)
-            return strUtf8.substr(0, n);
-    return strUtf8;
+    return std::string(CUtf8::Left(svUtf8, static_cast<int>(nChars)));
 }
 
 // Whether the text holds "_x" and four hexadecimal digits and "_" at n: the
@@ -78,13 +70,14 @@ std::string EscapesKept(std::string_view sv)
     return str;
 }
 
-// A cell's text: UTF-8, lines ending in a line feed alone as spreadsheets
+// A cell's text: well-formed UTF-8 (a stray byte as the Windows-1252
+// character it would be), lines ending in a line feed alone as spreadsheets
 // keep them, escape-like runs kept (the library writes the control
 // characters as escapes), and no longer than a cell holds.
 std::string CellText(const std::string& strText)
 {
     std::string strUtf8;
-    for (const char c : CCodePage::ToUtf8(strText))
+    for (const char c : CCodePage::ReadUtf8(strText))
         if (c != '\r')
             strUtf8 += c;
     for (size_t nKeep = MAX_CELL_CHARS;;)
@@ -133,7 +126,7 @@ size_t ShownWidth(const CSheet::Cell& rCell)
 std::string SheetName(const std::string& strName, std::set<std::string>& rsetTaken)
 {
     std::string strClean;
-    for (const char c : CCodePage::ToUtf8(strName))
+    for (const char c : CCodePage::ReadUtf8(strName))
         strClean += NAME_FORBIDDEN.find(c) == std::string_view::npos ? c : ' ';
     while (!strClean.empty() && strClean.front() == '\'')
         strClean.erase(strClean.begin());

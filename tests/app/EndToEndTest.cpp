@@ -3,6 +3,7 @@
 // environment names one: every run must end with exit status 0 and without a
 // sanitizer report, whichever way the window was closed.
 #include "DemoClubFile.h"
+#include "ProgramRun.h"
 
 #include "app/AppRsc.h"
 #include "app/club/ClubFile.h"
@@ -18,6 +19,7 @@
 #include "sash/gui/MRUList.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
 
 #include <gtest/gtest.h>
@@ -35,78 +37,20 @@ namespace
 {
 using Texts = std::vector<std::string>;
 
-// Long enough for a sanitizer build on a busy machine.
-constexpr int RUN_LIMIT_MS = 120000;
-
-struct CProgramRun
-{
-    bool bFinished;          // it ended by itself, within the limit
-    int nExit;               // its exit status
-    std::string strOutput;   // what it wrote to standard output and standard error
-};
-
-class EndToEndTest : public testing::Test
+class EndToEndTest : public ProgramTest
 {
 protected:
-    void SetUp() override { QtApp(); }
-
-    // Runs the program with the script and the arguments.
-    CProgramRun RunProgram(const std::string& strScript, const QStringList& lstArgs = {}) const
+    // The steps that import a members CSV file through the menu, the
+    // preview answered with its Import button, and count the members after.
+    static std::string CsvImportSteps(const std::string& strCsv, int nMembersAfter)
     {
-        const std::string strScriptFile = m_oDir.File("script.txt");
-        std::ofstream(strScriptFile) << strScript;
-
-        QProcessEnvironment oEnv = QProcessEnvironment::systemEnvironment();
-        oEnv.insert("QT_QPA_PLATFORM", "offscreen");
-        oEnv.insert("PITCHLORE_TEST_ONLY_SCRIPT", QString::fromStdString(strScriptFile));
-        oEnv.insert(CAppDirs::SETTINGS_DIR_VARIABLE, QString::fromStdString(SettingsDir()));
-        oEnv.insert("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1");
-        oEnv.insert("LSAN_OPTIONS", "suppressions=" PITCHLORE_LSAN_SUPP ":print_suppressions=0");
-        oEnv.insert("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
-
-        QProcess oProgram;
-        oProgram.setProcessEnvironment(oEnv);
-        oProgram.setProcessChannelMode(QProcess::MergedChannels);
-        oProgram.start(PITCHLORE_BINARY, lstArgs);
-        const bool bFinished = oProgram.waitForFinished(RUN_LIMIT_MS);
-        if (!bFinished)
-        {
-            oProgram.kill();
-            oProgram.waitForFinished();
-        }
-        const int nExit = oProgram.exitStatus() == QProcess::NormalExit ? oProgram.exitCode() : -1;
-        return {bFinished, nExit, oProgram.readAll().toStdString()};
-    }
-
-    // The run ended by itself with status 0, ran every step of its script,
-    // failed no check and drew no sanitizer report.
-    static void ExpectClean(const CProgramRun& rRun, const std::string& strScript)
-    {
-        EXPECT_TRUE(rRun.bFinished) << "still running at the limit\n" << rRun.strOutput;
-        EXPECT_EQ(rRun.nExit, 0) << rRun.strOutput;
-        for (const char* pszReport : {"FAILED", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
-            EXPECT_EQ(rRun.strOutput.find(pszReport), std::string::npos) << pszReport << "\n" << rRun.strOutput;
-        std::istringstream oLines(strScript);
-        int nLine = 0;
-        for (std::string strLine; std::getline(oLines, strLine);)
-        {
-            ++nLine;
-            if (strLine.empty() || strLine[0] == '#')
-                continue;
-            const std::string strStep = "test-only script: line " + std::to_string(nLine) + ": " + strLine + "\n";
-            EXPECT_NE(rRun.strOutput.find(strStep), std::string::npos) << "not run: " << strLine << "\n"
-                                                                       << rRun.strOutput;
-        }
-    }
-
-    // The folder this test's runs keep their settings in, never the one beside the program.
-    std::string SettingsDir() const { return m_oDir.File("settings"); }
-
-    static std::unique_ptr<CTBKDB> ReadClub(const std::string& strPath)
-    {
-        CFile oFile;
-        oFile.Open(strPath.c_str(), CStream::GENERIC_READ);
-        return CClubFile::Read(oFile);
+        return "file " + strCsv +
+               "\n"
+               "dialog ok\n"
+               "menu Members>Import from CSV...\n"
+               "expect-pending 0\n"
+               "expect-members " +
+               std::to_string(nMembersAfter) + "\n";
     }
 
     // Field nField of every member with the surname.
@@ -118,8 +62,6 @@ protected:
                 vTexts.push_back(rDB.m_oMembers.Row(n)[nField].GetString());
         return vTexts;
     }
-
-    CTempDir m_oDir;   // the settings, the script and the club files of one test
 };
 
 // Closing and exiting, with and without a club: the way the program ends
@@ -219,6 +161,50 @@ TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
     ExpectSound(*pSaved);
 }
 
+// A club file of version 1 in the program itself: Łukasz Wiśniewski typed
+// into the member sheet and Antonín Dvořák brought in from a CSV file, then
+// Ctrl+S, which asks once before it writes the new format (Yes); the file is
+// of version 2 and holds both names as typed, and the old file's accented
+// texts as they were.
+TEST_F(EndToEndTest, AVersion1ClubTakesNamesOfAnyScriptAndIsSavedInTheNewFormat)
+{
+    const std::string strClub = m_oDir.File("accents.tbk");
+    std::filesystem::copy_file(Version1Path("accents", ".tbk"), strClub);
+    const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+    ASSERT_NE(pOld, nullptr);
+    const int nMembers = pOld->m_oMembers.RowCount();
+    const std::string strCsv = m_oDir.File("names.csv");
+    std::ofstream(strCsv, std::ios::binary) << "Surname,Forename\r\nDvořák,Antonín\r\n";
+    const std::string strScript = "expect-modified 0\n"
+                                  "dialog ok " +
+                                  std::to_string(IDC_LAST_NAME) + "=Wiśniewski " + std::to_string(IDC_FIRST_NAME) +
+                                  "=Łukasz\n"
+                                  "key Insert\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 2) +
+                                  "answer YES\n"
+                                  "key Ctrl+S\n"
+                                  "expect-pending 0\n"
+                                  "expect-modified 0\n"
+                                  "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    std::ifstream oIn(strClub, std::ios::binary);
+    char acHeader[6] = {};
+    oIn.read(acHeader, sizeof acHeader);
+    EXPECT_EQ(std::string(acHeader, sizeof acHeader), std::string("TBKF\x02\x0A", 6));
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 2);
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Wiśniewski", CMembers::FORENAME), Texts{"Łukasz"});
+    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Dvořák", CMembers::FORENAME), Texts{"Antonín"});
+    for (int n = 0; n < nMembers; ++n)
+        EXPECT_STREQ(pSaved->m_oMembers.Row(n)[CMembers::SURNAME].GetString(),
+                     pOld->m_oMembers.Row(n)[CMembers::SURNAME].GetString());
+    EXPECT_STREQ(pSaved->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");
+    ExpectSound(*pSaved);
+}
+
 // Enter in a list edits the chosen record (its dialog, cancelled, changes
 // nothing); Ctrl+P is greyed without a club and with one opens the print
 // dialog (cancelled, nothing changes); the tool bar holds its buttons in
@@ -275,16 +261,8 @@ TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
     const std::string strScript = "file " + strBook +
                                   "\n"
                                   "menu Members>Export as Spreadsheet...\n"
-                                  "expect-pending 0\n"
-                                  "file " +
-                                  strCsv +
-                                  "\n"
-                                  "dialog ok\n"
-                                  "menu Members>Import from CSV...\n"
-                                  "expect-pending 0\n"
-                                  "expect-members " +
-                                  std::to_string(nMembers + 1) +
-                                  "\n"
+                                  "expect-pending 0\n" +
+                                  CsvImportSteps(strCsv, nMembers + 1) +
                                   "key Ctrl+S\n"
                                   "expect-modified 0\n"
                                   "menu File>Exit\n";

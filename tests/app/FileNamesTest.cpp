@@ -193,7 +193,7 @@ TEST_P(FileNamesTest, ListFilesAndCsvGoOutAndComeBackThere)
     const CMembers& rMembers = oRun.Doc()->DB().m_oMembers;
     bool bFound = false;
     for (int n = 0; n < rMembers.RowCount(); ++n)
-        bFound = bFound || std::string(rMembers.Row(n)[CMembers::FORENAME].GetString()) == "\xC9mile";
+        bFound = bFound || std::string(rMembers.Row(n)[CMembers::FORENAME].GetString()) == "Émile";
     EXPECT_TRUE(bFound) << "the member of the CSV file, his name in the program's text";
     ExpectSound(oRun.Doc()->DB());
     CUiScript::QueueMsgAnswer(IDNO);

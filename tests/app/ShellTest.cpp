@@ -13,13 +13,15 @@
 #include "sash/gui/Colour.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/MRUList.h"
-#include "sash/gui/QtClipboard.h"
 #include "sash/gui/QtText.h"
 #include "tools/Cli.h"
 #include "tools/DemoClub.h"
 
+#include "club/ClubTestData.h"
 #include "support/ChildEntry.h"
 #include "support/ChildProcess.h"
+#include "support/ClipboardInstalled.h"
+#include "support/Version1Clubs.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -44,15 +47,6 @@
 
 namespace
 {
-// The toolkit's clipboard behind the clipboard stream, as the entry point
-// installs it, for one test.
-struct CClipboardInstalled
-{
-    CClipboardInstalled() { CClipboardService::Install(&m_oClipboard); }
-    ~CClipboardInstalled() { CClipboardService::Install(nullptr); }
-    CQtClipboard m_oClipboard;   // over the toolkit's clipboard
-};
-
 class ShellTest : public testing::Test
 {
 protected:
@@ -64,6 +58,12 @@ protected:
     }
 
     static bool IsPopupEnabled(CMenu& rMenu, int iPos) { return rMenu.IsPopupEnabled(iPos); }
+
+    // The icon bar's list widget of a program started with a new club.
+    static QListWidget* BarList(CRunningApp& rRun)
+    {
+        return qobject_cast<QListWidget*>(rRun.Split().ViewBar().Handle());
+    }
 
     // The first and last rows of rcArea in which some pixel is not the
     // background colour, or -1 and -1.
@@ -124,7 +124,7 @@ TEST_F(ShellTest, FirstStartOpensAtTheCreatedPlaceAndExitWritesTheSettings)
 
 TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
 {
-    const CRect rcStored(120, 90, 120 + 700, 90 + 500);
+    const CRect rcStored(60, 50, 60 + 700, 50 + 500);   // on the test's 800-pixel screen
     QtApp();   // the screen the default rectangle is fitted to
     const struct
     {
@@ -137,6 +137,10 @@ TEST_F(ShellTest, StoredRectangleIsTakenOnlyByANormalStart)
         {"normal start, rectangle stored", SW_SHOWNORMAL, rcStored, true, rcStored},
         {"normal start, nothing stored", SW_SHOWNORMAL, CRect(), true, CAppWnd::DefaultRect()},
         {"normal start, empty rectangle", SW_SHOWNORMAL, CRect(300, 300, 300, 600), true, CAppWnd::DefaultRect()},
+        // Stored on a screen twice as large: as large as this screen, on it.
+        {"normal start, rectangle larger than the screen", SW_SHOWNORMAL,
+         CRect(160, 120, 160 + 2 * CWnd::ScreenArea(nullptr).Width(), 120 + 2 * CWnd::ScreenArea(nullptr).Height()),
+         true, CWnd::ScreenArea(nullptr)},
         {"plain show", SW_SHOW, rcStored, false, CRect()},
         {"maximised start", SW_SHOWMAXIMIZED, rcStored, false, CRect()},
         {"minimised start", SW_SHOWMINIMIZED, rcStored, false, CRect()},
@@ -391,7 +395,7 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     ASSERT_TRUE(oRun.Start());
     oRun.NewClub();
     CViewBar& rBar = oRun.Split().ViewBar();
-    auto* pList = qobject_cast<QListWidget*>(rBar.Handle());
+    QListWidget* pList = BarList(oRun);
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(oRun.Wnd().ChildRect(rBar).Width(), CViewSplitWnd::VIEWBAR_WIDTH - 2);
 
@@ -435,6 +439,38 @@ TEST_F(ShellTest, IconBarDrawsItsItemsInTheirColours)
     const QColor clrCentre = oShot.pixelColor(rcOther.center().x(), rcOther.top() + yIcon);
     EXPECT_NE(clrCentre, clrShadow);
     EXPECT_NE(clrCentre, QColor(255, 0, 255));
+}
+
+// At a larger font the icon bar widens with its names: each is whole inside
+// the bar, also when the window is too low for every item and the bar
+// scrolls.
+TEST_F(ShellTest, IconBarNamesStayWholeAtALargerFont)
+{
+    QtApp();
+    const QFont oOldFont = QApplication::font();
+    QFont oLarge = oOldFont;
+    oLarge.setPointSizeF(oOldFont.pointSizeF() * 1.6);
+    QApplication::setFont(oLarge);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start());
+        oRun.NewClub();
+        QListWidget* pList = BarList(oRun);
+        ASSERT_NE(pList, nullptr);
+        const QFontMetrics oMetrics(*CApp::This().DefaultFont().Handle());
+        for (const CRect& rcWindow : {CRect(0, 0, 900, 760), CRect(0, 0, 900, 360)})
+        {
+            SCOPED_TRACE(rcWindow.Height());
+            oRun.Wnd().Move(rcWindow, true);
+            ProcessEvents();
+            for (int n = 0; n < NUM_DATAVIEWS; ++n)
+                EXPECT_GE(pList->viewport()->width(), oMetrics.horizontalAdvance(CViewBar::ViewName(n)) + 2)
+                    << CViewBar::ViewName(n);
+        }
+        EXPECT_TRUE(pList->verticalScrollBar()->isVisible()) << "the low window scrolls the bar";
+        oRun.Stop();
+    }
+    QApplication::setFont(oOldFont);
 }
 
 // Every View command and key shows its view, with its check mark, its
@@ -511,6 +547,57 @@ TEST_F(ShellTest, ActivatingTheWindowFocusesTheVisibleView)
     EXPECT_TRUE(pFocus == pView || pView->isAncestorOf(pFocus));
 }
 
+// A club of a version-1 file opens unmodified; its first save asks whether
+// to write the new format: No writes nothing and leaves the club modified,
+// Yes writes version 2, and the saves after it ask nothing. It reopens as
+// it was saved.
+TEST_F(ShellTest, AVersion1ClubAsksOnceBeforeItIsSavedInTheNewFormat)
+{
+    const std::string strClub = m_oDir.File("accents.tbk");
+    const std::string strOld = CRunningApp::Bytes(Version1Path("accents", ".tbk"));
+    WriteBytes(strClub, strOld);
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start());
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(oRun.Doc()->FileVersion(), CClubFile::VERSION_1);
+    EXPECT_EQ(CUiScript::Messages().size(), 0u) << "opening asks nothing";
+    EXPECT_STREQ(oRun.Doc()->DB().m_oMembers.Row(0)[CMembers::FORENAME].GetString(), "Émile");
+
+    oRun.Doc()->DB().m_oMembers.Row(0)[CMembers::FORENAME] = "Émilie";
+    ASSERT_TRUE(oRun.Doc()->Modified());
+    CUiScript::QueueMsgAnswer(IDNO);
+    oRun.Run(ID_FILE_SAVE);
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(CUiScript::Messages()[0].eKind, CUiScript::MsgKind::QUERY);
+    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText), CTBKDoc::NEW_FORMAT_QUESTION);
+    EXPECT_EQ(CRunningApp::Bytes(strClub), strOld) << "No leaves the file as it was";
+    EXPECT_TRUE(oRun.Doc()->Modified());
+    oRun.Cmds().UpdateUI();
+    EXPECT_TRUE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
+
+    CUiScript::QueueMsgAnswer(IDYES);
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_EQ(CUiScript::Messages().size(), 2u);
+    EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x02\x0A", 6));
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    EXPECT_EQ(oRun.Doc()->FileVersion(), CClubFile::VERSION);
+
+    oRun.Doc()->DB().m_oMembers.Row(1)[CMembers::NOTES] = "Ł";
+    oRun.Run(ID_FILE_SAVE);
+    EXPECT_EQ(CUiScript::Messages().size(), 2u) << "asked once";
+    EXPECT_FALSE(oRun.Doc()->Modified());
+    ExpectSound(oRun.Doc()->DB());
+
+    CFile oFile;
+    oFile.Open(strClub.c_str(), CStream::GENERIC_READ);
+    const auto pSaved = CClubFile::Read(oFile);
+    EXPECT_STREQ(pSaved->m_oMembers.Row(0)[CMembers::FORENAME].GetString(), "Émilie");
+    EXPECT_STREQ(pSaved->m_oMembers.Row(1)[CMembers::NOTES].GetString(), "Ł");
+    EXPECT_STREQ(pSaved->m_oClubDetails.Row(0)[CClubDetails::NAME].GetString(), "Café Rovers F.C. € Œ");
+}
+
 TEST_F(ShellTest, ClosingAndReopeningStartsAgainWithTheMembersView)
 {
     const std::string strClub = m_oDir.File("club.tbk");
@@ -576,7 +663,7 @@ TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)
     EXPECT_FALSE(oRun.Menu().IsItemEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(oRun.Wnd().AppToolBar().IsCmdEnabled(ID_FILE_SAVE));
     EXPECT_EQ(oRun.Title(), "Pitchlore - [" + strClub + "]");
-    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x01\x0A", 6));
+    EXPECT_EQ(CRunningApp::Bytes(strClub).substr(0, 6), std::string("TBKF\x02\x0A", 6));
 
     // Saving a titled club asks for no name.
     oRun.AddMember("Jones");
@@ -645,7 +732,7 @@ TEST_F(ShellTest, FileThatIsNotAClubIsRefusedWithItsMessage)
     } aCases[] = {
         {"bad magic", std::string("TBKX\x01\x0A", 6) + std::string(40, '\0'), "The file format is incorrect for:\n\n"},
         {"bad magic and version", std::string("XXXX\x02\x0A", 6), "The file format is incorrect for:\n\n"},
-        {"bad version", std::string("TBKF\x02\x0A", 6) + std::string(40, '\0'),
+        {"bad version", std::string("TBKF\x03\x0A", 6) + std::string(40, '\0'),
          "The file version is unsupported for:\n\n"},
         {"shorter than the header", std::string("TBK", 3), "An error occured reading from:\n\n"},
         {"ends inside the image", std::string("TBKF\x01\x0A\x05", 7), "An error occured reading from:\n\n"},

@@ -96,6 +96,15 @@ const CFaultCase s_aFaults[] = {
          rDB.m_oSubs.InsertRow(std::move(pLine), true);
      },
      "Subs row 2: member 1 has a second line on item 2"},
+    {"formation of neither kind", [](CTBKDB& rDB, CRow&) { rDB.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = 2; },
+     "TeamSels ID 1: Formation 2 is neither 0 (4-4-2) nor 1 (5-3-2)"},
+    {"a transaction of the TOTAL row",
+     [](CTBKDB& rDB, CRow&) {
+         auto pLine = rDB.m_oAcctTrans.CreateRow();
+         (*pLine)[CAcctTrans::ACCOUNT_ID] = CAccounts::TOTAL_ID;
+         rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+     },
+     "AcctTrans ID 1: a transaction of the TOTAL row, which is no account"},
     {"infinite statistic",
      [](CTBKDB& rDB, CRow&) {
          CClubTestData(rDB).AddStat(rDB.m_oMemStats, 1, 1, 2.0);
@@ -129,6 +138,27 @@ TEST(ClubCheckTest, DanglingReferencesAreReported)
     EXPECT_NE(strFaults.find("TeamSels row 1: \"Player1\" 1 refers to no row of Members"), std::string::npos)
         << strFaults;
 }
+
+TEST(ClubCheckTest, DanglingFixturesAndAccountsAreReported)
+{
+    CSoundClub oClub;
+    CTBKDB& rDB = oClub.m_oDB;
+    auto pFixture = rDB.m_oFixtures.CreateRow();
+    CRow& rFixture = *rDB.m_oFixtures.InsertRow(std::move(pFixture), true);
+    rDB.m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID] = rFixture[CFixtures::ID].GetInt();
+    auto pLine = rDB.m_oAcctTrans.CreateRow();
+    (*pLine)[CAcctTrans::ACCOUNT_ID] = 2;
+    rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+    EXPECT_EQ(oClub.Faults(), "");
+    rDB.m_oFixtures.DeleteRow(rFixture);
+    rDB.m_oAccounts.DeleteRow(1);
+    const std::string strFaults = oClub.Faults();
+    EXPECT_NE(strFaults.find("TeamSels row 1: \"FixtureID\" 1 refers to no row of Fixtures"), std::string::npos)
+        << strFaults;
+    EXPECT_NE(strFaults.find("AcctTrans row 1: \"AccountID\" 2 refers to no row of Accounts"), std::string::npos)
+        << strFaults;
+}
+
 // A fault of one kind in many rows is listed for the first of them only,
 // with a count of the rest after the last one listed; the faults of other
 // kinds keep their places.
@@ -152,7 +182,7 @@ TEST(ClubCheckTest, FaultsOfAKindAreListedUpToABound)
             strExpected += szLine;
         }
         if (nMembers > 20)
-            strExpected += "\x85 and " + std::to_string(nMembers - 20) + " more like this\n";
+            strExpected += "… and " + std::to_string(nMembers - 20) + " more like this\n";
         std::string strFaults;
         for (const CString* pFault : CClubCheck(oDB).Faults())
             strFaults += std::string(*pFault) + "\n";

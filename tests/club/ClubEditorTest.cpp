@@ -144,16 +144,54 @@ TEST_F(CClubEditorTest, DeletingAllItemsKeepsTheTotalRowAtZero)
 
 TEST_F(CClubEditorTest, DeletingAccountsRecomputesTheTotal)
 {
+    for (const int iAccount : {2, 3, 3})
+    {
+        auto pLine = m_oDB.m_oAcctTrans.CreateRow();
+        (*pLine)[CAcctTrans::ACCOUNT_ID] = iAccount;
+        m_oDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+    }
     CRow* pCash = m_oDB.m_oAccounts.SelectRow(CAccounts::ID, CValue(3));
     ASSERT_NE(pCash, nullptr);
     EXPECT_TRUE(m_oEditor.DeleteAccount(*pCash));
     EXPECT_EQ(Get(*m_oDB.m_oAccounts.TotalRow(), CAccounts::BALANCE), 5000);
+    ASSERT_EQ(m_oDB.m_oAcctTrans.RowCount(), 1) << "the account's transactions go with it";
+    EXPECT_EQ(Get(m_oDB.m_oAcctTrans.Row(0), CAcctTrans::ACCOUNT_ID), 2);
     ExpectSound(m_oDB);
 
     m_oEditor.DeleteAllAccounts();
+    EXPECT_EQ(m_oDB.m_oAcctTrans.RowCount(), 0);
     ASSERT_EQ(m_oDB.m_oAccounts.RowCount(), 1);
     EXPECT_EQ(Get(*m_oDB.m_oAccounts.TotalRow(), CAccounts::BALANCE), 0);
     EXPECT_STREQ((*m_oDB.m_oAccounts.TotalRow())[CAccounts::NAME].GetString(), "TOTAL");
+    ExpectSound(m_oDB);
+}
+// A deleted fixture's team sheet stays, for no fixture; a sheet for a
+// fixture still there keeps it, also when the fixtures are replaced.
+TEST_F(CClubEditorTest, DeletingAFixtureKeepsItsTeamSheetForNoFixture)
+{
+    int aiFixtures[3] = {};
+    for (int& iFixture : aiFixtures)
+    {
+        auto pFixture = m_oDB.m_oFixtures.CreateRow();
+        iFixture = Get(*m_oDB.m_oFixtures.InsertRow(std::move(pFixture), true), CFixtures::ID);
+    }
+    CRow& rSecond = m_oData.AddTeamSheet({&m_oBob});
+    m_oSheet[CTeamSels::FIXTURE_ID] = aiFixtures[0];
+    rSecond[CTeamSels::FIXTURE_ID] = aiFixtures[1];
+
+    m_oEditor.DeleteFixture(*m_oDB.m_oFixtures.SelectRow(CFixtures::ID, CValue(aiFixtures[0])));
+    EXPECT_EQ(m_oDB.m_oTeamSels.RowCount(), 2);
+    EXPECT_TRUE(m_oSheet[CTeamSels::FIXTURE_ID].IsNull());
+    EXPECT_EQ(Get(m_oSheet, CTeamSels::PLAYER1), AnnID()) << "the sheet itself is kept";
+    EXPECT_EQ(Get(rSecond, CTeamSels::FIXTURE_ID), aiFixtures[1]);
+    ExpectSound(m_oDB);
+
+    m_oDB.m_oFixtures.DeleteRow(*m_oDB.m_oFixtures.SelectRow(CFixtures::ID, CValue(aiFixtures[2])));
+    m_oEditor.ForgetMissingFixtures();
+    EXPECT_EQ(Get(rSecond, CTeamSels::FIXTURE_ID), aiFixtures[1]);
+    m_oEditor.DeleteAllFixtures();
+    EXPECT_EQ(m_oDB.m_oFixtures.RowCount(), 0);
+    EXPECT_TRUE(rSecond[CTeamSels::FIXTURE_ID].IsNull());
     ExpectSound(m_oDB);
 }
 }   // namespace

@@ -1,11 +1,12 @@
 // A club file read on a thread of its own while the program starts: handed
 // over when the same file is opened unchanged, refused otherwise.
-#include "app/club/ClubFile.h"
 #include "app/club/ClubPreload.h"
+#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "sash/core/File.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,24 @@ TEST_F(ClubPreloadTest, TheFileReadIsHandedOverOnceByAnyPathToIt)
         EXPECT_EQ(pDB->m_oMembers.RowCount(), 2);
         ExpectSound(*pDB);
         EXPECT_EQ(oPreload.Take(strTaken.c_str()), nullptr);   // once
+    }
+}
+
+// A club of either version is handed over with the version of its file.
+TEST_F(ClubPreloadTest, TheFilesVersionComesWithTheClub)
+{
+    const std::string strOld = m_oDir.File("old.tbk");
+    std::filesystem::copy_file(Version1Path("accents", ".tbk"), strOld);
+    for (const auto& [strPath, nVersion] :
+         {std::pair{strOld, CClubFile::VERSION_1}, std::pair{m_strClub, CClubFile::VERSION}})
+    {
+        SCOPED_TRACE(strPath);
+        CClubPreload oPreload(strPath.c_str());
+        uint16_t nRead = 0;
+        const std::unique_ptr<CTBKDB> pDB = oPreload.Take(strPath.c_str(), &nRead);
+        ASSERT_NE(pDB, nullptr);
+        EXPECT_EQ(nRead, nVersion);
+        ExpectSound(*pDB);
     }
 }
 

@@ -59,8 +59,7 @@ TEST(CsvImportTest, AMessySpreadsheetExportImportsTheRightTexts)
     EXPECT_STREQ((*pTam)[CMembers::STD_PHONE].GetString(), "01234, ext 5");
     EXPECT_TRUE((*pTam)[CMembers::IS_REGISTERED].GetBool());
     EXPECT_EQ((*pTam)[CMembers::USUAL_POSITION].GetInt(), 1);
-    EXPECT_STREQ((*pTam)[CMembers::NOTES].GetString(), "owes \xA3"
-                                                       "5, \"soon\"");
+    EXPECT_STREQ((*pTam)[CMembers::NOTES].GetString(), "owes £5, \"soon\"");
     const CRow* pAnn = FindMember(oDB, "Ann", "Smith");
     ASSERT_NE(pAnn, nullptr);
     EXPECT_FALSE((*pAnn)[CMembers::IS_REGISTERED].GetBool());
@@ -78,8 +77,7 @@ TEST(CsvImportTest, Windows1252FilesKeepTheirPoundSign)
     ASSERT_EQ(oImport.GoodCount(), 1);
     oImport.Apply();
     ASSERT_EQ(oDB.m_oOpponents.RowCount(), 1);
-    EXPECT_STREQ(oDB.m_oOpponents.Row(0)[COpponents::NOTES].GetString(), "\xA3"
-                                                                         "20 pitch fee");
+    EXPECT_STREQ(oDB.m_oOpponents.Row(0)[COpponents::NOTES].GetString(), "£20 pitch fee");
     ExpectSound(oDB);
 }
 
@@ -92,14 +90,15 @@ TEST(CsvImportTest, EachRefusedLineNamesItsLineAndReason)
                                 "Ann,Smith,,,\n"   // 2: already in the club
                                 ",,1st Team,,\n"   // 3: no name
                                 "Bob," +
-                                strLong + ",,,\n" +        // 4: too long
-                                "Cy,Jones,Reserves,,\n"    // 5: unknown team
-                                "Di,Ross,,Sunbathing,\n"   // 6: unknown availability
-                                "Ed,Wood,,,perhaps\n"      // 7: not yes or no
-                                "Fay,Ray,,,\n"             // 8: good
-                                "fay,ray,,,\n"             // 9: good, the sheet tells case apart
-                                "Fay,Ray,,,\n"             // 10: twice in the file
-                                "Gus,Zo\xC5\x82ty,,,\n";   // 11: a character 1252 lacks
+                                strLong + ",,,\n" +                  // 4: too long
+                                "Cy,Jones,Reserves,,\n"              // 5: unknown team
+                                "Di,Ross,,Sunbathing,\n"             // 6: unknown availability
+                                "Ed,Wood,,,perhaps\n"                // 7: not yes or no
+                                "Fay,Ray,,,\n"                       // 8: good
+                                "fay,ray,,,\n"                       // 9: good, the sheet tells case apart
+                                "Fay,Ray,,,\n"                       // 10: twice in the file
+                                "Gus,Zo\xC5\x82ty,,,\n" +            // 11: good, a letter of any script
+                                std::string("Hal,Ni\0l,,,\n", 12);   // 12: a NUL
     CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
     ASSERT_TRUE(oImport.Prepare(strFile));
     const std::vector<std::string> vExpected = {
@@ -110,12 +109,43 @@ TEST(CsvImportTest, EachRefusedLineNamesItsLineAndReason)
         "Line 6: \"Sunbathing\" is neither yes, no nor a reason for being unavailable.",
         "Line 7: \"perhaps\" is not yes or no for Senior.",
         "Line 10: a member named \"Fay Ray\" is on line 8 already.",
-        "Line 11: a character the program cannot store (U+0142).",
+        "Line 12: a character the program cannot store (U+0000).",
     };
     EXPECT_EQ(Reasons(oImport), vExpected);
-    EXPECT_EQ(oImport.GoodCount(), 2);
+    EXPECT_EQ(oImport.GoodCount(), 3);
     EXPECT_EQ(oImport.PreviewLine(0), 8);
     EXPECT_EQ(oDB.m_oMembers.RowCount(), 1);   // a prepared import changes nothing
+}
+
+// Names of every script come in as they were typed, in a file of UTF-8; a
+// column's length counts their characters, whatever their bytes.
+TEST(CsvImportTest, NamesOfEveryScriptImportAsTyped)
+{
+    const std::string strSurname25 = "ŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻ";
+    const std::pair<const char*, std::string> aNames[] = {
+        {"Łukasz", "Wiśniewski"},    {"Antonín", "Dvořák"},   {"Emre", "Şahin"}, {"Ștefan", "Popescu"},
+        {"Γιώργος", "Παπαδόπουλος"}, {"Дмитрий", "Кузнецов"}, {"太郎", "山田"},  {"Sam", "⚽😀"},
+        {"Full", strSurname25},
+    };
+    std::string strFile = "Forename,Surname,Notes\n";
+    for (const auto& [pszForename, strSurname] : aNames)
+        strFile += std::string(pszForename) + "," + strSurname + ",Wrote \"" + strSurname + "\" ✓\n";
+    strFile += "Long," + strSurname25 + "Ż,\n";   // 26 characters
+    CTBKDB oDB;
+    CCsvImport oImport(oDB, CCsvImport::Kind::MEMBERS);
+    ASSERT_TRUE(oImport.Prepare(strFile)) << oImport.Error();
+    EXPECT_EQ(Reasons(oImport), (std::vector<std::string>{"Line 11: Surname is longer than its 25 characters."}));
+    ASSERT_EQ(oImport.GoodCount(), static_cast<int>(std::size(aNames)));
+    EXPECT_EQ(oImport.PreviewCells(0)[0], "Łukasz");
+    EXPECT_EQ(oImport.Apply(), static_cast<int>(std::size(aNames)));
+    for (const auto& [pszForename, strSurname] : aNames)
+    {
+        SCOPED_TRACE(strSurname);
+        const CRow* pMember = FindMember(oDB, pszForename, strSurname.c_str());
+        ASSERT_NE(pMember, nullptr);
+        EXPECT_EQ(std::string((*pMember)[CMembers::NOTES].GetString()), "Wrote \"" + strSurname + "\" ✓");
+    }
+    ExpectSound(oDB);
 }
 
 TEST(CsvImportTest, FixtureDatesAreReadInEitherFormAndRefusedOtherwise)

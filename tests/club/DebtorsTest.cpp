@@ -6,6 +6,7 @@
 
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
+#include "sash/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(DebtorsTest, EqualDebtsAreInTheOrderOfTheMembersNames)
     CTBKDB oDB;
     CClubTestData oData(oDB);
     CRow& rTom = oData.AddMember("Tom", "Whitlock");
-    CRow& rSean = oData.AddMember("Se\xE1n", "\xD3 S\xFAilleabh\xE1in");   // Seán Ó Súilleabháin
+    CRow& rSean = oData.AddMember("Seán", "Ó Súilleabháin");
     CRow& rAnn = oData.AddMember("Ann", "Oakes");
     oData.AddItem("Subs", CBalSheet::FROM_LINES, 0, {{&rTom, 500, 0}, {&rSean, 500, 0}, {&rAnn, 500, 0}});
     const CDebtors oDebtors(oDB);
@@ -121,17 +122,39 @@ TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
     CRow& rItem = oData.AddItem("Match v Red Lion", CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}, {&rBob, 1000, 0}});
     rItem[CBalSheet::DATE] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CDate(29, 8, 2026)));
     CDebtorsReport oReport(oDB);
-    EXPECT_STREQ(oReport.Title(), "Who Owes: 2 members owe the club \xA3"
-                                  "15.00");
+    EXPECT_STREQ(oReport.Title(), "Who Owes: 2 members owe the club £15.00");
     CTable& rTable = oReport.Table();
     ASSERT_EQ(rTable.RowCount(), 3);
-    EXPECT_STREQ(CReport::CellText(rTable.Row(0), 0), "Jones, Bob");
-    EXPECT_STREQ(CReport::CellText(rTable.Row(0), 1), "10.00");
-    EXPECT_STREQ(CReport::CellText(rTable.Row(1), 2), "Match v Red Lion (29/08/26): 5.00 of 10.00 paid");
-    EXPECT_STREQ(CReport::CellText(*oReport.TotalRow(), 0), "Total");
-    EXPECT_STREQ(CReport::CellText(*oReport.TotalRow(), 1), "15.00");
+    EXPECT_STREQ(oReport.CellText(rTable.Row(0), 0), "Jones, Bob");
+    EXPECT_STREQ(oReport.CellText(rTable.Row(0), 1), "10.00");
+    EXPECT_STREQ(oReport.CellText(rTable.Row(1), 2), "Match v Red Lion (29/08/26): 5.00 of 10.00 paid");
+    EXPECT_STREQ(oReport.CellText(*oReport.TotalRow(), 0), "Total");
+    EXPECT_STREQ(oReport.CellText(*oReport.TotalRow(), 1), "15.00");
     EXPECT_TRUE(oReport.Numeric(1));
     EXPECT_FALSE(oReport.Numeric(2));
+    ExpectSound(oDB);
+}
+
+// The list of a debtor's items is cut to the report's text length in
+// characters, never in bytes, and never inside a character.
+TEST(DebtorsTest, ItemListsAreCutAtTheirLengthInCharacters)
+{
+    CTBKDB oDB;
+    CClubTestData oData(oDB);
+    CRow& rAnn = oData.AddMember("Ann", "Łódź");
+    std::string strName;
+    for (int n = 0; n < 40; ++n)
+        strName += "Ł";   // 40 characters, 80 bytes
+    for (int n = 0; n < 12; ++n)
+        oData.AddItem(strName.c_str(), CBalSheet::FROM_LINES, 0, {{&rAnn, 1000, 500}});
+    CDebtorsReport oReport(oDB);
+    ASSERT_EQ(oReport.Table().RowCount(), 2);   // the debtor and the total
+    const std::string strItems = oReport.CellText(oReport.Table().Row(0), 2).c_str();
+    const int nChars = CUtf8::Length(strItems);
+    ASSERT_GT(nChars, 0) << "whole characters only";
+    EXPECT_LE(nChars, CReport::TEXT_LENGTH);
+    EXPECT_GT(nChars, CReport::TEXT_LENGTH - 80) << "as many items as the characters allow";
+    EXPECT_EQ(strItems.substr(strItems.size() - 5), "; ...");
     ExpectSound(oDB);
 }
 

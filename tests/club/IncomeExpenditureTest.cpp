@@ -110,7 +110,7 @@ TEST_F(IncomeExpenditureTest, ReportReadsTopToBottom)
     {
         std::string strRow;
         for (int i = 0; i < oReport.ColumnCount(); ++i)
-            strRow += (i > 0 ? "|" : "") + std::string(CReport::CellText(oReport.Table().Row(n), i));
+            strRow += (i > 0 ? "|" : "") + std::string(oReport.CellText(oReport.Table().Row(n), i));
         vRows.push_back(strRow);
     }
     EXPECT_EQ(vRows, (Lines{

@@ -339,8 +339,7 @@ TEST_F(ListSheetTest, AFullMembersExportImportsIntoAnEmptyClubWhole)
     rOdd[CMembers::POSTAL_ADDR] = "'=1\r\n2, \"The\" Lane";
     rOdd[CMembers::IS_AVAILABLE] = false;
     rOdd[CMembers::UNAVAIL_REASON] = 1;
-    rOdd[CMembers::NOTES] = "\xA3"
-                            "5 owed;\r\n@later";
+    rOdd[CMembers::NOTES] = "£5 owed;\r\n@later";
     CRow& rAway = CClubTestData(m_oDB).AddMember("Al", "Way");
     rAway[CMembers::IS_AVAILABLE] = false;
     rAway[CMembers::UNAVAIL_REASON] = 0;

@@ -15,6 +15,10 @@ TEST(MailToTest, OneRecipientInTheAddressSeveralInBcc)
         EXPECT_TRUE(oThree.Add(psz, "someone"));
     EXPECT_EQ(oThree.Count(), 3);   // the same address once
     EXPECT_EQ(oThree.Url(), "mailto:?bcc=ann%40club.org,bob.jones%40mail.example,cy%2Bsquad%40x.org");
+    // The same addresses for a mail program's address line, as they stand.
+    EXPECT_EQ(oThree.AddressLine(), "ann@club.org, bob.jones@mail.example, cy+squad@x.org");
+    EXPECT_EQ(oOne.AddressLine(), "ann@club.org");
+    EXPECT_EQ(CMailTo().AddressLine(), "");
 }
 
 TEST(MailToTest, NothingOutsideTheStoredAddressesReachesTheUrl)
@@ -52,7 +56,7 @@ TEST(MailToTest, TextsThatAreNoAddressAreRefusedWithTheirReason)
         {"a@b\r\nBcc: x@y", "it holds a control character"},
         {"a\x7F@b.org", "it holds a control character"},
         {"ann@club.org", ""},
-        {"o'neil+\xE9t\xE9@club.org", ""},
+        {"o'neil+été@club.org", ""},
     };
     for (const auto& c : aCases)
     {
@@ -96,7 +100,7 @@ TEST(MailToTest, SubjectAndTextAreEncodedAsUtf8)
 {
     CMailTo oOne;
     oOne.Add("ann@club.org", "Ann Able");
-    oOne.Message("Owed to Hartley & Co", "Total: \xA3" "5.00\nPaid?\r\nbcc=x@y.org&cc=z");
+    oOne.Message("Owed to Hartley & Co", "Total: £5.00\nPaid?\r\nbcc=x@y.org&cc=z");
     EXPECT_EQ(oOne.Url(), "mailto:ann%40club.org?subject=Owed%20to%20Hartley%20%26%20Co"
                           "&body=Total%3A%20%C2%A35.00%0D%0APaid%3F%0D%0Abcc%3Dx%40y.org%26cc%3Dz");
 

@@ -41,7 +41,7 @@ TEST(MemberStatementTest, ItemsByDateAndTheTextForEachBalance)
                                      "Here is your statement of subscriptions with the club on 15/09/2024.\n\n"
                                      "Subs (01/08/2024): fee 10.00, paid 0.00, owed 10.00\n"
                                      "Kit (03/09/2024): fee 20.00, paid 25.00, in credit 5.00\n\n"
-                                     "Total owed: \xA3" "5.00\n\nPlease pay the treasurer when you can.\n\n"
+                                     "Total owed: £5.00\n\nPlease pay the treasurer when you can.\n\n"
                                      "the club\n");
     // No forename: the name as it stands; paid in full.
     EXPECT_NE(CMemberStatement(oDB, rBob).MailText(oToday).find("Dear Jones,\n"), std::string::npos);
@@ -51,10 +51,10 @@ TEST(MemberStatementTest, ItemsByDateAndTheTextForEachBalance)
 
     oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Early FC";
     const CMemberStatementReport oReport(oDB, rAnn);
-    EXPECT_STREQ(oReport.Title(), "Statement for Ann Smith: owes \xA3" "5.00");
+    EXPECT_STREQ(oReport.Title(), "Statement for Ann Smith: owes £5.00");
     ASSERT_EQ(oReport.Table().RowCount(), 3);
-    EXPECT_STREQ(CReport::CellText(oReport.Table().Row(1), 4), "5.00");
-    EXPECT_STREQ(CReport::CellText(*oReport.TotalRow(), 4), "-5.00");
+    EXPECT_STREQ(oReport.CellText(oReport.Table().Row(1), 4), "5.00");
+    EXPECT_STREQ(oReport.CellText(*oReport.TotalRow(), 4), "-5.00");
     EXPECT_EQ(CMemberStatement::Subject(oDB), "Subscriptions owed to Early FC");
     ExpectSound(oDB);
 }

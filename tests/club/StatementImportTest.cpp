@@ -63,10 +63,10 @@ TEST(StatementImportTest, SignedAmountsAgainstTheAccount)
                          "2025-09-03,PITCH HIRE,100234,-45.00,455.00\r\n"
                          "2025-09-05,Subs J Smith,,25.00,480.00\r\n"
                          "2025-09-05,Subs J Smith,,25.00,505.00\r\n"
-                         "2025-09-06,Kit,FP123,\"\xC2\xA3-1,250.00\",-745.00\r\n"
+                         "2025-09-06,Kit,FP123,\"£-1,250.00\",-745.00\r\n"
                          "2025-09-07,Donation,,,\r\n"
                          "2025-09-08,Raffle,,abc,\r\n"
-                         "2025-09-10,Sponsor,,\"\xA3" "1,250.00\",505.00\r\n";
+                         "2025-09-10,Sponsor,,\"£1,250.00\",505.00\r\n";
     CStatementImport oImport;
     ASSERT_TRUE(oImport.Prepare(pszCsv, vAccount)) << oImport.Error();
     EXPECT_EQ(Kept(oImport), (Texts{"4:05/09/2025 Subs J Smith  2500", "5:06/09/2025 Kit FP123 -125000",
@@ -86,8 +86,8 @@ TEST(StatementImportTest, SignedAmountsAgainstTheAccount)
     EXPECT_EQ(oImport.ClearedBalance(), 50500);
     EXPECT_EQ(oImport.Difference(), std::optional<int64_t>(0));
     EXPECT_EQ(oImport.Summary(), "3 lines to add, 2 already in the account, 2 refused.");
-    EXPECT_EQ(oImport.BalanceText(), "The statement's closing balance is \xA3" "505.00; the account's cleared balance "
-                                     "after the import is \xA3" "505.00: they agree.");
+    EXPECT_EQ(oImport.BalanceText(), "The statement's closing balance is £505.00; the account's cleared balance "
+                                     "after the import is £505.00: they agree.");
 }
 
 // Paid in and paid out (a minus or not), day/month/year, newest first with
@@ -99,8 +99,8 @@ TEST(StatementImportTest, PaidInAndOutNewestFirstBelowATitle)
     const char* pszCsv = "Hartley Bank plc,Statement\r\n"
                          "Account,12345678\r\n"
                          "\r\n"
-                         "Transaction Date;Details;Paid in (\xC2\xA3);Paid out (\xC2\xA3);Balance (\xC2\xA3)\r\n"
-                         "12/09/2025;Kit;;-120.00;\xC2\xA3" "40.00\r\n"
+                         "Transaction Date;Details;Paid in (£);Paid out (£);Balance (£)\r\n"
+                         "12/09/2025;Kit;;-120.00;£40.00\r\n"
                          "4/9/25;Match fees;60.00;;160.00\r\n"
                          "03.09.2025;Refs;;10,00;100.00\r\n"
                          "02-Sep-2025;Subs;100.00;;110.00\r\n";
@@ -118,8 +118,8 @@ TEST(StatementImportTest, PaidInAndOutNewestFirstBelowATitle)
     EXPECT_EQ(oImport.ClosingBalance(), std::optional<int64_t>(4000));
     EXPECT_EQ(oImport.ClearedBalance(), 14000);
     EXPECT_EQ(oImport.Difference(), std::optional<int64_t>(-10000));
-    EXPECT_EQ(oImport.BalanceText(), "The statement's closing balance is \xA3" "40.00; the account's cleared balance "
-                                     "after the import is \xA3" "140.00: a difference of \xA3-100.00.");
+    EXPECT_EQ(oImport.BalanceText(), "The statement's closing balance is £40.00; the account's cleared balance "
+                                     "after the import is £140.00: a difference of £-100.00.");
 }
 
 // Two like lines in one statement are both kept when the account has none
@@ -136,7 +136,7 @@ TEST(StatementImportTest, EachAccountLineMatchesOneStatementLine)
     EXPECT_EQ(oImport.Kept().size(), 3u);
     EXPECT_FALSE(oImport.ClosingBalance().has_value());
     EXPECT_EQ(oImport.BalanceText(), "The file has no balance column: the account's cleared balance after the import "
-                                     "is \xA3" "75.00.");
+                                     "is £75.00.");
 
     ASSERT_TRUE(oImport.Prepare(pszCsv, {AccountLine(CDate(5, 9, 2025), " subs ", 2500, true)}));
     EXPECT_EQ(oImport.Kept().size(), 2u);
@@ -150,7 +150,7 @@ TEST(StatementImportTest, EachAccountLineMatchesOneStatementLine)
 }
 
 // Lines refused one by one: no date, a day that is none, a text too long,
-// both amounts, a character the program cannot store.
+// both amounts, a character the program cannot store (a NUL).
 TEST(StatementImportTest, BadLinesAreRefusedWithTheirReasons)
 {
     const std::string strLong(101, 'x');
@@ -161,8 +161,8 @@ TEST(StatementImportTest, BadLinesAreRefusedWithTheirReasons)
                                "01/09/2025," + strLong + ",,1,\n"
                                "01/09/2025,Long ref,1234567890123456789012345678901,1,\n"
                                "01/09/2025,Both,,5.00,5.00\n"
-                               "01/09/2025,\xC5\x81ukasz,,5.00,\n"
-                               "01/09/2025,Good,,,0.50\n";
+                               "01/09/2025,N" + std::string(1, '\0') + "L,,5.00,\n"
+                               "01/09/2025,Łukasz Wiśniewski,,,0.50\n";
     CStatementImport oImport;
     ASSERT_TRUE(oImport.Prepare(strCsv, {}));
     EXPECT_EQ(Refused(oImport),
@@ -172,8 +172,9 @@ TEST(StatementImportTest, BadLinesAreRefusedWithTheirReasons)
                      "Line 5: the description is longer than its 100 characters.",
                      "Line 6: the reference is longer than its 30 characters.",
                      "Line 7: it has both an amount paid in and an amount paid out.",
-                     "Line 8: a character the program cannot store (U+0141)."}));
-    EXPECT_EQ(Kept(oImport), (Texts{"9:01/09/2025 Good  -50"}));
+                     "Line 8: a character the program cannot store (U+0000)."}));
+    // A name of any script is kept as written.
+    EXPECT_EQ(Kept(oImport), (Texts{"9:01/09/2025 Łukasz Wiśniewski  -50"}));
 }
 
 // A file that is not a statement at all says why, and nothing is prepared.

@@ -19,7 +19,7 @@ std::vector<std::vector<std::string>> Cells(CStatsReport& rReport)
         std::vector<std::string> vRow;
         for (int n = 0; n < static_cast<int>(rReport.Titles().size()); ++n)
             vRow.push_back(n < rReport.TextColumns() ? rTable.Row(nRow)[n].GetString()
-                                                     : CReport::CellText(rTable.Row(nRow), n).c_str());
+                                                     : rReport.CellText(rTable.Row(nRow), n).c_str());
         v.push_back(vRow);
     }
     return v;
@@ -44,11 +44,13 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
     const std::vector<std::string> vTitles(oReport.Titles().begin(), oReport.Titles().end());
     EXPECT_EQ(vTitles, (std::vector<std::string>{"Name", "Played", "Trained", "Goals", "Own Goals", "Bookings",
                                                  "Dismisals", "Substitutions", "Man o/t Match"}));
+    // Played holds counts, shown as counts; Goals has a half, so all its
+    // values show their decimals.
     const std::vector<std::vector<std::string>> vExpected = {
-        {"Adams, Zoe", "1.00", "", "1.50", "", "", "", "", ""},
+        {"Adams, Zoe", "1", "", "1.50", "", "", "", "", ""},
         {"Brown, Al", "", "", "", "", "", "", "", ""},
         {"Young, Bob", "", "", "3.00", "", "", "", "", ""},
-        {"Total", "1.00", "", "4.50", "", "", "", "", ""},
+        {"Total", "1", "", "4.50", "", "", "", "", ""},
     };
     EXPECT_EQ(Cells(oReport), vExpected);
     EXPECT_EQ(oReport.TotalRow(), &oReport.Table().Row(3));
@@ -67,16 +69,16 @@ TEST(StatsReportTest, OwnersAreInTheOrderPeopleReadTheirNames)
     CTBKDB oDB;
     CClubTestData oData(oDB);
     oData.AddMember("Tom", "Whitlock");
-    oData.AddMember("Se\xE1n", "\xD3 S\xFAilleabh\xE1in");   // Seán Ó Súilleabháin
+    oData.AddMember("Seán", "Ó Súilleabháin");
     oData.AddMember("Ann", "Oakes");
-    oData.AddMember("\xC9mile", "Evans");   // Émile
+    oData.AddMember("Émile", "Evans");
     oData.AddMember("Emma", "evans");
     CStatsReport oReport(oDB, CStatsReport::Kind::MEMBERS);
     std::vector<std::string> vNames;
     for (const std::vector<std::string>& rRow : Cells(oReport))
         vNames.push_back(rRow[0]);
-    EXPECT_EQ(vNames, (std::vector<std::string>{"Evans, \xC9mile", "evans, Emma", "\xD3 S\xFAilleabh\xE1in, Se\xE1n",
-                                                "Oakes, Ann", "Whitlock, Tom", "Total"}));
+    EXPECT_EQ(vNames, (std::vector<std::string>{"Evans, Émile", "evans, Emma", "Ó Súilleabháin, Seán", "Oakes, Ann",
+                                                "Whitlock, Tom", "Total"}));
     ExpectSound(oDB);
 }
 
@@ -95,19 +97,20 @@ TEST(StatsReportTest, FixturesShowDateMatchAndResult)
     ASSERT_EQ(vCells.size(), 2u);
     EXPECT_EQ(vCells[0][1], "Us v Red Lion");
     EXPECT_EQ(vCells[0][2], "2-1");
-    EXPECT_EQ(vCells[0][3], "2.00");   // Goals For
+    EXPECT_EQ(vCells[0][3], "2");      // Goals For, a count
     EXPECT_EQ(vCells[0][4], "");       // Goals Against
     EXPECT_EQ(vCells[1][0], "Total");
 }
 
-TEST(StatsReportTest, WithoutTypesTheTitleSaysSoAndOnlyNamesShow)
+TEST(StatsReportTest, WithoutTypesTheNoticeSaysHowToDefineThemAndOnlyNamesShow)
 {
     CTBKDB oDB;
     auto pRow = oDB.m_oReferees.CreateRow();
     (*pRow)[CReferees::SURNAME] = "Grey";
     oDB.m_oReferees.InsertRow(std::move(pRow), true);
     CStatsReport oReport(oDB, CStatsReport::Kind::REFEREES);
-    EXPECT_STREQ(oReport.Title(), "Referee Statistics: no referee statistic types are defined");
+    EXPECT_STREQ(oReport.Title(), "Referee Statistics");
+    EXPECT_STREQ(oReport.Notice(), "No statistic types are defined for referees: add them with Statistic Types...");
     EXPECT_EQ(oReport.Titles().size(), 1u);
     EXPECT_EQ(Cells(oReport), (std::vector<std::vector<std::string>>{{"Grey"}, {"Total"}}));
 }

@@ -34,8 +34,8 @@ const CTableCase s_aTables[] = {
     {"ExpenseTypes", 3, {"Pitch Hire", "Referees Fee", "Clean Kit"}},
     {"Expenses", 3, {}},
     {"Accounts", 5, {"TOTAL"}},
-    {"AcctTrans", 1, {}},
-    {"TeamSels", 20, {}},
+    {"AcctTrans", 8, {}},
+    {"TeamSels", 22, {}},
     {"Opponents", 12, {}},
     {"Referees", 8, {}},
     {"MemStatTypes",
@@ -133,6 +133,8 @@ const CForeignKeyCase s_aForeignKeys[] = {
     {"TeamSels", "Player11", "Members", true},
     {"TeamSels", "Subs1", "Members", true},
     {"TeamSels", "Subs5", "Members", true},
+    {"TeamSels", "FixtureID", "Fixtures", true},
+    {"AcctTrans", "AccountID", "Accounts", false},
     {"MemStats", "TypeID", "MemStatTypes", false},
     {"FixStats", "TypeID", "FixStatTypes", false},
     {"OppStats", "TypeID", "OppStatTypes", false},
@@ -189,12 +191,55 @@ TEST(TBKDBTest, TeamSheetPlacesStartEmptyAndCanBeEmptiedAgain)
         EXPECT_TRUE((*pSheet)[nPlace].IsNull()) << nPlace;
     EXPECT_STREQ(oDB.m_oTeamSels.Column(CTeamSels::SUBS5).Name(), "Subs5");
     EXPECT_STREQ(oDB.m_oTeamSels.Column(CTeamSels::NOTES).Name(), "Notes");
+    EXPECT_EQ((*pSheet)[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_442);
+    EXPECT_TRUE((*pSheet)[CTeamSels::FIXTURE_ID].IsNull());
 
     CRow& oSheet = *oDB.m_oTeamSels.InsertRow(std::move(pSheet), true);
     oSheet[CTeamSels::PLAYER11] = oMember[CMembers::ID].GetInt();
     EXPECT_EQ(oSheet[CTeamSels::PLAYER11].GetInt(), 1);
     oSheet[CTeamSels::PLAYER11] = null;
     EXPECT_TRUE(oSheet[CTeamSels::PLAYER11].IsNull());
+}
+
+// The columns version 2 added, as the ledger and the team sheet read them:
+// types, lengths in characters; and what a new transaction holds.
+TEST(TBKDBTest, NewColumnsHoldTheirTypesAndATransactionStartsTodayNotCleared)
+{
+    CTBKDB oDB;
+    const struct
+    {
+        const CTable& rTable;
+        int nColumn;
+        const char* pszName;
+        QRColType eType;
+        int nLength;
+        bool bNullable;
+    } aColumns[] = {
+        {oDB.m_oAcctTrans, CAcctTrans::ID, "ID", QRCT_IDENTITY, 0, false},
+        {oDB.m_oAcctTrans, CAcctTrans::ACCOUNT_ID, "AccountID", QRCT_INT, 0, false},
+        {oDB.m_oAcctTrans, CAcctTrans::DATE, "Date", QRCT_DATETIME, 0, false},
+        {oDB.m_oAcctTrans, CAcctTrans::DESCRIPTION, "Description", QRCT_FXDSTR, 100, false},
+        {oDB.m_oAcctTrans, CAcctTrans::REFERENCE, "Reference", QRCT_FXDSTR, 30, false},
+        {oDB.m_oAcctTrans, CAcctTrans::AMOUNT, "Amount", QRCT_INT, 0, false},
+        {oDB.m_oAcctTrans, CAcctTrans::CLEARED, "Cleared", QRCT_BOOL, 0, false},
+        {oDB.m_oAcctTrans, CAcctTrans::NOTES, "Notes", QRCT_VARSTR, 512, false},
+        {oDB.m_oTeamSels, CTeamSels::FORMATION, "Formation", QRCT_INT, 0, false},
+        {oDB.m_oTeamSels, CTeamSels::FIXTURE_ID, "FixtureID", QRCT_INT, 0, true},
+    };
+    for (const auto& c : aColumns)
+    {
+        SCOPED_TRACE(c.pszName);
+        const CColumn& rColumn = c.rTable.Column(c.nColumn);
+        EXPECT_STREQ(rColumn.Name(), c.pszName);
+        EXPECT_EQ(rColumn.ColType(), c.eType);
+        EXPECT_EQ(rColumn.Length(), c.nLength);
+        EXPECT_EQ(rColumn.Nullable(), c.bNullable);
+    }
+    const auto pLine = oDB.m_oAcctTrans.CreateRow();
+    EXPECT_EQ((*pLine)[CAcctTrans::DATE].GetTimeT(), CLocalCalendar::ToTimeValue(CDate::Today()));
+    EXPECT_FALSE((*pLine)[CAcctTrans::CLEARED].GetBool());
+    EXPECT_EQ((*pLine)[CAcctTrans::AMOUNT].GetInt(), 0);
+    EXPECT_STREQ((*pLine)[CAcctTrans::NOTES].GetString(), "");
 }
 
 TEST(TBKDBTest, FirstRowsAddedGetTheNextIdentities)

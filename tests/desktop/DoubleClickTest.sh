@@ -52,7 +52,7 @@ desktop update-mime-database "$usr/share/mime"
 desktop update-desktop-database "$usr/share/applications"
 
 # folder|the folder as the program shows it
-for case in "Zoë Club|Zoë Club" "日本|??"; do
+for case in "Zoë Club|Zoë Club" "日本|日本"; do
   folder=${case%|*}
   shown=${case#*|}
   echo "== $folder"

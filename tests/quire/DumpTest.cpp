@@ -43,6 +43,21 @@ TEST(TableDumpTest, CellsAreCutOrPaddedToTheColumnWidths)
     ExpectSound(oTotals);
 }
 
+// Widths count characters: a name of letters of two, three and four bytes is
+// cut after its twentieth character and a short one padded to twenty.
+TEST(TableDumpTest, WidthsCountCharactersOfEveryScript)
+{
+    CQRDB oDB;
+    CTotals oTotals(oDB);
+    oTotals.Add("Łukasz Wiśniewski, Dvořák", false, "Ω");
+    oTotals.Add("日本語のチーム名はとても長いですね本当に", false, "😀 goal");
+    EXPECT_EQ(DumpOf(oTotals),
+              TotalsHeading() + Line({"1         ", "Łukasz Wiśniewski, D", "N    ", "Ω                   "}) +
+                  Line({"2         ", "日本語のチーム名はとても長いですね本当に", "N    ", "😀 goal              "}) +
+                  "\r\n");
+    ExpectSound(oTotals);
+}
+
 TEST(TableDumpTest, NullIntShowsTheWholeMarker)
 {
     CQRDB oDB;

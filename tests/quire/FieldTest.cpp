@@ -147,13 +147,10 @@ TEST_F(FieldTest, DebugTextFollowsTheStorageType)
         {"control char", CKinds::INITIAL, [](CField& f) { f = '\t'; }, "."},
         {"line feed in text", CKinds::NOTES, [](CField& f) { f = "a\nb"; }, "a.b"},
         {"tab and return", CKinds::NOTES, [](CField& f) { f = "\tx\r\n"; }, ".x.."},
-        {"pound sign kept", CKinds::NOTES,
-         [](CField& f) {
-             f = "\xA3"
-                 "5";
-         },
-         "\xA3"
-         "5"},
+        {"pound sign kept", CKinds::NOTES, [](CField& f) { f = "£5"; }, "£5"},
+        {"letters of every script kept", CKinds::NOTES, [](CField& f) { f = "Ł Ω 日 😀"; }, "Ł Ω 日 😀"},
+        {"C1 control as one dot", CKinds::NOTES, [](CField& f) { f = "a\u0085b"; }, "a.b"},
+        {"delete as a dot", CKinds::NOTES, [](CField& f) { f = "a\x7F"; }, "a."},
         {"bool false", CKinds::PAID, [](CField& f) { f = false; }, "N"},
         {"bool true", CKinds::PAID, [](CField& f) { f = true; }, "Y"},
         {"date is a time_t", CKinds::PLAYED, [](CField& f) { f = LocalTime(2003, 3, 5); }, "05/03/03 00:00:00"},
@@ -215,9 +212,14 @@ TEST_F(FieldTest, CompareOrdersEachStorageType)
         {"capitals taken as small letters", CKinds::NOTES, [](CField& f) { f = "A"; }, CValue("_"), 1},
         {"small before capital later", CKinds::NOTES, [](CField& f) { f = "a"; }, CValue("B"), -1},
         {"prefix first", CKinds::NOTES, [](CField& f) { f = "Goal"; }, CValue("goals"), -1},
-        {"text unsigned bytes", CKinds::NOTES, [](CField& f) { f = "\xA3"; }, CValue("z"), 1},
+        {"text unsigned bytes", CKinds::NOTES, [](CField& f) { f = "£"; }, CValue("z"), 1},
+        {"case beyond ASCII", CKinds::NOTES, [](CField& f) { f = "ŁUKASZ WIŚNIEWSKI"; }, CValue("łukasz wiśniewski"),
+         0},
+        {"Greek case", CKinds::NOTES, [](CField& f) { f = "ΓΙΏΡΓΟΣ"; }, CValue("γιώργος"), 0},
+        {"accents kept", CKinds::NOTES, [](CField& f) { f = "Evans"; }, CValue("évans"), -1},
+        {"case-sensitive beyond ASCII", CKinds::EXACT, [](CField& f) { f = "Ł"; }, CValue("ł"), -1},
         {"case-sensitive capital first", CKinds::EXACT, [](CField& f) { f = "ABC"; }, CValue("abc"), -1},
-        {"case-sensitive unsigned", CKinds::EXACT, [](CField& f) { f = "\xA3"; }, CValue("z"), 1},
+        {"case-sensitive unsigned", CKinds::EXACT, [](CField& f) { f = "£"; }, CValue("z"), 1},
     };
     for (const auto& c : aCases)
     {
@@ -399,7 +401,7 @@ TEST_F(FieldTest, TextLongerThanTheColumnIsRefused)
     Free(CKinds::PAID) = true;
     CReportCapture oCapture;
     Free(CKinds::CODE) = "ABCDEFGH";
-    EXPECT_TRUE(oCapture.Failed("m_oColumn.Length() >= (int)strlen(sValue)"));
+    EXPECT_TRUE(oCapture.Failed("m_oColumn.Length() >= nChars"));
     EXPECT_STREQ(Free(CKinds::CODE).GetString(), "AB");
     EXPECT_TRUE(Free(CKinds::PAID).GetBool());
 
@@ -407,6 +409,84 @@ TEST_F(FieldTest, TextLongerThanTheColumnIsRefused)
     Free(CKinds::NOTES) = "twenty-one characters";
     EXPECT_STREQ(Free(CKinds::NOTES).GetString(), "kept");
     EXPECT_EQ(oCapture.Count(), 2);
+}
+
+// A column's length counts characters, whatever their bytes: a fixed text of
+// 3 holds three letters of any script, and a fourth is one too many.
+TEST_F(FieldTest, LengthCountsCharactersNotBytes)
+{
+    SKIP_WITHOUT_CHECKS();
+    const struct
+    {
+        const char* pszName;
+        int nColumn;
+        const char* pszText;
+        bool bFits;
+    } aCases[] = {
+        {"three letters of two bytes", CKinds::CODE, "Łód", true},
+        {"three of three bytes", CKinds::CODE, "日本語", true},
+        {"three of four bytes", CKinds::CODE, "😀🎉⚽", true},
+        {"four letters of two bytes", CKinds::CODE, "Łódź", false},
+        {"twenty emoji in a text of 20", CKinds::NOTES, "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", true},
+        {"twenty-one Greek letters", CKinds::NOTES, "αβγδεζηθικλμνξοπρστυφ", false},
+        {"ten Cyrillic letters, unique", CKinds::NAME, "Щербаковаа", true},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        Free(c.nColumn) = "x";
+        CReportCapture oCapture;
+        Free(c.nColumn) = c.pszText;
+        EXPECT_STREQ(Free(c.nColumn).GetString(), c.bFits ? c.pszText : "x");
+        EXPECT_EQ(oCapture.Failed("m_oColumn.Length() >= nChars"), !c.bFits);
+    }
+}
+
+TEST_F(FieldTest, TextThatIsNotUtf8IsRefused)
+{
+    SKIP_WITHOUT_CHECKS();
+    Free(CKinds::NOTES) = "kept";
+    Free(CKinds::CODE) = "ok";
+    const char* const apszBad[] = {"\xA3", "caf\xE9", "\xC3", "\xED\xA0\x80", "\xC0\xAF"};
+    for (const char* pszBad : apszBad)
+    {
+        SCOPED_TRACE(pszBad);
+        CReportCapture oCapture;
+        Free(CKinds::NOTES) = pszBad;
+        Free(CKinds::CODE) = pszBad;
+        EXPECT_EQ(oCapture.Count(), 2);
+        EXPECT_TRUE(oCapture.Failed("nChars >= 0"));
+        EXPECT_STREQ(Free(CKinds::NOTES).GetString(), "kept");
+        EXPECT_STREQ(Free(CKinds::CODE).GetString(), "ok");
+    }
+}
+
+// A fixed text whose bytes outgrow its slot moves to a block of its own and
+// back again, and every way in keeps it exact: from its own text, into a
+// table, compared and found by its index.
+TEST_F(FieldTest, FixedTextLongerThanItsSlotInBytesIsKeptWhole)
+{
+    CField& rCode = InTable(CKinds::CODE);
+    rCode = "Łód";   // 5 bytes and a NUL: more than the slot's 4
+    EXPECT_STREQ(rCode.GetString(), "Łód");
+    EXPECT_EQ(rCode.Compare(CValue("Łód")), 0);
+    rCode = rCode.GetString() + 2;   // a part of its own block: "ód"
+    EXPECT_STREQ(rCode.GetString(), "ód");
+    rCode = "日本語";
+    EXPECT_STREQ(rCode.GetString(), "日本語");
+    rCode = "abc";   // back into the slot
+    EXPECT_STREQ(rCode.GetString(), "abc");
+    rCode = "Łód";
+    EXPECT_TRUE(rCode == CValue("Łód"));
+
+    CField& rName = Free(CKinds::NAME);
+    rName = "Wiśniewski";   // 10 characters, 11 bytes: fits the 12 of the slot
+    EXPECT_STREQ(rName.GetString(), "Wiśniewski");
+    rName = "Żółćęśąźńł";   // 10 characters, 20 bytes
+    EXPECT_STREQ(rName.GetString(), "Żółćęśąźńł");
+    CRow& rRow = *m_oKinds.InsertRow(std::move(m_pFree), true);
+    EXPECT_EQ(m_oKinds.SelectRow(CKinds::NAME, CValue("Żółćęśąźńł")), &rRow);
+    EXPECT_STREQ(rRow[CKinds::NAME].GetString(), "Żółćęśąźńł");
 }
 
 TEST_F(FieldTest, SetterChecksComeInOrder)
@@ -425,7 +505,7 @@ TEST_F(FieldTest, SetterChecksComeInOrder)
          "m_oColumn.StgType() == QRST_DOUBLE"},
         {"type of text", [](CField& f) { f = "x"; }, CKinds::NUMBER, true, "m_oColumn.StgType() == QRST_STRING"},
         {"length before index", [](CField& f) { f = "far too long a name"; }, CKinds::NAME, true,
-         "m_oColumn.Length() >= (int)strlen(sValue)"},
+         "m_oColumn.Length() >= nChars"},
         {"read-only before index", [](CField& f) { f = 5; }, CKinds::ID, true,
          "!(m_oRow.InTable() && m_oColumn.ReadOnly())"},
         {"read-only", [](CField& f) { f = 5; }, CKinds::FIXED, true, "!(m_oRow.InTable() && m_oColumn.ReadOnly())"},
@@ -542,7 +622,7 @@ TEST_F(FieldTest, CopyKeepsTheTargetChecks)
     (*pSource)[CKinds::NOTES] = "far too long for ten";
     CReportCapture oCapture;
     Free(CKinds::EXACT) = (*pSource)[CKinds::NOTES];
-    EXPECT_EQ(oCapture.Expressions(), "m_oColumn.Length() >= (int)strlen(sValue)");
+    EXPECT_EQ(oCapture.Expressions(), "m_oColumn.Length() >= nChars");
     EXPECT_STREQ(Free(CKinds::EXACT).GetString(), "");
 }
 

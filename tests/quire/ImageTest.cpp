@@ -4,8 +4,11 @@
 #include "support/TempDir.h"
 
 #include "quire/TimeStamp.h"
+#include "sash/core/CodePage.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStreamException.h"
+#include "sash/core/Utf8.h"
+#include "support/Repeated.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,33 @@ TEST(TableImageTest, PaddingIsWrittenAsHeldAndIgnoredWhenRead)
     ExpectSound(oCopy);
 }
 
+// A fixed text of 50 characters takes a slot of 52 bytes; fifty letters of
+// two bytes do not fit, so the slot says so and the text follows the data
+// block, before the variable text of the column after it.
+TEST(TableImageTest, FixedTextLongerThanItsSlotFollowsTheDataBlock)
+{
+    CQRDB oDB;
+    CTotals oTotals(oDB);
+    std::string strName;
+    for (int i = 0; i < 50; ++i)
+        strName += "é";
+    oTotals.Add(strName.c_str(), true, "Ω");
+    const std::string strRow = std::string(4, '\0') + Int32(1) + "\xFF" + std::string(51, '\0') +
+                               std::string("\x01\0\0\0", 4) + Int32(100) + strName + std::string(1, '\0') + Int32(2) +
+                               "Ω" + std::string(1, '\0');
+    EXPECT_EQ(ImageOf(oTotals), Int32(4) + Int32(1) + strRow + Int32(1));
+
+    CQRDB oCopyDB;
+    CTotals oCopy(oCopyDB);
+    ReadImage(oCopy, ImageOf(oTotals));
+    EXPECT_EQ(RowTexts(oCopy), RowTexts(oTotals));
+    oCopy.Row(0)[CTotals::NAME] = "TOTAL";   // back into its slot
+    const std::string strShort = std::string(4, '\0') + Int32(1) + "TOTAL" + std::string(47, '\0') +
+                                 std::string("\x01\0\0\0", 4) + Int32(2) + "Ω" + std::string(1, '\0');
+    EXPECT_EQ(ImageOf(oCopy), Int32(4) + Int32(1) + strShort + Int32(1));
+    ExpectSound(oCopy);
+}
+
 // ---- Round trips -----------------------------------------------------------
 
 // A free row of every column kind, filled from a seed.
@@ -147,8 +177,9 @@ std::unique_ptr<CRow> KindsRow(CKinds& rKinds, int nSeed, const char* pszName)
     oRow[CKinds::NUMBER] = 40 + nSeed;
     oRow[CKinds::AMOUNT] = 1.25 * nSeed;
     oRow[CKinds::INITIAL] = static_cast<char>('a' + nSeed);
-    oRow[CKinds::CODE] = nSeed % 2 ? "ABC" : "Z";
-    oRow[CKinds::NOTES] = nSeed % 2 ? "twenty characters!!!" : "";
+    // An even row's code is longer than its slot in bytes, and follows the data block.
+    oRow[CKinds::CODE] = nSeed % 2 ? "ABC" : "Łód";
+    oRow[CKinds::NOTES] = nSeed % 2 ? "twenty characters!!!" : "Şahin, Ștefan 😀";
     oRow[CKinds::PAID] = nSeed % 2 == 1;
     oRow[CKinds::KICKOFF] = static_cast<time_t>(1053183600 + 3600 * nSeed);
     oRow[CKinds::PLAYED] = static_cast<time_t>(1053129600 + 86400 * nSeed);
@@ -427,6 +458,10 @@ std::string FileMessage(int nCode)
                                                : "An error occured reading from:\n\n";
 }
 
+// A name of 32 characters, 60 bytes: too long for its slot of 52 bytes, so
+// its text follows the second row's data block.
+const char BOB[] = "ŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁŁ Bob";
+
 // Two tables written one after the other, and a second database of the same
 // tables holding other rows, to read damaged images into.
 class DamagedImageTest : public testing::Test
@@ -437,7 +472,7 @@ protected:
         m_oSourceDB.AddTable(m_oFirst);
         m_oSourceDB.AddTable(m_oSecond);
         m_oFirst.Add("Ann", true, "paid in full");
-        m_oFirst.Add("Bob", false, "");
+        m_oFirst.Add(BOB, false, "");
         m_oSecond.Add("Cy", true, "x");
         m_strImage = ImageOf(m_oSourceDB);
         m_nFirstSize = ImageOf(m_oFirst).size();
@@ -516,12 +551,25 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
         int nFailing;       // the table whose image is damaged
         bool bFormatOnly;   // the format error, never a failed read
     };
-    const size_t nRow1 = NOTES_TEXT + 13;   // "paid in full" and its NUL
+    const size_t nRow1 = NOTES_TEXT + 13;                  // "paid in full" and its NUL
+    const size_t nBobName = nRow1 + NOTES_LENGTH - ROW0;   // the second row's long name
     const size_t nAfterLength = m_strImage.size() - NOTES_TEXT;
     std::string strNoNulInName = m_strImage;
-    strNoNulInName.replace(NAME_SLOT, 51, std::string(51, 'A'));
-    // Enough zeros after it that only the column's length refuses the text.
-    const std::string strTooLong = WithInt32(m_strImage, NOTES_LENGTH, 513) + std::string(600, '\0');
+    strNoNulInName.replace(NAME_SLOT, 52, std::string(52, 'A'));
+    // A text of the length given, put in place of the first row's notes.
+    const auto WithNotes = [this](int32_t nLength, const std::string& strText) {
+        return std::string(m_strImage).replace(NOTES_LENGTH, 4 + 13, Int32(nLength) + strText + std::string(1, '\0'));
+    };
+    std::string strGreek;   // 513 characters of two bytes: within the bytes a text of 512 may take
+    for (int i = 0; i < 513; ++i)
+        strGreek += "Ω";
+    std::string strNineL;   // with 42 more letters: BOB's 60 bytes, 51 characters
+    for (int i = 0; i < 9; ++i)
+        strNineL += "Ł";
+    // The long name in other words of the same length in bytes.
+    const auto WithBobName = [this, nBobName](const std::string& strName) {
+        return std::string(m_strImage).replace(nBobName + 4, strName.size(), strName);
+    };
     const Case aCases[] = {
         {"column count one short", WithInt32(m_strImage, COLUMNS, 3), 0, true},
         {"column count one over", WithInt32(m_strImage, COLUMNS, 5), 0, true},
@@ -533,14 +581,25 @@ TEST_F(DamagedImageTest, EveryDamageIsRefusedBeforeTheTableTakesARow)
         {"null flag 2", WithByte(NULLS + CTotals::NAME, 2), 0, true},
         {"bool byte 2", WithByte(PAID_SLOT, 2), 0, true},
         {"bool byte 2 in the second row", WithByte(nRow1 + PAID_SLOT - ROW0, 2), 0, true},
-        {"fixed text with no NUL within its length", strNoNulInName, 0, true},
+        {"fixed text with no NUL in its slot", strNoNulInName, 0, true},
+        {"fixed text not UTF-8", WithByte(NAME_SLOT, '\xE9'), 0, true},
+        {"fixed text in its slot, 51 characters", std::string(strNoNulInName).replace(NAME_SLOT + 51, 1, 1, '\0'), 0,
+         true},
+        {"variable text not UTF-8", WithByte(NOTES_TEXT + 2, '\x80'), 0, true},
+        {"variable text with a surrogate", WithNotes(3, "\xED\xA0\x80"), 0, true},
+        {"variable text of 513 characters", WithNotes(513, std::string(513, 'x')), 0, true},
+        {"variable text of 513 letters of two bytes", WithNotes(1026, strGreek), 0, true},
+        {"variable text longer in bytes than 512 characters take", WithNotes(2049, std::string(2049, 'x')), 0, true},
+        {"long fixed text of 51 characters", WithBobName(strNineL + std::string(42, 'x')), 0, true},
+        {"long fixed text not UTF-8", WithByte(nBobName + 4 + 1, 'x'), 0, true},
+        {"long fixed text with a NUL", WithByte(nBobName + 4 + 2, '\0'), 0, true},
+        {"long fixed text longer than 50 characters take", WithInt32(m_strImage, nBobName, 201), 0, true},
         {"text length -1", WithInt32(m_strImage, NOTES_LENGTH, -1), 0, true},
         {"text length 2^31-1", WithInt32(m_strImage, NOTES_LENGTH, INT32_MAX), 0, true},
         {"text length one more than the remaining bytes",
          WithInt32(m_strImage, NOTES_LENGTH, static_cast<int32_t>(nAfterLength + 1)), 0, true},
         {"text and NUL one more than the remaining bytes",
          WithInt32(m_strImage, NOTES_LENGTH, static_cast<int32_t>(nAfterLength)), 0, true},
-        {"text longer than its column", strTooLong, 0, true},
         {"text without its NUL", WithByte(NOTES_TEXT + 12, '!'), 0, true},
         // Written back, such a text would end at its first NUL and lose the rest.
         {"NUL inside the counted text", WithByte(NOTES_TEXT + 4, '\0'), 0, true},
@@ -592,3 +651,234 @@ TEST_F(DamagedImageTest, WholeImageIsReadAfterTheCheckedCounts)
     ExpectSound(oTarget.oSecond);
 }
 }   // namespace
+
+// ---- Images of version 1 ---------------------------------------------------
+
+namespace
+{
+constexpr ImageForm VERSION_1{ImageForm::Text::WINDOWS_1252, ImageForm::ALL_COLUMNS};
+
+// A version-1 row of a CTotals table: Windows-1252 texts, the name in its slot.
+std::string Version1Row(int nID, const std::string& strName, bool bPaid, const std::string& strNotes)
+{
+    return std::string(4, '\0') + Int32(nID) + strName + std::string(52 - strName.size(), '\0') +
+           std::string(bPaid ? "\x01\0\0\0" : "\0\0\0\0", 4) + Int32(static_cast<int32_t>(strNotes.size())) + strNotes +
+           std::string(1, '\0');
+}
+
+// Reads an image of the form; the code of the stream's error, or -1.
+int ReadForm(CTable& rTable, const std::string& strImage, const ImageForm& rForm)
+{
+    CReportCapture oCapture;
+    CBuffer oBuffer(strImage.data(), static_cast<uint32_t>(strImage.size()));
+    CMemStream oStream(oBuffer);
+    oStream.Open();
+    int nCode = -1;
+    try
+    {
+        rTable.ReadImage(oStream, rForm);
+    }
+    catch (const CStreamException& e)
+    {
+        nCode = e.ErrorCode();
+    }
+    EXPECT_EQ(oCapture.Expressions(), "") << "bad input fails no check";
+    return nCode;
+}
+}   // namespace
+
+TEST(Version1ImageTest, TextsBecomeUtf8AndThoseTooLongForTheirSlotLeaveIt)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::string strName1252, strNotes1252;
+        std::string strName, strNotes;   // as UTF-8
+    };
+    const Case aCases[] = {
+        {"ASCII as it is", "TOTAL", "paid", "TOTAL", "paid"},
+        {"pound, euro and quotes", "Caf\xE9 \x80",
+         "\x93quoted\x94 \xA3"
+         "5",
+         "Café €", "“quoted” £5"},
+        {"the undefined bytes as their C1 controls", "\x81\x8D\x8F\x90\x9D", "", "\u0081\u008D\u008F\u0090\u009D", ""},
+        {"fifty letters, a hundred bytes: out of the slot", std::string(50, '\xE9'), "", Repeated("é", 50), ""},
+        {"a note of 512 euro signs", "x", std::string(512, '\x80'), "x", Repeated("€", 512)},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CQRDB oDB;
+        CTotals oTotals(oDB);
+        const std::string strImage =
+            Int32(4) + Int32(1) + Version1Row(3, c.strName1252, true, c.strNotes1252) + Int32(3);
+        ASSERT_EQ(ReadForm(oTotals, strImage, VERSION_1), -1);
+        ASSERT_EQ(oTotals.RowCount(), 1);
+        EXPECT_STREQ(oTotals.Row(0)[CTotals::NAME].GetString(), c.strName.c_str());
+        EXPECT_STREQ(oTotals.Row(0)[CTotals::NOTES].GetString(), c.strNotes.c_str());
+        EXPECT_FALSE(oTotals.Modified()) << "a converted table is read, not changed";
+
+        // Written in the current form, read back as it was converted.
+        CQRDB oCopyDB;
+        CTotals oCopy(oCopyDB);
+        ReadImage(oCopy, ImageOf(oTotals));
+        EXPECT_EQ(RowTexts(oCopy), RowTexts(oTotals));
+        EXPECT_EQ(oCopy.IdentityValue(), 3);
+        ExpectSound(oCopy);
+    }
+}
+
+TEST(Version1ImageTest, EveryByteOfTheCodePageComesThrough)
+{
+    std::string strAll;
+    for (int c = 1; c < 256; ++c)
+        strAll += static_cast<char>(c);
+    CQRDB oDB;
+    CTable oTexts(oDB, "Texts");
+    oTexts.AddColumn("Text", QRCT_VARSTR, 255, 0);
+    const std::string strImage =
+        Int32(1) + Int32(1) + std::string(1, '\0') + Int32(255) + strAll + std::string(1, '\0') + Int32(0);
+    ASSERT_EQ(ReadForm(oTexts, strImage, VERSION_1), -1);
+    const std::string strRead = oTexts.Row(0)[0].GetString();
+    EXPECT_EQ(CUtf8::Length(strRead), 255);
+    EXPECT_EQ(CCodePage::FromUtf8(strRead), strAll);
+}
+
+TEST(Version1ImageTest, DamageIsRefusedAsInVersion1)
+{
+    const struct
+    {
+        const char* pszName;
+        std::string strRow;
+        bool bRefused;
+    } aCases[] = {
+        {"a name of 50 bytes", Version1Row(1, std::string(50, '\xE9'), false, ""), false},
+        {"a name of 51 bytes", Version1Row(1, std::string(51, 'A'), false, ""), true},
+        {"a note of 512 bytes", Version1Row(1, "x", false, std::string(512, '\x93')), false},
+        {"a note of 513 bytes", Version1Row(1, "x", false, std::string(513, 'x')), true},
+        // In version 1 the byte is a letter, not the mark of a text after the block.
+        {"a name starting with 0xFF",
+         Version1Row(1,
+                     "\xFF"
+                     "A",
+                     false, ""),
+         false},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CQRDB oDB;
+        CTotals oTotals(oDB);
+        const int nCode = ReadForm(oTotals, Int32(4) + Int32(1) + c.strRow + Int32(1), VERSION_1);
+        EXPECT_EQ(nCode, c.bRefused ? CRow::FORMAT_ERROR : -1);
+        EXPECT_EQ(oTotals.RowCount(), c.bRefused ? 0 : 1);
+        ExpectSound(oTotals);
+    }
+}
+
+namespace
+{
+// A table that gained columns after its first version: a rating with its
+// new-row value 1, a nullable reference, a memo "none" and a label too long
+// for its slot.
+class CSheets : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        NOTES,
+        RATING,
+        MEMBER,
+        MEMO,
+        LABEL,
+        VERSION_1_COLUMNS = RATING
+    };
+
+    CSheets(CQRDB& rDB, CMembers& rMembers, int nMemberFlags) : CTable(rDB, "Sheets")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_FXDSTR, 20, 0);
+        AddColumn("Notes", QRCT_VARSTR, 30, 0);
+        AddColumn("Rating", QRCT_INT, 0, 0);
+        AddForeignKey("Member", rMembers, CMembers::ID, CColumn::FOREIGN_KEY | nMemberFlags);
+        AddColumn("Memo", QRCT_VARSTR, 10, 0);
+        AddColumn("Label", QRCT_FXDSTR, 3, 0);
+    }
+
+    std::unique_ptr<CRow> CreateRow() override
+    {
+        std::unique_ptr<CRow> pRow = CTable::CreateRow();
+        (*pRow)[RATING] = 1;
+        if ((*pRow)[MEMBER].Column().Nullable())
+            (*pRow)[MEMBER] = null;
+        (*pRow)[MEMO] = "none";
+        (*pRow)[LABEL] = "Łód";
+        return pRow;
+    }
+};
+
+std::string SheetRow(int nID, const std::string& strName, const std::string& strNotes)
+{
+    return std::string(3, '\0') + Int32(nID) + strName + std::string(24 - strName.size(), '\0') +
+           Int32(static_cast<int32_t>(strNotes.size())) + strNotes + std::string(1, '\0');
+}
+}   // namespace
+
+TEST(Version1ImageTest, ColumnsAnImageLacksTakeTheirNewRowValues)
+{
+    for (const ImageForm::Text eText : {ImageForm::Text::WINDOWS_1252, ImageForm::Text::UTF8})
+    {
+        SCOPED_TRACE(eText == ImageForm::Text::UTF8 ? "UTF-8" : "Windows-1252");
+        CQRDB oDB;
+        CMembers oMembers(oDB);
+        CSheets oSheets(oDB, oMembers, CColumn::NULLABLE);
+        const std::string strImage =
+            Int32(3) + Int32(2) + SheetRow(1, "first", "a") + SheetRow(4, "second", "") + Int32(5);
+        ASSERT_EQ(ReadForm(oSheets, strImage, ImageForm{eText, CSheets::VERSION_1_COLUMNS}), -1);
+        ASSERT_EQ(oSheets.RowCount(), 2);
+        for (int n = 0; n < 2; ++n)
+        {
+            const CRow& rRow = oSheets.Row(n);
+            EXPECT_EQ(rRow[CSheets::RATING].GetInt(), 1);
+            EXPECT_TRUE(rRow[CSheets::MEMBER].IsNull());
+            EXPECT_STREQ(rRow[CSheets::MEMO].GetString(), "none");
+            EXPECT_STREQ(rRow[CSheets::LABEL].GetString(), "Łód");
+        }
+        EXPECT_STREQ(oSheets.Row(1)[CSheets::NAME].GetString(), "second");
+        EXPECT_EQ(oSheets.IdentityValue(), 5);
+        EXPECT_FALSE(oSheets.Modified());
+        ExpectSound(oSheets);
+
+        // The image written holds every column, and reads back the same.
+        const std::string strWritten = ImageOf(oSheets);
+        EXPECT_EQ(strWritten.substr(0, 4), Int32(7));
+        CQRDB oCopyDB;
+        CMembers oCopyMembers(oCopyDB);
+        CSheets oCopy(oCopyDB, oCopyMembers, CColumn::NULLABLE);
+        ReadImage(oCopy, strWritten);
+        EXPECT_EQ(RowTexts(oCopy), RowTexts(oSheets));
+
+        // An image of another column count than the form's is refused.
+        CSheets oOther(oDB, oMembers, CColumn::NULLABLE);
+        EXPECT_EQ(ReadForm(oOther, strWritten, ImageForm{eText, CSheets::VERSION_1_COLUMNS}), CRow::FORMAT_ERROR);
+        EXPECT_EQ(ReadForm(oOther, strImage, ImageForm{eText, ImageForm::ALL_COLUMNS}), CRow::FORMAT_ERROR);
+    }
+}
+
+// A new reference that must name a row, and whose new-row value names none,
+// cannot be added to the rows of an older image; an image without rows is
+// read all the same.
+TEST(Version1ImageTest, NewColumnThatMustReferToARowRefusesAnImageWithRows)
+{
+    CQRDB oDB;
+    CMembers oMembers(oDB);
+    CSheets oSheets(oDB, oMembers, 0);
+    const ImageForm oForm{ImageForm::Text::WINDOWS_1252, CSheets::VERSION_1_COLUMNS};
+    EXPECT_EQ(ReadForm(oSheets, Int32(3) + Int32(0) + Int32(6), oForm), -1);
+    EXPECT_EQ(oSheets.IdentityValue(), 6);
+    EXPECT_EQ(ReadForm(oSheets, Int32(3) + Int32(1) + SheetRow(1, "x", "") + Int32(1), oForm), CRow::FORMAT_ERROR);
+    EXPECT_EQ(oSheets.RowCount(), 0);
+    ExpectSound(oSheets);
+}

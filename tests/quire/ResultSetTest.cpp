@@ -3,6 +3,7 @@
 #include "quire/ResultSet.h"
 #include "quire/SortOrder.h"
 #include "quire/WhereCmp.h"
+#include "sash/core/Collation.h"
 #include "support/ReportCapture.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +75,12 @@ TEST_F(ResultSetTest, TextSortPutsNullsFirstAndIgnoresCase)
 // is among the O's and "é" among the e's, not after the Z's.
 TEST_F(ResultSetTest, TextSortSetsCaseAndAccentsAsideFirst)
 {
-    for (const char* pszLast : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "Oakes", "\xE9mile", "Evans", "zoe"})
+    for (const char* pszLast : {"Whitlock", "Ó Súilleabháin", "Oakes", "émile", "Evans", "zoe"})
         Member("x", pszLast);
     CResultSet oSet = m_oMembers.Select();
     oSet.OrderBy(CMembers::LAST, CSortOrder::ASCENDING);
     EXPECT_EQ(Texts(oSet, CMembers::LAST),
-              (std::vector<std::string>{"\xE9mile", "Evans", "\xD3 S\xFAilleabh\xE1in", "Oakes", "Whitlock", "zoe"}));
+              (std::vector<std::string>{"émile", "Evans", "Ó Súilleabháin", "Oakes", "Whitlock", "zoe"}));
 }
 
 TEST_F(ResultSetTest, SecondKeyOrdersOnlyWithinTheFirst)
@@ -182,18 +183,17 @@ TEST_F(ResultSetTest, DistinctFoldsCaseAndSortsNullFirst)
     EXPECT_STRCASEEQ(vValues[2].m_pszValue, "played");
 }
 
-// Texts that differ only in case stay together under the sort, with texts
-// that differ in an accent beside them (the column's own equality knows no
-// accents): each is counted once.
+// Texts that differ only in case, of any script, stay together under the
+// sort, with texts that differ in an accent beside them (the column's own
+// equality keeps accents): each is counted once.
 TEST_F(ResultSetTest, DistinctKeepsTheColumnsOwnEquality)
 {
-    for (const char* pszFirst : {"Played", "Pl\xE0yed", "played", "Pl\xC0yed", "PLAYED", "pl\xE0yed"})
+    for (const char* pszFirst : {"Played", "Plàyed", "played", "PlÀyed", "PLAYED", "plàyed", "PLÀYED"})
         Member(pszFirst, "x");
     const CValueArray vValues = m_oMembers.Select().Distinct(CMembers::FIRST);
-    ASSERT_EQ(vValues.size(), 3u);
+    ASSERT_EQ(vValues.size(), 2u);
     EXPECT_STRCASEEQ(vValues[0].m_pszValue, "played");
-    EXPECT_STREQ(vValues[1].m_pszValue, "Pl\xC0yed");
-    EXPECT_STRCASEEQ(vValues[2].m_pszValue, "pl\xE0yed");
+    EXPECT_EQ(CCollation::CompareIgnoringCase(vValues[1].m_pszValue, "plàyed"), 0);
 }
 
 TEST_F(ResultSetTest, GroupByCutsRunsOfEqualValues)

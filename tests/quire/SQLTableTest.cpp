@@ -14,6 +14,7 @@
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
 #include "quire/Table.h"
+#include "support/Repeated.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 
@@ -342,8 +343,8 @@ protected:
         rRow[CKinds::NUMBER] = bLimits ? INT_MIN : nSeed;
         rRow[CKinds::AMOUNT] = bLimits ? -1.0e-300 : nSeed * 1.25;
         rRow[CKinds::INITIAL] = bLimits ? '\xA3' : 'k';
-        rRow[CKinds::CODE] = bLimits ? "\xA3\x80\xFF" : "abc";
-        rRow[CKinds::NOTES] = bLimits ? "'; DROP x; --\r\n\xA3\xA3" : "";
+        rRow[CKinds::CODE] = bLimits ? "£€ÿ" : "abc";   // three characters, longer than the slot in bytes
+        rRow[CKinds::NOTES] = bLimits ? "'; DROP x;\r\n£Ş😀" : "";
         rRow[CKinds::PAID] = bLimits;
         rRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
         rRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
@@ -355,7 +356,7 @@ protected:
         else
             rRow[CKinds::OPTIONAL] = -nSeed;
         rRow[CKinds::FIXED] = nSeed;
-        rRow[CKinds::NAME] = bLimits ? "\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3\xA3" : "plain";
+        rRow[CKinds::NAME] = bLimits ? "ŁΩ日😀£€ÿŁΩ日" : "plain";
         rRow[CKinds::EXACT] = "Exact";
         if (!bLimits)
             rRow[CKinds::OPT_TEXT] = "\"quoted\"";
@@ -470,14 +471,6 @@ public:
     }
 };
 
-std::string Repeated(const char* pszPiece, int nTimes)
-{
-    std::string strText;
-    for (int n = 0; n < nTimes; ++n)
-        strText += pszPiece;
-    return strText;
-}
-
 // A text is measured in characters, as the column counts them; a number
 // must be finite, and a timestamp within the years a field holds. The
 // reason names the table, the column and what is wrong.
@@ -503,9 +496,14 @@ TEST_P(CSQLKindsTest, AValueTheColumnCannotHoldIsRefusedWithItsReason)
         {"not a number", "'ok'", bServer ? "'NaN'" : "NULL",
          bServer ? "\"Rate\": the number is not finite (nan)" : nullptr, "ok"},
         {"20 euro signs in 60 bytes", "'" + Repeated("\xE2\x82\xAC", 20) + "'", "0.5", nullptr,
-         std::string(20, '\x80')},
+         Repeated("\xE2\x82\xAC", 20)},
+        {"20 letters of four bytes", "'" + Repeated("😀", 20) + "'", "0.5", nullptr, Repeated("😀", 20)},
     };
     std::vector<std::decay_t<decltype(aCases[0])>> vCases(std::begin(aCases), std::end(aCases));
+    // A server whose text is UTF-8 stores no other bytes; an SQLite file may.
+    if (!bServer)
+        vCases.push_back(
+            {"a byte that is not UTF-8", "'caf' || CAST(X'E9' AS TEXT)", "1", "\"Name\": the text is not UTF-8", ""});
     if (bServer)
         for (const char* pszStamp : {"'infinity'", "'-infinity'", "'40000-01-01 00:00:00'"})
             vCases.push_back({pszStamp, "'ok'", "1", "\"Stamp\": the timestamp lies outside the years -32768 to 32767",

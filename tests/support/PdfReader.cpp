@@ -1,7 +1,9 @@
 #include "support/PdfReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -112,4 +114,90 @@ std::vector<std::vector<std::string>> CPdfReader::PageLines(const std::string& s
     if (vPages.size() > 1 && vPages.back().empty())
         vPages.pop_back();
     return vPages;
+}
+
+std::vector<std::string> CPdfReader::BoldTexts(const std::string& strPdf)
+{
+    std::vector<std::string> vBold;
+    const std::string strXml = Output("pdftohtml -xml -i -stdout " + Quoted(strPdf) + " 2>/dev/null");
+    const std::regex rxBold(R"rx(<text [^>]*><b>([^<]*)</b></text>)rx");
+    for (auto it = std::sregex_iterator(strXml.begin(), strXml.end(), rxBold); it != std::sregex_iterator(); ++it)
+        vBold.push_back(Unescaped((*it).str(1)));
+    return vBold;
+}
+
+namespace
+{
+// A page drawn in grey at twice the points' resolution, so that a thin rule
+// darkens a whole row of dots: one byte a dot, dark below 128.
+struct GreyPage
+{
+    int nWidth = 0;
+    int nHeight = 0;
+    std::vector<unsigned char> vDots;
+
+    bool Dark(int x, int y) const { return vDots[static_cast<size_t>(y) * nWidth + x] < 128; }
+};
+
+GreyPage DrawnPage(const std::string& strPdf, int nPage)
+{
+    GreyPage oPage;
+    const std::string strPage = std::to_string(nPage + 1);
+    const std::string strImage = strPdf + ".grey";
+    if (std::system(("pdftoppm -gray -r 144 -singlefile -f " + strPage + " -l " + strPage + " " + Quoted(strPdf) + " " +
+                     Quoted(strImage) + " 2>/dev/null")
+                        .c_str()) != 0)
+        return oPage;
+    // A binary grey map: "P5", the width and height, the largest value, then a byte a dot.
+    std::ifstream oImage(strImage + ".pgm", std::ios::binary);
+    std::string strMagic;
+    int nWidth = 0, nHeight = 0, nMax = 0;
+    oImage >> strMagic >> nWidth >> nHeight >> nMax;
+    oImage.get();
+    if (strMagic == "P5" && nWidth > 0 && nHeight > 0 && nMax == 255)
+    {
+        oPage.vDots.resize(static_cast<size_t>(nWidth) * nHeight);
+        if (oImage.read(reinterpret_cast<char*>(oPage.vDots.data()), static_cast<std::streamsize>(oPage.vDots.size())))
+        {
+            oPage.nWidth = nWidth;
+            oPage.nHeight = nHeight;
+        }
+        else
+            oPage.vDots.clear();
+    }
+    std::remove((strImage + ".pgm").c_str());
+    return oPage;
+}
+}   // namespace
+
+std::vector<int> CPdfReader::Rules(const std::string& strPdf, int nPage)
+{
+    std::vector<int> vRules;
+    const GreyPage oPage = DrawnPage(strPdf, nPage);
+    for (int y = 0; y < oPage.nHeight; ++y)
+    {
+        // The longest run of dark dots: a rule broken anywhere is no rule.
+        int nRun = 0, nLongest = 0;
+        for (int x = 0; x < oPage.nWidth; ++x)
+        {
+            nRun = oPage.Dark(x, y) ? nRun + 1 : 0;
+            nLongest = std::max(nLongest, nRun);
+        }
+        if (2 * nLongest >= oPage.nWidth && (vRules.empty() || vRules.back() != y / 2))
+            vRules.push_back(y / 2);
+    }
+    return vRules;
+}
+
+int CPdfReader::DarkDots(const std::string& strPdf, int nPage, double dX, double dTop, double dBottom)
+{
+    const GreyPage oPage = DrawnPage(strPdf, nPage);
+    const int x = static_cast<int>(dX * 2.0);
+    if (x < 0 || x >= oPage.nWidth)
+        return 0;
+    int nDark = 0;
+    for (int y = std::max(static_cast<int>(dTop * 2.0), 0);
+         y <= std::min(static_cast<int>(dBottom * 2.0), oPage.nHeight - 1); ++y)
+        nDark += oPage.Dark(x, y);
+    return nDark;
 }

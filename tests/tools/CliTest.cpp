@@ -10,6 +10,7 @@
 #include "sash/core/MemStream.h"
 #include "support/FolderNames.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
 #include "tools/CliRun.h"
 #include "tools/ClubSQL.h"
@@ -113,7 +114,8 @@ TEST_F(CCliTest, HelpDescribesTheCommands)
 {
     const CRun oRun = Run("--help");
     EXPECT_EQ(oRun.nExit, 0);
-    for (const char* pszText : {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE"})
+    for (const char* pszText :
+         {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE", "upgrade [--force] OLD NEW"})
         EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
     EXPECT_EQ(oRun.strErr, "");
 }
@@ -186,8 +188,10 @@ TEST_F(CCliTest, CheckReportsFilesThatCannotBeOpened)
         std::string strBytes;
         const char* pszFormat;
     } const aCases[] = {
-        {"version.tbk", std::string("TBKF\x02\x0A", 6) + strGood.substr(6),
+        {"version.tbk", std::string("TBKF\x03\x0A", 6) + strGood.substr(6),
          "The file version is unsupported for:\n\n%s\n"},
+        {"invalid.tbk", std::string(strGood).replace(strGood.find("Your Club"), 1, "\xD9"),
+         "The file format is incorrect for:\n\n%s\n"},
         {"format.tbk", std::string("XBKF\x02\x0A", 6) + strGood.substr(6), "The file format is incorrect for:\n\n%s\n"},
         {"short.tbk", strGood.substr(0, 5), "An error occured reading from:\n\n%s\n"},
     };
@@ -274,6 +278,67 @@ TEST_F(CCliTest, DemoClubIsSoundAndNeverReplacesAFileUnasked)
     EXPECT_NE(oRun.strOut.find("\r\n"), std::string::npos);
 }
 
+// A club file of version 1 is read by every command; dump writes its texts in
+// UTF-8, the new columns after the old ones.
+TEST_F(CCliTest, Version1FilesAreCheckedAndDumpedInUtf8)
+{
+    for (const char* pszClub : s_apszVersion1Clubs)
+    {
+        SCOPED_TRACE(pszClub);
+        CRun oRun = Run("check " + Quoted(Version1Path(pszClub, ".tbk")));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
+        EXPECT_EQ(oRun.strOut.rfind("ok: ", 0), 0u) << oRun.strOut;
+        oRun = Run("dump " + Quoted(Version1Path(pszClub, ".tbk")));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strErr;
+        const auto vOld = Listings(Version1Dump(pszClub));
+        const auto vNew = Listings(oRun.strOut);
+        ASSERT_EQ(vNew.size(), vOld.size());
+        for (size_t n = 0; n < vOld.size(); ++n)
+            for (size_t nLine = 0; nLine < vOld[n].size() && nLine < vNew[n].size(); ++nLine)
+                EXPECT_EQ(vNew[n][nLine].substr(0, vOld[n][nLine].size()), vOld[n][nLine]);
+    }
+    const CRun oRun = Run("dump " + Quoted(Version1Path("accents", ".tbk")));
+    for (const char* pszText : {"Café Rovers F.C. € Œ", "Émile", "Œuvre", "Ærø United", "Buts marqués"})
+        EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
+}
+
+TEST_F(CCliTest, UpgradeWritesTheCurrentVersionWithoutAsking)
+{
+    for (const char* pszClub : s_apszVersion1Clubs)
+    {
+        SCOPED_TRACE(pszClub);
+        const std::string strOld = Version1Path(pszClub, ".tbk");
+        const std::string strNew = m_oDir.File(std::string(pszClub) + "-2.tbk");
+        CRun oRun = Run("upgrade " + Quoted(strOld) + " " + Quoted(strNew));
+        EXPECT_EQ(oRun.nExit, 0) << oRun.strErr;
+        EXPECT_EQ(oRun.strOut.rfind("upgraded from version 1 to 2: ", 0), 0u) << oRun.strOut;
+        const std::string strWritten = ReadAll(strNew);
+        ASSERT_GT(strWritten.size(), 6u);
+        EXPECT_EQ(strWritten.substr(0, 6), std::string("TBKF\x02\x0A", 6));
+        EXPECT_EQ(Run("dump " + Quoted(strNew)).strOut, Run("dump " + Quoted(strOld)).strOut);
+        EXPECT_EQ(Run("check " + Quoted(strNew)).nExit, 0);
+
+        // An existing file is replaced only when asked to.
+        WriteAll(strNew, "keep me");
+        oRun = Run("upgrade " + Quoted(strOld) + " " + Quoted(strNew));
+        EXPECT_EQ(oRun.nExit, 1);
+        EXPECT_NE(oRun.strErr.find("use upgrade --force"), std::string::npos) << oRun.strErr;
+        EXPECT_EQ(ReadAll(strNew), "keep me");
+        EXPECT_EQ(Run("upgrade --force " + Quoted(strOld) + " " + Quoted(strNew)).nExit, 0);
+        EXPECT_EQ(ReadAll(strNew), strWritten);
+    }
+    const std::string strCurrent = NewClubFile("current.tbk");
+    const std::string strCopy = m_oDir.File("copy.tbk");
+    CRun oRun = Run("upgrade " + Quoted(strCurrent) + " " + Quoted(strCopy));
+    EXPECT_EQ(oRun.nExit, 0);
+    EXPECT_EQ(oRun.strOut.rfind("upgraded from version 2 to 2: ", 0), 0u) << oRun.strOut;
+    EXPECT_EQ(ReadAll(strCopy), ReadAll(strCurrent));
+    oRun = Run("upgrade " + Quoted(m_oDir.File("missing.tbk")) + " " + Quoted(m_oDir.File("out.tbk")));
+    EXPECT_EQ(oRun.nExit, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_oDir.File("out.tbk")));
+    EXPECT_EQ(Run("upgrade " + Quoted(strCurrent)).nExit, 2);
+}
+
 TEST_F(CCliTest, ImportCsvPreviewsFirstAndChangesTheClubOnlyWithApply)
 {
     const std::string strClub = NewClubFile("club.tbk");
@@ -343,11 +408,21 @@ TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)
     EXPECT_TRUE(std::filesystem::is_empty(m_oDir.Path() + "/club")) << "no half club is left";
 }
 
-// A club file whose AcctTrans table holds nRows rows and says so: 5 bytes
-// each on the file, many times that in memory. Row n (from 1) has the ID
-// fnID(n): n itself unless the caller says otherwise.
+// The tables a crafted club of many rows fills: lines of no amount on the
+// TOTAL row (Expenses, 15 bytes a row on the file and many times that in
+// memory), or opponents' statistic types with an empty name (OppStatTypes,
+// 58 bytes a row, each with its own ID; a new club has none).
+enum class EHugeTable
+{
+    EXPENSE_LINES,
+    STAT_TYPES
+};
+
+// A club file whose table holds nRows rows and says so. A statistic type n
+// (from 1) has the ID fnID(n): n itself unless the caller says otherwise.
 std::string HugeClub(
-    int32_t nRows, const std::function<int32_t(int32_t)>& fnID = [](int32_t n) { return n; })
+    int32_t nRows, EHugeTable eTable = EHugeTable::EXPENSE_LINES,
+    const std::function<int32_t(int32_t)>& fnID = [](int32_t n) { return n; })
 {
     CTBKDB oDB;
     oDB.m_oClubDetails.Row(0)[CClubDetails::SEASON] = "2024/25";
@@ -360,7 +435,16 @@ std::string HugeClub(
         return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
     };
     const std::string strEmpty = fnImage();
-    oDB.m_oAcctTrans.InsertRow(oDB.m_oAcctTrans.CreateRow(), true);
+    const bool bTypes = eTable == EHugeTable::STAT_TYPES;
+    if (bTypes)
+        oDB.m_oOppStatTypes.InsertRow(oDB.m_oOppStatTypes.CreateRow(), true);
+    else
+    {
+        auto pLine = oDB.m_oExpenses.CreateRow();
+        (*pLine)[CExpenses::ITEM_ID] = CBalSheet::TOTAL_ID;
+        (*pLine)[CExpenses::TYPE_ID] = 1;
+        oDB.m_oExpenses.InsertRow(std::move(pLine), true);
+    }
     const std::string strOne = fnImage();
     // The first byte that differs is the row count's lowest.
     const size_t nCount =
@@ -370,10 +454,14 @@ std::string HugeClub(
     std::string strHuge = strEmpty.substr(0, nCount);
     strHuge.append(reinterpret_cast<const char*>(&nRows), 4);
     strHuge.reserve(strHuge.size() + static_cast<size_t>(nRows) * nRowSize + strEmpty.size());
+    const size_t nIDSlot = CStatTypes::NAME + 1;   // after the null flags of ID and Name
     for (int32_t n = 1; n <= nRows; ++n)
     {
-        const int32_t nID = fnID(n);
-        std::memcpy(strRow.data() + nRowSize - 4, &nID, 4);
+        if (bTypes)
+        {
+            const int32_t nID = fnID(n);
+            std::memcpy(strRow.data() + nIDSlot, &nID, 4);
+        }
         strHuge += strRow;
     }
     strHuge.append(strEmpty, nCount + 4);
@@ -401,15 +489,15 @@ TEST_F(CCliTest, ClubTooBigForTheMemoryIsRefusedWithItsMessage)
     EXPECT_EQ(oRun.strErr, "There is not enough memory to open: " + strPath + "\n");
 #endif
 }
-// What check prints of a club whose AcctTrans rows n and n + 1 share the ID
-// (n + 1) / 2: the index keeps the first row of each ID and leads nowhere
+// What check prints of a club whose OppStatTypes rows n and n + 1 share the
+// ID (n + 1) / 2: the index keeps the first row of each ID and leads nowhere
 // from the second, so half the rows are faults of one kind.
 std::string DuplicatesReport(int32_t nRows)
 {
-    std::string strReport = "AcctTrans: the index of \"ID\" holds " + std::to_string(nRows / 2) + " rows, the table " +
-                            std::to_string(nRows) + "\n";
+    std::string strReport = "OppStatTypes: the index of \"ID\" holds " + std::to_string(nRows / 2) +
+                            " rows, the table " + std::to_string(nRows) + "\n";
     for (int n = 1; n <= 20; ++n)
-        strReport += "AcctTrans row " + std::to_string(2 * n) + ": the index of \"ID\" does not lead to the row (" +
+        strReport += "OppStatTypes row " + std::to_string(2 * n) + ": the index of \"ID\" does not lead to the row (" +
                      std::to_string(n) + ")\n";
     return strReport + "\xE2\x80\xA6 and " + std::to_string(nRows / 2 - 20) + " more like this\n";
 }
@@ -424,7 +512,7 @@ int32_t Paired(int32_t n)
     return (n + 1) / 2;
 }
 
-// Two clubs of half a million AcctTrans rows, a sound one and one whose
+// Two clubs of half a million OppStatTypes rows, a sound one and one whose
 // rows are half of them faults (Paired keys), written once for the tests of
 // a check's report and memory.
 class CCliManyFaultsTest : public CCliTest
@@ -437,8 +525,8 @@ protected:
     void SetUp() override
     {
         CCliTest::SetUp();
-        WriteAll(m_strSound, HugeClub(ROWS));
-        WriteAll(m_strFaulty, HugeClub(ROWS, Paired));
+        WriteAll(m_strSound, HugeClub(ROWS, EHugeTable::STAT_TYPES));
+        WriteAll(m_strFaulty, HugeClub(ROWS, EHugeTable::STAT_TYPES, Paired));
     }
 
     const std::string m_strSound = m_oDir.File("sound.tbk");
@@ -620,8 +708,7 @@ TEST_F(CCliTest, ClubsInFoldersOfAnyNameAreMadeCheckedAndImportedInto)
         WriteAll(strCsv, "First name,Last name\nAnn,Newcombe\n");
         oRun = Run("import-csv members " + Quoted(strCsv) + " " + Quoted(strClub) + " --apply", "LC_ALL=C.UTF-8 ");
         ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
-        const std::string strShown =
-            CCodePage::ToUtf8(m_oDir.Path() + "/" + rFolder.pszDisplay + "/" + rFolder.pszDisplay + ".tbk");
+        const std::string strShown = m_oDir.Path() + "/" + rFolder.pszDisplay + "/" + rFolder.pszDisplay + ".tbk";
         EXPECT_EQ(oRun.strOut.substr(oRun.strOut.find("Imported")), "Imported 1 members into " + strShown + ".\n");
         oRun = Run("demo " + Quoted(strClub), "LC_ALL=C.UTF-8 ");
         EXPECT_EQ(oRun.nExit, 1);

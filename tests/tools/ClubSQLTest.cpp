@@ -16,6 +16,7 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "sash/core/Utf8.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
 #include "tools/Cli.h"
@@ -44,19 +45,19 @@ std::string DumpOf(const CTBKDB& rDB)
     return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
 }
 
-// A text of exactly nLength characters holding the awkward ones: the pound
-// and euro signs, a byte the code page leaves undefined, quotes, semicolons,
-// a line break.
+// A text of exactly nLength characters holding the awkward ones: letters of
+// two, three and four bytes, the pound and euro signs, a C1 control, quotes,
+// semicolons, a line break.
 std::string Awkward(int nLength)
 {
-    const std::string strPattern = "\xA3\x80\x81\xFF'\";--\r\nx";
+    const std::string strPattern = "£€\u0081ÿŁ山😀'\";--\r\nx";
     std::string strText;
-    while (static_cast<int>(strText.size()) < nLength)
+    while (CUtf8::Length(strText) < nLength)
         strText += strPattern;
-    return strText.substr(0, static_cast<size_t>(nLength));
+    return std::string(CUtf8::Left(strText, nLength));
 }
 
-// Every text field of the row at its column's full length.
+// Every text field of the row at its column's full length in characters.
 void FillTexts(CRow& rRow, char cTag)
 {
     for (int k = 0; k < rRow.ColumnCount(); ++k)
@@ -64,9 +65,8 @@ void FillTexts(CRow& rRow, char cTag)
         const CColumn& oColumn = rRow[k].Column();
         if (oColumn.ColType() != QRCT_FXDSTR && oColumn.ColType() != QRCT_VARSTR)
             continue;
-        std::string strText = Awkward(oColumn.Length());
-        strText[0] = cTag;   // names stay different from each other
-        rRow[k] = strText.c_str();
+        // The tag first, so that names stay different from each other.
+        rRow[k] = (std::string(1, cTag) + Awkward(oColumn.Length() - 1)).c_str();
     }
 }
 
@@ -99,8 +99,20 @@ void BuildEdgeClub(CTBKDB& rDB)
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
     rDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
-    oData.AddTeamSheet({});               // every place null
-    oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
+    oData.AddTeamSheet({});                              // every place null, 4-4-2, no fixture
+    CRow& rSheet = oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
+    rSheet[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
+    rSheet[CTeamSels::FIXTURE_ID] = rDB.m_oFixtures.Row(1)[CFixtures::ID].GetInt();
+    for (const int nAmount : {INT_MIN, -1, 0, INT_MAX})
+    {
+        auto pLine = rDB.m_oAcctTrans.CreateRow();
+        (*pLine)[CAcctTrans::ACCOUNT_ID] = rDB.m_oAccounts.Row(2)[CAccounts::ID].GetInt();
+        (*pLine)[CAcctTrans::DATE] = static_cast<time_t>(nAmount < 0 ? INT32_MIN : 1726358400);
+        (*pLine)[CAcctTrans::AMOUNT] = nAmount;
+        (*pLine)[CAcctTrans::CLEARED] = nAmount < 0;
+        FillTexts(*pLine, 'T');
+        rDB.m_oAcctTrans.InsertRow(std::move(pLine), true);
+    }
     oData.AddStat(rDB.m_oMemStats, 3, 1, -0.125);
     oData.AddStat(rDB.m_oMemStats, 99, 2, 1e300);
     oData.AddStat(rDB.m_oFixStats, 1, 1, 0.1);
@@ -495,11 +507,20 @@ TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
     const std::string strDemo = DemoFile();
     ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
     {
+        // The transactions' table again with the club's columns but no key,
+        // holding a thousand transactions of the demo's bank account.
         std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
+        CTBKDB oSchema;
+        const CTable& rTrans = oSchema.m_oAcctTrans;
+        std::string strColumns;
+        for (int k = 0; k < rTrans.ColumnCount(); ++k)
+            strColumns += std::string(k == 0 ? "" : ", ") + CSQLSource::QuoteName(rTrans.Column(k).Name()).c_str() +
+                          " " + pSource->TypeName(rTrans.Column(k)).c_str();
         pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
-        pSource->ExecDirect("CREATE TABLE \"AcctTrans\" (\"ID\" INTEGER NOT NULL)");
+        pSource->ExecDirect(("CREATE TABLE \"AcctTrans\" (" + strColumns + ")").c_str());
         pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
-                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2 FROM n");
+                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 2, '2026-08-29 00:00:00', 'Sub ' || k, "
+                            "'', 500, 0, '' FROM n");
     }
     const std::string strOut = File("out.tbk");
     CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it

@@ -4,21 +4,26 @@
 
 #include <QWidget>
 
-void CDlgSize::Restore(CDialog& rDlg, const CViewHost& rHost, CViewHost::SizedDlg eDlg)
+bool CDlgSize::Restore(CDialog& rDlg, const CViewHost& rHost, CViewHost::SizedDlg eDlg)
 {
-    const CSize szOuter = rHost.DlgSize(eDlg);
-    if (szOuter.cx <= 0 || szOuter.cy <= 0)
-        return;
     QWidget* hWnd = rDlg.Handle();
-    // Until the window manager has framed the dialog its frame is taken to
-    // be that of the window it opens over.
-    const QWidget* pFramed = hWnd;
+    // A size kept on a larger screen (or at a smaller scale) is made to fit this one.
+    const CSize szOuter = CWnd::OnScreen(CRect(CPoint(), rHost.DlgSize(eDlg)), hWnd).Size();
+    if (szOuter.cx <= 0 || szOuter.cy <= 0)
+        return false;
+    const CSize szFrame = Frame(rDlg);
+    hWnd->resize(szOuter.cx - szFrame.cx, szOuter.cy - szFrame.cy);
+    rDlg.Centre();
+    return true;
+}
+
+CSize CDlgSize::Frame(const CDialog& rDlg)
+{
+    const QWidget* pFramed = rDlg.Handle();
     if (pFramed->frameGeometry().size() == pFramed->size() && rDlg.ParentWnd() != nullptr)
         pFramed = rDlg.ParentWnd()->Handle()->window();
-    const int nFrameWidth = pFramed->frameGeometry().width() - pFramed->width();
-    const int nFrameHeight = pFramed->frameGeometry().height() - pFramed->height();
-    hWnd->resize(szOuter.cx - nFrameWidth, szOuter.cy - nFrameHeight);
-    rDlg.Centre();
+    return CSize(pFramed->frameGeometry().width() - pFramed->width(),
+                 pFramed->frameGeometry().height() - pFramed->height());
 }
 
 void CDlgSize::Remember(const CDialog& rDlg, CViewHost& rHost, CViewHost::SizedDlg eDlg)

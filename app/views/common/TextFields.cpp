@@ -5,8 +5,11 @@
 #include "quire/Row.h"
 #include "quire/Table.h"
 #include "sash/core/String.h"
+#include "sash/core/Utf8.h"
 #include "sash/gui/ComboBox.h"
 #include "sash/gui/EditBox.h"
+
+#include <string>
 
 int CTextFields::Length(const CRow& rRow, int nColumn)
 {
@@ -31,8 +34,8 @@ void CTextFields::Select(CComboBox& rList, const CRow& rRow, int nColumn)
     rList.CurSel(nItem);
 }
 
+// Cut, when it must be, after the column's last character, never inside one.
 void CTextFields::Store(CRow& rRow, int nColumn, const CString& strText)
 {
-    const int nLength = Length(rRow, nColumn);
-    rRow[nColumn] = (strText.Length() > nLength) ? strText.Left(nLength).c_str() : strText.c_str();
+    rRow[nColumn] = std::string(CUtf8::Left(strText.c_str(), Length(rRow, nColumn))).c_str();
 }

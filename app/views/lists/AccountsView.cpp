@@ -13,7 +13,7 @@ namespace
 // printed list has the same columns, the widths serving as weights.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CAccounts::NAME, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CAccounts::BALANCE, true},
 };
 }   // namespace
 

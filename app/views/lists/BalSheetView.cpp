@@ -20,9 +20,9 @@ namespace
 constexpr GridColumn s_aColumns[] = {
     {"Item", 150, LVCFMT_LEFT, CBalSheet::NAME, true},
     {"Date", 100, LVCFMT_LEFT, CBalSheet::DATE, true},
-    {"\xA3 Credit", 75, LVCFMT_RIGHT, CBalSheet::CREDIT_TOTAL, true},
-    {"\xA3 Debit", 75, LVCFMT_RIGHT, CBalSheet::DEBIT_TOTAL, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CBalSheet::BALANCE, true},
+    {"£ Credit", 75, LVCFMT_RIGHT, CBalSheet::CREDIT_TOTAL, true},
+    {"£ Debit", 75, LVCFMT_RIGHT, CBalSheet::DEBIT_TOTAL, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CBalSheet::BALANCE, true},
 };
 }   // namespace
 

@@ -1,5 +1,6 @@
 #include "app/views/lists/FixturesView.h"
 
+#include "app/club/ClubEditor.h"
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/transfer/MailOut.h"
@@ -96,4 +97,20 @@ void CFixturesView::OnEmail()
             oMail.AddMissing(strWho);
     }
     oMail.Send(*this);
+}
+
+void CFixturesView::DeleteRecordRow(CRow& rRow)
+{
+    CClubEditor(*m_pDB).DeleteFixture(rRow);
+}
+
+void CFixturesView::DeleteAllRows()
+{
+    CClubEditor(*m_pDB).DeleteAllFixtures();
+    m_pTable->SetModified(true);
+}
+
+void CFixturesView::Imported()
+{
+    CClubEditor(*m_pDB).ForgetMissingFixtures();
 }

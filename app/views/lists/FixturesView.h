@@ -1,8 +1,8 @@
 // CFixturesView: the list of the club's fixtures: date, type, home team,
 // result, away team and referee, in date order. It opens the fixture
-// sheet, deletes fixtures (their statistics stay), exports and imports the
-// fixtures list ("TBKX") and opens the fixture statistic types. The
-// Fixtures table belongs to the club.
+// sheet, deletes fixtures (their statistics stay, and their team sheets,
+// for no fixture), exports and imports the fixtures list ("TBKX") and opens
+// the fixture statistic types. The Fixtures table belongs to the club.
 #pragma once
 
 #include "app/views/lists/RecordView.h"
@@ -19,4 +19,8 @@ public:
 
 protected:
     CString DeleteQuestion(const CRow& rRow) const override;
+    void DeleteRecordRow(CRow& rRow) override;
+    void DeleteAllRows() override;
+    // A team sheet whose fixture the imported list lacks keeps no fixture.
+    void Imported() override;
 };

@@ -4,6 +4,7 @@
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
 #include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/lists/ViewRsc.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/transfer/CsvTransfer.h"
@@ -15,6 +16,8 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/LongWork.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -47,8 +50,8 @@ const CMsgWnd::CtrlMsg CGridViewDlg::s_aCtrlMsgs[] = {
 CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rTable, CListSheet::Kind eList,
                            int nColumns, const GridColumn* pColumns)
     : CViewDlg(iRscID, rHost), m_pDB(&rDB), m_pTable(&rTable), m_eList(eList), m_nColumns(nColumns),
-      m_pColumns(pColumns), m_nList(NO_VIEW), m_pszNoun("rows"), m_nSortColumn(ListLayout::OWN_ORDER),
-      m_bDescending(false), m_bSizing(false)
+      m_pColumns(pColumns), m_nList(NO_VIEW), m_pszNoun("rows"), m_pszFileWord("rows"),
+      m_nSortColumn(ListLayout::OWN_ORDER), m_bDescending(false), m_bSizing(false)
 {
     ASSERT(&CListSheet::TableOf(rDB, eList) == &rTable);
     ASSERT(nColumns == CListSheet::ColumnCount(eList));
@@ -68,12 +71,14 @@ CGridViewDlg::CGridViewDlg(int iRscID, CViewHost& rHost, CTBKDB& rDB, CTable& rT
 
 CGridViewDlg::~CGridViewDlg() = default;
 
-void CGridViewDlg::ListIdentity(int nList, const char* pszNoun)
+void CGridViewDlg::ListIdentity(int nList, const char* pszNoun, const char* pszFileWord)
 {
     ASSERT(!Exists());
     ASSERT(pszNoun != nullptr);
+    ASSERT(pszFileWord != nullptr);
     m_nList = nList;
     m_pszNoun = (pszNoun != nullptr) ? pszNoun : "rows";
+    m_pszFileWord = (pszFileWord != nullptr) ? pszFileWord : m_pszNoun;
     if (const ListLayout* pLayout = Layout())
     {
         const bool bKnown = (pLayout->nSortColumn >= 0) && (pLayout->nSortColumn < m_nColumns);
@@ -109,21 +114,28 @@ void CGridViewDlg::FirstFill()
 {
     m_bSizing = true;
     Fill();
-    ApplyWidths();
     m_lvGrid.StretchLastColumn(true);
+    ApplyWidths();
     m_bSizing = false;
     m_lvGrid.Select(0);
 }
 
+// The list keeps the widths on its own width (CListView::FitColumns): the
+// stored ones, or those that show the texts whole, the last column always
+// taking at least its own; a stored layout wider than the list is scaled
+// back, so that no column is pushed off it.
 void CGridViewDlg::ApplyWidths()
 {
     const ListLayout* pLayout = Layout();
     const bool bStored = (pLayout != nullptr) && (static_cast<int>(pLayout->vWidths.size()) == m_nColumns);
+    std::vector<int> vWanted;
     for (int i = 0; i < m_nColumns; ++i)
     {
-        const int nFitted = std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH);
-        m_lvGrid.ColumnWidth(i, bStored ? pLayout->vWidths[i] : std::max(m_pColumns[i].nWidth, nFitted));
+        const int nFitted = std::max(m_pColumns[i].nWidth, std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH));
+        // What the last column showed is what the others left it, no wish.
+        vWanted.push_back(bStored && (i + 1 < m_nColumns) ? pLayout->vWidths[i] : nFitted);
     }
+    m_lvGrid.FitColumns(std::move(vWanted));
 }
 
 LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
@@ -133,9 +145,7 @@ LRESULT CGridViewDlg::OnGridColumnResized(NMHDR& rNMHdr)
     // The last column's width is whatever the others leave.
     if (m_bSizing || (pLayout == nullptr) || (nColumn < 0) || (nColumn >= m_nColumns - 1))
         return 0;
-    pLayout->vWidths.resize(m_nColumns);
-    for (int i = 0; i < m_nColumns; ++i)
-        pLayout->vWidths[i] = m_lvGrid.ColumnWidth(i);
+    pLayout->vWidths = m_lvGrid.WantedWidths();
     return 0;
 }
 
@@ -410,6 +420,24 @@ void CGridViewDlg::OnCommand(int iCmdID)
     }
     GUARD((iCmdID >= ID_VIEWCMD_ADD) && (iCmdID <= ID_VIEWCMD_LAST_LIST));
     (this->*s_apfnSlots[iCmdID - ID_VIEWCMD_ADD])();
+    // After a sheet, a question or a file dialog the user goes on in the list.
+    if (Host().IsVisibleView(*this))
+        TakeFocus();
+}
+
+void CGridViewDlg::TakeFocus()
+{
+    if (m_lvGrid.Exists())
+        m_lvGrid.Focus();
+}
+
+void CGridViewDlg::RestoreFocus()
+{
+    const QWidget* pFocus = Exists() ? Handle()->window()->focusWidget() : nullptr;
+    if (pFocus != nullptr && pFocus == m_ebFind.Handle())
+        m_ebFind.Focus();
+    else
+        TakeFocus();
 }
 
 void CGridViewDlg::NoCommand()
@@ -532,20 +560,31 @@ void CGridViewDlg::Print(const char* pszTitle, int nColumnsX, const GridColumn* 
     GUARD(pColumnsX != nullptr);
     std::vector<PrintColumn> vColumns;
     for (int i = 0; i < nColumnsX; ++i)
+    {
         vColumns.push_back({pColumnsX[i], i});
+        // What the list sets right (money, numbers) prints so, figures under figures.
+        if ((i < m_nColumns) && (m_pColumns[i].iFormat == LVCFMT_RIGHT))
+            vColumns.back().oColumn.iFormat = LVCFMT_RIGHT;
+    }
     const std::vector<const CRow*> vRows = ShownRows();
     const CString strCount = CountText();
-    CPrintJob::Run(
-        *this, Host().Printer(), pszTitle, vColumns, static_cast<int>(vRows.size()),
+    const CPrintJob::List oList = {
+        pszTitle,
+        m_pszFileWord,
+        std::move(vColumns),
+        static_cast<int>(vRows.size()),
         [this, &vRows](int nItem, int nListColumn, int nField) {
             return GetCellText(nListColumn, *vRows[static_cast<size_t>(nItem)], nField);
         },
-        strCount.Empty() ? CString() : "Printing " + strCount);
+        [this, &vRows](int nItem) { return IsPinned(*vRows[static_cast<size_t>(nItem)]); },
+        strCount.Empty() ? CString() : "Printing " + strCount,
+    };
+    CPrintJob::Run(*this, Host(), oList);
 }
 
 bool CGridViewDlg::Export(const char* pszMagic, int32_t nVersion)
 {
-    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion);
+    return CListFileTransfer::Export(*this, *m_pTable, pszMagic, nVersion, ProposedFile("dat"));
 }
 
 std::unique_ptr<CTable> CGridViewDlg::NewScratchTable() const
@@ -561,7 +600,8 @@ void CGridViewDlg::Imported()
 bool CGridViewDlg::Import(const char* pszMagic, int32_t nVersion)
 {
     std::unique_ptr<CTable> pRead = NewScratchTable();
-    if ((pRead == nullptr) || !CListFileTransfer::Read(*this, *m_pTable, *pRead, m_pszNoun, pszMagic, nVersion))
+    if ((pRead == nullptr) || !CListFileTransfer::Read(*this, *m_pTable, *pRead, m_pszNoun, pszMagic, nVersion,
+                                                       CClubFileNames::Folder(Host())))
         return false;
     // The items refer to the rows the file's replace.
     m_lvGrid.DeleteAll();
@@ -578,6 +618,11 @@ void CGridViewDlg::Refill()
     RefreshCmds();
 }
 
+CPath CGridViewDlg::ProposedFile(const char* pszExt) const
+{
+    return CClubFileNames::Proposed(Host(), m_pszFileWord, pszExt);
+}
+
 CSheet CGridViewDlg::ShownSheet(CListSheet::Kind eList) const
 {
     return CListSheet::Make(eList, ShownRows());
@@ -585,12 +630,12 @@ CSheet CGridViewDlg::ShownSheet(CListSheet::Kind eList) const
 
 void CGridViewDlg::OnCsvExport()
 {
-    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::CSV);
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::CSV, ProposedFile(CSheetExport::CSV_EXT));
 }
 
 void CGridViewDlg::OnXlsxExport()
 {
-    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::XLSX);
+    CSheetExport::Save(*this, ShownSheet(m_eList), CSheetExport::As::XLSX, ProposedFile(CSheetExport::XLSX_EXT));
 }
 
 void CGridViewDlg::OnCsvImport()

@@ -23,6 +23,7 @@
 #include "app/views/lists/ListLayout.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
+#include "sash/core/Path.h"
 #include "sash/gui/FindBox.h"
 #include "sash/gui/ListView.h"
 
@@ -42,11 +43,12 @@ public:
                  const GridColumn* pColumns);
     ~CGridViewDlg() override;
 
-    // Which list this is in the host's list layouts (its view number) and what its rows are called in the count of the
-    // status bar
-    // ("members"). A view that is never told keeps its layout to itself.
-    // REQUIRES: before the view's window is made; pszNoun != nullptr
-    void ListIdentity(int nList, const char* pszNoun);
+    // Which list this is in the host's list layouts (its view number), what
+    // its rows are called in the count of the status bar ("members") and
+    // what the files saved from it are named after ("members": "<club>
+    // members.csv"). A view that is never told keeps its layout to itself.
+    // REQUIRES: before the view's window is made; pszNoun, pszFileWord != nullptr
+    void ListIdentity(int nList, const char* pszNoun, const char* pszFileWord);
 
     // Brings the list in step with its table (other views' changes reach
     // rows this one shows, for example the incomes a member's deletion
@@ -59,6 +61,12 @@ public:
     void OnCommand(int iCmdID) override;
     // Enables the list's commands, as CmdEnabled says, through the host.
     void UpdateUI() override;
+    // The list has the keyboard focus, with its selection where the user
+    // left it, so that the arrows move it and the commands act on it.
+    void TakeFocus() override;
+    // Back in the window, the find box keeps the focus while the user is
+    // in it; anywhere else the list takes it.
+    void RestoreFocus() override;
 
     // The view commands. A view has only the commands its menu offers, so
     // these report a programming error unless the view overrides them.
@@ -205,6 +213,9 @@ protected:
     // default.
     virtual bool IsPinned(const CRow& rRow) const;
 
+    // What a file saved from the list is proposed as: "<club> members.<ext>"
+    // in the club's folder (CClubFileNames).
+    CPath ProposedFile(const char* pszExt) const;
     // The selected item, or -1; an item the find box hides is never it.
     int Selection() const { return m_lvGrid.Selection(); }
     // Every menu item and tool-bar button states again, this view's too.
@@ -249,6 +260,7 @@ private:
 
     int m_nList;                // the view number in the list layouts, or NO_VIEW
     const char* m_pszNoun;      // what the rows are called in the count
+    const char* m_pszFileWord;  // what its files are named after
     int m_nSortColumn;          // the column sorted by, or ListLayout::OWN_ORDER
     bool m_bDescending;         // sorted the other way
     bool m_bSizing;             // the view sets the widths itself: none is the user's

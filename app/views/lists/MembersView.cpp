@@ -28,7 +28,6 @@ enum
     COL_BALANCE
 };
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr GridColumn s_aColumns[] = {
     {"Name", 150, LVCFMT_LEFT, CMembers::SURNAME, true},
     {"Phone #1", 150, LVCFMT_LEFT, CMembers::STD_PHONE, true},
@@ -36,7 +35,7 @@ constexpr GridColumn s_aColumns[] = {
     {"Registered?", 75, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 75, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 75, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
+    {"£ Balance", 75, LVCFMT_RIGHT, CMembers::BALANCE, true},
 };
 
 // The printed list: weights, alignments and first ticks; one per list
@@ -48,7 +47,7 @@ constexpr GridColumn s_aPrintColumns[] = {
     {"Registered?", 10, LVCFMT_LEFT, CMembers::IS_REGISTERED, true},
     {"Senior?", 10, LVCFMT_LEFT, CMembers::IS_SENIOR, true},
     {"Available?", 10, LVCFMT_LEFT, CMembers::IS_AVAILABLE, true},
-    {"\xA3 Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
+    {"£ Balance", 10, LVCFMT_LEFT, CMembers::BALANCE, true},
 };
 
 // The list file, the statistics, the delete-all question and the print.
@@ -69,6 +68,12 @@ const RecordKind s_oKind = {
 CMembersView::CMembersView(CViewHost& rHost, CTBKDB& rDB)
     : TRecordView(rHost, rDB, rDB.m_oMembers, static_cast<int>(std::size(s_aColumns)), s_aColumns, s_oKind)
 {
+}
+
+void CMembersView::OnInitDialog()
+{
+    TRecordView::OnInitDialog();
+    m_lvGrid.MultiSelect(true);
 }
 
 int CMembersView::CompareColumn(int nColumn, const CRow& rRow1, const CRow& rRow2)
@@ -145,7 +150,8 @@ void CMembersView::OnMisc()
 
 void CMembersView::OnFullExport()
 {
-    CSheetExport::Save(*this, ShownSheet(CListSheet::Kind::MEMBERS_FULL), CSheetExport::As::EITHER);
+    CSheetExport::Save(*this, ShownSheet(CListSheet::Kind::MEMBERS_FULL), CSheetExport::As::EITHER,
+                       ProposedFile(CSheetExport::XLSX_EXT));
 }
 
 void CMembersView::OnEmail()
@@ -154,12 +160,17 @@ void CMembersView::OnEmail()
     const auto AddMember = [&oMail](const CRow& rMember) {
         oMail.Add(rMember, CMembers::EMAIL_ADDR, FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false));
     };
-    const int nSelected = Selection();
-    if (nSelected >= 0)
-        AddMember(Row(nSelected));
-    else
+    // The list always has a selection: one row alone means the members the
+    // user narrowed the list to, when he did.
+    std::vector<int> vItems = m_lvGrid.SelectedItems();
+    if (vItems.size() <= 1 && (vItems.empty() || !m_ebFind.Text().Empty()))
+    {
+        vItems.clear();
         for (int nItem = 0; nItem < m_lvGrid.ItemCount(); ++nItem)
             if (!m_lvGrid.ItemHidden(nItem))
-                AddMember(Row(nItem));
+                vItems.push_back(nItem);
+    }
+    for (const int nItem : vItems)
+        AddMember(Row(nItem));
     oMail.Send(*this);
 }

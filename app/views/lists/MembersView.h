@@ -16,10 +16,14 @@ class CMembersView : public TRecordView<CMemberDlg, CMembers>
 public:
     CMembersView(CViewHost& rHost, CTBKDB& rDB);
 
+    // Several members can be selected, to write to them.
+    void OnInitDialog() override;
     // Only into an empty list: subscription lines, team places and
     // statistics refer to members by ID.
     void OnImport() override;
-    // Writes to the selected member, or to every member when none is.
+    // Writes to the members selected when several are; with one selected,
+    // to the members the find box shows when it holds a text, else to that
+    // one; with none, to every member shown.
     void OnEmail() override;
     // "Statement...": the selected member's statement of subscriptions.
     void OnMisc() override;

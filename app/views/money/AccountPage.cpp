@@ -13,7 +13,7 @@ namespace
 constexpr DlgItem ACCOUNT_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Name:", 5, 8, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_ACCT_NAME, "", 45, 5, 150, 14, ES_AUTOHSCROLL, nullptr},
-    {DlgItemKind::LABEL, -1, "Balance \xA3", 5, 28, 38, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "Balance £", 5, 28, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_ACCT_BALANCE, "", 45, 25, 40, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::RADIO_BUTTON, IDC_ACCT_FIXED, "&Fixed", 95, 28, 35, 8, WS_GROUP, nullptr},
     {DlgItemKind::RADIO_BUTTON, IDC_ACCT_TRANSACTIONAL, "&Transactional", 135, 28, 60, 8, 0, nullptr},
@@ -56,7 +56,7 @@ void CAccountPage::OnInitDialog()
 {
     m_ebName.LimitText(CTextFields::Length(m_oRow, CAccounts::NAME));
     m_lvTrans.InsertColumn(0, "Transaction", 150, LVCFMT_LEFT);
-    m_lvTrans.InsertColumn(1, "\xA3 Amount", 75, LVCFMT_LEFT);
+    m_lvTrans.InsertColumn(1, "£ Amount", 75, LVCFMT_LEFT);
     m_lvTrans.FullRowSelect(true);
     m_lvTrans.GridLines(true);
     m_ebName.Text(m_strName);

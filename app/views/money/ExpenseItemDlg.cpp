@@ -14,7 +14,7 @@ constexpr DlgItem EXPENSE_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Expense:", 5, 12, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_EXPENSE_TYPE, nullptr, 45, 10, 100, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
      nullptr},
-    {DlgItemKind::LABEL, -1, "&Paid \xA3", 5, 32, 38, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "&Paid £", 5, 32, 38, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_LINE_PAID, "", 45, 30, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::BUTTON, IDOK, "OK", 165, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 165, 27, 50, 14, 0, nullptr},

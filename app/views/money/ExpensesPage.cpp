@@ -21,10 +21,9 @@ constexpr auto EXPENSES_ITEMS =
 constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", CItemAmountPage::PAGE_WIDTH, CItemAmountPage::PAGE_HEIGHT,
                                    WS_CHILD, EXPENSES_ITEMS};
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn EXPENSES_COLUMNS[] = {
     {"Item", 250, LVCFMT_LEFT},
-    {"\xA3 Paid", 80, LVCFMT_LEFT},
+    {"£ Paid", 80, LVCFMT_LEFT},
 };
 }   // namespace
 

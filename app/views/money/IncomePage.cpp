@@ -26,11 +26,10 @@ constexpr auto INCOME_ITEMS = CItemAmountPage::MoreButton(
 constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE,           "",       CItemAmountPage::PAGE_WIDTH,
                                   CItemAmountPage::PAGE_HEIGHT, WS_CHILD, INCOME_ITEMS};
 
-// "\xA3" is the pound sign of the program's code page.
 constexpr ListColumn INCOME_COLUMNS[] = {
     {"Name", 200, LVCFMT_LEFT},
-    {"\xA3 Fee", 70, LVCFMT_LEFT},
-    {"\xA3 Paid", 70, LVCFMT_LEFT},
+    {"£ Fee", 70, LVCFMT_LEFT},
+    {"£ Paid", 70, LVCFMT_LEFT},
 };
 }   // namespace
 

@@ -50,7 +50,7 @@ public:
     static constexpr int PAGE_HEIGHT = 136;
 
     // The controls of both pages' templates: the three modes down the left,
-    // "\xA3" and the amount box at the top right, the list and its three
+    // "£" and the amount box at the top right, the list and its three
     // buttons along the bottom, where a page may add a fourth (MoreButton).
     static constexpr std::array<DlgItem, 9> Items(const Ids& rIds, const Modes& rModes)
     {
@@ -59,7 +59,7 @@ public:
             {DlgItemKind::RADIO_BUTTON, rIds.iNone, rModes.pszNone, 5, 5, 140, 10, WS_GROUP, nullptr},
             {DlgItemKind::RADIO_BUTTON, rIds.iFixed, rModes.pszFixed, 5, 19, 140, 10, 0, nullptr},
             {DlgItemKind::RADIO_BUTTON, rIds.iLines, rModes.pszLines, 5, 33, 140, 10, 0, nullptr},
-            {DlgItemKind::LABEL, -1, "\xA3", 157, 8, 8, 8, SS_RIGHT, nullptr},
+            {DlgItemKind::LABEL, -1, "£", 157, 8, 8, 8, SS_RIGHT, nullptr},
             {DlgItemKind::EDIT, rIds.iAmount, "", 166, 5, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
             {DlgItemKind::LIST_VIEW, rIds.iList, nullptr, 5, 50, 211, 60, LIST_STYLE, nullptr},
             {DlgItemKind::BUTTON, rIds.iAdd, "&Add...", 5, 115, 48, 15, 0, nullptr},

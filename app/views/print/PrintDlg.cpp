@@ -76,10 +76,11 @@ void CPrintDlg::OnInitDialog()
     m_lvColumns.Select(0);
 }
 
+// With no printer the list goes to a PDF file, which OK asks for.
 void CPrintDlg::ShowPrinter()
 {
-    m_lblName.Text(m_rPrinter.Device());
-    m_lblPort.Text(m_rPrinter.Port());
+    m_lblName.Text(m_rPrinter.None() ? CString(NO_PRINTER_NAME) : m_rPrinter.Device());
+    m_lblPort.Text(m_rPrinter.None() ? CString(NO_PRINTER_PORT) : m_rPrinter.Port());
 }
 
 void CPrintDlg::OnSelect()
@@ -131,11 +132,6 @@ std::vector<PrintColumn> CPrintDlg::TickedColumns() const
 
 bool CPrintDlg::OnOk()
 {
-    if (m_rPrinter.Device().Empty() || m_rPrinter.Driver().Empty() || m_rPrinter.Port().Empty())
-    {
-        AlertMsg("You must select a printer.");
-        return false;
-    }
     std::vector<PrintColumn> vTicked = TickedColumns();
     if (vTicked.empty())
         return false;

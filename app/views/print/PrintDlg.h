@@ -3,9 +3,11 @@
 // list's print columns, each with a tick, in the order they will print,
 // which Move Up and Move Down change, and below them which rows print when
 // the list prints only some ("Printing 6 of 25 members"). Preview shows the
-// pages as they will print. On OK the column array holds exactly the ticked columns in the
-// user's order. The printer and the page painter belong to the caller and
-// outlive the dialog; the columns are the dialog's own copies.
+// pages as they will print. With no printer at all the dialog says the list
+// goes to a PDF file, which OK asks for. On OK the column array holds
+// exactly the ticked columns in the user's order. The printer and the page
+// painter belong to the caller and outlive the dialog; the columns are the
+// dialog's own copies.
 #pragma once
 
 #include "app/views/print/PrintColumn.h"
@@ -33,12 +35,16 @@ public:
     // Which rows print ("Printing 6 of 25 members"); empty, the default,
     // for every row of the list. Set before the dialog runs.
     void Range(const CString& strRange) { m_strRange = strRange; }
+    // What the printer's labels say when there is no printer.
+    static constexpr const char* NO_PRINTER_NAME = "PDF file";
+    static constexpr const char* NO_PRINTER_PORT = "asked for when you press OK";
+
     // What the print job is called: "Pitchlore - Members".
     CString JobName() const;
 
     void OnInitDialog() override;
-    // Refuses without a printer ("You must select a printer.") and without
-    // a ticked column ("You must include at least one column.").
+    // Refuses without a ticked column ("You must include at least one
+    // column."); the printer it leaves to the job, which prints at once.
     bool OnOk() override;
 
     void OnSelect();

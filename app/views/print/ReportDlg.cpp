@@ -2,6 +2,7 @@
 
 #include "app/club/Report.h"
 #include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/common/DlgSize.h"
 #include "app/views/print/PrintJob.h"
 #include "app/views/print/ReportRsc.h"
@@ -11,6 +12,7 @@
 #include "sash/gui/DlgTemplates.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -18,18 +20,18 @@
 namespace
 {
 constexpr DlgItem s_aItems[] = {
-    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 506, 10, SS_LEFT, nullptr},
-    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 506, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+    {DlgItemKind::LABEL, IDC_REPORT_TITLE, "", 7, 7, 466, 10, SS_LEFT, nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_REPORT_GRID, nullptr, 7, 20, 466, 252, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
      nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_XLSX, "Export &Spreadsheet...", 145, 278, 90, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION, "", 239, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 1, "", 313, 278, 70, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 2, "", 387, 278, 66, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Close", 457, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION, "", 239, 278, 55, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 1, "", 298, 278, 45, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 2, "", 347, 278, 62, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
 };
-constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 520, 299, WS_THICKFRAME, s_aItems};
+constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
 
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
@@ -100,10 +102,10 @@ void CReportDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     Title(m_rReport.Title());
-    m_lblTitle.Text(m_rReport.Title());
+    m_lblTitle.Text(m_rReport.Notice().Empty() ? m_rReport.Title() : m_rReport.Notice());
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
-    CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
+    const bool bKept = CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
     for (int n = 0; n < MAX_ACTIONS; ++n)
     {
         if (n < static_cast<int>(m_vActions.size()))
@@ -115,22 +117,25 @@ void CReportDlg::OnInitDialog()
     auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
     if (pList != nullptr && !m_rReport.Sortable())
         pList->header()->setSectionsClickable(false);
-    FitColumns();
-    m_oGrid.StretchLastColumn(true);
+    m_oGrid.FitColumnsToTexts(MAX_WIDTH);
+    if (!bKept)
+        WidenToTexts();
     EnableActions();
 }
 
-// Each column as wide as its title and texts, within reason.
-void CReportDlg::FitColumns()
+// The first time, the window opens as wide as its texts need, as far as the
+// screen has room: a debtor's unpaid items are read whole.
+void CReportDlg::WidenToTexts()
 {
     auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
     GUARD(pList != nullptr);
-    for (int n = 0; n < m_rReport.ColumnCount(); ++n)
-    {
-        pList->resizeColumnToContents(n);
-        pList->setColumnWidth(
-            n, std::min(std::max(pList->columnWidth(n), pList->header()->sectionSizeHint(n)), MAX_WIDTH));
-    }
+    const CRect rcRoom = CWnd::ScreenArea(m_hWnd);
+    const int nWanted = m_oGrid.TextsWidth(rcRoom.Width()) + pList->verticalScrollBar()->sizeHint().width();
+    const int nMore = nWanted - pList->viewport()->width();
+    if (nMore <= 0)
+        return;
+    m_hWnd->resize(std::min(m_hWnd->width() + nMore, rcRoom.Width() - CDlgSize::Frame(*this).cx), m_hWnd->height());
+    Centre();
 }
 
 bool CReportDlg::OnCancel()
@@ -153,7 +158,7 @@ bool CReportDlg::IsPinned(const CRow& rRow)
 
 void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
 {
-    rText = CReport::CellText(rRow, nField);
+    rText = m_rReport.CellText(rRow, nField);
 }
 
 // ---- Buttons ----------------------------------------------------------------
@@ -174,20 +179,29 @@ void CReportDlg::OnPrint()
         const TableGridColumn& rColumn = m_vColumns[n];
         vColumns.push_back({{rColumn.pszTitle, rColumn.nWidth, rColumn.iFormat, n, true}, n});
     }
-    CPrintJob::Run(
-        *this, m_rHost.Printer(), m_rReport.Title(), vColumns, m_oGrid.RowCount(),
-        [this](int nItem, int /*nListColumn*/, int nField) { return CReport::CellText(m_oGrid.Row(nItem), nField); },
-        CString());
+    const CString strFileWord = m_rReport.ShortTitle();
+    const CPrintJob::List oList = {
+        m_rReport.Title(),
+        strFileWord,
+        std::move(vColumns),
+        m_oGrid.RowCount(),
+        [this](int nItem, int /*nListColumn*/, int nField) { return m_rReport.CellText(m_oGrid.Row(nItem), nField); },
+        [this](int nItem) { return IsPinned(m_oGrid.Row(nItem)); },
+        CString(),
+    };
+    CPrintJob::Run(*this, m_rHost, oList);
 }
 
 void CReportDlg::OnExportCsv()
 {
-    CSheetExport::Save(*this, Sheet(), CSheetExport::As::CSV);
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::CSV,
+                       CClubFileNames::Proposed(m_rHost, m_rReport.ShortTitle(), CSheetExport::CSV_EXT));
 }
 
 void CReportDlg::OnExportXlsx()
 {
-    CSheetExport::Save(*this, Sheet(), CSheetExport::As::XLSX);
+    CSheetExport::Save(*this, Sheet(), CSheetExport::As::XLSX,
+                       CClubFileNames::Proposed(m_rHost, m_rReport.ShortTitle(), CSheetExport::XLSX_EXT));
 }
 
 int CReportDlg::SelectedRow() const

@@ -1,4 +1,5 @@
-// CReportDlg: the window a report is read in: its title line, its rows in a
+// CReportDlg: the window a report is read in: its title line (or the
+// report's notice, which says how to make it say something), its rows in a
 // table grid and the buttons "&Print...", "Export &CSV...", "Export
 // &Spreadsheet..." and "Close", with up to three buttons of the caller's
 // between (who owes: a debtor's statement, an e-mail to him, e-mail to them
@@ -71,7 +72,7 @@ private:
     // The selected row's place in the report, or -1 (none, or the Total row).
     int SelectedRow() const;
     void EnableActions();
-    void FitColumns();
+    void WidenToTexts();
 
     CViewHost& m_rHost;   // the shell's services; not owned
     CReport& m_rReport;

@@ -23,12 +23,13 @@ const CDialog::GravEntry PAYMENTS_GRAVITY[] = {
     {0, nullptr, 0, 0, 0, 0, {}},
 };
 
-// "\xA3" is the pound sign of the program's code page.
+constexpr int MAX_COLUMN_WIDTH = 300;   // the widest a column grows to show its texts
+
 const TableGridColumn PAYMENTS_COLUMNS[] = {
     {"Date", 75, LVCFMT_LEFT, CTmpSubs::ITEM_DATE, nullptr},
     {"Item", 175, LVCFMT_LEFT, CTmpSubs::ITEM_NAME, nullptr},
-    {"\xA3 Fee", 50, LVCFMT_RIGHT, CTmpSubs::FEE, nullptr},
-    {"\xA3 Paid", 50, LVCFMT_RIGHT, CTmpSubs::PAID, nullptr},
+    {"£ Fee", 50, LVCFMT_RIGHT, CTmpSubs::FEE, nullptr},
+    {"£ Paid", 50, LVCFMT_RIGHT, CTmpSubs::PAID, nullptr},
 };
 }   // namespace
 
@@ -69,6 +70,8 @@ void CPaymentsPage::LoadLines(CTBKDB& rDB, int iMemberID)
 void CPaymentsPage::OnInitDialog()
 {
     m_oGrid.Fill(m_oLines, true, -1);
+    // An item's name shows whole where the page has room for it.
+    m_oGrid.FitColumnsToTexts(MAX_COLUMN_WIDTH);
 }
 
 int CPaymentsPage::Compare(const CRow& rRow1, const CRow& rRow2)

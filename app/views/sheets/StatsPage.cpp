@@ -10,6 +10,7 @@
 #include "sash/core/Debug.h"
 #include "sash/gui/DlgTemplates.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace
@@ -44,7 +45,7 @@ const CMsgWnd::CtrlMsg CStatsPage::s_aCtrlMsgs[] = {
 // programming error that the casts refuse.
 CStatsPage::CStatsPage(CQRDB& rDB, CTable& rTypes, CTable& rStats, int iOwnerID)
     : CPropertyPage(IDD_STATS_PAGE), m_rTypes(dynamic_cast<CStatTypes&>(rTypes)),
-      m_rStats(dynamic_cast<CStats&>(rStats)), m_iOwnerID(iOwnerID), m_oLines(rDB, m_rTypes)
+      m_rStats(dynamic_cast<CStats&>(rStats)), m_iOwnerID(iOwnerID), m_oLines(rDB, m_rTypes), m_oGrid(this)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
@@ -90,6 +91,38 @@ void CStatsPage::CopyLines()
         (*pLine)[CTmpStats::NAME] = (*pType)[CStatTypes::NAME].GetString();
         m_oLines.InsertRow(std::move(pLine), false);
     }
+}
+
+int CStatsPage::Compare(const CRow& rRow1, const CRow& rRow2)
+{
+    return rRow1[CTmpStats::DATE].Compare(rRow2[CTmpStats::DATE]);
+}
+
+void CStatsPage::GetCellText(CString& rText, const CRow& rRow, int nField)
+{
+    const bool bCount = (nField == CTmpStats::VALUE) && WholeType(rRow[CTmpStats::TYPE_ID].GetInt());
+    rText = rRow[nField].Format(bCount ? "%.0f" : nullptr);
+}
+
+// A value added, changed or gone can make its type's others counts, or not.
+void CStatsPage::ShowValues()
+{
+    for (int nItem = 0; nItem < m_oGrid.RowCount(); ++nItem)
+        m_oGrid.UpdateRow(nItem, false, false);
+}
+
+bool CStatsPage::WholeType(int iTypeID) const
+{
+    const auto IsWhole = [iTypeID](const CTable& rTable, int nType, int nValue) {
+        for (int n = 0; n < rTable.RowCount(); ++n)
+        {
+            const CRow& rRow = rTable.Row(n);
+            if (rRow[nType].GetInt() == iTypeID && rRow[nValue].GetDouble() != std::floor(rRow[nValue].GetDouble()))
+                return false;
+        }
+        return true;
+    };
+    return IsWhole(m_oLines, CTmpStats::TYPE_ID, CTmpStats::VALUE) && IsWhole(m_rStats, CStats::TYPE_ID, CStats::VALUE);
 }
 
 void CStatsPage::OnInitDialog()
@@ -149,6 +182,7 @@ void CStatsPage::OnAdd()
     {
         if (CRow* pInserted = m_oLines.InsertRow(std::move(pLine), true))
             m_oGrid.AddRow(*pInserted, true, true);
+        ShowValues();
     }
     UpdateButtons();
 }
@@ -160,7 +194,10 @@ void CStatsPage::OnEdit()
         return;
     CStatDlg oDlg(m_rTypes, m_oGrid.Row(nItem), true);
     if (oDlg.RunModal(*this) == IDOK)
+    {
         m_oGrid.UpdateRow(nItem, true, true);
+        ShowValues();
+    }
     UpdateButtons();
 }
 
@@ -172,6 +209,7 @@ void CStatsPage::OnDelete()
     CRow& rLine = m_oGrid.Row(nItem);
     m_oGrid.DeleteItem(nItem);
     m_oLines.DeleteRow(rLine);
+    ShowValues();
     UpdateButtons();
 }
 

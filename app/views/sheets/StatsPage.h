@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/club/TmpStats.h"
+#include "app/views/common/GridCallbacks.h"
 #include "app/views/common/TableGrid.h"
 #include "sash/gui/Button.h"
 #include "sash/gui/PropertyPage.h"
@@ -25,7 +26,7 @@ class CStatTypes;
 class CStats;
 class CTable;
 
-class CStatsPage : public CPropertyPage
+class CStatsPage : public CPropertyPage, private CGridCallbacks
 {
 public:
     // REQUIRES: rTypes is a statistic types table (MemStatTypes ...) and
@@ -62,6 +63,14 @@ public:
 
 private:
     void CopyLines();
+    // By date, as the grid's first column.
+    int Compare(const CRow& rRow1, const CRow& rRow2) override;
+    // A value of a type whose values are all whole shows as a count ("8").
+    void GetCellText(CString& rText, const CRow& rRow, int nField) override;
+    // Whether every value of the type, the record's and the club's, is whole.
+    bool WholeType(int iTypeID) const;
+    // Every line's texts again.
+    void ShowValues();
 
     CStatTypes& m_rTypes;                      // the kind's types; not owned
     CStats& m_rStats;                          // the kind's statistics; not owned

@@ -5,6 +5,7 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
+#include "sash/core/Utf8.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Pen.h"
@@ -62,8 +63,13 @@ constexpr COLORREF GRASS = RGB(0, 127, 0);
 // Behind a name, so that the lines it crosses do not break it up.
 constexpr COLORREF NAME_BACKING = RGB(0, 90, 0);
 
-// "…" in the program's code page.
-constexpr const char* ELLIPSIS = "\x85";
+constexpr const char* ELLIPSIS = "…";
+
+// The first nChars characters of a text, never half of one.
+CString LeftChars(const CString& strText, int nChars)
+{
+    return CString(std::string(CUtf8::Left(strText.c_str(), nChars)).c_str());
+}
 
 bool ValidPos(int nPos)
 {
@@ -101,7 +107,10 @@ CRect CPitchDrawing::BenchRect() const
     const int dx = rcBench.Width() * 3 / 100;
     rcBench.left += dx;
     rcBench.right -= dx;
-    rcBench.top += rcBench.Height() * 3 / 100;
+    // A margin below as above and beside it, so that its frame is seen whole.
+    const int dy = std::max(rcBench.Height() * 3 / 100, 2);
+    rcBench.top += dy;
+    rcBench.bottom -= dy;
     return rcBench;
 }
 
@@ -235,17 +244,17 @@ CString CPitchDrawing::FitName(const CDC& rDC, const PlaceName& rName, int nWidt
     const CString& strSurname = rName.strSurname.Empty() ? rName.strFull : rName.strSurname;
     if (strSurname != rName.strFull)
     {
-        const CString strInitial = rName.strFull.Left(1) + ". " + strSurname;
+        const CString strInitial = LeftChars(rName.strFull, 1) + ". " + strSurname;
         if (fnFits(strInitial))
             return strInitial;
         if (fnFits(strSurname))
             return strSurname;
     }
-    for (int nChars = strSurname.Length() - 1; nChars > 1; --nChars)
+    for (int nChars = CUtf8::Length(strSurname.c_str()) - 1; nChars > 1; --nChars)
     {
-        const CString strCut = strSurname.Left(nChars) + ELLIPSIS;
+        const CString strCut = LeftChars(strSurname, nChars) + ELLIPSIS;
         if (fnFits(strCut))
             return strCut;
     }
-    return strSurname.Left(1) + ELLIPSIS;
+    return LeftChars(strSurname, 1) + ELLIPSIS;
 }

@@ -6,6 +6,8 @@
 // area, the formation and the square size; never the names it draws.
 #pragma once
 
+#include "app/club/TeamSels.h"
+
 #include "sash/core/String.h"
 #include "sash/gui/Colour.h"
 #include "sash/gui/Rect.h"
@@ -20,8 +22,8 @@ public:
     static constexpr int MAX_PLAYERS = 16;
     static constexpr int FIRST_SUB = 11;
     // Formations.
-    static constexpr int FORMATION_442 = 0;
-    static constexpr int FORMATION_532 = 1;
+    static constexpr int FORMATION_442 = CTeamSels::FORMATION_442;
+    static constexpr int FORMATION_532 = CTeamSels::FORMATION_532;
     static constexpr int NUM_FORMATIONS = 2;
     // Half the side of a square on the screen.
     static constexpr int SQUARE_HALF = 10;

@@ -25,14 +25,14 @@ constexpr DlgItem TEAMSEL_ITEMS[] = {
     {DlgItemKind::DATE_PICKER, IDC_FIX_DATE, nullptr, 40, 10, 75, 15, 0, nullptr},
     {DlgItemKind::LABEL, -1, "&Opponents:", 124, 13, 40, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_TS_OPPONENTS, nullptr, 165, 10, 125, 100, CBS_DROPDOWN | CBS_SORT, nullptr},
-    {DlgItemKind::LABEL, -1, "Team Filter:", 10, 35, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "Team &Filter:", 10, 35, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_TEAM_FILTER, nullptr, 10, 45, 80, 70, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Position Filter:", 10, 65, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "&Position Filter:", 10, 65, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_POS_FILTER, nullptr, 10, 75, 80, 80, PICK_LIST, nullptr},
-    {DlgItemKind::LABEL, -1, "Players:", 10, 95, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, -1, "P&layers:", 10, 95, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::LIST_BOX, IDC_PLAYERS, nullptr, 10, 105, 80, 125,
      LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, nullptr},
-    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "Formation:", 10, 240, 80, 8, SS_LEFT, nullptr},
+    {DlgItemKind::LABEL, IDC_FORMATION_LABEL, "For&mation:", 10, 240, 80, 8, SS_LEFT, nullptr},
     {DlgItemKind::COMBO_BOX, IDC_FORMATION, nullptr, 10, 250, 80, 50, PICK_LIST, nullptr},
     {DlgItemKind::CUSTOM, IDC_PITCH, nullptr, 105, 35, 230, 230, 0, "PitchCtrl"},
     {DlgItemKind::BUTTON, IDOK, "OK", 345, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
@@ -89,7 +89,7 @@ const CMsgWnd::CtrlMsg CTeamSelDlg::s_aCtrlMsgs[] = {
 
 CTeamSelDlg::CTeamSelDlg(CTBKDB& rDB, CRow& rRow, bool bEdit, CViewHost& rHost)
     : CDialog(IDD_TEAMSEL_DLG), m_rDB(rDB), m_rRow(rRow), m_rHost(rHost), m_bEdit(bEdit), m_nTeamFilter(0),
-      m_nPosFilter(0), m_nFormation(0), m_oPitch(rDB.m_oMembers)
+      m_nPosFilter(0), m_nFormation(CTeamSels::FormationOf(rRow)), m_oPitch(rDB.m_oMembers)
 {
     CDlgTemplates::Add(TEAMSEL_DLG);
     const CtrlEntry aCtrls[] = {
@@ -203,6 +203,7 @@ bool CTeamSelDlg::OnOk()
     m_rRow[CTeamSels::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
     CTextFields::Store(m_rRow, CTeamSels::OPPONENTS, m_cbOpponents.Text());
     StorePlaces();
+    m_rRow[CTeamSels::FORMATION] = m_nFormation;
     CTextFields::Store(m_rRow, CTeamSels::NOTES, m_dlgNotes.Notes());
     RememberSize();
     return true;

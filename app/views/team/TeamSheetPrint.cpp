@@ -193,7 +193,7 @@ int CTeamSheetPrint::DrawPitch(CDC& rDC, const CRect& rcArea) const
 {
     const int nPitchHeight = std::min(rcArea.Width(), rcArea.Height() * PITCH_PERCENT / 100);
     const CRect rcPitch(rcArea.left, rcArea.top, rcArea.right, rcArea.top + nPitchHeight);
-    const CPitchDrawing oDrawing(rcPitch, CPitchDrawing::FORMATION_442, std::max(nPitchHeight / 40, 1));
+    const CPitchDrawing oDrawing(rcPitch, CTeamSels::FormationOf(m_rSheet), std::max(nPitchHeight / 40, 1));
     oDrawing.Draw(rDC);
     rDC.TextColour(NAME_ON_GRASS);
     oDrawing.DrawNames(rDC, m_aNames.data());

@@ -22,6 +22,9 @@ constexpr DlgItem s_aItems[] = {
 };
 constexpr DlgTemplate s_oTemplate = {IDD_CSV_PREVIEW, "Import from CSV", 460, 289, WS_THICKFRAME, s_aItems};
 
+// A column fitted to its texts grows no wider than this, in pixels.
+constexpr int MAX_COLUMN_WIDTH = 400;
+
 using G = CDialog;
 const CDialog::GravEntry s_aGravity[] = {
     {IDC_CSV_SUMMARY, nullptr, G::LEFT_EDGE, G::TOP_EDGE, G::RIGHT_EDGE, G::TOP_EDGE, {}},
@@ -76,6 +79,7 @@ void CCsvPreviewDlg::OnInitDialog()
     ShowSummary();
     FillRefused();
     FillRows();
+    FitColumns();
 }
 
 LRESULT CCsvPreviewDlg::OnColumnChoice(NMHDR& rHdr)
@@ -89,7 +93,15 @@ LRESULT CCsvPreviewDlg::OnColumnChoice(NMHDR& rHdr)
     ShowSummary();
     FillRefused();
     FillRows();
+    FitColumns();
     return 0;
+}
+
+// Each column as wide as its texts, as far as the list has room.
+void CCsvPreviewDlg::FitColumns()
+{
+    for (CListView* pList : std::initializer_list<CListView*>{&m_lvColumns, &m_lvRefused, &m_lvRows})
+        pList->FitColumnsToTexts(MAX_COLUMN_WIDTH);
 }
 
 void CCsvPreviewDlg::ShowSummary()

@@ -39,6 +39,8 @@ private:
     void ShowColumns();
     void FillRefused();
     void FillRows();
+    // Each list's columns as wide as their texts, where the list has room.
+    void FitColumns();
 
     CCsvImport& m_rImport;   // the prepared import; not owned
     CString m_strFile;

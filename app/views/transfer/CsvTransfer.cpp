@@ -2,6 +2,7 @@
 
 #include "app/club/TBKDB.h"
 #include "app/views/ViewHost.h"
+#include "app/views/common/ClubFileNames.h"
 #include "app/views/transfer/CsvPreviewDlg.h"
 #include "app/views/transfer/SheetExport.h"
 #include "sash/core/FileBytes.h"
@@ -32,8 +33,8 @@ bool CCsvTransfer::KindOf(const CTBKDB& rDB, const CTable& rTable, CCsvImport::K
 bool CCsvTransfer::Import(CWnd& rParent, CViewHost& rHost, CTBKDB& rDB, CCsvImport::Kind eKind)
 {
     CPath strPath;
-    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, CSheetExport::CSV_FILTER, CSheetExport::CSV_EXT, nullptr,
-                             strPath))
+    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, CSheetExport::CSV_FILTER, CSheetExport::CSV_EXT,
+                             CClubFileNames::Folder(rHost), strPath))
         return false;
     CCsvImport oImport(rDB, eKind);
     try

@@ -25,6 +25,7 @@ public:
     static bool KindOf(const CTBKDB& rDB, const CTable& rTable, CCsvImport::Kind& reKind);
     // Records of the kind added from a CSV file the user chooses, once the
     // preview is accepted; false when cancelled or when the file cannot be
-    // imported (which is said over rParent), the club untouched.
+    // imported (which is said over rParent), the club untouched. The file
+    // dialog starts in the club's folder.
     static bool Import(CWnd& rParent, CViewHost& rHost, CTBKDB& rDB, CCsvImport::Kind eKind);
 };

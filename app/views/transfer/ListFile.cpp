@@ -26,7 +26,7 @@ void CListFile::Write(CTable& rTable, const char* pszMagic, int32_t nVersion, CS
         rTable.SetModified(true);
 }
 
-void CListFile::ReadHeader(CStream& rStream, const char* pszMagic, int32_t nVersion)
+int32_t CListFile::ReadHeader(CStream& rStream, const char* pszMagic, int32_t nVersion)
 {
     // The magic is judged before the version is read, so a short foreign
     // file is refused as a foreign file rather than as a failed read.
@@ -36,17 +36,23 @@ void CListFile::ReadHeader(CStream& rStream, const char* pszMagic, int32_t nVers
         rStream.Throw(CFileException::BAD_FORMAT);
     int32_t nRead = 0;
     rStream.Read(nRead);
-    if (nRead != nVersion)
+    if (nRead != nVersion && nRead != VERSION_1)
         rStream.Throw(CFileException::BAD_VERSION);
+    return nRead;
 }
 
 void CListFile::Read(CStream& rStream, const char* pszMagic, int32_t nVersion, CTable& rScratch)
 {
     ASSERT(std::strlen(pszMagic) == MAGIC_SIZE);
-    ReadHeader(rStream, pszMagic, nVersion);
+    const int32_t nRead = ReadHeader(rStream, pszMagic, nVersion);
     try
     {
-        rScratch.Read(rStream);
+        // An older list holds the same columns with the texts of its version.
+        if (nRead == nVersion)
+            rScratch.Read(rStream);
+        else
+            rScratch.ReadImage(rStream,
+                               ImageForm{CClubFile::TextOf(static_cast<uint32_t>(nRead)), ImageForm::ALL_COLUMNS});
     }
     catch (const std::bad_alloc&)
     {

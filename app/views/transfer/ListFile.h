@@ -6,10 +6,14 @@
 //
 // list file := magic: 4 ASCII bytes, "TBKM" members, "TBKX" fixtures,
 //                     "TBKO" opponents, "TBKR" referees
-//              version: int32 = 2561 (0x0A01)
-//              table image: the one table exactly as the club file holds it
-//                     (column count, rows, the last identity issued)
+//              version: int32 = 2562 (0x0A02), or 2561 (0x0A01) read too
+//              table image: the one table exactly as a club file of that
+//                     version holds it (column count, rows, the last
+//                     identity issued): UTF-8 texts, or Windows-1252 ones
+//                     in version 1, converted as they are read
 #pragma once
+
+#include "app/club/ClubFile.h"
 
 #include <cstdint>
 
@@ -19,8 +23,9 @@ class CTable;
 class CListFile
 {
 public:
-    static constexpr int MAGIC_SIZE = 4;         // bytes of the magic
-    static constexpr int32_t VERSION = 0x0A01;   // the only version written or read
+    static constexpr int MAGIC_SIZE = 4;                         // bytes of the magic
+    static constexpr int32_t VERSION = CClubFile::VERSION;       // the version written
+    static constexpr int32_t VERSION_1 = CClubFile::VERSION_1;   // read too
 
     CListFile() = delete;
 
@@ -29,9 +34,10 @@ public:
     // REQUIRES: pszMagic holds MAGIC_SIZE characters
     static void Write(CTable& rTable, const char* pszMagic, int32_t nVersion, CStream& rStream);
 
-    // Reads a whole list file of the magic and version into rScratch, which gets the file's rows
-    // and identity counter. A wrong magic raises the stream's format error (5) before the version
-    // is read, a wrong version the version error (6); an image the table cannot read raises the
+    // Reads a whole list file of the magic and of the version, or of version 1, into rScratch,
+    // which gets the file's rows and identity counter. A wrong magic raises the stream's format
+    // error (5) before the version is read, another version the version error (6); an image the
+    // table cannot read (a text that is not UTF-8 or too long for its column among them) raises the
     // stream's own error, running out of memory the stream's NO_MEMORY (12) with nothing kept,
     // and an image that reads but would not make a sound table (a duplicate key, a missing
     // required value, a reference to no row) the format error. REQUIRES: pszMagic
@@ -45,7 +51,8 @@ public:
     static void Replace(CTable& rTable, CTable& rRead);
 
 private:
-    static void ReadHeader(CStream& rStream, const char* pszMagic, int32_t nVersion);
+    // Returns the version the file has.
+    static int32_t ReadHeader(CStream& rStream, const char* pszMagic, int32_t nVersion);
     // True when every index holds every row, every required value is there
     // and every reference finds its row. Reports nothing.
     static bool Sound(const CTable& rTable);

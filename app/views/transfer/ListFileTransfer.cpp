@@ -13,10 +13,11 @@ constexpr const char* DATA_FILES = "Data Files (*.dat)\0*.dat\0";
 constexpr const char* DATA_EXT = "dat";
 }   // namespace
 
-bool CListFileTransfer::Export(CWnd& rParent, CTable& rTable, const char* pszMagic, int32_t nVersion)
+bool CListFileTransfer::Export(CWnd& rParent, CTable& rTable, const char* pszMagic, int32_t nVersion,
+                               const char* pszStart)
 {
     CPath strPath;
-    if (!CFileDialog::SelectToWrite(rParent, DATA_FILES, DATA_EXT, strPath))
+    if (!CFileDialog::SelectToWrite(rParent, DATA_FILES, DATA_EXT, pszStart, strPath))
         return false;
     try
     {
@@ -34,10 +35,10 @@ bool CListFileTransfer::Export(CWnd& rParent, CTable& rTable, const char* pszMag
 }
 
 bool CListFileTransfer::Read(CWnd& rParent, const CTable& rTable, CTable& rScratch, const char* pszNoun,
-                             const char* pszMagic, int32_t nVersion)
+                             const char* pszMagic, int32_t nVersion, const char* pszStart)
 {
     CPath strPath;
-    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, DATA_FILES, DATA_EXT, nullptr, strPath))
+    if (!CFileDialog::Select(rParent, CFileDialog::OPEN, DATA_FILES, DATA_EXT, pszStart, strPath))
         return false;
     // The whole file goes into the scratch table first: a file that fails
     // anywhere leaves the table and the list as they were.

@@ -16,12 +16,13 @@ public:
     CListFileTransfer() = delete;
 
     // The table's rows out to a list file; false when cancelled or failed.
-    static bool Export(CWnd& rParent, CTable& rTable, const char* pszMagic, int32_t nVersion);
+    // pszStart: what the file dialog proposes (CFileDialog::Select).
+    static bool Export(CWnd& rParent, CTable& rTable, const char* pszMagic, int32_t nVersion, const char* pszStart);
     // A list file the user chooses, read whole into rScratch (an empty table
     // of rTable's layout). True when it was read and, if rTable has rows,
     // the user said Yes to replacing them (pszNoun: what they are called);
     // the caller then replaces them (CListFile::Replace). False when
     // cancelled, refused or failed: rTable is untouched either way.
     static bool Read(CWnd& rParent, const CTable& rTable, CTable& rScratch, const char* pszNoun, const char* pszMagic,
-                     int32_t nVersion);
+                     int32_t nVersion, const char* pszStart);
 };

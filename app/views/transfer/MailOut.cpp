@@ -1,5 +1,6 @@
 #include "app/views/transfer/MailOut.h"
 
+#include "app/views/transfer/MailNoticeDlg.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/gui/UrlOpener.h"
@@ -15,21 +16,31 @@ void CMailOut::Add(const CRow& rRow, int nAddress, const CString& strName)
     m_oMailTo.Add(strAddress, strName.c_str());
 }
 
-bool CMailOut::Send(const CWnd& rParent) const
+bool CMailOut::Send(CWnd& rParent) const
+{
+    if (!Announce(rParent))
+        return false;
+    if (Open(m_oMailTo.Url()))
+        return true;
+    OfferAddresses(rParent);
+    return false;
+}
+
+bool CMailOut::Announce(CWnd& rParent) const
 {
     const std::string strNotice = m_oMailTo.Notice();
     if (!strNotice.empty())
         rParent.NotifyMsg("%s", strNotice.c_str());
-    if (m_oMailTo.Empty())
-    {
-        if (strNotice.empty())
-            rParent.NotifyMsg("There is nobody to write to.");
-        return false;
-    }
-    if (Open(m_oMailTo.Url()))
-        return true;
-    rParent.AlertMsg("The mail program could not be opened.");
-    return false;
+    if (m_oMailTo.Empty() && strNotice.empty())
+        rParent.NotifyMsg("There is nobody to write to.");
+    return !m_oMailTo.Empty();
+}
+
+// Without a mail program the addresses are the user's to take elsewhere.
+void CMailOut::OfferAddresses(CWnd& rParent) const
+{
+    CMailNoticeDlg oNotice(m_oMailTo.AddressLine());
+    oNotice.RunModal(rParent);
 }
 
 bool CMailOut::Open(const std::string& strUrl)
@@ -38,7 +49,7 @@ bool CMailOut::Open(const std::string& strUrl)
     return CUrlOpener::Open(QUrl::fromEncoded(QByteArray::fromStdString(strUrl), QUrl::StrictMode));
 }
 
-bool CMailOut::SendEach(const CWnd& rParent, const std::vector<Letter>& vLetters)
+bool CMailOut::SendEach(CWnd& rParent, const std::vector<Letter>& vLetters)
 {
     CMailOut oEveryone;   // for the one notice
     std::vector<std::string> vUrls;
@@ -51,19 +62,12 @@ bool CMailOut::SendEach(const CWnd& rParent, const std::vector<Letter>& vLetters
         if (!oOne.m_oMailTo.Empty())
             vUrls.push_back(oOne.m_oMailTo.Url());
     }
-    const std::string strNotice = oEveryone.m_oMailTo.Notice();
-    if (!strNotice.empty())
-        rParent.NotifyMsg("%s", strNotice.c_str());
-    if (vUrls.empty())
-    {
-        if (strNotice.empty())
-            rParent.NotifyMsg("There is nobody to write to.");
+    if (!oEveryone.Announce(rParent))
         return false;
-    }
     for (const std::string& strUrl : vUrls)
         if (!Open(strUrl))
         {
-            rParent.AlertMsg("The mail program could not be opened.");
+            oEveryone.OfferAddresses(rParent);
             return false;
         }
     return true;

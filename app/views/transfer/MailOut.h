@@ -2,7 +2,8 @@
 // texts of their own): a mailto: address made from their stored e-mail
 // addresses only (CMailTo), opened with the desktop's mail program through
 // the program's URL opener; the people who have no address, or one that is
-// none, are named in a notice instead (with the reason). Holds copies of the
+// none, are named in a notice instead (with the reason); without a mail
+// program the addresses are offered for copying. Holds copies of the
 // addresses, names and texts.
 #pragma once
 
@@ -42,15 +43,22 @@ public:
     };
     // One message for each letter whose person has an address, after one
     // notice naming those who have none; false when nobody could be written
-    // to or the mail program would not open (said over rParent).
-    static bool SendEach(const CWnd& rParent, const std::vector<Letter>& vLetters);
+    // to or no mail program answered (said over rParent, the addresses
+    // offered for copying).
+    static bool SendEach(CWnd& rParent, const std::vector<Letter>& vLetters);
 
-    // Names the people without a usable address, then opens the mail program on
-    // the others; false when there was nobody to write to or it would not
-    // open (both said over rParent).
-    bool Send(const CWnd& rParent) const;
+    // Names the people without a usable address, then opens the mail
+    // program on the others; false when there was nobody to write to or no
+    // mail program answered (said over rParent, the second with the
+    // addresses offered for copying: CMailNoticeDlg).
+    bool Send(CWnd& rParent) const;
 
 private:
+    // Names the people without a usable address (or that there is nobody);
+    // false when nobody is left to write to.
+    bool Announce(CWnd& rParent) const;
+    // No mail program answered: the addresses offered for copying.
+    void OfferAddresses(CWnd& rParent) const;
     // Opens the mail program on the address; false when it would not open.
     static bool Open(const std::string& strUrl);
 

@@ -11,11 +11,11 @@ namespace
 constexpr const char* EITHER_FILTER = "Spreadsheet Files (*.xlsx)\0*.xlsx\0CSV Files (*.csv)\0*.csv\0";
 }   // namespace
 
-bool CSheetExport::Save(const CWnd& rParent, const CSheet& rSheet, As eAs)
+bool CSheetExport::Save(const CWnd& rParent, const CSheet& rSheet, As eAs, const char* pszStart)
 {
     const char* pszFilter = eAs == As::CSV ? CSV_FILTER : eAs == As::XLSX ? XLSX_FILTER : EITHER_FILTER;
     CPath strPath;
-    if (!CFileDialog::SelectToWrite(rParent, pszFilter, eAs == As::CSV ? CSV_EXT : XLSX_EXT, strPath))
+    if (!CFileDialog::SelectToWrite(rParent, pszFilter, eAs == As::CSV ? CSV_EXT : XLSX_EXT, pszStart, strPath))
         return false;
     CSheetFile::Format eFormat = eAs == As::CSV ? CSheetFile::Format::CSV : CSheetFile::Format::XLSX;
     if (eAs == As::EITHER && CSheetFile::FormatOf(strPath.c_str()) == CSheetFile::Format::CSV)

@@ -27,6 +27,7 @@ public:
     };
 
     // False when the user cancelled or the file could not be written (that
-    // is shown with its own text over rParent).
-    static bool Save(const CWnd& rParent, const CSheet& rSheet, As eAs);
+    // is shown with its own text over rParent). pszStart: what the file
+    // dialog proposes ("/clubs/Kirkby Rovers members.csv"), or null.
+    static bool Save(const CWnd& rParent, const CSheet& rSheet, As eAs, const char* pszStart);
 };

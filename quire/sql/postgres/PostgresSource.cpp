@@ -23,7 +23,7 @@ CString Trimmed(const char* pszMessage)
     std::string strText = pszMessage ? pszMessage : "";
     while (!strText.empty() && (strText.back() == '\n' || strText.back() == ' '))
         strText.pop_back();
-    return CString(CCodePage::FromUtf8(strText).c_str());
+    return CString(CCodePage::ReadUtf8(strText).c_str());
 }
 
 // The server's notices (a table dropped, a transaction not open) are not

@@ -16,7 +16,7 @@ namespace
 // SQLite's message (UTF-8) as the program's text.
 CString Text(const char* pszMessage)
 {
-    return CString(CCodePage::FromUtf8(pszMessage != nullptr ? pszMessage : "").c_str());
+    return CString(CCodePage::ReadUtf8(pszMessage != nullptr ? pszMessage : "").c_str());
 }
 }   // namespace
 

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -41,7 +43,8 @@ struct DialogDriver
         return pWidget;
     }
 
-    // Replaces a box's text by typing, so that the box's limits apply.
+    // Replaces a box's text by typing (UTF-8), so that the box's limits
+    // apply.
     static void Type(QWidget* hDialog, int iID, const char* pszText)
     {
         QWidget* pBox = Ctrl(hDialog, iID);
@@ -53,7 +56,26 @@ struct DialogDriver
         else if (auto* pText = qobject_cast<QPlainTextEdit*>(pBox))
             pText->selectAll();
         QTest::keyClick(pBox, Qt::Key_Delete);
-        QTest::keyClicks(pBox, pszText);
+        KeyIn(pBox, pszText);
+    }
+    // Types UTF-8 text into the box with the focus. A character beyond ASCII
+    // comes as a keyboard or an input method hands it over: one key event
+    // carrying it (two UTF-16 units for one beyond the basic plane).
+    static void KeyIn(QWidget* pBox, const char* pszText)
+    {
+        for (const char32_t cp : QString::fromUtf8(pszText).toUcs4())
+        {
+            if (cp < 0x80)
+            {
+                QTest::keyClick(pBox, static_cast<char>(cp));
+                continue;
+            }
+            const QString strChar = QString::fromUcs4(&cp, 1);
+            QKeyEvent oPress(QEvent::KeyPress, 0, Qt::NoModifier, strChar);
+            QApplication::sendEvent(pBox, &oPress);
+            QKeyEvent oRelease(QEvent::KeyRelease, 0, Qt::NoModifier, strChar);
+            QApplication::sendEvent(pBox, &oRelease);
+        }
     }
     static std::string Text(QWidget* hDialog, int iID)
     {

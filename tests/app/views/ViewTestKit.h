@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../RunningApp.h"
+#include "DialogDriver.h"
 
 #include "app/AppRsc.h"
 #include "app/club/ClubCheck.h"
@@ -226,7 +227,7 @@ protected:
         pBox->setFocus();
         pBox->selectAll();
         QTest::keyClick(pBox, Qt::Key_Delete);
-        QTest::keyClicks(pBox, pszText);
+        DialogDriver::KeyIn(pBox, pszText);
     }
     static void Cancel(QWidget* hDialog) { QTest::keyClick(hDialog, Qt::Key_Escape); }
     static void ChooseTab(QWidget* hSheet, const char* pszLabel)

@@ -86,7 +86,9 @@ TEST(CodePageTest, MalformedUtf8IsRecognised)
         EXPECT_EQ(CCodePage::CharCount(psz), CCodePage::FromUtf8(psz).size());
     }
     EXPECT_EQ(CCodePage::CharCount("\xE2\x82"), 2u);   // a character cut short is its bytes
-    // Bytes that start no character are taken as Windows-1252.
+    // Bytes that start no character are taken as Windows-1252, also into UTF-8.
+    EXPECT_EQ(CCodePage::ReadUtf8("Jos\xE9 \xC2\xA3\x80 \xC5\x81"), "José £€ Ł");
+    EXPECT_EQ(CCodePage::ReadUtf8("Łódź"), "Łódź");
     EXPECT_EQ(CCodePage::FromUtf8("\xA3"
                                   "5"),
               "\xA3"

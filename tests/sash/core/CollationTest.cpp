@@ -252,3 +252,61 @@ TEST(CollationTest, EveryCapitalFoldsAsItsSmallLetter)
     freelocale(hLocale);
     EXPECT_GT(nCapitals, 500);   // the witness knew the scripts
 }
+
+// The C library's case table again is the witness for the small letters,
+// within the same scripts; a small letter stays as it is, and so does the
+// first level. The one difference: the final "ς" counts as "σ", which a
+// comparison without regard to case wants and a lower-case table does not
+// give.
+TEST(CollationTest, LowerIsTheSmallLetterWithItsAccents)
+{
+    locale_t hLocale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (hLocale == static_cast<locale_t>(0))
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    const std::pair<char32_t, char32_t> aScripts[] = {
+        {0x0000, 0x02AF}, {0x0386, 0x03CE}, {0x03D8, 0x03EF}, {0x0400, 0x052F},
+        {0x0531, 0x0586}, {0x1E00, 0x1EFF}, {0x3040, 0x30FF},
+    };
+    for (const auto& [cpFirst, cpLast] : aScripts)
+        for (char32_t cp = cpFirst; cp <= cpLast; ++cp)
+        {
+            SCOPED_TRACE(static_cast<unsigned>(cp));
+            const char32_t cpLower = CCollation::Lower(cp);
+            EXPECT_EQ(cpLower, cp == U'ς' ? U'σ' : static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), hLocale)));
+            EXPECT_EQ(CCollation::Lower(cpLower), cpLower);
+            EXPECT_EQ(Folded(cpLower), Folded(cp));
+        }
+    freelocale(hLocale);
+}
+
+TEST(CollationTest, IgnoringCaseKeepsTheAccents)
+{
+    const struct
+    {
+        const char* psz1;
+        const char* psz2;
+        int nSign;
+    } aCases[] = {
+        {"ÉVANS", "évans", 0},
+        {"ŁUKASZ WIŚNIEWSKI", "łukasz wiśniewski", 0},
+        {"ΣΩΚΡΆΤΗΣ", "σωκράτης", 0},   // the final sigma as well
+        {"ДВОРЖАК", "дворжак", 0},
+        {"Smith", "SMITH", 0},
+        {"Evans", "Évans", -1},   // "E" before "é"
+        {"Dabrowski", "Dąbrowski", -1},
+        {"Şahin", "ŞAHİN", 0},
+        {"Ștefan", "Ştefan", 1},   // comma below is another letter than the cedilla
+        {"abc", "abcd", -1},
+        {"田中", "田中", 0},
+        {"ab", "AC", -1},
+    };
+    for (const auto& rCase : aCases)
+    {
+        SCOPED_TRACE(std::string(rCase.psz1) + " / " + rCase.psz2);
+        EXPECT_EQ(Sign(CCollation::CompareIgnoringCase(rCase.psz1, rCase.psz2)), rCase.nSign);
+        EXPECT_EQ(Sign(CCollation::CompareIgnoringCase(rCase.psz2, rCase.psz1)), -rCase.nSign);
+    }
+    // Windows-1252 text of an older file compares the same way.
+    EXPECT_EQ(CCollation::CompareIgnoringCase("\xC9VANS", "\xE9vans", EEncoding::WINDOWS_1252), 0);
+    EXPECT_LT(CCollation::CompareIgnoringCase("Evans", "\xC9vans", EEncoding::WINDOWS_1252), 0);
+}

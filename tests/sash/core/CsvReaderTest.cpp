@@ -53,16 +53,24 @@ TEST(CsvReaderTest, SeparatorAndEncodingAreDetected)
          "5\n",
          ',',
          CCsvReader::Encoding::UTF8,
-         {"Ann", "\xA3"
-                 "5"}},
-        {"UTF-8 without one", "Name,Fee\nJos\xC3\xA9,1\n", ',', CCsvReader::Encoding::UTF8, {"Jos\xE9", "1"}},
+         {"Ann", "£5"}},
+        {"UTF-8 without one", "Name,Fee\nJos\xC3\xA9,1\n", ',', CCsvReader::Encoding::UTF8, {"José", "1"}},
+        {"UTF-8 of several scripts",
+         "Name,Fee\nŁukasz Wiśniewski,Şahin Ștefan 山田 😀\n",
+         ',',
+         CCsvReader::Encoding::UTF8,
+         {"Łukasz Wiśniewski", "Şahin Ștefan 山田 😀"}},
+        {"a byte-order mark and a stray Windows-1252 byte",
+         "\xEF\xBB\xBFName,Fee\nJos\xE9,\xC2\xA3\x80\n",
+         ',',
+         CCsvReader::Encoding::UTF8,
+         {"José", "£€"}},
         {"Windows-1252",
          "Name;Fee\nAnn;\xA3"
          "5,50\n",
          ';',
          CCsvReader::Encoding::WINDOWS_1252,
-         {"Ann", "\xA3"
-                 "5,50"}},
+         {"Ann", "£5,50"}},
         {"semicolons with commas in quotes",
          "\"Surname, Forename\";Phone;Team\nSmith, J;1;A\n",
          ';',
@@ -103,15 +111,18 @@ TEST(CsvReaderTest, BlankLinesAreSkippedAndRecordsKeepTheirLines)
     EXPECT_EQ(r.vRecords[2].vFields, (Fields{"3", "4"}));
 }
 
-TEST(CsvReaderTest, ACharacterTheCodePageCannotHoldIsNamedInItsRecord)
+// Every character comes through as it was written; only a NUL, which ends
+// the program's text, is named.
+TEST(CsvReaderTest, OnlyANulIsACharacterTheProgramCannotHold)
 {
     const CCsvReader::Result r = CCsvReader::Read("Name\nZo\xC5\x82"
                                                   "ty\nAnn\nA\xE2\x98\x83\n");
     ASSERT_TRUE(r.bOk);
     ASSERT_EQ(r.vRecords.size(), 4u);
-    EXPECT_EQ(r.vRecords[1].oBadChar, U'\u0142');
-    EXPECT_FALSE(r.vRecords[2].oBadChar.has_value());
-    EXPECT_EQ(r.vRecords[3].oBadChar, U'\u2603');
+    for (const CCsvReader::Record& rRecord : r.vRecords)
+        EXPECT_FALSE(rRecord.oBadChar.has_value());
+    EXPECT_EQ(r.vRecords[1].vFields, (Fields{"Zołty"}));
+    EXPECT_EQ(r.vRecords[3].vFields, (Fields{"A☃"}));
     const CCsvReader::Result rNul = CCsvReader::Read(std::string("Name\nA\0B\n", 9));
     ASSERT_EQ(rNul.vRecords.size(), 2u);
     EXPECT_EQ(rNul.vRecords[1].oBadChar, U'\0');

@@ -21,10 +21,8 @@ TEST(CsvWriterTest, FieldsAreQuotedOnlyWhenTheyMustBe)
         {"a;b", "\"a;b\""},
         {" lead", "\" lead\""},
         {"trail ", "\"trail \""},
-        {"\xA3"
-         "12.50",
-         "\xC2\xA3"
-         "12.50"},
+        {"£12.50", "£12.50"},
+        {"Łukasz Wiśniewski, 山田", "\"Łukasz Wiśniewski, 山田\""},
     };
     for (const Case& c : aCases)
     {
@@ -45,10 +43,9 @@ TEST(CsvWriterTest, WhatIsWrittenReadsBackAsTheSameFields)
 {
     const std::vector<std::vector<std::string>> vTable = {
         {"Name", "Address", "Notes"},
-        {"Smith, J.", "1 High St\r\nTown",
-         "owes \xA3"
-         "5; \"soon\""},
-        {"", " padded ", "\x80"},
+        {"Smith, J.", "1 High St\r\nTown", "owes £5; \"soon\""},
+        {"", " padded ", "€"},
+        {"Dvořák", "Şahin", "😀"},
     };
     CCsvWriter oWriter;
     for (const auto& vRow : vTable)

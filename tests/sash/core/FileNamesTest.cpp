@@ -41,6 +41,15 @@ TEST_P(FileNamesTest, APathIsShownDecoded)
     EXPECT_EQ(std::string(strPath.FileTitle()), "club");
 }
 
+// A name in the program's text (a club's name) becomes the file system's
+// bytes for it, and shows as it was.
+TEST_P(FileNamesTest, AShownNameBecomesAPathAndBack)
+{
+    const CPath strPath = CPath::FromText(GetParam().pszDisplay);
+    EXPECT_EQ(std::string(strPath), GetParam().pszName);
+    EXPECT_EQ(std::string(strPath.DisplayText()), GetParam().pszDisplay);
+}
+
 TEST_P(FileNamesTest, AFileIsWrittenAndReadBack)
 {
     const CPath strPath(CPath(m_strDir.c_str(), GetParam().pszName).Join("club.tbk"));

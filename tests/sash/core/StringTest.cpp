@@ -396,6 +396,10 @@ const TrimCase s_aTrimCases[] = {
     {"other white space", "\t\na\r\n", true, true, "a"},
     {"nothing to trim", "ab", true, true, "ab"},
     {"empty", "", true, true, ""},
+    // A character beyond ASCII is never cut into: U+0085 and U+00A0 are
+    // not taken for white space, nor are the bytes of "…" (E2 80 A6) or "Ġ".
+    {"characters beyond ASCII", " \xC2\x85\u0141ukasz\u2026\u0120\xC2\xA0 ", true, true,
+     "\xC2\x85\u0141ukasz\u2026\u0120\xC2\xA0"},
 };
 
 TEST(StringTest, TrimRemovesWhiteSpace)
@@ -418,9 +422,21 @@ struct CompareCase
 };
 
 const CompareCase s_aCompareCases[] = {
-    {"abc", "ABC", true, 0},  {"abc", "ABC", false, 1}, {"abc", "abd", false, -1},
-    {"abc", "abc", false, 0}, {"", "", false, 0},       {"a", "", false, 1},
-    {"", "a", true, -1},      {"ab", "abc", true, -1},  {"B", "a", true, 1},
+    {"abc", "ABC", true, 0},
+    {"abc", "ABC", false, 1},
+    {"abc", "abd", false, -1},
+    {"abc", "abc", false, 0},
+    {"", "", false, 0},
+    {"a", "", false, 1},
+    {"", "a", true, -1},
+    {"ab", "abc", true, -1},
+    {"B", "a", true, 1},
+    // Case of any script is set aside, accents are not.
+    {"ÉVANS", "évans", true, 0},
+    {"ŁUKASZ WIŚNIEWSKI", "Łukasz Wiśniewski", true, 0},
+    {"Evans", "Évans", true, -1},
+    {"ΔΗΜΗΤΡΑ", "δημητρα", true, 0},
+    {"évans", "ÉVANS", false, 1},
 };
 
 int Sign(int n)
@@ -455,9 +471,9 @@ TEST(StringTest, ConcatenationAndUpperCase)
     EXPECT_EQ(strA + "cd", "abcd");
     EXPECT_EQ(strA + CString("ef"), "abef");
     EXPECT_EQ(strA + "", "ab");
-    CString str("abC1 \xE9");
+    CString str("abC1 \u00E9\u0142");   // only the ASCII letters change
     str.ToUpper();
-    EXPECT_EQ(str, "ABC1 \xE9");
+    EXPECT_EQ(str, "ABC1 \u00E9\u0142");
 }
 
 TEST(StringTest, NullTextsAreChecks)

@@ -9,10 +9,8 @@
 
 namespace
 {
-// "Émile, Café, € and Łódź" in the program's text: Ł and ź are beyond it
-// and stand as '?' there already.
-const char* const PROGRAM_TEXT = "\xC9mile, Caf\xE9, \x80 and ?\xF3"
-                                 "d?";
+// The program's text (UTF-8).
+const char* const PROGRAM_TEXT = "Émile, Café, € and Łódź";
 }   // namespace
 
 TEST(TerminalTextTest, TheProgramsTextIsWrittenInTheTerminalsEncoding)
@@ -22,16 +20,13 @@ TEST(TerminalTextTest, TheProgramsTextIsWrittenInTheTerminalsEncoding)
         const char* pszCharset;
         const char* pszExpected;   // the terminal's bytes
     } aCases[] = {
-        {"UTF-8", "\xC3\x89mile, Caf\xC3\xA9, \xE2\x82\xAC and ?\xC3\xB3"
-                  "d?"},
-        {"ANSI_X3.4-1968", "\xC3\x89mile, Caf\xC3\xA9, \xE2\x82\xAC and ?\xC3\xB3"
-                           "d?"},   // the C locale
+        {"UTF-8", "Émile, Café, € and Łódź"},
+        {"ANSI_X3.4-1968", "Émile, Café, € and Łódź"},   // the C locale
         {"ISO-8859-1", "\xC9mile, Caf\xE9, ? and ?\xF3"
-                       "d?"},   // no euro sign
+                       "d?"},   // no euro sign, no Ł or ź
         {"ISO-8859-15", "\xC9mile, Caf\xE9, \xA4 and ?\xF3"
                         "d?"},   // the euro at 0xA4
-        {"NO-SUCH-ENCODING", "\xC3\x89mile, Caf\xC3\xA9, \xE2\x82\xAC and ?\xC3\xB3"
-                             "d?"},
+        {"NO-SUCH-ENCODING", "Émile, Café, € and Łódź"},
     };
     for (const auto& rCase : aCases)
     {
@@ -45,11 +40,9 @@ TEST(TerminalTextTest, TheProgramsTextIsWrittenInTheTerminalsEncoding)
 
 TEST(TerminalTextTest, ATerminalsTextIsReadAsTheProgramsText)
 {
-    EXPECT_STREQ(CTerminalText("UTF-8").In("\xC3\x89mile \xC5\x81\xC3\xB3"
-                                           "d\xC5\xBA"),
-                 "\xC9mile ?\xF3"
-                 "d?");
-    EXPECT_STREQ(CTerminalText("ISO-8859-15").In("\xC9mile \xA4"), "\xC9mile \x80");
+    EXPECT_STREQ(CTerminalText("UTF-8").In("Émile Łódź"), "Émile Łódź");
+    EXPECT_STREQ(CTerminalText("UTF-8").In("Caf\xE9"), "Café") << "a stray byte as Windows-1252";
+    EXPECT_STREQ(CTerminalText("ISO-8859-15").In("\xC9mile \xA4"), "Émile €");
     EXPECT_STREQ(CTerminalText("ISO-8859-1").In("members"), "members");
 }
 
@@ -60,7 +53,7 @@ TEST(TerminalTextTest, TheLocaleNamesTheEncoding)
     if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr)
     {
         const CTerminalText oTerminal = CTerminalText::FromLocale();
-        EXPECT_EQ(oTerminal.Out("\xC9mile"), "\xC3\x89mile");
+        EXPECT_EQ(oTerminal.Out("Émile"), "Émile");
     }
     std::setlocale(LC_CTYPE, "C");
 }

@@ -7,6 +7,8 @@
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/URLLabel.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -128,6 +130,151 @@ TEST_F(ControlsTest, UserChangeNotifies)
     pEdit->setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(pEdit, Qt::Key_Up);
     EXPECT_EQ(m_oDlg.m_dtpDate.Date(), CDate(6, 3, 2005));
+    EXPECT_EQ(m_oDlg.m_nDateChanges, 1);
+}
+
+// The date box as the user types into it: the focus comes in by Tab, the
+// keys go to the box, and the date changes only to a whole valid date.
+class DateTypingTest : public ControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        m_oDlg.m_dtpDate.Format("ddd' 'dd'/'MM'/'yyyy");
+        m_pEdit = qobject_cast<QDateTimeEdit*>(m_oDlg.m_dtpDate.Handle());
+        ASSERT_NE(m_pEdit, nullptr);
+        m_oDlg.Handle()->activateWindow();
+        QApplication::setActiveWindow(m_oDlg.Handle());
+    }
+    // The focus comes into the box the way Shift+Tab from the next field
+    // brings it: the toolkit's own choice there is the last part, the year.
+    void Enter(const CDate& rFrom)
+    {
+        m_oDlg.m_dtpDate.Date(rFrom);
+        m_oDlg.m_nDateChanges = 0;
+        m_oDlg.m_dtpTime.Handle()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_oDlg.m_dtpTime.Handle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(m_pEdit->hasFocus());
+    }
+
+    QDateTimeEdit* m_pEdit = nullptr;
+};
+
+TEST_F(DateTypingTest, DatesTypedAsWrittenAreTaken)
+{
+    struct Case
+    {
+        const char* pszName;
+        CDate oFrom;
+        const char* pszTyped;
+        bool bLeave;    // Tab out after typing
+        CDate oDate;    // what the box holds then
+        int nChanges;   // notifications sent
+    };
+    const CDate oSept10(10, 9, 2025);
+    const Case aCases[] = {
+        {"with separators", oSept10, "15/09/2025", false, CDate(15, 9, 2025), 1},
+        {"without separators", oSept10, "15092025", false, CDate(15, 9, 2025), 1},
+        {"a day the shown month lacks", oSept10, "31102025", false, CDate(31, 10, 2025), 1},
+        {"one-digit day and month", oSept10, "3/1/2025", false, CDate(3, 1, 2025), 1},
+        {"a first digit that leaves no second", oSept10, "472025", false, CDate(4, 7, 2025), 1},
+        {"a leap day from another year", CDate(1, 3, 2023), "29022024", false, CDate(29, 2, 2024), 1},
+        {"a two-digit year, taken on leaving", oSept10, "7/3/25", true, CDate(7, 3, 2025), 1},
+        {"day and month only, the year kept", oSept10, "1/2", true, CDate(1, 2, 2025), 1},
+        {"no such day: the date stays", oSept10, "31/09/2025", false, oSept10, 0},
+        {"before the range: the date stays", oSept10, "01/01/1969", false, oSept10, 0},
+        {"a three-digit year: the date stays", oSept10, "1/1/202", true, oSept10, 0},
+        {"letters are not typed", oSept10, "x1y5/09/2025", false, CDate(15, 9, 2025), 1},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        Enter(c.oFrom);
+        QTest::keyClicks(m_pEdit, c.pszTyped);
+        if (c.bLeave)
+            QTest::keyClick(m_pEdit, Qt::Key_Tab);
+        EXPECT_EQ(m_oDlg.m_dtpDate.Date(), c.oDate);
+        EXPECT_EQ(m_oDlg.m_nDateChanges, c.nChanges);
+        int nDay = 0, nMonth = 0, nYear = 0;
+        c.oDate.Get(nDay, nMonth, nYear);
+        EXPECT_EQ(m_pEdit->text(), QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                       .toString(QDate(nYear, nMonth, nDay), QStringLiteral("ddd dd/MM/yyyy")));
+    }
+}
+
+TEST_F(DateTypingTest, TheBoxShowsWhatIsTypedAndEscapePutsTheDateBack)
+{
+    Enter(CDate(10, 9, 2025));
+    QTest::keyClicks(m_pEdit, "150");
+    EXPECT_EQ(m_pEdit->text(), QStringLiteral("15/0"));
+    QTest::keyClick(m_pEdit, Qt::Key_Backspace);
+    QTest::keyClick(m_pEdit, Qt::Key_Backspace);
+    EXPECT_EQ(m_pEdit->text(), QStringLiteral("1"));
+    QTest::keyClick(m_pEdit, Qt::Key_Escape);
+    EXPECT_EQ(m_pEdit->text(), QStringLiteral("Wed 10/09/2025"));
+    EXPECT_EQ(m_oDlg.m_nDateChanges, 0);
+    // Typing starts at the day again.
+    QTest::keyClicks(m_pEdit, "2");
+    EXPECT_EQ(m_pEdit->text(), QStringLiteral("2"));
+}
+
+// The focus lands on the day's digits, not on the weekday's name, however
+// it comes in, and again after a date is typed.
+TEST_F(DateTypingTest, TheFocusLandsOnTheDay)
+{
+    Enter(CDate(10, 9, 2025));
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("10"));
+    EXPECT_EQ(m_pEdit->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClicks(m_pEdit, "15092025");
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
+    m_oDlg.m_dtpTime.Handle()->setFocus(Qt::OtherFocusReason);
+    m_pEdit->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(m_pEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("15"));
+}
+
+TEST_F(DateTypingTest, TabLeavesTheBoxInOneStop)
+{
+    Enter(CDate(10, 9, 2025));
+    QTest::keyClick(m_pEdit, Qt::Key_Tab);
+    EXPECT_TRUE(m_oDlg.m_dtpTime.Handle()->hasFocus());
+    EXPECT_EQ(m_oDlg.m_dtpDate.Date(), CDate(10, 9, 2025));
+}
+
+TEST_F(DateTypingTest, ArrowsStillStepTheDay)
+{
+    Enter(CDate(10, 9, 2025));
+    QTest::keyClick(m_pEdit, Qt::Key_Up);
+    EXPECT_EQ(m_oDlg.m_dtpDate.Date(), CDate(11, 9, 2025));
+}
+
+TEST_F(DateTypingTest, CtrlPageDownIsLeftToTheWindow)
+{
+    Enter(CDate(10, 9, 2025));
+    for (const Qt::Key eKey : {Qt::Key_PageDown, Qt::Key_PageUp})
+    {
+        QKeyEvent oPress(QEvent::KeyPress, eKey, Qt::ControlModifier);
+        QApplication::sendEvent(m_pEdit, &oPress);
+        EXPECT_FALSE(oPress.isAccepted());
+    }
+    EXPECT_EQ(m_oDlg.m_dtpDate.Date(), CDate(10, 9, 2025));
+}
+
+TEST_F(DateTypingTest, AltDownOpensTheCalendar)
+{
+    Enter(CDate(10, 9, 2025));
+    QTest::keyClick(m_pEdit, Qt::Key_Down, Qt::AltModifier);
+    QWidget* pPopup = QApplication::activePopupWidget();
+    ASSERT_NE(pPopup, nullptr);
+    auto* pCalendar = pPopup->findChild<QCalendarWidget*>();
+    ASSERT_NE(pCalendar, nullptr);
+    EXPECT_EQ(pCalendar->selectedDate(), QDate(2025, 9, 10));
+    // A day picked in the calendar is the box's date.
+    pCalendar->setFocus();
+    QTest::keyClick(pCalendar->focusWidget(), Qt::Key_Right);
+    QTest::keyClick(pCalendar->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(m_oDlg.m_dtpDate.Date(), CDate(11, 9, 2025));
     EXPECT_EQ(m_oDlg.m_nDateChanges, 1);
 }
 

@@ -1,4 +1,6 @@
 #include "sash/gui/DC.h"
+
+#include "sash/core/Utf8.h"
 #include "sash/gui/Bitmap.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/BusyCursor.h"
@@ -520,44 +522,24 @@ TEST_F(DCTest, MissingResourceFailsTheLoadCheck)
     EXPECT_TRUE(CModule::ResourcePath("bitmap", 9999).Empty());
 }
 
-TEST_F(DCTest, TextCrossesToTheToolkitInTheProgramsCodePage)
+TEST_F(DCTest, TextCrossesToTheToolkitWhole)
 {
-    struct Case
+    // The program's text is UTF-8: every character crosses whole, both ways.
+    const char* const apszTexts[] = {"",       "Members",           "£5",    "€ –", "José Müller",
+                                     "A中B😀C", "Łukasz Wiśniewski", "\u0081"};
+    for (const char* pszText : apszTexts)
     {
-        const char* pszName;
-        const char* pszUtf8;
-        const char* pszCodePage;   // what comes back
-    };
-    const Case aCases[] = {
-        {"empty", "", ""},
-        {"ascii", "Members", "Members"},
-        {"pound",
-         "\xC2\xA3"
-         "5",
-         "\xA3"
-         "5"},
-        {"euro and dashes", "\xE2\x82\xAC \xE2\x80\x93", "\x80 \x96"},
-        {"accents", "Jos\xC3\xA9 M\xC3\xBCller", "Jos\xE9 M\xFCller"},
-        {"beyond the code page",
-         "A\xE4\xB8\xAD"
-         "B\xF0\x9F\x98\x80"
-         "C",
-         "A?B?C"},
-        {"a byte the code page leaves undefined keeps its value", "\xC2\x81", "\x81"},
-    };
-    for (const Case& c : aCases)
-    {
-        SCOPED_TRACE(c.pszName);
-        const QString strUnicode = QString::fromUtf8(c.pszUtf8);
-        EXPECT_STREQ(FromQString(strUnicode), c.pszCodePage);
-        if (std::string(c.pszName) != "beyond the code page")
-        {
-            EXPECT_EQ(ToQString(c.pszCodePage), strUnicode);
-        }
+        SCOPED_TRACE(pszText);
+        const QString strUnicode = QString::fromUtf8(pszText);
+        EXPECT_STREQ(FromQString(strUnicode), pszText);
+        EXPECT_EQ(ToQString(pszText), strUnicode);
     }
     EXPECT_TRUE(ToQString(nullptr).isEmpty());
     // A NUL typed or pasted would cut the program's text short: it is refused as a foreign character.
     EXPECT_STREQ(FromQString(QString::fromUtf8("A\0B", 3)), "A?B");
+    // Half a surrogate pair stands for no character and never makes bytes that are not UTF-8.
+    const QChar aHalf[] = {QChar(u'x'), QChar(static_cast<char16_t>(0xD83D)), QChar(u'y')};
+    EXPECT_EQ(CUtf8::Length(FromQString(QString(aHalf, 3)).c_str()), 3);
 }
 
 namespace

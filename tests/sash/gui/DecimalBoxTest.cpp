@@ -192,17 +192,21 @@ TEST_F(DecimalBoxTest, FilterKeepsBackspace)
     EXPECT_FALSE(m_oDlg.m_dbWhole.FilterKey('.'));
 }
 
-TEST_F(DecimalBoxTest, LimitCountsCharactersOfTheCodePage)
+// The limit counts characters, whatever their bytes or UTF-16 units.
+TEST_F(DecimalBoxTest, LimitCountsCharacters)
 {
     CEditBox& rName = m_oDlg.m_ebName;
     rName.LimitText(4);
     Type(rName, "£€Ωab");
-    EXPECT_EQ(rName.Text(), "\xA3\x80"
-                            "ab");   // the omega has no Windows-1252 code
-    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    EXPECT_STREQ(rName.Text(), "£€Ωa");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("😀yz"));
     rName.Select(1, 2);
     QTest::keySequence(rName.Handle(), QKeySequence::Paste);
-    EXPECT_EQ(rName.Text(), "\xA3xab");
+    EXPECT_STREQ(rName.Text(), "£😀Ωa") << "a character of two UTF-16 units in place of the one selected";
+    rName.Select(0, -1);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("😀😀😀😀😀"));
+    QTest::keySequence(rName.Handle(), QKeySequence::Paste);
+    EXPECT_STREQ(rName.Text(), "😀😀😀😀");
 }
 
 TEST_F(DecimalBoxTest, NotesCountLineBreaksAsTwo)

@@ -14,7 +14,10 @@
 #include "support/ReportCapture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -194,6 +197,38 @@ TEST_F(DialogTest, TablesAreSetOnceAndAScriptMustEndItsDialog)
     CReportCapture oCapture;
     EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDCANCEL);
     EXPECT_TRUE(oCapture.Failed("m_bEnded"));
+}
+
+// A dialog larger than the screen is built with a smaller font, so that the
+// whole of it, its last button too, is on the screen.
+TEST_F(DialogTest, ADialogLargerThanTheScreenShrinksToFitIt)
+{
+    static constexpr DlgItem aItems[] = {
+        {DlgItemKind::LABEL, -1, "&Name:", 5, 7, 40, 8, 0, nullptr},
+        {DlgItemKind::EDIT, IDC_FIRST, "", 50, 5, 150, 14, 0, nullptr},
+        {DlgItemKind::BUTTON, IDOK, "OK", 480, 540, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+        {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 540, 540, 50, 14, 0, nullptr},
+    };
+    static constexpr DlgTemplate oHuge{9004, "Huge", 600, 560, 0, aItems};
+    CDlgTemplates::Add(oHuge);
+    const QRect rcRoom = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(CDlgUnits().ToPixelsY(560), rcRoom.height()) << "the test needs a dialog taller than the screen";
+    CDialog oDlg(9004);
+    CDialogScript::Queue([&](QWidget* hDialog) {
+        EXPECT_LT(hDialog->font().pointSizeF(), QApplication::font().pointSizeF());
+        EXPECT_GE(hDialog->font().pointSizeF(), CDlgUnits::MIN_POINTS);
+        EXPECT_TRUE(rcRoom.contains(hDialog->geometry()))
+            << hDialog->geometry().width() << "x" << hDialog->geometry().height();
+        QWidget* hCancel = CWnd(hDialog).CtrlHandle(IDCANCEL);
+        EXPECT_TRUE(hDialog->rect().contains(hCancel->geometry()));
+        // The controls are laid out in the smaller font's units and take it.
+        const CDlgUnits oUnits(hDialog->font());
+        const CRect rc = oUnits.ToPixels(540, 540, 50, 14);
+        EXPECT_EQ(hCancel->geometry(), QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+        EXPECT_EQ(hCancel->font(), hDialog->font());
+        Button(hDialog, IDCANCEL)->click();
+    });
+    EXPECT_EQ(oDlg.RunModal(m_oParent.Wnd()), IDCANCEL);
 }
 
 // A modeless child dialog lives inside its parent until destroyed.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <fstream>
@@ -90,7 +91,7 @@ TEST(FileDialogTest, AnExistingFileToWriteIsTakenOnlyWithTheUsersWord)
         if (c.nAnswer != 0)
             CUiScript::QueueMsgAnswer(c.nAnswer);
         CPath strPath;
-        EXPECT_EQ(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", strPath), c.bWrite);
+        EXPECT_EQ(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", nullptr, strPath), c.bWrite);
         EXPECT_EQ(CUiScript::PendingMsgAnswers(), 0);
         const std::vector<CUiScript::MsgRecord>& vAsked = CUiScript::Messages();
         ASSERT_EQ(vAsked.size(), c.nAnswer != 0 ? 1u : 0u);
@@ -102,7 +103,7 @@ TEST(FileDialogTest, AnExistingFileToWriteIsTakenOnlyWithTheUsersWord)
     }
     CFileDialog::QueueAnswer({false, ""});
     CPath strPath;
-    EXPECT_FALSE(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", strPath)) << "cancelled";
+    EXPECT_FALSE(CFileDialog::SelectToWrite(CWnd(), "A\0*.a\0", "a", nullptr, strPath)) << "cancelled";
     CUiScript::Reset();
 }
 
@@ -190,4 +191,59 @@ TEST(FileDialogTest, RealDialogsInFoldersOfAnyNameReturnTheFileSystemsBytes)
         EXPECT_EQ(strDirShown, QFile::decodeName(strFolder.c_str()));
         EXPECT_EQ(std::string(strPath), strFolder + "/new.tst");
     }
+}
+
+// A dialog given a file's path opens in its folder with its name proposed,
+// so pressing Save takes it; given a folder, it opens there.
+TEST(FileDialogTest, TheStartPathGivesTheFolderAndTheProposedName)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    CTempDir oDir;
+    static const char FILTER[] = "CSV Files (*.csv)\0*.csv\0";
+    const std::string strProposed = oDir.File("Rovers members.csv");
+    QString strShownDir, strShownName;
+    auto fnSaveAsProposed = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDialog, nullptr);
+            strShownDir = pDialog->directory().absolutePath();
+            const QStringList lstSelected = pDialog->selectedFiles();
+            strShownName = lstSelected.isEmpty() ? QString() : QFileInfo(lstSelected.first()).fileName();
+            QMetaObject::invokeMethod(pDialog, "accept");
+        });
+    };
+    CPath strPath;
+    fnSaveAsProposed();
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "csv", strProposed.c_str(), strPath));
+    EXPECT_EQ(strShownDir, QString::fromStdString(oDir.Path()));
+    EXPECT_EQ(strShownName, QStringLiteral("Rovers members.csv"));
+    EXPECT_EQ(std::string(strPath), strProposed);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        strShownDir = pDialog->directory().absolutePath();
+        pDialog->reject();
+    });
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::OPEN, FILTER, "csv", oDir.Path().c_str(), strPath));
+    EXPECT_EQ(strShownDir, QString::fromStdString(oDir.Path()));
+}
+
+TEST(FileDialogTest, AScriptedEmptyAnswerTakesTheProposedPath)
+{
+    QtApp();
+    CFileDialog::ResetAnswers();
+    static const char FILTER[] = "PDF Files (*.pdf)\0*.pdf\0";
+    CFileDialog::QueueAnswer({true, ""});
+    CFileDialog::QueueAnswer({true, ""});
+    CPath strPath("/unchanged");
+    EXPECT_TRUE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "pdf", "/clubs/Rovers members.pdf", strPath));
+    EXPECT_STREQ(strPath, "/clubs/Rovers members.pdf");
+    // Nothing proposed: nothing to take.
+    strPath = "/unchanged";
+    EXPECT_FALSE(CFileDialog::Select(CWnd(), CFileDialog::SAVE, FILTER, "pdf", nullptr, strPath));
+    EXPECT_STREQ(strPath, "/unchanged");
+    EXPECT_STREQ(CFileDialog::LastStart(), "");
 }

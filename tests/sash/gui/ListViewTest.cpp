@@ -1,32 +1,36 @@
 #include "GuiTestApp.h"
 
 #include "sash/gui/CheckListView.h"
+#include "sash/gui/ColumnFit.h"
 #include "sash/gui/Dialog.h"
 #include "sash/gui/DlgTemplates.h"
 #include "sash/gui/ListBox.h"
 #include "sash/gui/ListView.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace
 {
-constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068;
+constexpr int IDC_GRID = 1033, IDC_TYPES = 1066, IDC_COLUMNS = 1068, IDC_PEOPLE = 1069;
 
 constexpr DlgItem ITEMS[] = {
     {DlgItemKind::LIST_VIEW, IDC_GRID, nullptr, 5, 5, 190, 80, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, nullptr},
     {DlgItemKind::LIST_BOX, IDC_TYPES, nullptr, 5, 90, 90, 60, LBS_NOTIFY | LBS_SORT, nullptr},
     {DlgItemKind::LIST_VIEW, IDC_COLUMNS, nullptr, 100, 90, 95, 60, LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER,
      nullptr},
+    {DlgItemKind::LIST_VIEW, IDC_PEOPLE, nullptr, 5, 155, 190, 80, LVS_REPORT | LVS_SHOWSELALWAYS, nullptr},
 };
-constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 155, 0, ITEMS};
+constexpr DlgTemplate TEMPLATE{9301, "Lists", 200, 240, 0, ITEMS};
 
 // A dialog that records the selection changes its grid reports through its
 // control-message table.
@@ -35,8 +39,11 @@ class CListsDlg : public CDialog
 public:
     CListsDlg() : CDialog(TEMPLATE.iRscID)
     {
-        const CtrlEntry aCtrls[] = {
-            {IDC_GRID, &m_lvGrid}, {IDC_TYPES, &m_lbTypes}, {IDC_COLUMNS, &m_lvColumns}, {0, nullptr}};
+        const CtrlEntry aCtrls[] = {{IDC_GRID, &m_lvGrid},
+                                    {IDC_TYPES, &m_lbTypes},
+                                    {IDC_COLUMNS, &m_lvColumns},
+                                    {IDC_PEOPLE, &m_lvPeople},
+                                    {0, nullptr}};
         SetCtrlTable(aCtrls);
         CtrlMsgTable(s_aMsgs);
     }
@@ -48,6 +55,11 @@ public:
         return 0;
     }
     void OnTypeChanged() { ++m_nTypeChanges; }
+    LRESULT OnGridColumnSized(NMHDR& rHdr)
+    {
+        m_vSized.push_back(reinterpret_cast<const NMLISTVIEW&>(rHdr).iSubItem);
+        return 0;
+    }
     LRESULT OnGridChoice(NMHDR& rHdr)
     {
         const auto& rInfo = reinterpret_cast<const NMCELLCHOICE&>(rHdr);
@@ -58,7 +70,9 @@ public:
     CListView m_lvGrid;
     CListBox m_lbTypes;
     CCheckListView m_lvColumns;
+    CListView m_lvPeople;   // several rows can be selected
     std::vector<int> m_vSelected;
+    std::vector<int> m_vSized;   // the columns HDN_ENDTRACK told of
     int m_nTypeChanges = 0;
     std::vector<std::array<int, 3>> m_vChoices;   // item, column, choice
 
@@ -69,6 +83,7 @@ const CMsgWnd::CtrlMsg CListsDlg::s_aMsgs[] = {
     CtrlMsg::Notify(IDC_GRID, LVN_ITEMCHANGED, &CListsDlg::OnGridChanged),
     CtrlMsg::Notify(IDC_GRID, LVN_CELLCHOICE, &CListsDlg::OnGridChoice),
     CtrlMsg::Command(IDC_TYPES, LBN_SELCHANGE, &CListsDlg::OnTypeChanged),
+    CtrlMsg::Notify(IDC_GRID, HDN_ENDTRACK, &CListsDlg::OnGridColumnSized),
     CtrlMsg::End(),
 };
 
@@ -137,6 +152,21 @@ TEST_F(ListViewTest, SelectClamps)
     EXPECT_EQ(m_oDlg.m_nTypeChanges, 1);
 }
 
+// A sorted list box places names as people read them: case and accents
+// set aside first, then the exact text; a name of another script after the
+// Latin ones.
+TEST_F(ListViewTest, ASortedListBoxPlacesNamesAsTheyAreRead)
+{
+    CListBox& rTypes = m_oDlg.m_lbTypes;
+    for (const char* psz : {"Zoë", "Şahin", "smith", "Émile", "Ærø", "Ölz", "Ελένη", "emile", "Smith"})
+        rTypes.Add(psz);
+    const std::vector<std::string> vExpected = {"Ærø",   "emile", "Émile", "Ölz",  "Şahin",
+                                                "Smith", "smith", "Zoë",   "Ελένη"};
+    ASSERT_EQ(rTypes.Count(), static_cast<int>(vExpected.size()));
+    for (int n = 0; n < rTypes.Count(); ++n)
+        EXPECT_EQ(std::string(rTypes.ItemText(n).c_str()), vExpected[static_cast<size_t>(n)]) << n;
+}
+
 TEST_F(ListViewTest, ItemsFindAndSort)
 {
     CListView& rGrid = m_oDlg.m_lvGrid;
@@ -178,6 +208,137 @@ TEST_F(ListViewTest, ColumnsGoInAtTheirPlace)
     EXPECT_EQ(rGrid.ItemText(0, 2), "1.00");
     EXPECT_EQ(rGrid.ItemText(0, 1), "");
     EXPECT_EQ(rGrid.StringWidth(10), QFontMetrics(pTree->font()).horizontalAdvance(QStringLiteral("XXXXXXXXXX")));
+}
+
+// In a list where several rows can be selected, the selection is the row
+// the user moved to last, and every selected row shown is listed.
+TEST_F(ListViewTest, SeveralSelectedRowsAndTheOneMovedToLast)
+{
+    CListView& rPeople = m_oDlg.m_lvPeople;
+    rPeople.InsertColumn(0, "Name", 100);
+    for (const char* pszName : {"Ashworth", "Bamford", "Barrett", "Brear", "Crowther"})
+        rPeople.InsertItem(rPeople.ItemCount(), pszName);
+    auto* pTree = qobject_cast<QTreeWidget*>(rPeople.Handle());
+    const auto ClickRow = [pTree](int nRow, Qt::KeyboardModifiers eMods) {
+        QTest::mouseClick(pTree->viewport(), Qt::LeftButton, eMods,
+                          pTree->visualItemRect(pTree->topLevelItem(nRow)).center());
+    };
+    ClickRow(3, Qt::NoModifier);
+    ClickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(rPeople.Selection(), 1);
+    // A hidden row is neither.
+    rPeople.HideItem(3, true);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1}));
+    ClickRow(4, Qt::ControlModifier);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(rPeople.Selection(), 4);
+    // A plain move leaves one row selected: the one moved to.
+    QTest::keyClick(pTree, Qt::Key_Up);
+    EXPECT_EQ(rPeople.SelectedItems(), (std::vector<int>{2}));
+    EXPECT_EQ(rPeople.Selection(), 2);
+    // A list made for one row at a time can be opened up to several, and back.
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pGrid = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    const auto ClickGridRow = [pGrid](int nRow, Qt::KeyboardModifiers eMods) {
+        QTest::mouseClick(pGrid->viewport(), Qt::LeftButton, eMods,
+                          pGrid->visualItemRect(pGrid->topLevelItem(nRow)).center());
+    };
+    ClickGridRow(0, Qt::NoModifier);
+    ClickGridRow(2, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{2}));
+    rGrid.MultiSelect(true);
+    ClickGridRow(0, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{0, 2}));
+    rGrid.MultiSelect(false);
+    ClickGridRow(1, Qt::ControlModifier);
+    EXPECT_EQ(rGrid.SelectedItems(), (std::vector<int>{1}));
+}
+
+TEST(ColumnFitTest, WidthsThatDoNotFitAreScaledBackInProportion)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<int> vWanted, vFloors;
+        int nLastWanted, nRoom;
+        std::vector<int> vFitted;
+    };
+    const Case aCases[] = {
+        {"all fit", {100, 50}, {30, 30}, 40, 300, {100, 50}},
+        {"exactly fit", {100, 50}, {30, 30}, 50, 200, {100, 50}},
+        {"half the room", {200, 100}, {20, 20}, 60, 210, {100, 50}},
+        {"a column held at its title", {200, 20}, {30, 30}, 50, 150, {80, 20}},
+        {"no room even for the titles", {100, 100}, {40, 40}, 50, 100, {40, 40}},
+        // The members list as it was left (the last column 100 px), on a
+        // list 798 px wide.
+        {"the stored members layout",
+         {237, 150, 150, 85, 75, 94},
+         {40, 40, 40, 40, 40, 40},
+         100,
+         798,
+         {209, 132, 132, 75, 66, 82}},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(CColumnFit::Fitted(c.vWanted, c.vFloors, c.nLastWanted, c.nRoom), c.vFitted);
+    }
+}
+
+// The list keeps the wanted widths on its width: scaled back when narrow,
+// whole when wide, the last column always on the list; the fit's own
+// changes are not told to the parent, the user's are, and become the wish.
+TEST_F(ListViewTest, ColumnsAreFittedToTheListsWidth)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pTree = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    rGrid.StretchLastColumn(true);
+    pTree->resize(300, 200);
+    m_oDlg.m_vSized.clear();
+    rGrid.FitColumns({400, 60});
+    const int nRoom = pTree->viewport()->width();
+    EXPECT_EQ(rGrid.ColumnWidth(0), nRoom - 60);
+    EXPECT_GE(rGrid.ColumnWidth(1), 60);
+    EXPECT_LE(pTree->header()->sectionViewportPosition(1) + rGrid.ColumnWidth(1), nRoom);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 0);
+
+    pTree->resize(700, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), 400);
+    EXPECT_EQ(rGrid.ColumnWidth(0) + rGrid.ColumnWidth(1), pTree->viewport()->width());
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 0);
+
+    // The user drags the first column's edge.
+    pTree->header()->resizeSection(0, 150);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 1);
+    EXPECT_EQ(rGrid.WantedWidths(), (std::vector<int>{150, 60}));
+    pTree->resize(250, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), std::min(150, pTree->viewport()->width() - 60));
+    pTree->resize(700, 200);
+    EXPECT_EQ(rGrid.ColumnWidth(0), 150);
+    EXPECT_EQ(std::count(m_oDlg.m_vSized.begin(), m_oDlg.m_vSized.end(), 0), 1);
+}
+
+// Columns fitted to their texts: whole where the list has room, the last
+// filling the rest; scaled back, every one still on the list, where not.
+TEST_F(ListViewTest, ColumnsFitToTheirTextsWhereThereIsRoom)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    auto* pTree = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    rGrid.ItemText(3, 1, "Not paid: Season Subscriptions 2024/25 (04/08/24): 0.00 of 40.00 paid");
+    rGrid.InsertColumn(2, "Note", 30);
+    rGrid.ItemText(0, 2, "short");
+    pTree->resize(1200, 200);
+    rGrid.FitColumnsToTexts(1000);
+    for (int nColumn = 0; nColumn < 2; ++nColumn)
+        EXPECT_EQ(rGrid.ColumnWidth(nColumn), rGrid.ContentWidth(nColumn)) << nColumn;
+    EXPECT_EQ(rGrid.ColumnWidth(0) + rGrid.ColumnWidth(1) + rGrid.ColumnWidth(2), pTree->viewport()->width());
+    EXPECT_EQ(rGrid.TextsWidth(1000), rGrid.ContentWidth(0) + rGrid.ContentWidth(1) + rGrid.ContentWidth(2));
+    EXPECT_EQ(rGrid.TextsWidth(10), 30) << "each column held to the most";
+
+    pTree->resize(260, 200);
+    EXPECT_LT(rGrid.ColumnWidth(1), rGrid.ContentWidth(1));
+    EXPECT_LE(pTree->header()->length(), pTree->viewport()->width());
 }
 
 TEST_F(ListViewTest, CheckBoxesAndExtendedStyles)

@@ -1,7 +1,7 @@
-// Three pages of a property sheet built from templates (a name, two check
-// boxes, notes), each logging what the sheet asked of it into one log that
-// the caller owns; for the window layer's property-sheet tests and for the
-// dialog photographs (tests/tools/DialogShots.cpp).
+// Three pages of a property sheet built from templates (a name and a date,
+// two check boxes, notes), each logging what the sheet asked of it into one
+// log that the caller owns; for the window layer's property-sheet tests and
+// for the dialog photographs (tests/tools/DialogShots.cpp).
 #pragma once
 
 #include "sash/gui/DlgTemplates.h"
@@ -11,11 +11,13 @@
 
 namespace testdlg
 {
-constexpr int IDC_NAME = 1034, IDC_NOTES = 1040;
+constexpr int IDC_NAME = 1034, IDC_BORN = 1035, IDC_NOTES = 1040;
 
 constexpr DlgItem NAME_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Name:", 5, 7, 28, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_NAME, "", 35, 5, 150, 14, 0, nullptr},
+    {DlgItemKind::LABEL, -1, "&Born:", 5, 27, 28, 8, SS_LEFT, nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_BORN, nullptr, 35, 25, 75, 14, 0, nullptr},
 };
 constexpr DlgItem STATUS_ITEMS[] = {
     {DlgItemKind::GROUP_BOX, -1, "Player Details", 5, 5, 180, 50, 0, nullptr},

@@ -117,7 +117,7 @@ TEST(MRUListTest, MenuShowsThePathDecodedWithItsAmpersands)
     oList.Add("/clubs/Zo\xC3\xAB/\xE6\x97\xA5\xE6\x9C\xAC.tbk");   // Zoë/日本.tbk
     oList.UpdateMenu(oMenu, 106);
     const CMenu oFile = oMenu.Popup(0);
-    EXPECT_STREQ(oFile.ItemText(1), "&1 /clubs/Zo\xEB/??.tbk");
+    EXPECT_STREQ(oFile.ItemText(1), "&1 /clubs/Zoë/日本.tbk");
     EXPECT_STREQ(oFile.ItemText(2), "&2 /clubs/Smith && Sons/club.tbk");
     EXPECT_STREQ(oList.Path(0), "/clubs/Zo\xC3\xAB/\xE6\x97\xA5\xE6\x9C\xAC.tbk");
 }

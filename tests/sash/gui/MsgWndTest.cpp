@@ -3,6 +3,7 @@
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/PopupWnd.h"
+#include "sash/gui/QtGeometry.h"
 #include "sash/gui/ScreenDC.h"
 #include "sash/gui/VirtualKey.h"
 
@@ -12,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -494,15 +497,60 @@ TEST_F(MsgWndTest, CentreOverParentAndPlacementWhileMaximised)
     oOwner.Destroy();
 }
 
-TEST_F(MsgWndTest, TitleCarriesTheProgramsCodePage)
+// A window centred over an owner near the screen's edge stays on the
+// screen; a stored rectangle too big or off the screen is brought onto it.
+TEST_F(MsgWndTest, WindowsAreKeptOnTheScreen)
+{
+    const CRect rcRoom = FromQRect(QGuiApplication::primaryScreen()->availableGeometry());
+    CTestWnd oOwner("owner");
+    CTestWnd oWnd;
+    ASSERT_TRUE(
+        oOwner.CreateAt(CRect(rcRoom.right - 100, rcRoom.bottom - 80, rcRoom.right + 300, rcRoom.bottom + 220)));
+    ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 200, 100)));
+    oWnd.Handle()->setParent(oOwner.Handle(), Qt::Window);
+    oWnd.Show(SW_SHOWNORMAL);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oWnd.Handle()));
+    oWnd.Centre();
+    QCoreApplication::processEvents();
+    const CRect rcWnd = oWnd.WindowRect();
+    EXPECT_EQ(rcWnd.right, rcRoom.right);
+    EXPECT_EQ(rcWnd.bottom, rcRoom.bottom);
+    oWnd.Destroy();
+    oOwner.Destroy();
+
+    struct Case
+    {
+        const char* pszName;
+        CRect rcStored, rcShown;
+    };
+    const int cx = rcRoom.Width(), cy = rcRoom.Height();
+    const CPoint ptRoom = rcRoom.TopLeft();
+    const Case aCases[] = {
+        {"on the screen: kept", CRect(ptRoom.x + 10, ptRoom.y + 20, ptRoom.x + 110, ptRoom.y + 220),
+         CRect(ptRoom.x + 10, ptRoom.y + 20, ptRoom.x + 110, ptRoom.y + 220)},
+        {"off the right and bottom: moved back",
+         CRect(rcRoom.right - 50, rcRoom.bottom - 10, rcRoom.right + 50, rcRoom.bottom + 90),
+         CRect(rcRoom.right - 100, rcRoom.bottom - 100, rcRoom.right, rcRoom.bottom)},
+        {"off the left and top: moved back", CRect(ptRoom.x - 30, ptRoom.y - 40, ptRoom.x + 70, ptRoom.y + 60),
+         CRect(ptRoom.x, ptRoom.y, ptRoom.x + 100, ptRoom.y + 100)},
+        {"twice the screen: made its size",
+         CRect(ptRoom.x + 80, ptRoom.y + 60, ptRoom.x + 80 + 2 * cx, ptRoom.y + 60 + 2 * cy), rcRoom},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(CWnd::OnScreen(c.rcStored, nullptr), c.rcShown);
+    }
+}
+
+TEST_F(MsgWndTest, TitleCarriesTheProgramsText)
 {
     CTestWnd oWnd;
     ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 30, 30)));
-    oWnd.Title("Subs \xA3"
-               "5 \x80");
-    EXPECT_EQ(oWnd.Handle()->windowTitle(), QString::fromUtf8("Subs \u00A35 \u20AC"));
-    EXPECT_STREQ(oWnd.Title(), "Subs \xA3"
-                               "5 \x80");
+    oWnd.Title("Subs £5 € — Łódź 😀");
+    EXPECT_EQ(oWnd.Handle()->windowTitle(),
+              QString::fromUtf8("Subs \u00A35 \u20AC \u2014 \u0141\u00F3d\u017A \U0001F600"));
+    EXPECT_STREQ(oWnd.Title(), "Subs £5 € — Łódź 😀");
     oWnd.Destroy();
 }
 

@@ -1,5 +1,7 @@
 #include "sash/gui/Printer.h"
 #include "sash/gui/DialogScript.h"
+#include "sash/gui/FileDialog.h"
+#include "sash/gui/PageHeading.h"
 #include "sash/gui/PrintDoc.h"
 #include "sash/gui/PrintPreview.h"
 #include "sash/gui/PrinterDC.h"
@@ -7,6 +9,7 @@
 #include "sash/gui/Wnd.h"
 
 #include "support/FolderNames.h"
+#include "support/PdfReader.h"
 #include "support/QtApp.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
@@ -85,9 +88,7 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Name");
     oDC.TextOut(rcPrintable.left, rcPrintable.top + nLine, "Smith, John");
-    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine,
-                "Balance \xA3"
-                "12.50");
+    oDC.TextOut(rcPrintable.left, rcPrintable.top + 2 * nLine, "Balance £12.50, Łukasz Wiśniewski");
     EXPECT_TRUE(oDC.EndPage());
     ASSERT_TRUE(oDC.StartPage());
     oDC.TextOut(rcPrintable.left, rcPrintable.top, "Jones, Ann");
@@ -97,10 +98,7 @@ TEST_F(PrinterTest, LinesPrintedToAPdfFileArriveOnTheirPages)
 
     const std::string strText = PdfText(strPdf);
     EXPECT_NE(strText.find("Smith, John"), std::string::npos) << strText;
-    EXPECT_NE(strText.find("Balance \xC2\xA3"
-                           "12.50"),
-              std::string::npos)
-        << strText;
+    EXPECT_NE(strText.find("Balance £12.50, Łukasz Wiśniewski"), std::string::npos) << strText;
     const size_t nPageBreak = strText.find('\f');
     ASSERT_NE(nPageBreak, std::string::npos);
     EXPECT_LT(strText.find("Name"), nPageBreak);
@@ -209,6 +207,43 @@ TEST_F(PrinterTest, SelectTakesTheScriptedChoiceOrKeepsThePrinter)
     EXPECT_EQ(CUiScript::PendingPrinterAnswers(), 0);
 }
 
+// Without a printer, printing asks for a PDF file (proposing one), which
+// becomes the printer; a printer named already is used without a question.
+TEST_F(PrinterTest, ReadyAsksForAPdfFileOnlyWhenThereIsNoPrinter)
+{
+    const CWnd oNoParent;
+    CFileDialog::ResetAnswers();
+    const std::string strProposed = m_oDir.File("Rovers members.pdf");
+
+    CPrinter oOffice("Office", "CUPS", "Back room");
+    EXPECT_TRUE(oOffice.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_STREQ(oOffice.Device(), "Office");
+
+    CPrinter oNone("", "", "");
+    EXPECT_TRUE(oNone.None());
+    CFileDialog::QueueAnswer({false, ""});
+    EXPECT_FALSE(oNone.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oNone.None());
+
+    CFileDialog::QueueAnswer({true, ""});   // Save on the name proposed
+    EXPECT_TRUE(oNone.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oNone.IsPdf());
+    EXPECT_EQ(std::string(oNone.Port()), strProposed);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+
+    // A file that is there is replaced only on Yes.
+    std::ofstream(strProposed) << "old";
+    CPrinter oAgain("", "", "");
+    CFileDialog::QueueAnswer({true, ""});
+    CUiScript::QueueMsgAnswer(IDNO);
+    EXPECT_FALSE(oAgain.Ready(oNoParent, strProposed.c_str()));
+    EXPECT_TRUE(oAgain.None());
+    ASSERT_EQ(CUiScript::Messages().size(), 1u);
+    EXPECT_EQ(std::string(CUiScript::Messages()[0].strText),
+              "The file already exists:\n\n" + strProposed + "\n\nOverwrite?");
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
 namespace
 {
 // A document of nPages pages, "Page 1" ... at the top left of each, that
@@ -268,6 +303,76 @@ TEST_F(PrinterTest, DocumentPrintsEveryPageInOrderOnThePrintableRectangle)
     EXPECT_LT(strText.find("Page 2"), strText.find("Page 3"));
     EXPECT_EQ(Count(strText, '\f'), 3);
     EXPECT_NE(PdfInfo(strPdf).find("Three pages"), std::string::npos) << "the job's name is the document's title";
+}
+
+namespace
+{
+// Pages under a heading, each body holding a line at its top.
+class CHeadedDoc : public CPrintDoc
+{
+public:
+    explicit CHeadedDoc(int nPages) : m_nPages(nPages), m_oHeading("Kirkby Rovers", "Members", "02/01/2027") {}
+
+    int Paginate(const CDC& rDC, const CRect& rcPage) override
+    {
+        m_rcPage = rcPage;
+        m_rcBody = m_oHeading.Body(rDC, rcPage);
+        return m_nPages;
+    }
+    void DrawPage(CDC& rDC, int nPage) override
+    {
+        m_oHeading.Draw(rDC, m_rcPage, nPage, m_nPages);
+        rDC.TextOut(m_rcBody.left, m_rcBody.top, "Body");
+    }
+
+    int m_nPages;
+    CPageHeading m_oHeading;
+    CRect m_rcPage, m_rcBody;
+};
+}   // namespace
+
+// Every page carries the owner, the title and the date above its body and
+// "Page n of m" below it; the date sits at the page's right edge.
+TEST_F(PrinterTest, EveryPageHasTheHeadingAndItsNumberOfAll)
+{
+    const std::string strPdf = m_oDir.File("headed.pdf");
+    CHeadedDoc oDoc(2);
+    CPrinterDC oDC(CPrinter("PDF", CPrinter::PDF_DRIVER, strPdf.c_str()));
+    ASSERT_TRUE(oDC.Print("Members", oDoc));
+    EXPECT_LT(oDoc.m_rcPage.top, oDoc.m_rcBody.top);
+    EXPECT_GT(oDoc.m_rcPage.bottom, oDoc.m_rcBody.bottom);
+    const std::vector<std::vector<std::string>> vPages = CPdfReader::PageLines(strPdf);
+    ASSERT_EQ(vPages.size(), 2u);
+    for (int nPage = 0; nPage < 2; ++nPage)
+    {
+        SCOPED_TRACE(nPage);
+        const std::vector<std::string>& vLines = vPages[static_cast<size_t>(nPage)];
+        ASSERT_EQ(vLines.size(), 4u);
+        EXPECT_EQ(vLines[0], "Kirkby Rovers 02/01/2027");
+        EXPECT_EQ(vLines[1], "Members");
+        EXPECT_EQ(vLines[2], "Body");
+        EXPECT_EQ(vLines[3], "Page " + std::to_string(nPage + 1) + " of 2");
+    }
+    // The owner starts at the body's left, the date ends at its right, and
+    // the page's number is centred between them, as is "Body" left-aligned.
+    double xOwner = -1, xDateEnd = -1, xPageStart = -1, xPageEnd = -1, xBody = -1;
+    for (const PdfWord& rWord : CPdfReader::Words(strPdf))
+        if (rWord.nPage == 0)
+        {
+            if (rWord.strText == "Kirkby")
+                xOwner = rWord.xMin;
+            else if (rWord.strText == "02/01/2027")
+                xDateEnd = rWord.xMax;
+            else if (rWord.strText == "Page")
+                xPageStart = rWord.xMin;
+            else if (rWord.strText == "2")
+                xPageEnd = rWord.xMax;
+            else if (rWord.strText == "Body")
+                xBody = rWord.xMin;
+        }
+    EXPECT_NEAR(xOwner, xBody, 1.0);
+    EXPECT_GT(xDateEnd, 500.0) << "at the right of an A4 page";
+    EXPECT_NEAR((xPageStart + xPageEnd) / 2, (xOwner + xDateEnd) / 2, 2.0);
 }
 
 TEST_F(PrinterTest, DocumentAskingForLandscapeIsTurnedSideways)

@@ -8,7 +8,11 @@
 #include "sash/gui/PropertySheet.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -152,4 +156,67 @@ TEST_F(PropertySheetTest, PagesKeepTheirControlsAcrossTabChanges)
     });
     EXPECT_EQ(nResult, IDOK);
 }
+// Ctrl+PageDown and Ctrl+PageUp change the page from any field, a date box
+// too (which would step its year), round the ends, and the page left may
+// keep the user as a click on a tab lets it.
+TEST_F(PropertySheetTest, CtrlPageKeysChangeThePageWhereverTheFocusIs)
+{
+    Run([&](QWidget* hSheet) {
+        hSheet->activateWindow();
+        QApplication::setActiveWindow(hSheet);
+        auto* pBorn = qobject_cast<QDateTimeEdit*>(CWnd(m_oName.Handle()).CtrlHandle(IDC_BORN));
+        ASSERT_NE(pBorn, nullptr);
+        const QDate oBorn = pBorn->date();
+        pBorn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pBorn, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 1);
+        EXPECT_EQ(pBorn->date(), oBorn);
+        // The focus goes into the page shown.
+        QWidget* pFocus = QApplication::focusWidget();
+        ASSERT_NE(pFocus, nullptr);
+        EXPECT_TRUE(m_oStatus.Handle()->isAncestorOf(pFocus));
+        QTest::keyClick(pFocus, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        QWidget* hNotes = CWnd(m_oNotes.Handle()).CtrlHandle(IDC_NOTES);
+        EXPECT_TRUE(hNotes->hasFocus());
+        QTest::keyClick(hNotes, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        m_oNotes.m_bValid = false;
+        QTest::keyClick(hNotes, Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(m_oSheet.CurPage(), 2);
+        EXPECT_EQ(Tabs(hSheet)->currentIndex(), 2);
+        m_oNotes.m_bValid = true;
+        Press(hSheet, IDCANCEL);
+    });
+}
+
+// A sheet whose pages are larger than the screen is built, pages and all,
+// with a smaller font, so that OK and Cancel are on the screen.
+TEST_F(PropertySheetTest, ASheetLargerThanTheScreenShrinksToFitIt)
+{
+    static constexpr DlgItem aItems[] = {
+        {DlgItemKind::EDIT, IDC_NAME, "", 5, 5, 150, 14, 0, nullptr},
+        {DlgItemKind::EDIT, IDC_NOTES, "", 5, 400, 150, 14, 0, nullptr},
+    };
+    static constexpr DlgTemplate oTall{9104, "", 400, 420, WS_CHILD, aItems};
+    CDlgTemplates::Add(oTall);
+    CLogPage oPage(9104, 'T', m_strLog);
+    CPropertySheet oSheet("Tall");
+    const CPropertySheet::PageEntry aPages[] = {{&oPage, "Tall"}, {nullptr, nullptr}};
+    oSheet.SetPageTable(aPages);
+    const QRect rcRoom = QGuiApplication::primaryScreen()->availableGeometry();
+    CDialogScript::Queue([&](QWidget* hSheet) {
+        EXPECT_LT(hSheet->font().pointSizeF(), QApplication::font().pointSizeF());
+        EXPECT_TRUE(rcRoom.contains(hSheet->geometry()));
+        QWidget* hLast = CWnd(oPage.Handle()).CtrlHandle(IDC_NOTES);
+        EXPECT_EQ(hLast->font(), hSheet->font());
+        EXPECT_TRUE(hSheet->rect().contains(QRect(hLast->mapTo(hSheet, QPoint()), hLast->size())));
+        EXPECT_TRUE(hSheet->rect().contains(CWnd(hSheet).CtrlHandle(IDCANCEL)->geometry()));
+        Press(hSheet, IDCANCEL);
+    });
+    EXPECT_EQ(oSheet.RunModal(m_oParent.Wnd()), 0);
+}
+
 }   // namespace

@@ -36,31 +36,29 @@ protected:
 };
 }   // namespace
 
-TEST_F(QtClipboardTest, WrittenTextIsTheToolkitsTextInTheCodePage)
+TEST_F(QtClipboardTest, WrittenTextIsTheToolkitsTextInUtf8)
 {
     {
         CClipboard oClipboard;
         oClipboard.Open(CStream::GENERIC_WRITE, CClipboard::CF_TEXT);
-        const char szText[] = "Subs \xA3"
-                              "5.00\r\nTotal";
+        const char szText[] = "Subs £5.00\r\nŁukasz Wiśniewski 山田 😀";
         oClipboard.Write(szText, sizeof(szText) - 1);
         oClipboard.Close();
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Subs \u00A35.00\r\nTotal"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("Subs \u00A35.00\r\n\u0141ukasz Wi\u015Bniewski \u5C71\u7530 \U0001F600"));
 
     CClipboard oReader;
     oReader.Open(CStream::GENERIC_READ, CClipboard::CF_TEXT);
-    EXPECT_EQ(ReadAll(oReader), std::string("Subs \xA3"
-                                            "5.00\r\nTotal") +
-                                    '\0');
+    EXPECT_EQ(ReadAll(oReader), std::string("Subs £5.00\r\nŁukasz Wiśniewski 山田 😀") + '\0');
 }
 
-TEST_F(QtClipboardTest, TextTheCodePageCannotHoldArrivesAsQuestionMarks)
+TEST_F(QtClipboardTest, TextOfEveryScriptArrivesWhole)
 {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("\u4E2D\u6587 ok"));
     CClipboard oReader;
     oReader.Open(CStream::GENERIC_READ, CClipboard::CF_TEXT);
-    EXPECT_EQ(ReadAll(oReader), std::string("?? ok") + '\0');
+    EXPECT_EQ(ReadAll(oReader), std::string("中文 ok") + '\0');
 }
 
 TEST_F(QtClipboardTest, ReadingAFormatTheClipboardLacksFailsWithCodeZero)

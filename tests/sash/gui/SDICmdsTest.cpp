@@ -464,6 +464,33 @@ TEST_F(SDICmdsTest, SavingRemovesTheNewFilesThatDeadSavesLeftBesideIt)
     EXPECT_EQ(Bytes(strPath), DocBytes("v2"));
 }
 
+// The file dialogs start where the user's file is: the open document's
+// folder, with Save As proposing its name; without one, the folder of the
+// most recent file.
+TEST_F(SDICmdsTest, FileDialogsStartInTheFilesFolder)
+{
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    const std::string strPath = m_oDir.File("club.tst");
+    WriteDoc(strPath, "Kirkby Athletic");
+    Answer(strPath);
+    oApp.m_oCmds.Execute(CMD_OPEN);
+    ASSERT_NE(oApp.TestDoc(), nullptr);
+
+    Cancel();
+    oApp.m_oCmds.Execute(CMD_SAVEAS);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strPath);
+    Cancel();
+    oApp.m_oCmds.Execute(CMD_OPEN);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), m_oDir.Path() + "/");
+
+    oApp.m_oCmds.Execute(CMD_NEW);
+    Cancel();
+    oApp.m_oCmds.Execute(CMD_SAVEAS);
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), m_oDir.Path() + "/");
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
 namespace
 {
 // A document in a folder whose name holds letters beyond ASCII.

@@ -54,7 +54,7 @@ TEST_F(XlsxWriterTest, EachCellKeepsItsKind)
     oSheet.AddColumn("Address", CSheet::Kind::TEXT);
     oSheet.AddColumn("Joined", CSheet::Kind::DATE);
     oSheet.AddColumn("Goals", CSheet::Kind::NUMBER);
-    oSheet.AddColumn("\xA3 Balance", CSheet::Kind::MONEY);
+    oSheet.AddColumn("£ Balance", CSheet::Kind::MONEY);
     oSheet.AddRow({std::string("=2+3"), std::string("07700900123"), std::string("1 High St\r\nLittle Town"),
                    CDate(29, 8, 2026), 1.5, int64_t{-1600}});
     oSheet.AddRow({std::string("@SUM(A1)"), std::string("+44 7700 900123"), CSheet::Cell(), CSheet::Cell(),
@@ -153,7 +153,10 @@ TEST_F(XlsxWriterTest, ATextLongerThanACellHoldsIsCutAtItsLimit)
 {
     CSheet oSheet("Notes");
     oSheet.AddColumn("Notes", CSheet::Kind::TEXT);
-    oSheet.AddRow({std::string(40000, '\xA3')});
+    std::string strPounds;
+    for (int n = 0; n < 40000; ++n)
+        strPounds += "£";
+    oSheet.AddRow({strPounds});
     const CSheet* const apSheets[] = {&oSheet};
     const std::vector<XlsxSheet> vRead = WrittenAndRead(apSheets);
     ASSERT_EQ(vRead.size(), 1u);

@@ -9,6 +9,7 @@
 #include "sash/core/IniFile.h"
 #include "tools/DemoClub.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
@@ -212,6 +213,9 @@ TEST_F(DemoListTest, SortAndWidthsComeBackAfterARestart)
     CGridViewDlg& rMembers = View(oRun, MEMBERS_VIEW);
     EXPECT_EQ(rMembers.SortColumn(), MEMBERS_BALANCE);
     EXPECT_TRUE(rMembers.SortDescending());
+    // In a window wide enough for the stored widths.
+    oRun.Wnd().Move(CRect(0, 0, 1400, 700), true);
+    ProcessEvents();
     EXPECT_EQ(rMembers.Grid().ColumnWidth(0), 234);
     const std::vector<double> vAmounts = Amounts(Column(rMembers, MEMBERS_BALANCE));
     EXPECT_TRUE(std::is_sorted(vAmounts.rbegin(), vAmounts.rend()));
@@ -222,6 +226,61 @@ TEST_F(DemoListTest, SortAndWidthsComeBackAfterARestart)
     EXPECT_FALSE(rReferees.SortDescending());
     // A list never sorted keeps its own order.
     EXPECT_EQ(View(oRun, FIXTURES_VIEW).SortColumn(), ListLayout::OWN_ORDER);
+}
+
+// The members list left with its names widened, the program closed: on the
+// next start every column is on the list, the balances whole at its right
+// edge, with nothing to scroll across to; a stored layout wider than the list is
+// scaled back, and comes back whole when the window is wide enough.
+TEST_F(DemoListTest, AWidenedLayoutComesBackWithTheBalancesInSight)
+{
+    const auto ExpectAllInSight = [](CGridViewDlg& rMembers) {
+        QTreeWidget* pList = ListOf(rMembers);
+        QHeaderView* pHeader = pList->header();
+        EXPECT_LE(pHeader->sectionViewportPosition(MEMBERS_BALANCE) + pHeader->sectionSize(MEMBERS_BALANCE),
+                  pList->viewport()->width());
+        EXPECT_GE(pHeader->sectionSize(MEMBERS_BALANCE), rMembers.Grid().ContentWidth(MEMBERS_BALANCE));
+        EXPECT_LE(pHeader->length(), pList->viewport()->width()) << "nothing to scroll to";
+    };
+    int nNameWidth = 0;
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+        CGridViewDlg& rMembers = View(oRun, MEMBERS_VIEW);
+        QHeaderView* pHeader = ListOf(rMembers)->header();
+        // The user drags the name's edge out until the balances leave the list.
+        nNameWidth = pHeader->sectionSize(0) + ListOf(rMembers)->viewport()->width();
+        pHeader->resizeSection(0, nNameWidth);
+        ProcessEvents();
+        EXPECT_GT(pHeader->length(), ListOf(rMembers)->viewport()->width()) << "the user's own drag is his";
+        oRun.Stop();
+    }
+    EXPECT_EQ(
+        CIniFile(Settings().c_str()).ReadString("List.Members", "Widths", "").Find(std::to_string(nNameWidth).c_str()),
+        0);
+    {
+        CRunningApp oRun(Settings());
+        ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+        CGridViewDlg& rMembers = View(oRun, MEMBERS_VIEW);
+        ExpectAllInSight(rMembers);
+        // The name is still the widest, narrowed with the others in proportion.
+        for (int nColumn = 1; nColumn < MEMBERS_BALANCE; ++nColumn)
+            EXPECT_GT(rMembers.Grid().ColumnWidth(0), rMembers.Grid().ColumnWidth(nColumn)) << nColumn;
+        oRun.Stop();
+    }
+    // The layout of the report: the last column had shown at 103 px.
+    CIniFile(Settings().c_str()).WriteString("List.Members", "Widths", "237,150,150,85,75,94,147");
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+    CGridViewDlg& rMembers = View(oRun, MEMBERS_VIEW);
+    ExpectAllInSight(rMembers);
+    // Wide enough, every stored width is whole again.
+    oRun.Wnd().Move(CRect(0, 0, 1400, 700), true);
+    ProcessEvents();
+    const std::vector<int> vStored{237, 150, 150, 85, 75, 94};
+    for (int nColumn = 0; nColumn < MEMBERS_BALANCE; ++nColumn)
+        EXPECT_EQ(rMembers.Grid().ColumnWidth(nColumn), vStored[static_cast<size_t>(nColumn)]) << nColumn;
+    ExpectAllInSight(rMembers);
 }
 
 TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
@@ -249,7 +308,8 @@ TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
         ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
         CGridViewDlg& rFixtures = View(oRun, FIXTURES_VIEW);
         EXPECT_EQ(rFixtures.SortColumn(), ListLayout::OWN_ORDER);
-        // The first column keeps its fitted width, never one of the file's.
+        // Shown, the first column keeps its fitted width, never one of the file's.
+        oRun.Run(ID_VIEW_FIXTURES);
         EXPECT_GE(rFixtures.Grid().ColumnWidth(0), rFixtures.Grid().ContentWidth(0));
         EXPECT_NE(rFixtures.Grid().ColumnWidth(0), 100);
         oRun.Stop();
@@ -330,6 +390,57 @@ TEST_F(GridSortFindTest, FindBoxKeepsTheMatchingMembersAndDeleteTakesTheVisibleO
         EXPECT_TRUE(pFind->text().isEmpty());
         EXPECT_EQ(ShownNames(MEMBERS_VIEW), (Texts{"adams, Zoe", "Brown"}));
         EXPECT_EQ(m_oApp.StatusHint(), "");
+    });
+}
+
+// The keys go where the user looks: after a view key the list has the
+// focus, the arrows move its selection and Delete takes the row moved to;
+// after a sheet the focus is back in the list; the find box keeps it while
+// the user types there.
+TEST_F(GridSortFindTest, TheListHasTheFocusAndTheCommandsActOnTheRowMovedTo)
+{
+    Open();
+    CGridViewDlg& rMembers = View(MEMBERS_VIEW);
+    const auto Key = [](Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier) {
+        QWidget* pFocus = QApplication::focusWidget();
+        PressKey(pFocus != nullptr ? pFocus : CApp::This().MainWnd().Handle(), eKey, eModifiers);
+    };
+    InLoop([&] {
+        m_oApp.Wnd().Handle()->activateWindow();
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(m_oApp.Split().CurrentView(), TEAMSELS_VIEW);
+        Key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(m_oApp.Split().CurrentView(), MEMBERS_VIEW);
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(Selected(MEMBERS_VIEW), "Smith, Ann");
+        CUiScript::QueueMsgAnswer(IDNO);
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(m_oApp.LastMessage().rfind("Delete the member: Ann Smith?", 0), 0u) << m_oApp.LastMessage();
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+
+        // Enter edits the row the user is on; after the sheet, the list
+        // again (the window's focus, as soon as the window is active again).
+        Key(Qt::Key_Up);
+        std::string strEdited;
+        CDialogScript::Queue([&](QWidget* hSheet) {
+            strEdited = qobject_cast<QLineEdit*>(Ctrl(hSheet, IDC_LAST_NAME))->text().toStdString();
+            QTest::keyClick(hSheet, Qt::Key_Escape);
+        });
+        Key(Qt::Key_Return);
+        EXPECT_EQ(strEdited, "Brown");
+        EXPECT_EQ(m_oApp.Wnd().Handle()->focusWidget(), ListOf(rMembers));
+        m_oApp.Wnd().Handle()->activateWindow();
+        ProcessEvents();
+        EXPECT_EQ(QApplication::focusWidget(), ListOf(rMembers));
+
+        // Typing in the find box stays in it.
+        Key(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "ad");
+        ProcessEvents();
+        EXPECT_EQ(QApplication::focusWidget(), FindBoxOf(rMembers));
+        EXPECT_EQ(ShownNames(MEMBERS_VIEW), (Texts{"adams, Zoe"}));
     });
 }
 
@@ -440,17 +551,16 @@ TEST_F(GridSortFindTest, TextColumnsSortWithoutRegardToCase)
     EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"20/09/09", "06/09/09"}));
 }
 
-// Case and accents are set aside first: "\xD3 S\xFAilleabh\xE1in" is among
-// the O's and "\xC9vans" among the E's, not after the Z's.
+// Case and accents are set aside first: "Ó Súilleabháin" is among
+// the O's and "Évans" among the E's, not after the Z's.
 TEST_F(GridSortFindTest, NamesSortAsPeopleReadThem)
 {
     Open();
-    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "Oakes", "\xC9vans"})
+    for (const char* pszSurname : {"Whitlock", "Ó Súilleabháin", "Oakes", "Évans"})
         Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
     Show(FIXTURES_VIEW);
     Show(MEMBERS_VIEW);
-    const Texts vAscending = {"adams, Zoe", "Brown",      "\xC9vans", "\xD3 S\xFAilleabh\xE1in",
-                              "Oakes",      "Smith, Ann", "Whitlock"};
+    const Texts vAscending = {"adams, Zoe", "Brown", "Évans", "Ó Súilleabháin", "Oakes", "Smith, Ann", "Whitlock"};
     EXPECT_EQ(Column(MEMBERS_VIEW, 0), vAscending);
     ClickHeader(View(MEMBERS_VIEW), 0);
     EXPECT_EQ(Column(MEMBERS_VIEW, 0), vAscending);
@@ -507,15 +617,16 @@ TEST_F(GridSortFindTest, StatisticsSortFromTheirHeader)
                 vValues << pGrid->topLevelItem(n)->text(2);
             return vValues;
         };
-        EXPECT_EQ(Values(), (QStringList{"2.00", "5.00", "0.50"}));
+        // The goals are counts; the new lines' type (the first, Bookings)
+        // has a half, so its values show their decimals.
+        EXPECT_EQ(Values(), (QStringList{"2", "5.00", "0.50"}));
         for (const bool bDescending : {false, true})
         {
             QHeaderView* pHeader = pGrid->header();
             QTest::mouseClick(
                 pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
                 QPoint(pHeader->sectionViewportPosition(2) + pHeader->sectionSize(2) / 2, pHeader->height() / 2));
-            EXPECT_EQ(Values(),
-                      bDescending ? (QStringList{"5.00", "2.00", "0.50"}) : (QStringList{"0.50", "2.00", "5.00"}));
+            EXPECT_EQ(Values(), bDescending ? (QStringList{"5.00", "2", "0.50"}) : (QStringList{"0.50", "2", "5.00"}));
             EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
         }
         Cancel(hSheet);

@@ -221,6 +221,38 @@ TEST_F(GridViewDlgTest, DeleteAllMembersTakesWhatReferredToThem)
     EXPECT_EQ(MenuStates(), "1000010");
 }
 
+// A team sheet for a fixture stays when the fixture is deleted, for no
+// fixture; the club stays sound (the test's end checks it).
+TEST_F(GridViewDlgTest, DeletingFixturesKeepsTheirTeamSheetsForNoFixture)
+{
+    Open();
+    const auto fnSheetFor = [this](const char* pszHomeTeam) {
+        const CFixtures& rFixtures = DB().m_oFixtures;
+        int iFixtureID = -1;
+        for (int n = 0; n < rFixtures.RowCount(); ++n)
+            if (std::string(rFixtures.Row(n)[CFixtures::HOME_TEAM].GetString()) == pszHomeTeam)
+                iFixtureID = rFixtures.Row(n)[CFixtures::ID].GetInt();
+        std::unique_ptr<CRow> pSheet = DB().m_oTeamSels.CreateRow();
+        (*pSheet)[CTeamSels::FIXTURE_ID] = iFixtureID;
+        return DB().m_oTeamSels.InsertRow(std::move(pSheet), true);
+    };
+    CRow* pLater = fnSheetFor("Later FC");
+    CRow* pEarly = fnSheetFor("Early FC");
+    Show(FIXTURES_VIEW);
+    Select(FIXTURES_VIEW, "20/09/09");
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    ASSERT_EQ(DB().m_oFixtures.RowCount(), 1);
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 2);
+    EXPECT_TRUE((*pLater)[CTeamSels::FIXTURE_ID].IsNull());
+    EXPECT_FALSE((*pEarly)[CTeamSels::FIXTURE_ID].IsNull());
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 0);
+    EXPECT_TRUE((*pEarly)[CTeamSels::FIXTURE_ID].IsNull());
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2);
+}
+
 TEST_F(GridViewDlgTest, ExportThenImportRoundTripsTheReferees)
 {
     Open();

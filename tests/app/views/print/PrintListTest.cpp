@@ -6,7 +6,11 @@
 #include "../DemoClubViewTest.h"
 
 #include "app/club/ClubFile.h"
+#include "app/views/print/ListPrinter.h"
+#include "app/views/print/PrintDlg.h"
 #include "app/views/print/PrintRsc.h"
+#include "sash/core/LocalCalendar.h"
+#include "sash/gui/FileDialog.h"
 #include "sash/gui/Printer.h"
 #include "support/PdfReader.h"
 #include "tools/DemoClub.h"
@@ -25,9 +29,63 @@ namespace
 {
 using Lines = std::vector<std::string>;
 
+// The day the lists are printed on.
+const CDate PRINT_DAY(15, 9, 2025);
+constexpr const char* PRINT_DAY_TEXT = "15/09/2025";
+
 class PrintListTest : public DemoClubViewTest
 {
 protected:
+    void SetUp() override
+    {
+        DemoClubViewTest::SetUp();
+        CLocalCalendar::TestOnlyFixClock(CLocalCalendar::ToTimeValue(CDateTime(PRINT_DAY, CTime(14, 30, 0))));
+    }
+    void TearDown() override
+    {
+        CLocalCalendar::TestOnlyFixClock(std::nullopt);
+        DemoClubViewTest::TearDown();
+    }
+
+    // A printed page's lines between its heading and its footer, once both
+    // are seen to be there: the club's name with the day, the list's title,
+    // and "Page n of m" at the foot.
+    static Lines Body(const Lines& vPage, const std::string& strClub, const std::string& strTitle, int nPage,
+                      int nPages)
+    {
+        if (vPage.size() < 3)
+        {
+            ADD_FAILURE() << "no heading and footer on page " << nPage + 1;
+            return Lines();
+        }
+        EXPECT_EQ(vPage[0], strClub + " " + PRINT_DAY_TEXT);
+        EXPECT_EQ(vPage[1], strTitle);
+        EXPECT_EQ(vPage.back(), "Page " + std::to_string(nPage + 1) + " of " + std::to_string(nPages));
+        return Lines(vPage.begin() + 2, vPage.end() - 1);
+    }
+    // The one page of a short list, between its heading and footer.
+    Lines OnlyPage(const std::string& strTitle) const
+    {
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        if (vPages.size() != 1)
+        {
+            ADD_FAILURE() << vPages.size() << " pages";
+            return Lines();
+        }
+        return Body(vPages[0], CLUB, strTitle, 0, 1);
+    }
+    // Every page's body, in order, each checked for its heading and footer.
+    std::vector<Lines> Bodies(const std::string& strTitle) const
+    {
+        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        std::vector<Lines> vBodies;
+        for (size_t n = 0; n < vPages.size(); ++n)
+            vBodies.push_back(Body(vPages[n], CLUB, strTitle, static_cast<int>(n), static_cast<int>(vPages.size())));
+        return vBodies;
+    }
+    // The name a new club has.
+    static constexpr const char* CLUB = "Your Club F.C.";
+
     std::string Pdf() const { return m_oDir.File("list.pdf"); }
     CPrinter PdfPrinter() const { return CPrinter("PDF", CPrinter::PDF_DRIVER, Pdf().c_str()); }
 
@@ -114,7 +172,7 @@ protected:
         CUiScript::QueueMsgAnswer(IDNO);   // the added referees are not kept
         Open();
         CUiScript::Reset();
-        return vPages.size() > 1 ? static_cast<int>(vPages[0].size()) - 1 : 0;
+        return vPages.size() > 1 ? static_cast<int>(vPages[0].size()) - 4 : 0;   // less heading, header and footer
     }
     // The list's rows as a page's lines read: the cells' texts, one space between.
     Lines ListLines(int nView)
@@ -161,14 +219,12 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
     EXPECT_EQ(CPdfReader::Pages(Pdf()), 1);
     // The list's order and its own texts: names surname first, "Yes"/"No",
     // the reason a member is unavailable, money.
-    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
-    ASSERT_EQ(vPages.size(), 1u);
-    EXPECT_EQ(vPages[0], (Lines{
-                             "Name Phone #1 Phone #2 Registered? Senior? Available? \xC2\xA3 Balance",
-                             "adams, Zoe No No Injured 0.00",
-                             "Brown No Yes Unavailable 0.00",
-                             "Smith, Ann 01632 960001 Yes No Yes 0.00",
-                         }));
+    EXPECT_EQ(OnlyPage("Members"), (Lines{
+                                       "Name Phone #1 Phone #2 Registered? Senior? Available? \xC2\xA3 Balance",
+                                       "adams, Zoe No No Injured 0.00",
+                                       "Brown No Yes Unavailable 0.00",
+                                       "Smith, Ann 01632 960001 Yes No Yes 0.00",
+                                   }));
     // The printer chosen stays the program's printer.
     EXPECT_STREQ(m_oApp.App().Printer().Port(), Pdf().c_str());
 }
@@ -180,7 +236,7 @@ TEST_F(PrintListTest, MembersPrintAsATableUnderTheJobsName)
 TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
 {
     Open();
-    for (const char* pszSurname : {"Whitlock", "\xD3 S\xFAilleabh\xE1in", "\xC9vans"})
+    for (const char* pszSurname : {"Whitlock", "Ó Súilleabháin", "Évans"})
         Add(DB().m_oMembers, {{CMembers::SURNAME, pszSurname}});
     View(MEMBERS_VIEW).OnShow();
     const std::string strFolder = m_oDir.File("\xE6\x97\xA5\xE6\x9C\xAC");   // 日本
@@ -195,15 +251,16 @@ TEST_F(PrintListTest, AListPrintsIntoAFolderOfAnyNameInTheOrderNamesAreRead)
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    EXPECT_EQ(strPortShown, m_oDir.Path() + "/?" "?/list.pdf");   // 日本, split from a trigraph
+    EXPECT_EQ(strPortShown, strPdf);   // the folder's name shown as it is
     ASSERT_TRUE(Exists(strPdf));
     const std::vector<Lines> vPages = CPdfReader::PageLines(strPdf);
     ASSERT_EQ(vPages.size(), 1u);
+    const Lines vBody = Body(vPages[0], CLUB, "Members", 0, 1);
     const Lines vNames = {"adams, Zoe", "Brown",   "\xC3\x89vans", "\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in",
                           "Smith, Ann", "Whitlock"};
-    ASSERT_EQ(vPages[0].size(), vNames.size() + 1);
+    ASSERT_EQ(vBody.size(), vNames.size() + 1);
     for (size_t n = 0; n < vNames.size(); ++n)
-        EXPECT_EQ(vPages[0][n + 1].rfind(vNames[n], 0), 0u) << vPages[0][n + 1];
+        EXPECT_EQ(vBody[n + 1].rfind(vNames[n], 0), 0u) << vBody[n + 1];
 }
 
 // A list the find box narrows prints the rows it shows, and the dialog says
@@ -215,14 +272,15 @@ TEST_F(PrintListTest, ANarrowedListPrintsTheRowsItShowsAndSaysSo)
     struct Case
     {
         int nView;
+        const char* pszTitle;
         const char* pszFind;
         const char* pszRange;
         Lines vRows;   // the rows printed below the header line
     };
     const Case aCases[] = {
-        {MEMBERS_VIEW, "smi", "Printing 1 of 3 members", {"Smith, Ann 01632 960001 Yes No Yes 0.00"}},
-        {REFEREES_VIEW, "adams", "Printing 2 of 3 referees", {"Adams, eve", "Adams, Rob"}},
-        {ACCOUNTS_VIEW, "no such account", "Printing 0 of 0 accounts", {"TOTAL 0.00"}},
+        {MEMBERS_VIEW, "Members", "smi", "Printing 1 of 3 members", {"Smith, Ann 01632 960001 Yes No Yes 0.00"}},
+        {REFEREES_VIEW, "Referees", "adams", "Printing 2 of 3 referees", {"Adams, eve", "Adams, Rob"}},
+        {ACCOUNTS_VIEW, "Accounts", "no such account", "Printing 0 of 0 accounts", {"TOTAL 0.00"}},
     };
     Open();
     for (const Case& c : aCases)
@@ -236,19 +294,16 @@ TEST_F(PrintListTest, ANarrowedListPrintsTheRowsItShowsAndSaysSo)
         std::string strRange;
         Print(c.nView, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
         EXPECT_EQ(strRange, c.pszRange);
-        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
-        ASSERT_EQ(vPages.size(), 1u);
-        ASSERT_FALSE(vPages[0].empty());
-        EXPECT_EQ(Lines(vPages[0].begin() + 1, vPages[0].end()), c.vRows);
+        const Lines vBody = OnlyPage(c.pszTitle);
+        ASSERT_FALSE(vBody.empty());
+        EXPECT_EQ(Lines(vBody.begin() + 1, vBody.end()), c.vRows);
         pFind->clear();
         ProcessEvents();
     }
     std::string strRange = "(not run)";
     Print(MEMBERS_VIEW, [&strRange](QWidget* hDlg) { strRange = Label(hDlg, IDC_PRINT_RANGE); });
     EXPECT_EQ(strRange, "");
-    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
-    ASSERT_EQ(vPages.size(), 1u);
-    EXPECT_EQ(vPages[0].size(), 4u) << "the header and every member";
+    EXPECT_EQ(OnlyPage("Members").size(), 4u) << "the header and every member";
 }
 
 TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
@@ -267,14 +322,12 @@ TEST_F(PrintListTest, UntickedColumnsAreLeftOutAndMovedOnesKeepTheirTexts)
         EXPECT_EQ(Ticks(hDlg), "1010111") << "the ticks move with their columns";
         EXPECT_EQ(Selected(hDlg), "Name") << "the moved column stays selected";
     });
-    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
-    ASSERT_EQ(vPages.size(), 1u);
-    EXPECT_EQ(vPages[0], (Lines{
-                             "Available? Name Registered? Senior? \xC2\xA3 Balance",
-                             "Injured adams, Zoe No No 0.00",
-                             "Unavailable Brown No Yes 0.00",
-                             "Yes Smith, Ann Yes No 0.00",
-                         }));
+    EXPECT_EQ(OnlyPage("Members"), (Lines{
+                                       "Available? Name Registered? Senior? \xC2\xA3 Balance",
+                                       "Injured adams, Zoe No No 0.00",
+                                       "Unavailable Brown No Yes 0.00",
+                                       "Yes Smith, Ann Yes No 0.00",
+                                   }));
     // The view's own column set is untouched: the next print starts afresh.
     Show(MEMBERS_VIEW);
     CDialogScript::Queue([](QWidget* hDlg) {
@@ -298,7 +351,7 @@ TEST_F(PrintListTest, RowsRunDownToThePrintableBottomAndGoOnWithTheNextItem)
     const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
     ASSERT_GE(vPages.size(), 2u);
     Lines vPrinted;
-    for (const Lines& vLines : vPages)
+    for (const Lines& vLines : Bodies("Referees"))
     {
         ASSERT_FALSE(vLines.empty());
         EXPECT_EQ(vLines[0], "Name Phone #1 Phone #2") << "every page starts with the header";
@@ -323,11 +376,18 @@ TEST_F(PrintListTest, RowsRunDownToThePrintableBottomAndGoOnWithTheNextItem)
             }
         std::sort(vTops.begin(), vTops.end());
         ASSERT_EQ(vTops.size(), vPages[nPage].size());
+        ASSERT_GE(vTops.size(), 5u);   // two heading lines, the header, a row, the footer
         const double dPrintableBottom = dPageHeight - vTops[0];
-        EXPECT_LE(dBottom, dPrintableBottom) << "a row below the printable bottom";
+        const double dStep = vTops[3] - vTops[2];   // from one line of the table to the next
+        const double dFooterTop = vTops.back();
+        const double dLastRowTop = vTops[vTops.size() - 2];
+        EXPECT_LE(dBottom, dPrintableBottom) << "the footer below the printable bottom";
+        // The rows end half a line above the footer...
+        EXPECT_LE(dLastRowTop + 1.5 * dStep, dFooterTop + 0.5) << "a row too near the footer";
+        // ... and a full page has no room for one more.
         if (nPage + 1 < static_cast<int>(vPages.size()))
         {
-            EXPECT_GT(dBottom + (vTops[1] - vTops[0]), dPrintableBottom) << "room left for the next row";
+            EXPECT_GT(dLastRowTop + 2.5 * dStep, dFooterTop - 0.5) << "room left for the next row";
         }
     }
 }
@@ -348,7 +408,7 @@ TEST_F(PrintListTest, OnePagesWorthOfRowsIsOnePageAndOneMoreIsTwo)
         RefereesUpTo(c.nReferees);
         Print(REFEREES_VIEW);
         ASSERT_EQ(CPdfReader::Pages(Pdf()), c.nPages);
-        const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
+        const std::vector<Lines> vPages = Bodies("Referees");
         ASSERT_EQ(static_cast<int>(vPages.size()), c.nPages);
         size_t nPrinted = 0;
         for (const Lines& vLines : vPages)
@@ -363,51 +423,151 @@ TEST_F(PrintListTest, OnePagesWorthOfRowsIsOnePageAndOneMoreIsTwo)
     }
 }
 
-TEST_F(PrintListTest, MoneyIsRightAlignedInTheBalanceSheet)
+// Money stands right-aligned in every printed list, figures under figures:
+// each amount ends where its column's header ends, whatever its width, in
+// the balance sheet and in the members list alike (whose print columns
+// would set it left).
+TEST_F(PrintListTest, MoneyIsRightAlignedInEveryList)
+{
+    struct Case
+    {
+        int nView;
+        const char* pszJob;
+        std::vector<const char*> vHeaders;   // the money columns' header words
+    };
+    const Case aCases[] = {
+        {BALSHEET_VIEW, "Pitchlore - Balance Sheet", {"Credit", "Debit", "Balance"}},
+        {MEMBERS_VIEW, "Pitchlore - Members", {"Balance"}},
+    };
+    OpenDemoClub();
+    const std::regex rxMoney(R"(-?\d+\.\d\d)");
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszJob);
+        Print(c.nView);
+        ASSERT_EQ(CPdfReader::Info(Pdf(), "Title"), c.pszJob);
+        const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
+        // The header line is the third of the page, below the heading's two.
+        std::vector<double> vTops;
+        for (const PdfWord& rWord : vWords)
+            if (rWord.nPage == 0 &&
+                std::none_of(vTops.begin(), vTops.end(), [&](double d) { return std::abs(d - rWord.yMin) < 0.5; }))
+                vTops.push_back(rWord.yMin);
+        std::sort(vTops.begin(), vTops.end());
+        ASSERT_GE(vTops.size(), 3u);
+        const double yHeader = vTops[2];
+        int nAmounts = 0, nPlaced = 0;
+        for (const PdfWord& rWord : vWords)
+            nAmounts += (rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney);
+        for (const char* pszHeader : c.vHeaders)
+        {
+            SCOPED_TRACE(pszHeader);
+            const auto itHeader = std::find_if(vWords.begin(), vWords.end(), [&](const PdfWord& rWord) {
+                return rWord.nPage == 0 && rWord.strText == pszHeader && std::abs(rWord.yMin - yHeader) < 0.5;
+            });
+            ASSERT_NE(itHeader, vWords.end());
+            std::vector<double> vLefts;
+            for (const PdfWord& rWord : vWords)
+                if ((rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney) &&
+                    (std::abs(rWord.xMax - itHeader->xMax) < 0.5))
+                    vLefts.push_back(rWord.xMin);
+            nPlaced += static_cast<int>(vLefts.size());
+            ASSERT_GE(vLefts.size(), 2u);
+            EXPECT_GT(*std::max_element(vLefts.begin(), vLefts.end()) - *std::min_element(vLefts.begin(), vLefts.end()),
+                      1.0)
+                << "amounts of different widths start at different places";
+        }
+        EXPECT_GT(nAmounts, 10);
+        EXPECT_EQ(nPlaced, nAmounts) << "no amount stands anywhere else";
+    }
+}
+
+// The TOTAL row is set off: in bold, with a rule across the table above it
+// that its own texts leave whole; the rows above it are not.
+TEST_F(PrintListTest, TheTotalRowPrintsInBoldUnderARule)
 {
     OpenDemoClub();
     Print(BALSHEET_VIEW);
-    ASSERT_EQ(CPdfReader::Info(Pdf(), "Title"), "Pitchlore - Balance Sheet");
+    const std::vector<std::string> vBold = CPdfReader::BoldTexts(Pdf());
+    const auto IsBold = [&vBold](const std::string& strStart) {
+        return std::any_of(vBold.begin(), vBold.end(),
+                           [&strStart](const std::string& strText) { return strText.rfind(strStart, 0) == 0; });
+    };
+    EXPECT_TRUE(IsBold("TOTAL")) << "bold: " << ::testing::PrintToString(vBold);
     const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
-    const std::regex rxMoney(R"(-?\d+\.\d\d)");
-    // Every amount ends where its column's header ends, whatever its width.
-    int nAmounts = 0, nPlaced = 0;
+    const auto itTotal =
+        std::find_if(vWords.begin(), vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "TOTAL"; });
+    ASSERT_NE(itTotal, vWords.end());
+    // The row above it: the last line that starts before it.
+    double dAbove = 0.0;
     for (const PdfWord& rWord : vWords)
-        nAmounts += (rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney);
-    for (const char* pszHeader : {"Credit", "Debit", "Balance"})
+        if (rWord.nPage == itTotal->nPage && rWord.yMax < itTotal->yMin)
+            dAbove = std::max(dAbove, rWord.yMax);
+    for (const PdfWord& rWord : vWords)
     {
-        SCOPED_TRACE(pszHeader);
-        const auto itHeader = std::find_if(vWords.begin(), vWords.end(), [pszHeader](const PdfWord& rWord) {
-            return rWord.nPage == 0 && rWord.strText == pszHeader;
-        });
-        ASSERT_NE(itHeader, vWords.end());
-        std::vector<double> vLefts;
-        for (const PdfWord& rWord : vWords)
-            if ((rWord.nPage == 0) && std::regex_match(rWord.strText, rxMoney) &&
-                (std::abs(rWord.xMax - itHeader->xMax) < 0.5))
-                vLefts.push_back(rWord.xMin);
-        nPlaced += static_cast<int>(vLefts.size());
-        ASSERT_GE(vLefts.size(), 2u);
-        EXPECT_GT(*std::max_element(vLefts.begin(), vLefts.end()) - *std::min_element(vLefts.begin(), vLefts.end()),
-                  1.0)
-            << "amounts of different widths start at different places";
+        if (rWord.nPage == itTotal->nPage && std::abs(rWord.yMax - dAbove) < 0.5)
+        {
+            EXPECT_FALSE(IsBold(rWord.strText)) << rWord.strText;
+        }
     }
-    EXPECT_GT(nAmounts, 10);
-    EXPECT_EQ(nPlaced, nAmounts) << "no amount stands anywhere else";
+    const std::vector<int> vRules = CPdfReader::Rules(Pdf(), itTotal->nPage);
+    const auto itRule = std::find_if(vRules.begin(), vRules.end(),
+                                     [&](int y) { return y >= dAbove - 1.0 && y <= itTotal->yMin + 1.0; });
+    ASSERT_NE(itRule, vRules.end()) << "no rule between the line above (" << dAbove << ") and the TOTAL ("
+                                    << itTotal->yMin << "): " << ::testing::PrintToString(vRules);
+    // The TOTAL row's own texts leave the rule whole: it is as thick over
+    // each of them as over the row's empty Date cell.
+    const auto itDate =
+        std::find_if(vWords.begin(), vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "Date"; });
+    ASSERT_NE(itDate, vWords.end());
+    const double dTop = *itRule - 1.0, dBottom = *itRule + 1.5;
+    const int nThick = CPdfReader::DarkDots(Pdf(), itTotal->nPage, itDate->xMin + 1.0, dTop, dBottom);
+    EXPECT_GT(nThick, 0);
+    int nTexts = 0;
+    for (const PdfWord& rWord : vWords)
+    {
+        if (rWord.nPage == itTotal->nPage && std::abs(rWord.yMax - itTotal->yMax) < 0.5)
+        {
+            ++nTexts;
+            EXPECT_GE(CPdfReader::DarkDots(Pdf(), itTotal->nPage, (rWord.xMin + rWord.xMax) / 2.0, dTop, dBottom),
+                      nThick)
+                << "the rule is broken over " << rWord.strText;
+        }
+    }
+    EXPECT_GE(nTexts, 4) << "TOTAL and its three amounts";
 }
 
+// The page's width goes first to what each column's texts need: with room
+// for them all, what is left is shared by the weights; without, a column
+// needing less than its weight's share keeps its need and the others share
+// the rest by weight. The widths always make up the page.
+TEST(ListPrinterShares, ThePageGoesFirstToWhatTheTextsNeed)
+{
+    using Widths = std::vector<int>;
+    EXPECT_EQ(CListPrinter::Shared({50, 100, 30}, {1, 1, 2}, 260), (Widths{70, 120, 70}));
+    EXPECT_EQ(CListPrinter::Shared({40, 300, 200}, {1, 1, 1}, 300), (Widths{40, 130, 130}));
+    EXPECT_EQ(CListPrinter::Shared({40, 300, 200}, {1, 2, 1}, 300), (Widths{40, 173, 87}));
+    // A short column fixed frees room that lets the next keep its need too.
+    EXPECT_EQ(CListPrinter::Shared({10, 110, 400}, {1, 1, 1}, 300), (Widths{10, 110, 180}));
+    EXPECT_EQ(CListPrinter::Shared({10, 10}, {0, 0}, 40), (Widths{20, 20}));
+    EXPECT_EQ(CListPrinter::Shared({}, {}, 100), Widths{});
+}
+
+// A name longer than its share of a page too narrow for every text is cut
+// inside its cell.
 TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
 {
     Open();
-    Add(DB().m_oMembers, {{CMembers::SURNAME, "Wolstenholme-Worthington"},
-                          {CMembers::FORENAME, "Maximilian-Wolfgang"},
-                          {CMembers::STD_PHONE, "01632 960002"}});
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "WOLSTENHOLME-WORTHINGTON"},
+                          {CMembers::FORENAME, "MAXIMILIAN WOLF WOLFGANG"},
+                          {CMembers::STD_PHONE, "01632 960002 (home, evenings)"},
+                          {CMembers::ALT_PHONE, "07700 900002 (work, weekdays)"}});
     View(MEMBERS_VIEW).OnShow();
     Print(MEMBERS_VIEW);
     // The name's words and then the phone's on the member's line.
     const std::vector<PdfWord> vWords = CPdfReader::Words(Pdf());
     const auto itFirst = std::find_if(vWords.begin(), vWords.end(),
-                                      [](const PdfWord& rWord) { return rWord.strText.rfind("Wolstenholme", 0) == 0; });
+                                      [](const PdfWord& rWord) { return rWord.strText.rfind("WOLSTENHOLME", 0) == 0; });
     ASSERT_NE(itFirst, vWords.end());
     const auto itPhone =
         std::find_if(itFirst, vWords.end(), [](const PdfWord& rWord) { return rWord.strText == "01632"; });
@@ -420,7 +580,7 @@ TEST_F(PrintListTest, LongTextIsCutInsideItsCell)
     const std::string strEllipsis = "\xE2\x80\xA6";
     ASSERT_GT(strLast.size(), strEllipsis.size());
     EXPECT_EQ(strLast.substr(strLast.size() - strEllipsis.size()), strEllipsis) << strLast;
-    EXPECT_EQ(CPdfReader::Text(Pdf()).find("Wolfgang"), std::string::npos);
+    EXPECT_EQ(CPdfReader::Text(Pdf()).find("WOLFGANG"), std::string::npos);
 }
 
 TEST_F(PrintListTest, OpponentsStartWithTheSecondPhoneUnticked)
@@ -430,9 +590,7 @@ TEST_F(PrintListTest, OpponentsStartWithTheSecondPhoneUnticked)
         EXPECT_EQ(Names(hDlg), (Texts{"Name", "Ground", "Secretary", "Phone #1", "Phone #2"}));
         EXPECT_EQ(Ticks(hDlg), "11110");
     });
-    const std::vector<Lines> vPages = CPdfReader::PageLines(Pdf());
-    ASSERT_EQ(vPages.size(), 1u);
-    EXPECT_EQ(vPages[0], (Lines{"Name Ground Secretary Phone #1", "athletic", "Rovers Hill, Jo"}));
+    EXPECT_EQ(OnlyPage("Opponents"), (Lines{"Name Ground Secretary Phone #1", "athletic", "Rovers Hill, Jo"}));
 }
 
 TEST_F(PrintListTest, DialogShowsItsListAndPrinter)
@@ -477,30 +635,75 @@ TEST_F(PrintListTest, MovingPastEitherEndDoesNothing)
     m_oApp.Run(ID_VIEWCMD_PRINT);
 }
 
-TEST_F(PrintListTest, OkRefusesWithoutAPrinterOrAColumn)
+// Without a printer OK prints at once to a PDF file, which it asks for,
+// proposing "<club> members.pdf" in the club's folder; the program's printer
+// stays none, so the next print asks again. Without a ticked column OK is
+// refused, the user's ticks kept as they were.
+TEST_F(PrintListTest, OkWithoutAPrinterAsksForAPdfFileAndWithoutAColumnRefuses)
 {
     Open();
     Show(MEMBERS_VIEW);
     m_oApp.App().Printer() = CPrinter("", "", "");
-    CDialogScript::Queue([this](QWidget* hDlg) {
-        // No printer: refused whatever the ticks.
-        CUiScript::QueueMsgAnswer(IDOK);
+    CDialogScript::Queue([](QWidget* hDlg) {
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), CPrintDlg::NO_PRINTER_NAME);
+        EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), CPrintDlg::NO_PRINTER_PORT);
         Click(hDlg, IDOK);
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"You must select a printer."}));
-        EXPECT_TRUE(hDlg->isVisible());
-        // No column: refused, the user's ticks kept as they were.
-        SelectPdf(hDlg);
+    });
+    CFileDialog::QueueAnswer({true, ""});   // Save on the name proposed
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strProposed = m_oDir.File(std::string(CLUB) + " members.pdf");
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+    EXPECT_TRUE(Exists(strProposed));
+    EXPECT_EQ(CPdfReader::Info(strProposed, "Title"), "Pitchlore - Members");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(m_oApp.App().Printer().None());
+
+    CDialogScript::Queue([](QWidget* hDlg) {
         for (const std::string& strName : Names(hDlg))
             Tick(hDlg, strName.c_str(), false);
         CUiScript::QueueMsgAnswer(IDOK);
         Click(hDlg, IDOK);
-        EXPECT_EQ(Messages().back(), "You must include at least one column.");
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"You must include at least one column."}));
         EXPECT_EQ(Ticks(hDlg), "0000000");
         EXPECT_TRUE(hDlg->isVisible());
         Cancel(hDlg);
     });
     m_oApp.Run(ID_VIEWCMD_PRINT);
-    EXPECT_FALSE(Exists(Pdf()));
+    EXPECT_EQ(CFileDialog::PendingAnswers(), 0);
+}
+
+// The name proposed holds the club's name as the file system spells it,
+// which the heading prints as written; a club without a name of its own is
+// named by its file.
+TEST_F(PrintListTest, TheNameProposedSpellsTheClubAsTheFileSystemDoes)
+{
+    Open();
+    m_oApp.App().Printer() = CPrinter("", "", "");
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "Zoë FC";
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
+    CFileDialog::QueueAnswer({true, ""});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strZoe = m_oDir.File("Zoë FC members.pdf");
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strZoe);
+    ASSERT_TRUE(Exists(strZoe));
+    const std::vector<Lines> vPages = CPdfReader::PageLines(strZoe);
+    ASSERT_FALSE(vPages.empty());
+    ASSERT_FALSE(vPages[0].empty());
+    EXPECT_EQ(vPages[0][0], std::string("Zoë FC ") + PRINT_DAY_TEXT);
+
+    const std::string strLodz = m_oDir.File("Łódź.tbk");
+    DB().m_oClubDetails.Row(0)[CClubDetails::NAME] = "";
+    CFileDialog::QueueAnswer({true, strLodz.c_str()});
+    ASSERT_TRUE(m_oApp.Cmds().FileSaveAs());
+    Show(MEMBERS_VIEW);
+    CDialogScript::Queue([](QWidget* hDlg) { Click(hDlg, IDOK); });
+    CFileDialog::QueueAnswer({true, ""});
+    m_oApp.Run(ID_VIEWCMD_PRINT);
+    const std::string strProposed = m_oDir.File("Łódź members.pdf");
+    EXPECT_EQ(std::string(CFileDialog::LastStart()), strProposed);
+    EXPECT_TRUE(Exists(strProposed));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(PrintListTest, PrintThatFailsSaysSo)

@@ -14,11 +14,16 @@
 #include "sash/core/FileBytes.h"
 #include "sash/gui/Printer.h"
 #include "sash/gui/UrlOpener.h"
+#include "support/ClipboardInstalled.h"
 #include "support/CsvFileReader.h"
 #include "support/PdfReader.h"
 #include "tools/DemoClub.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QUrl>
 
 #include <algorithm>
@@ -29,6 +34,15 @@ namespace
 {
 // Who owes' buttons: a debtor's statement, an e-mail to him, e-mail to them all.
 constexpr int IDC_MAIL_THEM = IDC_REPORT_ACTION + 2;
+
+// A click on the item of the list whose first text is pszText, with the keys held.
+void ClickItem(CListView& rGrid, const char* pszText, Qt::KeyboardModifiers eMods)
+{
+    auto* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    QTreeWidgetItem* pItem = pList->topLevelItem(rGrid.FindItem(pszText, false));
+    pList->scrollToItem(pItem);
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, eMods, pList->visualItemRect(pItem).center());
+}
 
 void ClickHeader(QTreeWidget* pList, int nColumn)
 {
@@ -103,7 +117,7 @@ TEST_F(ReportsTest, StatisticsReportsShowTheClubsSums)
             ASSERT_EQ(static_cast<int>(vRows.size()), oExpected.Table().RowCount());
             for (int n = 0; n < oExpected.Table().RowCount(); ++n)
                 for (int i = 0; i < oExpected.ColumnCount(); ++i)
-                    EXPECT_EQ(vRows[n][i], CReport::CellText(oExpected.Table().Row(n), i).c_str());
+                    EXPECT_EQ(vRows[n][i], oExpected.CellText(oExpected.Table().Row(n), i).c_str());
             EXPECT_EQ(vRows.back()[0], "Total");
         });
     }
@@ -228,7 +242,7 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
 {
     Open();
-    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "\xA3uke"}});
+    Add(DB().m_oMembers, {{CMembers::SURNAME, "O'Neil, \"Jr\""}, {CMembers::FORENAME, "£uke"}});
     View(MEMBERS_VIEW).OnShow();
     const std::pair<int, std::vector<std::string>> aLists[] = {
         {MEMBERS_VIEW, {"Name", "Phone #1", "Phone #2", "Registered?", "Senior?", "Available?", "Balance"}},
@@ -317,6 +331,85 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     EXPECT_EQ(Opened()[0], "mailto:" + CMailTo::Encode(strAnn));
 }
 
+// The members selected are written to, several of them at once; with one
+// selected, the find box's text means the members it shows.
+TEST_F(ReportsTest, EmailGoesToTheSelectedMembersOrToThoseTheFindBoxShows)
+{
+    Open();
+    CMembers& rMembers = DB().m_oMembers;
+    for (int n = 0; n < rMembers.RowCount(); ++n)
+    {
+        CRow& rMember = rMembers.Row(n);
+        rMember[CMembers::EMAIL_ADDR] = (std::string(rMember[CMembers::SURNAME].GetString()) + "@club.example").c_str();
+    }
+    Show(MEMBERS_VIEW);
+    CGridViewDlg& rView = View(MEMBERS_VIEW);
+    const auto MailedTo = [&] {
+        Opened().clear();
+        m_oApp.Run(ID_VIEWCMD_EMAIL);
+        return Opened().size() == 1 ? Opened()[0] : std::string("(nothing opened)");
+    };
+    ClickItem(rView.Grid(), "Smith, Ann", Qt::NoModifier);
+    ClickItem(rView.Grid(), "Brown", Qt::ControlModifier);
+    EXPECT_EQ(rView.Grid().SelectedItems().size(), 2u);
+    EXPECT_EQ(MailedTo(),
+              "mailto:?bcc=" + CMailTo::Encode("Brown@club.example") + "," + CMailTo::Encode("Smith@club.example"));
+
+    ClickItem(rView.Grid(), "Smith, Ann", Qt::NoModifier);
+    EXPECT_EQ(MailedTo(), "mailto:" + CMailTo::Encode("Smith@club.example"));
+
+    // Ann Smith and Zoe adams.
+    rView.FindBox().Text("a");
+    ProcessEvents();
+    std::string strShown;
+    for (int nItem = 0; nItem < rView.Grid().ItemCount(); ++nItem)
+        if (!rView.Grid().ItemHidden(nItem))
+            strShown +=
+                (strShown.empty() ? "" : ",") + CMailTo::Encode(rView.Row(nItem)[CMembers::EMAIL_ADDR].GetString());
+    ASSERT_EQ(rView.Grid().SelectedItems().size(), 1u);
+    ASSERT_NE(strShown.find(','), std::string::npos) << "the find box shows more than one member";
+    EXPECT_EQ(MailedTo(), "mailto:?bcc=" + strShown);
+}
+
+// With no mail program the user is told so and offered the addresses: in
+// a box to select from, and on the clipboard at one press.
+TEST_F(ReportsTest, WithoutAMailProgramTheAddressesAreOfferedForCopying)
+{
+    Open();
+    const CClipboardInstalled oClipboard;
+    // A desktop with no mail program: nothing opens.
+    CUrlOpener::Set([](const QUrl& rUrl) {
+        Opened().push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
+        return false;
+    });
+    CMembers& rMembers = DB().m_oMembers;
+    Find(rMembers, CMembers::SURNAME, "Smith")[CMembers::EMAIL_ADDR] = "ann@example.org";
+    Find(rMembers, CMembers::SURNAME, "Brown")[CMembers::EMAIL_ADDR] = "bob@example.net";
+    Show(MEMBERS_VIEW);
+    View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
+    QGuiApplication::clipboard()->clear();
+    bool bShown = false;
+    CDialogScript::Queue([&](QWidget* hDlg) {
+        bShown = true;
+        std::vector<std::string> vLabels;
+        for (const QLabel* pLabel : hDlg->findChildren<QLabel*>())
+            vLabels.push_back(pLabel->text().toStdString());
+        EXPECT_NE(std::find(vLabels.begin(), vLabels.end(), "No e-mail program is set up on this computer."),
+                  vLabels.end());
+        // In the list's order: Brown, then Ann Smith.
+        const auto* pBox = qobject_cast<QPlainTextEdit*>(Ctrl(hDlg, IDC_MAIL_ADDRESSES));
+        EXPECT_TRUE(pBox != nullptr && pBox->isReadOnly());
+        EXPECT_EQ(pBox != nullptr ? pBox->toPlainText() : QString(),
+                  QStringLiteral("bob@example.net, ann@example.org"));
+        Click(hDlg, IDC_MAIL_COPY);
+    });
+    CUiScript::QueueMsgAnswer(IDOK);   // the members without an address
+    m_oApp.Run(ID_VIEWCMD_EMAIL);
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bob@example.net, ann@example.org"));
+}
+
 // A fixture's e-mail goes to the secretary of the opposition (not the club
 // itself) and to its referee.
 TEST_F(ReportsTest, EmailAboutAFixtureReachesOppositionAndReferee)
@@ -371,6 +464,15 @@ TEST_F(ReportsTest, ImportFromCsvPreviewsThenAdds)
     CDialogScript::Queue([&](QWidget* hDlg) {
         vRefused = Rows(List(hDlg, IDC_CSV_REFUSED));
         strButton = qobject_cast<QAbstractButton*>(Ctrl(hDlg, IDOK))->text().toStdString();
+        // The lists have room for their texts: every column shows them whole.
+        for (const int iList : {IDC_CSV_COLUMNS, IDC_CSV_REFUSED, IDC_CSV_ROWS})
+        {
+            QTreeWidget* pList = List(hDlg, iList);
+            const QAbstractItemView* pView = pList;   // the tree view hides the measure
+            for (int n = 0; n < pList->columnCount(); ++n)
+                EXPECT_GE(pList->columnWidth(n), pView->sizeHintForColumn(n)) << iList << " column " << n;
+            EXPECT_LE(pList->header()->length(), pList->viewport()->width()) << iList;
+        }
         Click(hDlg, IDOK);
     });
     m_oApp.Run(ID_VIEWCMD_CSV_IMPORT);
@@ -447,13 +549,41 @@ TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
     EXPECT_NE(strText.find("Total", nAt), std::string::npos);
 }
 
+// Opened the first time, the report window is as wide as its texts need, as
+// far as the screen has room: each column shows its texts whole, the
+// debtors' unpaid items too, when the screen is wide enough for them all,
+// and the window stays on the screen whatever.
+TEST_F(ReportsTest, TheReportWindowOpensAsWideAsItsTexts)
+{
+    OpenDemoClub();
+    const CRect rcRoom = CWnd::ScreenArea(nullptr);
+    RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
+        ProcessEvents();
+        EXPECT_LE(hDlg->frameGeometry().width(), rcRoom.Width());
+        // The item view's measure of a column's texts; the tree view hides it.
+        const QAbstractItemView* pView = pGrid;
+        int nTexts = 0;
+        for (int n = 0; n < pGrid->columnCount(); ++n)
+            nTexts += std::max(pView->sizeHintForColumn(n), pGrid->header()->sectionSizeHint(n));
+        if (nTexts + 40 < rcRoom.Width())
+        {
+            for (int n = 0; n < pGrid->columnCount(); ++n)
+                EXPECT_GE(pGrid->columnWidth(n), pView->sizeHintForColumn(n)) << n;
+        }
+        else
+            EXPECT_GE(hDlg->frameGeometry().width(), rcRoom.Width() - 2) << "as wide as the screen allows";
+        EXPECT_LE(pGrid->header()->length(), pGrid->viewport()->width()) << "every column on the list";
+    });
+}
+
 // The window's size is kept for the next report, and in the settings.
 TEST_F(ReportsTest, ReportWindowKeepsItsSize)
 {
     Open();
     QSize szSet;
     RunReport(ID_REPORT_MEMBERS, [&](QWidget* hDlg, QTreeWidget*) {
-        hDlg->resize(hDlg->width() + 120, hDlg->height() + 80);
+        // Between the template's size, the least, and the screen's.
+        hDlg->resize(hDlg->minimumWidth() + 30, hDlg->height() + 80);
         szSet = hDlg->frameGeometry().size();
     });
     EXPECT_EQ(m_oApp.App().ReportDlgWidth(), szSet.width());

@@ -70,8 +70,7 @@ std::vector<Texts> RowsOf(const CReport& rReport)
     {
         Texts vCells;
         for (int i = 0; i < rReport.ColumnCount(); ++i)
-            vCells.push_back(
-                QString::fromLatin1(CReport::CellText(rReport.Table().Row(n), i).c_str()).toStdString());
+            vCells.emplace_back(rReport.CellText(rReport.Table().Row(n), i).c_str());
         vRows.push_back(vCells);
     }
     return vRows;
@@ -121,7 +120,7 @@ const char* const ANN_STATEMENT = "Dear Ann,\r\n\r\n"
                                   "Here is your statement of subscriptions with Early FC on 15/09/2024.\r\n\r\n"
                                   "Subs (04/08/2024): fee 120.00, paid 60.00, owed 60.00\r\n"
                                   "Match (29/08/2024): fee 5.00, paid 5.00\r\n\r\n"
-                                  "Total owed: \xC2\xA3"
+                                  "Total owed: £"
                                   "60.00\r\n\r\n"
                                   "Please pay the treasurer when you can.\r\n\r\n"
                                   "Early FC\r\n";
@@ -216,7 +215,7 @@ TEST_F(TreasurerReportsTest, MemberStatementShownAndMailed)
     bool bShown = false;
     CDialogScript::Queue([&](QWidget* hDlg) {
         bShown = true;
-        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Statement for Ann Smith: owes \xC2\xA3"
+        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Statement for Ann Smith: owes £"
                                                      "60.00");
         EXPECT_EQ(Rows(Grid(hDlg)), (std::vector<Texts>{{"Subs", "04/08/2024", "120.00", "60.00", "-60.00"},
                                                         {"Match", "29/08/2024", "5.00", "5.00", "0.00"},
@@ -258,7 +257,7 @@ TEST_F(TreasurerReportsTest, WhoOwesMailsEachDebtorHisStatement)
         pGrid->setCurrentItem(pGrid->topLevelItem(0));
         EXPECT_TRUE(Enabled(hDlg, IDC_STATEMENT));
         CDialogScript::Queue([](QWidget* hStatement) {
-            EXPECT_EQ(hStatement->windowTitle().toStdString(), "Statement for Ann Smith: owes \xC2\xA3"
+            EXPECT_EQ(hStatement->windowTitle().toStdString(), "Statement for Ann Smith: owes £"
                                                                "60.00");
             Click(hStatement, IDCANCEL);
         });

@@ -32,6 +32,7 @@ protected:
     MemberDlgTest()
         : m_oData(m_oDB), m_rJohn(m_oData.AddMember("John", "Smith")), m_rAnne(m_oData.AddMember("Anne", "Smith"))
     {
+        m_oData.AddMember("Stanisław", "Dąbrowski");
     }
 
     // Runs the sheet over the row as the members view does (a new row is
@@ -82,6 +83,9 @@ constexpr const char* NO_NAME = "You must provide either the first or last names
 constexpr const char* TAKEN = "A member with that name already exists";
 
 const NameCase NAME_CASES[] = {
+    {"AnotherMembersNameInOtherCaseBeyondAscii", false, "DĄBROWSKI", "stanisław", TAKEN},
+    // Case is set aside, accents are not: "Dabrowski" is another name.
+    {"AnotherMembersNameWithoutItsAccents", false, "Dabrowski", "Stanislaw", nullptr},
     {"OnlySurname", false, "Jones", "", nullptr},
     {"OnlyForename", false, "", "Kev", nullptr},
     {"BothEmpty", false, "", "", NO_NAME},
@@ -138,6 +142,52 @@ TEST_F(MemberDlgTest, NameRule)
         }
         ExpectSound();
     }
+}
+
+// Names in every script go in through the sheet's boxes as typed, and a
+// box takes as many characters as its column holds, whatever their bytes.
+TEST_F(MemberDlgTest, NamesOfEveryScriptAreTypedAndStoredAsTyped)
+{
+    const struct
+    {
+        const char* pszLast;
+        const char* pszFirst;
+        const char* pszStored;   // the surname stored, when not all of it
+    } aCases[] = {
+        {"Wiśniewski", "Łukasz", nullptr},
+        {"Dvořák", "Antonín", nullptr},
+        {"Şahin", "Emre", nullptr},
+        {"Popescu", "Ștefan", nullptr},
+        {"Παπαδόπουλος", "Γιώργος", nullptr},
+        {"Кузнецов", "Дмитрий", nullptr},
+        {"山田", "太郎", nullptr},
+        {"Smile", "😀⚽", nullptr},
+        {"ŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻ", "Long", "ŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻŻ"},   // 26 typed, 25 kept
+        {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "Emoji", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszLast);
+        CRow* pAdded = nullptr;
+        ASSERT_TRUE(AddMember(
+            [&](QWidget* hSheet) {
+                Type(hSheet, IDC_LAST_NAME, c.pszLast);
+                Type(hSheet, IDC_FIRST_NAME, c.pszFirst);
+                Press(hSheet, IDOK);
+            },
+            &pAdded));
+        ASSERT_NE(pAdded, nullptr);
+        EXPECT_STREQ((*pAdded)[CMembers::SURNAME].GetString(), c.pszStored != nullptr ? c.pszStored : c.pszLast);
+        EXPECT_STREQ((*pAdded)[CMembers::FORENAME].GetString(), c.pszFirst);
+        // The sheet shows them again as they were stored.
+        std::string strShown;
+        RunSheet(*pAdded, true, [&](QWidget* hSheet) {
+            strShown = Text(hSheet, IDC_LAST_NAME) + "/" + Text(hSheet, IDC_FIRST_NAME);
+            Press(hSheet, IDCANCEL);
+        });
+        EXPECT_EQ(strShown, Name(*pAdded));
+    }
+    ExpectSound();
 }
 
 TEST_F(MemberDlgTest, DetailsAreStoredAndLimitedToTheirColumns)
@@ -286,6 +336,27 @@ TEST_F(MemberDlgTest, PaymentsListTheMembersLinesByItemDate)
         Press(hSheet, IDCANCEL);
     }));
     ExpectSound();
+}
+
+// A long item's name shows whole where the page has room: every column is
+// as wide as its texts, and all of them fit the list.
+TEST_F(MemberDlgTest, PaymentsShowTheirItemsWholeWhereThereIsRoom)
+{
+    m_oData.AddItem("Season Subscriptions 2024-25 (adults)", CBalSheet::FROM_LINES, 0, {{&m_rJohn, 4000, 4000}});
+    EXPECT_FALSE(RunSheet(m_rJohn, true, [&](QWidget* hSheet) {
+        ChooseTab(hSheet, PAGE_PAYMENTS);
+        auto* pList = CtrlAs<QTreeWidget>(hSheet, IDC_PAYMENTS);
+        ASSERT_EQ(pList->topLevelItemCount(), 1);
+        int nSum = 0;
+        for (int c = 0; c < pList->columnCount(); ++c)
+        {
+            const QString strText = pList->topLevelItem(0)->text(c);
+            EXPECT_GE(pList->columnWidth(c), pList->fontMetrics().horizontalAdvance(strText)) << c;
+            nSum += pList->columnWidth(c);
+        }
+        EXPECT_LE(nSum, pList->viewport()->width());
+        Press(hSheet, IDCANCEL);
+    }));
 }
 
 TEST_F(MemberDlgTest, AStatisticEnteredWhileAddingCarriesTheNewMembersID)

@@ -121,7 +121,7 @@ TEST_F(StatsPageTest, UntouchedPageStoresNothing)
         ASSERT_EQ(pGrid->topLevelItemCount(), 1);
         EXPECT_EQ(pGrid->topLevelItem(0)->text(0).toStdString(), "06/09/09");
         EXPECT_EQ(pGrid->topLevelItem(0)->text(1).toStdString(), "Goals");
-        EXPECT_EQ(pGrid->topLevelItem(0)->text(2).toStdString(), "2.00");
+        EXPECT_EQ(pGrid->topLevelItem(0)->text(2).toStdString(), "2");   // a count
         PressOk(hSheet);
     });
     EXPECT_FALSE(DB().m_oMemStats.Modified());
@@ -238,5 +238,40 @@ TEST_F(StatsPageTest, RenamedTypeShowsOnTheNextPage)
         EXPECT_EQ(StatsGrid(hSheet)->topLevelItem(0)->text(1).toStdString(), "Goals Scored");
         Cancel(hSheet);
     });
+}
+}   // namespace
+
+namespace
+{
+// The page shows a value as a count ("2", not "2.00") when every value of
+// its type is whole, and with its decimals when one of them is not, even
+// another member's.
+TEST_F(StatsPageTest, CountsShowWithoutDecimals)
+{
+    Open();
+    const auto StatOf = [this](int iOwner, int iType, double dValue) {
+        std::unique_ptr<CRow> pStat = DB().m_oMemStats.CreateRow();
+        (*pStat)[CStats::OWNER_ID] = iOwner;
+        (*pStat)[CStats::TYPE_ID] = iType;
+        (*pStat)[CStats::VALUE] = dValue;
+        (*pStat)[CStats::DATE] = Day(13, 9, 2009);
+        DB().m_oMemStats.InsertRow(std::move(pStat), true);
+    };
+    const int iPlayed = DB().m_oMemStatTypes.Row(0)[CStatTypes::ID].GetInt();
+    int iBrown = 0;
+    for (int n = 0; n < DB().m_oMembers.RowCount(); ++n)
+        if (std::string(DB().m_oMembers.Row(n)[CMembers::SURNAME].GetString()) == "Brown")
+            iBrown = DB().m_oMembers.Row(n)[CMembers::ID].GetInt();
+    ASSERT_NE(iBrown, 0);
+    StatOf(SmithID(), iPlayed, 1);
+    StatOf(iBrown, GOALS_TYPE, 0.5);   // not Ann's, but a half of a goal all the same
+    std::vector<std::string> vValues;
+    EditSmith([&vValues](QWidget* hSheet) {
+        QTreeWidget* pGrid = StatsGrid(hSheet);
+        for (int n = 0; n < pGrid->topLevelItemCount(); ++n)
+            vValues.push_back((pGrid->topLevelItem(n)->text(1) + "=" + pGrid->topLevelItem(n)->text(2)).toStdString());
+        Cancel(hSheet);
+    });
+    EXPECT_EQ(vValues, (std::vector<std::string>{"Goals=2.00", "Played=1"}));
 }
 }   // namespace

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
@@ -214,11 +216,13 @@ void ExpectDrawing(QWidget* pPitch, const CPitchCtrl& rPitch, int nFormation)
         return RGB(oColour.red(), oColour.green(), oColour.blue());
     };
     // The pitch: the top 85 %, 3 % in on each side; the bench: the bottom
-    // 15 %, 3 % in at the sides and the top.
+    // 15 %, 3 % in at the sides, the top and the bottom (at least 2 pixels),
+    // so that its frame is whole inside the control.
     const int nPitchBottom = H * 85 / 100;
     const int nPitchLeft = W * 3 / 100;
     const int nPitchTop = nPitchBottom * 3 / 100;
-    const int nBenchTop = (H - H * 15 / 100) + (H * 15 / 100) * 3 / 100;
+    const int nBenchMargin = std::max((H * 15 / 100) * 3 / 100, 2);
+    const int nBenchTop = (H - H * 15 / 100) + nBenchMargin;
     EXPECT_EQ(fnPixel(2, H / 3), GRASS) << "grass outside the pitch";
     EXPECT_EQ(fnPixel(W * 10 / 100, H * 40 / 100), GRASS) << "grass inside the pitch";
     EXPECT_EQ(fnPixel(nPitchLeft, H * 40 / 100), WHITE) << "the pitch's left line";
@@ -227,7 +231,8 @@ void ExpectDrawing(QWidget* pPitch, const CPitchCtrl& rPitch, int nFormation)
     EXPECT_EQ(fnPixel(W * 10 / 100, nPitchBottom - nPitchTop - 1), WHITE) << "the pitch's bottom line";
     EXPECT_EQ(fnPixel(W * 10 / 100, nBenchTop), WHITE) << "the bench's top line";
     EXPECT_EQ(fnPixel(W * 10 / 100, nBenchTop - 2), GRASS) << "grass between pitch and bench";
-    EXPECT_EQ(fnPixel(W * 10 / 100, H - 2), GRASS) << "the bench has no bottom line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, H - 1 - nBenchMargin), WHITE) << "the bench's bottom line";
+    EXPECT_EQ(fnPixel(W * 10 / 100, H - 1), GRASS) << "grass below the bench";
     EXPECT_EQ(fnPixel(W / 2 - W * 25 / 100 + 8, (nPitchTop + (nPitchBottom - nPitchTop) * 10 / 100)), GRASS)
         << "inside the penalty area";
     for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
@@ -337,9 +342,14 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nWhole - 1), "C. Wellington-Smythe");
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oName, nInitial - 1), "Wellington-Smythe");
         const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
-        EXPECT_EQ(strCut.Right(1), "\x85");
+        EXPECT_TRUE(std::string_view(strCut.c_str()).ends_with("…")) << strCut.c_str();
         EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B\x85");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B…");
+        // A name beyond ASCII is cut between characters, never inside one.
+        const CPitchDrawing::PlaceName oPolish{"Łukasz Wiśniewski", "Wiśniewski"};
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Ł. Wiśniewski").cx), "Ł. Wiśniewski");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Wiś…").cx), "Wiś…");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Śmigły", "Śmigły"}, 1), "Ś…");
         Cancel(hDlg);
     });
 }
@@ -529,6 +539,57 @@ TEST_F(TeamSelDlgTest, OkStoresAllSixteenPlacesAndTheDialogShowsThemAgain)
     EXPECT_EQ(vNames[1], "Alan Back");
 }
 
+// The formation picked is stored on OK, shown when the sheet is opened
+// again (also after the club is saved and opened again), kept by Cancel, and
+// the printed sheet draws its pitch in it.
+TEST_F(TeamSelDlgTest, TheFormationReopensAsStoredAndPrintsAsShown)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EnterFirstListed(hDlg, CPitchCtrl::MAX_PLAYERS);
+        ChooseItem(hDlg, IDC_FORMATION, "5-3-2");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    EXPECT_EQ(DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532);
+
+    const auto fnShown = [this] {
+        Select(TEAMSELS_VIEW, Column(TEAMSELS_VIEW, 0)[0].c_str());
+        std::string strShown;
+        int nPitch = -1;
+        RunDialog(ID_VIEWCMD_EDIT, [&](QWidget* hDlg) {
+            strShown = qobject_cast<QComboBox*>(Ctrl(hDlg, IDC_FORMATION))->currentText().toStdString();
+            nPitch = Pitch(hDlg).Formation();
+            ChooseItem(hDlg, IDC_FORMATION, "4-4-2");
+            Cancel(hDlg);
+        });
+        EXPECT_EQ(nPitch, strShown == "5-3-2" ? 1 : 0);
+        return strShown;
+    };
+    EXPECT_EQ(fnShown(), "5-3-2");
+    EXPECT_EQ(DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532) << "Cancel keeps it";
+
+    m_oApp.Run(ID_FILE_SAVE);
+    ASSERT_TRUE(m_oApp.Cmds().OpenFile(m_strClub.c_str()));
+    ProcessEvents();
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(fnShown(), "5-3-2") << "after the club was saved and opened again";
+
+    // Printed, the names stand where the sheet's formation puts them.
+    const auto fnPrintedTops = [this](int nFormation) {
+        DB().m_oTeamSels.Row(0)[CTeamSels::FORMATION] = nFormation;
+        const std::string strPdf = m_oDir.File("sheet" + std::to_string(nFormation) + ".pdf");
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+        m_oApp.Run(ID_VIEWCMD_PRINT);
+        std::vector<double> vTops;
+        for (const PdfWord& rWord : CPdfReader::Words(strPdf))
+            vTops.push_back(rWord.yMin);
+        EXPECT_FALSE(vTops.empty()) << "printed";
+        return vTops;
+    };
+    EXPECT_NE(fnPrintedTops(CTeamSels::FORMATION_442), fnPrintedTops(CTeamSels::FORMATION_532));
+}
+
 TEST_F(TeamSelDlgTest, CancelledAddStoresNothing)
 {
     OpenTeamSheets();
@@ -623,6 +684,51 @@ TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
     });
 }
 
+// Every label of the dialog has its key: Alt and the letter takes the focus
+// to the control it names; no two share a letter.
+TEST_F(TeamSelDlgTest, EveryLabelHasAKeyToItsControl)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        hDlg->activateWindow();
+        QApplication::setActiveWindow(hDlg);
+        const struct
+        {
+            Qt::Key eKey;
+            int iCtrl;
+        } aKeys[] = {
+            {Qt::Key_F, IDC_TEAM_FILTER}, {Qt::Key_P, IDC_POS_FILTER}, {Qt::Key_L, IDC_PLAYERS},
+            {Qt::Key_M, IDC_FORMATION},   {Qt::Key_D, IDC_FIX_DATE},   {Qt::Key_O, IDC_TS_OPPONENTS},
+        };
+        for (const auto& k : aKeys)
+        {
+            SCOPED_TRACE(k.iCtrl);
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : hDlg, k.eKey,
+                            Qt::AltModifier);
+            QWidget* pCtrl = Ctrl(hDlg, k.iCtrl);
+            ASSERT_NE(pCtrl, nullptr);
+            QWidget* pFocus = QApplication::focusWidget();
+            EXPECT_TRUE(pFocus == pCtrl || (pFocus != nullptr && pCtrl->isAncestorOf(pFocus)));
+        }
+        std::vector<QChar> vLetters;
+        for (const QLabel* pLabel : hDlg->findChildren<QLabel*>())
+        {
+            const QString strText = pLabel->text();
+            const qsizetype nAmp = strText.indexOf(u'&');
+            if (strText.endsWith(u':'))
+            {
+                EXPECT_GE(nAmp, 0) << strText.toStdString() << " has no key";
+                EXPECT_NE(pLabel->buddy(), nullptr) << strText.toStdString();
+            }
+            if (nAmp >= 0 && nAmp + 1 < strText.size())
+                vLetters.push_back(strText.at(nAmp + 1).toLower());
+        }
+        std::sort(vLetters.begin(), vLetters.end());
+        EXPECT_EQ(std::adjacent_find(vLetters.begin(), vLetters.end()), vLetters.end()) << "a letter twice";
+        Cancel(hDlg);
+    });
+}
+
 // ---- Size and notes --------------------------------------------------------
 
 TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
@@ -632,23 +738,32 @@ TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
     QSize szOuter;
     RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
         szTemplate = hDlg->size();
-        hDlg->resize(hDlg->width() + 260, hDlg->height() + 140);
+        // Larger, still within the screen.
+        hDlg->resize(hDlg->width() + 40, hDlg->height() + 30);
         ProcessEvents();
         szOuter = hDlg->frameGeometry().size();
         Cancel(hDlg);
     });
-    const QSize szResized = szTemplate + QSize(260, 140);
+    const QSize szResized = szTemplate + QSize(40, 30);
     EXPECT_EQ(m_oApp.App().TeamDlgWidth(), szOuter.width());
     EXPECT_EQ(m_oApp.App().TeamDlgHeight(), szOuter.height());
     for (int nRun = 0; nRun < 2; ++nRun)
         RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
             SCOPED_TRACE(nRun);
             EXPECT_EQ(hDlg->size(), szResized);
-            // Centred over the view it was opened from.
+            // Centred over the view it was opened from, as far as the screen
+            // lets it: it stays whole on the screen.
             const QWidget* pView = hDlg->parentWidget();
             const QRect rcMain(pView->mapToGlobal(QPoint(0, 0)), pView->size());
-            EXPECT_LE(std::abs(hDlg->frameGeometry().center().x() - rcMain.center().x()), 1);
-            EXPECT_LE(std::abs(hDlg->frameGeometry().center().y() - rcMain.center().y()), 1);
+            const QRect rcRoom = QGuiApplication::primaryScreen()->availableGeometry();
+            const QSize szFrame = hDlg->frameGeometry().size();
+            const int xCentred = std::clamp(rcMain.center().x() - szFrame.width() / 2, rcRoom.left(),
+                                            rcRoom.right() + 1 - szFrame.width());
+            const int yCentred = std::clamp(rcMain.center().y() - szFrame.height() / 2, rcRoom.top(),
+                                            rcRoom.bottom() + 1 - szFrame.height());
+            EXPECT_LE(std::abs(hDlg->frameGeometry().left() - xCentred), 1);
+            EXPECT_LE(std::abs(hDlg->frameGeometry().top() - yCentred), 1);
+            EXPECT_TRUE(rcRoom.contains(hDlg->frameGeometry()));
             Cancel(hDlg);
         });
     // Smaller than its template it does not go: the names are laid out for that.

@@ -2,18 +2,22 @@
 // hands over a whole, sound list.
 #include "app/views/transfer/ListFile.h"
 #include "app/club/ClubCheck.h"
+#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
+#include "sash/core/FileBytes.h"
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "support/ReportCapture.h"
 #include "support/TempDir.h"
+#include "support/Version1Clubs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -99,7 +103,7 @@ TEST_F(ListFileTest, HeaderIsMagicThenVersion)
 {
     ASSERT_GE(m_vFile.size(), 8u);
     EXPECT_EQ(std::memcmp(m_vFile.data(), "TBKR", 4), 0);
-    const uint8_t aVersion[] = {0x01, 0x0A, 0x00, 0x00};   // 2561, little-endian
+    const uint8_t aVersion[] = {0x02, 0x0A, 0x00, 0x00};   // 2562, little-endian
     EXPECT_EQ(std::memcmp(m_vFile.data() + 4, aVersion, 4), 0);
     // The rest is the table exactly as the club file holds it.
     const std::vector<uint8_t> vImage = Bytes([&](CStream& s) { m_oDB.m_oReferees.Write(s); });
@@ -148,7 +152,12 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
         int nCode;
     };
     std::vector<uint8_t> vVersion = m_vFile;
-    vVersion[4] = 0x02;
+    vVersion[4] = 0x03;
+    // A text that is not UTF-8 in a list of the current version.
+    std::vector<uint8_t> vLatin1 = m_vFile;
+    const auto itWebb = std::search(vLatin1.begin(), vLatin1.end(), std::begin("Webb"), std::end("Webb") - 1);
+    ASSERT_NE(itWebb, vLatin1.end());
+    itWebb[1] = 0xE9;
     std::vector<uint8_t> vColumns = m_vFile;
     vColumns[8] = 7;   // one column fewer than the table has
     auto Cut = [&](size_t nBytes) { return std::vector<uint8_t>(m_vFile.begin(), m_vFile.begin() + nBytes); };
@@ -159,6 +168,7 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
         {"a club file's magic", {'T', 'B', 'K', 'F', 1, 10, 0, 0}, "TBKR", CFileException::BAD_FORMAT},
         {"magic only", Cut(4), "TBKR", CStream::READ_ERROR},
         {"another version", vVersion, "TBKR", CFileException::BAD_VERSION},
+        {"a text that is not UTF-8", vLatin1, "TBKR", CFileException::BAD_FORMAT},
         {"header only", Cut(8), "TBKR", CStream::READ_ERROR},
         {"other column count", vColumns, "TBKR", CFileException::BAD_FORMAT},
         {"cut inside the first row", Cut(40), "TBKR", ANY_ERROR},
@@ -176,6 +186,29 @@ TEST_F(ListFileTest, BadFilesAreRefusedAndLeaveTheScratchTableEmpty)
             EXPECT_EQ(nCode, c.nCode);
         EXPECT_EQ(oScratch.RowCount(), 0);
     }
+}
+
+// Every list the version-1 program exported reads as that program's club
+// holds it, its texts in UTF-8; written again, it is a list of version 2.
+TEST_F(ListFileTest, Version1ListsReadWithTheirTextsConverted)
+{
+    CFile oClub;
+    oClub.Open(Version1Path("accents", ".tbk").c_str(), CStream::GENERIC_READ);
+    const std::unique_ptr<CTBKDB> pClub = CClubFile::Read(oClub);
+    for (const Version1List& rList : s_aVersion1Lists)
+    {
+        SCOPED_TRACE(rList.pszFile);
+        const std::string strBytes = CFileBytes::Read(Version1Path(rList.pszFile, "").c_str());
+        const CTable& rOriginal = pClub->Table(pClub->FindTable(rList.pszTable));
+        CTBKDB oTarget;
+        CTable& rScratch = oTarget.Table(oTarget.FindTable(rList.pszTable));
+        ASSERT_EQ(ReadInto(std::vector<uint8_t>(strBytes.begin(), strBytes.end()), rList.pszMagic, rScratch), -1);
+        EXPECT_EQ(Dump(rScratch), Dump(rOriginal));
+        const std::vector<uint8_t> vAgain =
+            Bytes([&](CStream& s) { CListFile::Write(rScratch, rList.pszMagic, CListFile::VERSION, s); });
+        EXPECT_EQ(vAgain[4], 0x02);
+    }
+    EXPECT_STREQ(pClub->m_oMembers.Row(0)[CMembers::FORENAME].GetString(), "Émile");
 }
 
 TEST_F(ListFileTest, DuplicateIDsAreRefused)
