@@ -1,9 +1,10 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, upgrade, import-csv, export-list, and export to
-// and import from an SQL database. It needs no display. What it writes is in the
-// terminal's encoding, and a text argument is read in it; a path argument is
-// the file system's own bytes and is used as it is. Owns nothing beyond the
-// club it reads or builds for one command, and the terminal's converters.
+// scripts: dump, check, demo, upgrade, import-csv, import-statement,
+// export-list, and export to and import from an SQL database. It needs no
+// display. What it writes is in the terminal's encoding, and a text argument
+// is read in it; a path argument is the file system's own bytes and is used
+// as it is. Owns nothing beyond the club it reads or builds for one command,
+// and the terminal's converters.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -15,8 +16,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class CRow;
 class CSQLException;
+class CString;
 class CTBKDB;
 
 class CCli
@@ -55,6 +59,12 @@ private:
     int Upgrade(const char* pszOld, const char* pszNew, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
+    // import-statement ACCOUNT CSV CLUB [--apply], the same.
+    int ImportStatement(int argc, const char* const* argv);
+    // The three words and --apply of an import; false for anything else.
+    static bool ParseApplied(int argc, const char* const* argv, std::vector<const char*>& rvArgs, bool& rbApply);
+    // The account by its name (not the TOTAL row), or nullptr.
+    static CRow* FindAccount(CTBKDB& rDB, const CString& strName);
     // export-list KIND CLUB OUT, the arguments after the command.
     int ExportList(int argc, const char* const* argv);
     int Export(const char* pszPath, const char* pszTarget);

@@ -1,5 +1,6 @@
 #include "app/club/ClubFile.h"
 
+#include "app/club/Ledger.h"
 #include "app/club/TBKDB.h"
 #include "sash/core/FileException.h"
 #include "sash/core/Stream.h"
@@ -52,6 +53,7 @@ std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream, uint16_t* pnVersion)
     else
         for (int n = 0; n < pDB->TableCount(); ++n)
             pDB->Table(n).ReadImage(rStream, FormOf(*pDB, pDB->Table(n), nVersion));
+    CLedger::OpenStoredBalances(pDB->m_oAccounts, pDB->m_oAcctTrans);
     if (pnVersion != nullptr)
         *pnVersion = nVersion;
     return pDB;

@@ -287,13 +287,7 @@ bool ParseDate(const std::string& str, CDate& roDate)
         nYear += 2000;
     else if (vLengths[2] != 4)
         return false;
-    if (!CDate::IsValid(nDay, nMonth, nYear))
-        return false;
-    const CDate oDate(nDay, nMonth, nYear);
-    if (oDate < CDate::Min() || oDate > CDate::Max())
-        return false;
-    roDate = oDate;
-    return true;
+    return CCsvImport::DayOf(nDay, nMonth, nYear, roDate);
 }
 
 // Multi-line texts keep the program's CR LF; a single-line one gets a blank
@@ -399,6 +393,17 @@ const char* CCsvImport::KindName(Kind eKind)
         break;
     }
     return "fixtures";
+}
+
+bool CCsvImport::DayOf(int nDay, int nMonth, int nYear, CDate& roDate)
+{
+    if (!CDate::IsValid(nDay, nMonth, nYear))
+        return false;
+    const CDate oDate(nDay, nMonth, nYear);
+    if (oDate < CDate::Min() || oDate > CDate::Max())
+        return false;
+    roDate = oDate;
+    return true;
 }
 
 // ---- The header ----------------------------------------------------------------

@@ -119,10 +119,21 @@ void CIncomeExpenditure::AddItems(const CTBKDB& rDB)
         m_vExpenditure.push_back({Named(rItem), rItem.nAmount});
 }
 
-int64_t CIncomeExpenditure::BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& /*oDay*/)
+int64_t CIncomeExpenditure::BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& oDay)
 {
     ASSERT(&rAccount.Table() == &rDB.m_oAccounts);
-    return rAccount[CAccounts::BALANCE].GetInt();
+    if (rAccount[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
+        return rAccount[CAccounts::BALANCE].GetInt();
+    const int iAccountID = rAccount[CAccounts::ID].GetInt();
+    int64_t nBalance = 0;
+    const CAcctTrans& rTrans = rDB.m_oAcctTrans;
+    for (int n = 0; n < rTrans.RowCount(); ++n)
+    {
+        const CRow& rLine = rTrans.Row(n);
+        if (rLine[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID && !(DayOf(rLine, CAcctTrans::DATE) > oDay))
+            nBalance += rLine[CAcctTrans::AMOUNT].GetInt();
+    }
+    return nBalance;
 }
 
 void CIncomeExpenditure::AddAccounts(const CTBKDB& rDB)

@@ -207,13 +207,7 @@ bool CStatementImport::ParseDay(std::string_view svText, CDate& roDate)
             return false;
         nYear = std::stoi(vParts[2]) + (nYearDigits == 2 ? 2000 : 0);
     }
-    if (!CDate::IsValid(nDay, nMonth, nYear))
-        return false;
-    const CDate oDate(nDay, nMonth, nYear);
-    if (oDate < CDate::Min() || oDate > CDate::Max())
-        return false;
-    roDate = oDate;
-    return true;
+    return CCsvImport::DayOf(nDay, nMonth, nYear, roDate);
 }
 
 void CStatementImport::Refuse(int nLine, const std::string& strReason)
