@@ -92,5 +92,24 @@ enum
     IDC_STMT_COLUMNS = 6251,
     IDC_STMT_REFUSED = 6252,
     IDC_STMT_LINES = 6253,
-    IDC_STMT_BALANCE = 6254
+    IDC_STMT_BALANCE = 6254,
+
+    // One transaction.
+    IDC_TRANS_DATE = 6260,
+    IDC_TRANS_DESCRIPTION = 6261,
+    IDC_TRANS_REFERENCE = 6262,
+    IDC_TRANS_IN = 6263,
+    IDC_TRANS_OUT = 6264,
+    IDC_TRANS_CLEARED = 6265,
+    IDC_TRANS_NOTES = 6266,
+
+    // The account page's further buttons and its reconciling.
+    IDC_ACCT_IMPORT = 6270,
+    IDC_ACCT_RECONCILE = 6271,
+    IDC_ACCT_CLEARED = 6272,   // the cleared balance under the list
+    IDC_REC_STATEMENT = 6280,
+    IDC_REC_LIST = 6281,
+    IDC_REC_CLEARED = 6282,
+    IDC_REC_DIFFERENCE = 6283,
+    IDC_REC_STATE = 6284
 };

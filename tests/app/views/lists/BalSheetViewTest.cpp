@@ -63,26 +63,6 @@ protected:
                 vItems.push_back(pCombo->itemText(n).toStdString());
         return vItems;
     }
-    // The rows of a page's list, each as its texts joined by "|".
-    static Texts ListRows(QWidget* hSheet, int iID)
-    {
-        Texts vRows;
-        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
-        for (int n = 0; (pList != nullptr) && (n < pList->topLevelItemCount()); ++n)
-        {
-            std::string strRow;
-            for (int i = 0; i < pList->columnCount(); ++i)
-                strRow += (i > 0 ? "|" : "") + pList->topLevelItem(n)->text(i).toStdString();
-            vRows.push_back(strRow);
-        }
-        return vRows;
-    }
-    static void SelectLine(QWidget* hSheet, int iID, int nLine)
-    {
-        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
-        ASSERT_NE(pList, nullptr);
-        pList->setCurrentItem(pList->topLevelItem(nLine));
-    }
 
     // The next member's subs dialog: the member (adding), the fee and the
     // payment typed, OK.
