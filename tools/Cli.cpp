@@ -370,6 +370,30 @@ bool CCli::ParseApplied(int argc, const char* const* argv, std::vector<const cha
     return true;
 }
 
+template <class TImport, class FPrepare>
+int CCli::Preview(const char* pszCsv, bool bApply, const TImport& rImport, FPrepare fnPrepare)
+{
+    StartWork("import", pszCsv);
+    try
+    {
+        if (!fnPrepare(CFileBytes::Read(pszCsv)))
+        {
+            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(pszCsv).c_str(), rImport.Error().c_str());
+            return EXIT_FAILED;
+        }
+    }
+    catch (const CStreamException& e)
+    {
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
+        return EXIT_FAILED;
+    }
+    Write(m_pOut, rImport.Report(10));
+    if (bApply)
+        return APPLY;
+    Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
+    return EXIT_OK;
+}
+
 int CCli::ImportCsv(int argc, const char* const* argv)
 {
     bool bApply = false;
@@ -386,27 +410,12 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
     if (pDB == nullptr)
         return EXIT_FAILED;
-    StartWork("import", vArgs[1]);
     CCsvImport oImport(*pDB, eKind);
-    try
-    {
-        if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
-        {
-            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
-            return EXIT_FAILED;
-        }
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Write(m_pOut, oImport.Report(10));
-    if (!bApply)
-    {
-        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
-        return EXIT_OK;
-    }
+    if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
+            return oImport.Prepare(svBytes);
+        });
+        nExit != APPLY)
+        return nExit;
     const int nAdded = oImport.Apply();
     // Nothing may fail once the file is written.
     return Save(*pDB, vArgs[2],
@@ -461,28 +470,13 @@ int CCli::ImportStatement(int argc, const char* const* argv)
               strAccount.c_str());
         return EXIT_FAILED;
     }
-    StartWork("import", vArgs[1]);
     const std::vector<CRow*> vRows = CLedger::Rows(pDB->m_oAcctTrans, (*pAccount)[CAccounts::ID].GetInt());
     CStatementImport oImport;
-    try
-    {
-        if (!oImport.Prepare(CFileBytes::Read(vArgs[1]), CLedger::Lines(vRows)))
-        {
-            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
-            return EXIT_FAILED;
-        }
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Write(m_pOut, oImport.Report(10));
-    if (!bApply)
-    {
-        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
-        return EXIT_OK;
-    }
+    if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
+            return oImport.Prepare(svBytes, CLedger::Lines(vRows));
+        });
+        nExit != APPLY)
+        return nExit;
     const int nAdded = CClubEditor(*pDB).ImportStatement(*pAccount, vRows, oImport);
     return Save(*pDB, vArgs[2],
                 Text("Added %d %s to %s in %s.\n", nAdded, nAdded == 1 ? "line" : "lines", strAccount.c_str(),

@@ -63,6 +63,13 @@ private:
     int ImportStatement(int argc, const char* const* argv);
     // The three words and --apply of an import; false for anything else.
     static bool ParseApplied(int argc, const char* const* argv, std::vector<const char*>& rvArgs, bool& rbApply);
+    // An import's preview: the CSV file read and rImport prepared from its
+    // bytes by fnPrepare (its Error() said when it refuses the file), then
+    // its report printed. EXIT_OK after a dry run, EXIT_FAILED when the file
+    // cannot be taken, APPLY when bApply says to go on.
+    static constexpr int APPLY = -1;
+    template <class TImport, class FPrepare>
+    int Preview(const char* pszCsv, bool bApply, const TImport& rImport, FPrepare fnPrepare);
     // The account by its name (not the TOTAL row), or nullptr.
     static CRow* FindAccount(CTBKDB& rDB, const CString& strName);
     // export-list KIND CLUB OUT, the arguments after the command.
