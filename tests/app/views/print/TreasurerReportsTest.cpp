@@ -21,6 +21,7 @@
 
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QUrl>
 
 #include <fstream>
@@ -300,6 +301,25 @@ TEST_F(TreasurerReportsTest, WhoOwesMailsEachDebtorHisStatement)
         EXPECT_EQ(oAll.mapFields.at("body"),
                   "Dear members,\r\n\r\nOur records show that you owe Early FC subscriptions. Please pay the "
                   "treasurer when you can, or ask for a statement of what you owe.\r\n\r\nEarly FC\r\n");
+
+        // No mail program: the first message does not open, and the
+        // addresses are offered for copying.
+        Opened().clear();
+        const CUrlOpener::Opener pfnRecorder = CUrlOpener::Set([](const QUrl& rUrl) {
+            Opened().push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
+            return false;
+        });
+        std::string strOffered;
+        CDialogScript::Queue([&strOffered](QWidget* hNotice) {
+            const auto* pBox = qobject_cast<QPlainTextEdit*>(Ctrl(hNotice, IDC_MAIL_ADDRESSES));
+            strOffered = pBox != nullptr ? pBox->toPlainText().toStdString() : "(no addresses)";
+            Click(hNotice, IDCANCEL);
+        });
+        CUiScript::QueueMsgAnswer(IDYES);
+        Click(hDlg, IDC_MAIL_THEM);
+        CUrlOpener::Set(pfnRecorder);
+        EXPECT_EQ(Opened().size(), 1u);
+        EXPECT_EQ(strOffered, "ann@example.org, brown@example.net");
 
         // Cancel writes nothing.
         Opened().clear();
