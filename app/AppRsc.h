@@ -36,6 +36,16 @@ constexpr int ID_FILE_CLOSE = 105;
 constexpr int ID_FILE_MRU_FIRST = 106;
 constexpr int ID_FILE_MRU_LAST = 109;
 constexpr int ID_FILE_EXIT = 110;
+// A club kept in an SQL database.
+constexpr int ID_FILE_OPEN_DB = 111;   // Open Database...
+constexpr int ID_FILE_SAVE_DB = 112;   // Save To Database...
+constexpr int ID_FILE_REFRESH = 113;   // what others saved to the database, brought in
+
+// The shell's dialogs and their controls.
+constexpr int IDD_OPEN_DATABASE = 5030;
+constexpr int IDD_SAVE_DATABASE = 5031;
+constexpr int IDC_DB_TARGET = 1100;   // the database's URI, service or file
+constexpr int IDC_DB_BROWSE = 1101;
 
 constexpr int ID_VIEW_FIRST = 201;   // ID_VIEW_FIRST + view number
 constexpr int ID_VIEW_MEMBERS = 201;

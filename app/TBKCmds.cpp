@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/AppRsc.h"
 #include "app/AppView.h"
+#include "app/DatabaseDlg.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/DebtorsReport.h"
@@ -10,6 +11,10 @@
 #include "app/club/IncomeExpenditureReport.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
+#include "app/clubdb/ClubSQL.h"
+#include "app/clubdb/ClubSchema.h"
+#include "quire/SQLException.h"
+#include "quire/SQLSource.h"
 #include "app/views/ViewDlg.h"
 #include "app/views/money/PeriodDlg.h"
 #include "app/views/print/ReportDlg.h"
@@ -44,6 +49,9 @@ const Entry s_aCmdTable[] = {
     Entry::Cmd<CTBKCmds>(ID_FILE_CLOSE, &CTBKCmds::OnFileCloseCmd, &CTBKCmds::OnUIClose, IMG_OPEN),
     Entry::Range<CTBKCmds>(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CTBKCmds::OnFileMRUCmd, &CTBKCmds::OnUIMRUFiles),
     Entry::Cmd<CTBKCmds>(ID_FILE_EXIT, &CTBKCmds::OnFileExitCmd),
+    Entry::Cmd<CTBKCmds>(ID_FILE_OPEN_DB, &CTBKCmds::OnFileOpenDbCmd, &CTBKCmds::OnUIDatabase),
+    Entry::Cmd<CTBKCmds>(ID_FILE_SAVE_DB, &CTBKCmds::OnFileSaveDbCmd),
+    Entry::Cmd<CTBKCmds>(ID_FILE_REFRESH, &CTBKCmds::OnFileRefreshCmd),
     Entry::Range<CTBKCmds>(ID_VIEW_FIRST, ID_VIEW_LAST, &CTBKCmds::OnViewCmd, &CTBKCmds::OnUIViewMenu),
     Entry::Cmd<CTBKCmds>(ID_CLUB_DETAILS, &CTBKCmds::OnClubDetailsCmd, &CTBKCmds::OnUIClubMenu),
     Entry::Range<CTBKCmds>(ID_VIEWCMD_FIRST, ID_VIEWCMD_LAST, &CTBKCmds::OnDataViewCmd, &CTBKCmds::OnUIDataViewMenu),
@@ -182,8 +190,12 @@ void CTBKCmds::OnFileOpenCmd()
 
 void CTBKCmds::OnFileSaveCmd()
 {
-    if (Doc() != nullptr)
-        FileSave();
+    if (Doc() == nullptr)
+        return;
+    FileSave();
+    if (Doc()->Shared())
+        ShowWhatCameIn();   // a save brings in what others saved first, whether it then writes or not
+    Refresh();
 }
 
 void CTBKCmds::OnFileSaveAsCmd()
@@ -209,6 +221,81 @@ void CTBKCmds::OnFileExitCmd()
 {
     if (FileClose())
         CTBKApp::This().AppWnd().PostMessage(WM_CLOSE);
+}
+
+namespace
+{
+// The database the last club kept in one came from, to start the dialog with.
+CString LastDatabase(const CTBKDoc* pDoc)
+{
+    return pDoc != nullptr && pDoc->Shared() ? CString(pDoc->Path()) : CString();
+}
+
+// Whether the database already holds a club (of any form).
+bool HoldsAClub(const char* pszTarget)
+{
+    try
+    {
+        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(pszTarget, false);
+        return pSource->TableExists("Members") || pSource->TableExists(CClubSchema::STATE_TABLE);
+    }
+    catch (const CSQLException&)
+    {
+        return false;   // a new SQLite file, or a failure the save itself reports
+    }
+}
+}   // namespace
+
+void CTBKCmds::OnFileOpenDbCmd()
+{
+    CDatabaseDlg oDlg(CDatabaseDlg::EPurpose::OPEN, LastDatabase(Doc()));
+    if (oDlg.RunModal(CTBKApp::This().AppWnd()) == IDOK)
+        OpenFile(CPath(oDlg.Target()));
+}
+
+// The club open goes into the database and stays there: from then on a save
+// writes to the database, and the title names it.
+void CTBKCmds::OnFileSaveDbCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CDatabaseDlg oDlg(CDatabaseDlg::EPurpose::SAVE, LastDatabase(pDoc));
+    CAppWnd& rWnd = CTBKApp::This().AppWnd();
+    if (oDlg.RunModal(rWnd) != IDOK)
+        return;
+    const CString strShown = CClubSQL::Shown(oDlg.Target()).c_str();
+    if (pDoc->Shared() && std::string(pDoc->Path()) == std::string(oDlg.Target()))
+    {
+        FileSave();   // the database it is kept in already: a save
+        ShowWhatCameIn();
+        Refresh();
+        return;
+    }
+    if (HoldsAClub(oDlg.Target()) &&
+        rWnd.QueryMsg("%s already holds a club. Replace it with this one?", strShown.c_str()) != IDYES)
+        return;
+    if (!pDoc->ExportTo(oDlg.Target()))
+        return;
+    MRUList().Add(pDoc->Path());
+    OnFileSaved(*pDoc);
+    Refresh();
+}
+
+void CTBKCmds::OnFileRefreshCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr || !pDoc->Shared())
+        return;
+    pDoc->Refresh();
+    ShowWhatCameIn();
+    Refresh();
+}
+
+void CTBKCmds::ShowWhatCameIn()
+{
+    if (CViewDlg* pView = VisibleView(); pView != nullptr && pView->Exists())
+        pView->OnShow();
 }
 
 void CTBKCmds::OnViewCmd(int iCmdID)
@@ -378,6 +465,15 @@ void CTBKCmds::OnUIClose()
 {
     if (CMenu* pMenu = MainMenu())
         pMenu->EnableItem(ID_FILE_CLOSE, Doc() != nullptr);
+}
+
+void CTBKCmds::OnUIDatabase()
+{
+    CMenu* pMenu = MainMenu();
+    if (pMenu == nullptr)
+        return;
+    pMenu->EnableItem(ID_FILE_SAVE_DB, Doc() != nullptr);
+    pMenu->EnableItem(ID_FILE_REFRESH, Doc() != nullptr && Doc()->Shared());
 }
 
 void CTBKCmds::OnUIMRUFiles()

@@ -46,6 +46,10 @@ public:
     void OnFileCloseCmd();
     void OnFileMRUCmd(int iCmdID);
     void OnFileExitCmd();
+    // A club kept in an SQL database.
+    void OnFileOpenDbCmd();
+    void OnFileSaveDbCmd();
+    void OnFileRefreshCmd();
     void OnViewCmd(int iCmdID);
     void OnClubDetailsCmd();
     void OnDataViewCmd(int iCmdID);
@@ -65,6 +69,7 @@ public:
     void OnUISaveAs();
     void OnUIClose();
     void OnUIMRUFiles();
+    void OnUIDatabase();
     void OnUIViewMenu();
     void OnUIClubMenu();
     void OnUIDataViewMenu();
@@ -83,6 +88,9 @@ private:
     // The club details dialog, on the club's one ClubDetails row; true on OK.
     // REQUIRES: a club is open
     bool RunClubDetailsDlg();
+    // After rows came in from a database (a save, a refresh, a reload): the
+    // list on screen shows them; the others fill again when shown.
+    void ShowWhatCameIn();
     // The About dialog.
     void RunAboutDlg();
 };

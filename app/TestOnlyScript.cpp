@@ -2,10 +2,12 @@
 
 #include "app/AppView.h"
 #include "app/AppWnd.h"
+#include "app/ViewSplitWnd.h"
 #include "app/TBKApp.h"
 #include "app/TBKDoc.h"
 #include "app/club/TBKDB.h"
 #include "app/views/lists/GridViewDlg.h"
+#include "sash/gui/ListView.h"
 #include "sash/gui/DialogScript.h"
 #include "sash/gui/FileDialog.h"
 #include "sash/gui/MRUList.h"
@@ -326,6 +328,28 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         Expect(pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount(), "a list column", strArgs);
         if (pList != nullptr && nColumn >= 0 && nColumn < pList->columnCount())
             pList->header()->resizeSection(nColumn, pList->header()->sectionSize(nColumn) + nPixels);
+    }
+    else if (strVerb == "select")
+    {
+        CAppView* pView = rApp.AppView();
+        auto* pList = pView != nullptr ? dynamic_cast<CGridViewDlg*>(pView->SplitWnd().VisibleView()) : nullptr;
+        const int nItem = pList != nullptr ? pList->Grid().FindItem(strArgs.c_str(), false) : -1;
+        Expect(nItem >= 0, "a row " + strArgs, "none");
+        if (nItem >= 0)
+            pList->Grid().Select(nItem);
+    }
+    else if (strVerb == "signal")
+        std::ofstream(strArgs) << "";
+    else if (strVerb == "wait-for")
+    {
+        constexpr int MAX_WAITS = 60000 / STEP_INTERVAL_MS;
+        if (!std::ifstream(strArgs).good() && ++m_nWaits < MAX_WAITS)
+        {
+            --m_nNext;   // this step again, after the program has run a while
+            return true;
+        }
+        Expect(m_nWaits < MAX_WAITS, strArgs + " within a minute", "no file");
+        m_nWaits = 0;
     }
     else if (strVerb.rfind("expect-", 0) == 0)
         RunCheck(strVerb, strArgs);

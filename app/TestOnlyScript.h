@@ -29,6 +29,11 @@
 //                        dialog step on it
 //   printer PATH         the next printer chosen is a PDF file at PATH
 //   widen-column N PX    the visible list's column N dragged PX pixels wider
+//   select TEXT          the row of the visible list whose first column reads TEXT
+//                        is selected, as a click on it selects it
+//   signal PATH          makes the file PATH (another program's script waits for it)
+//   wait-for PATH        waits, the program running on, until the file PATH exists
+//                        (a minute at most), so that two programs take turns
 //   expect-title TEXT    the main window's title
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
@@ -73,4 +78,5 @@ private:
 
     std::vector<std::string> m_vLines;   // the script
     size_t m_nNext;                      // the line to run next
+    int m_nWaits = 0;                    // the turns a wait-for has waited so far
 };

@@ -13,9 +13,11 @@
 #include "quire/SQLValue.h"
 #include "quire/Table.h"
 #include "quire/sql/postgres/PostgresTypes.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -43,7 +45,8 @@ public:
 
 const unsigned s_anTypes[] = {PostgresTypes::BOOL,      PostgresTypes::INT8,        PostgresTypes::INT2,
                               PostgresTypes::INT4,      PostgresTypes::FLOAT4,      PostgresTypes::FLOAT8,
-                              PostgresTypes::TIMESTAMP, PostgresTypes::TIMESTAMPTZ, PostgresTypes::TEXT};
+                              PostgresTypes::TIMESTAMP, PostgresTypes::TIMESTAMPTZ, PostgresTypes::TEXT,
+                              PostgresTypes::DATE};
 
 void CheckStored(const CField& rField)
 {
@@ -76,19 +79,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     std::unique_ptr<CRow> pRow = s_oKinds.CreateRow();
     const int nColumn = 1 + pData[0] % (s_oKinds.ColumnCount() - 1);   // any but the identity
     CField& rField = (*pRow)[nColumn];
-    const unsigned nHow = (pData[0] >> 4) % 10;   // 0: a text, else a server type
+    const unsigned nHow = (pData[0] >> 4) % (1 + std::size(s_anTypes));   // 0: a text, else a server type
     try
     {
         CSQLValue oValue;
         if (nHow == 0 || PostgresTypes::IsText(s_anTypes[nHow - 1]))
         {
             oValue = CSQLValue::Text(rField, svBytes);
-            // SQLite's reading of a date: the text must be one.
-            int64_t nSeconds = 0;
+            // SQLite's reading of a date: the text must be one, and what it
+            // names is written back as a text that names the same.
+            int64_t nSeconds = 0, nDays = 0;
             CTimeStamp oStamp = {};
-            if (CSQLValue::ParseUtcText(oValue.m_strText, nSeconds))
-                fuzz::Require(CSQLValue::ParseUtcText(CSQLValue::UtcText(nSeconds), nSeconds),
+            if (CSQLValue::ParseInstantText(oValue.m_strText, nSeconds))
+            {
+                int64_t nBack = 0;
+                fuzz::Require(CSQLValue::ParseInstantText(CSQLValue::LocalText(nSeconds), nBack) && nBack == nSeconds,
+                              "a date and time text reads back");
+            }
+            if (CSQLValue::ParseDateText(oValue.m_strText, nDays))
+            {
+                int64_t nBack = 0;
+                fuzz::Require(CSQLValue::ParseDateText(CSQLValue::DateText(nDays), nBack) && nBack == nDays,
                               "a date text reads back");
+            }
             if (CSQLValue::ParseStampText(oValue.m_strText, oStamp))
             {
                 CTimeStamp oBack = {};
@@ -114,6 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         CSQLValue::Text(rBack, oOut.m_strText).StoreIn(rBack);
     else
         oOut.StoreIn(rBack);
-    fuzz::Require(std::string(rBack.DebugText()) == std::string(rField.DebugText()), "a value round-trips");
+    // A date-only column keeps the day: a time of day it held comes back as midnight.
+    if (rField.Column().DateOnly() && !rField.IsNull())
+        fuzz::Require(CLocalCalendar::ToDate(static_cast<int32_t>(rBack.GetTimeT())) ==
+                          CLocalCalendar::ToDate(static_cast<int32_t>(rField.GetTimeT())),
+                      "a day round-trips");
+    else
+        fuzz::Require(std::string(rBack.DebugText()) == std::string(rField.DebugText()), "a value round-trips");
     return 0;
 }

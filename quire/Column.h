@@ -24,6 +24,7 @@ public:
         PRIMARY_KEY = 0x08,      // identifies the row in SQL updates
         READ_ONLY = 0x10,        // not assignable while the row is in a table
         TRANSIENT = 0x20,        // changes are not counted; left out of SQL
+        DATE_ONLY = 0x40,        // a date and time column whose values are days (local midnight)
         CASE_SENSITIVE = 0x100   // texts compare byte by byte
     };
 
@@ -58,6 +59,13 @@ public:
     bool ReadOnly() const { return (m_nFlags & READ_ONLY) != 0; }
     bool Transient() const { return (m_nFlags & TRANSIENT) != 0; }
     bool CaseSensitive() const { return (m_nFlags & CASE_SENSITIVE) != 0; }
+    // Whether the column holds days rather than moments: a QRCT_DATE column,
+    // or a QRCT_DATETIME one marked DATE_ONLY. An SQL database keeps its
+    // values as dates.
+    bool DateOnly() const
+    {
+        return m_eColType == QRCT_DATE || (m_eColType == QRCT_DATETIME && (m_nFlags & DATE_ONLY) != 0);
+    }
 
     CTable* FKTable() const { return m_pFKTable; }
     int FKColumn() const { return m_nFKColumn; }

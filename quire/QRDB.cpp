@@ -1,5 +1,7 @@
 #include "quire/QRDB.h"
 
+#include "quire/Column.h"
+#include "quire/Field.h"
 #include "quire/JoinedSet.h"
 #include "quire/Row.h"
 #include "quire/SQLColumn.h"
@@ -140,4 +142,34 @@ void CQRDB::Dump(CStream& rStream) const
 {
     for (const CTable* pTable : m_vTables)
         pTable->Dump(rStream);
+}
+
+bool CQRDB::Renumber(CTable& rTable, CRow& rRow, int iNew)
+{
+    const int nKey = rTable.IdentityColumn();
+    GUARD(nKey != -1, false);
+    const int iOld = rRow[nKey].GetInt();
+    if (iOld == iNew)
+        return true;
+    if (!rTable.ChangeIdentity(rRow, iNew))
+        return false;
+    for (CTable* pTable : m_vTables)
+        for (int k = 0; k < pTable->ColumnCount(); ++k)
+        {
+            const CColumn& rColumn = pTable->Column(k);
+            if (!rColumn.ForeignKey() || rColumn.FKTable() != &rTable || rColumn.FKColumn() != nKey)
+                continue;
+            for (int n = 0; n < pTable->RowCount(); ++n)
+            {
+                CField& rField = pTable->Row(n)[k];
+                if (!rField.IsNull() && rField.GetInt() == iOld)
+                    rField = iNew;
+            }
+        }
+    OnRenumbered(rTable, iOld, iNew);
+    return true;
+}
+
+void CQRDB::OnRenumbered(CTable&, int, int)
+{
 }

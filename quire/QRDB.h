@@ -15,6 +15,7 @@
 #include <memory>
 
 class CJoin;
+class CRow;
 class CJoinedSet;
 class CSQLSource;
 class CStream;
@@ -74,6 +75,19 @@ public:
     virtual void ResetModified();           // 14
     // The fixed-width listing of every registered table, one after another.
     virtual void Dump(CStream& rStream) const;   // 15
+
+    // Gives a row of a registered table with an identity another key, and
+    // every foreign key of every registered table that referred to the old
+    // one the new (counted changes). For a row whose key is provisional: one
+    // inserted here and not yet written to a shared database, which issues
+    // the keys. False, nothing changed, when another row holds the key.
+    // REQUIRES: rTable.IdentityColumn() != -1; the row is one of rTable's
+    bool Renumber(CTable& rTable, CRow& rRow, int iNew);
+
+protected:
+    // After a renumbering: references the engine does not know as foreign
+    // keys (a column naming rows of several tables) follow here.
+    virtual void OnRenumbered(CTable& rTable, int iOld, int iNew);
 
 private:
     TPtrArray<CTable> m_vTables;   // registration order; not owned

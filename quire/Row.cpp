@@ -7,7 +7,9 @@
 #include "quire/Table.h"
 #include "quire/TextImage.h"
 #include "quire/Value.h"
+#include "sash/core/Buffer.h"
 #include "sash/core/Debug.h"
+#include "sash/core/MemStream.h"
 #include "sash/core/Stream.h"
 
 #include <algorithm>
@@ -159,6 +161,68 @@ CField& CRow::operator[](int n) const
         n = std::clamp(n, 0, m_nColumns - 1);
     }
     return Fields()[n];
+}
+
+namespace
+{
+// Whether two fields of one storage type hold the same value to the letter
+// (a text compared case and all, whatever its column's order).
+bool SameValue(const CField& rLeft, const CField& rRight)
+{
+    if (rLeft.IsNull() || rRight.IsNull())
+        return rLeft.IsNull() == rRight.IsNull();
+    switch (rLeft.Column().StgType())
+    {
+    case QRST_STRING:
+        return std::strcmp(rLeft.GetString(), rRight.GetString()) == 0;
+    case QRST_CHAR:
+        return rLeft.GetChar() == rRight.GetChar();
+    case QRST_TIMESTAMP:
+        return rLeft.GetTimeStamp() == rRight.GetTimeStamp();
+    case QRST_POINTER:
+        return true;   // an address is never stored, nor taken
+    default:
+        return rLeft.Compare(rRight) == 0;
+    }
+}
+}
+
+bool CRow::TakeValues(CRow& rFrom)
+{
+    GUARD(rFrom.m_nColumns == m_nColumns && rFrom.DataSize() == DataSize(), false);
+    // A transient value is taken but, as a field's own change, not counted.
+    std::vector<bool> vCounted(static_cast<size_t>(m_nColumns));
+    bool bDiffers = false;
+    bool bCounted = false;
+    for (int n = 0; n < m_nColumns; ++n)
+    {
+        const bool bSame = SameValue(Fields()[n], rFrom.Fields()[n]);
+        bDiffers = bDiffers || !bSame;
+        vCounted[static_cast<size_t>(n)] = !bSame && !Fields()[n].Column().Transient();
+        bCounted = bCounted || vCounted[static_cast<size_t>(n)];
+    }
+    if (!bDiffers)
+        return false;
+    std::vector<bool> vModified(static_cast<size_t>(m_nColumns));
+    for (int n = 0; n < m_nColumns; ++n)
+        vModified[static_cast<size_t>(n)] = Fields()[n].Modified();
+    const int nStatus = m_nStatus;
+    const int nFromStatus = rFrom.m_nStatus;
+    CBuffer oImage;
+    CMemStream oStream(oImage);
+    oStream.Create();
+    rFrom.Write(oStream);
+    rFrom.m_nStatus = nFromStatus;   // writing an image leaves a row existing
+    oStream.Close();
+    oStream.Open();
+    Read(oStream);
+    m_nStatus = nStatus;
+    if (nStatus == 0 || !bCounted)
+        return bCounted;
+    m_nStatus |= UPDATED;
+    for (int n = 0; n < m_nColumns; ++n)
+        Fields()[n].m_bModified = vModified[static_cast<size_t>(n)] || vCounted[static_cast<size_t>(n)];
+    return true;
 }
 
 void CRow::ResetModified()

@@ -60,6 +60,11 @@ public:
     void SetExisting() { m_nStatus = EXISTING; }
     void SetInserted() { m_nStatus = INSERTED; }
     void SetUpdated() { m_nStatus |= UPDATED; }
+    // The table's own while it rewrites a row's values unchecked and
+    // uncounted (a new identity, values merged from a database): the row
+    // reads as free until its state is put back.
+    void SetFree() { m_nStatus = 0; }
+    void SetStatus(int nStatus) { m_nStatus = nStatus; }
     // The state to exactly EXISTING and every field's modified flag cleared.
     void ResetModified();
     bool Inserted() const { return (m_nStatus & INSERTED) != 0; }
@@ -106,6 +111,12 @@ private:
     static std::unique_ptr<CRow> CreateForRead(CTable& rTable);
     // The texts the row's fields own go back; the row's block stays.
     void FreeTexts();
+    // Takes every value of rFrom, a row of a table of the same columns,
+    // unchecked, through its image. In a row of the table each field whose
+    // value was not exactly the same is marked modified (the others keep
+    // their marks) and the row updated. Returns whether a value that counts
+    // as a change (one of a column not transient) differed.
+    bool TakeValues(CRow& rFrom);
 
     CField* Fields() const;
     std::byte* DataBlock() const;

@@ -11,7 +11,7 @@
 class CSQLColumn
 {
 public:
-    int m_nColumn = -1;                   // the row's field that takes the value
+    int m_nColumn = -1;                   // the row's field that takes the value; -1 for none
     CString m_strName;                    // the result column's name
     QRColType m_eColType = QRCT_VARSTR;   // the column type the value is read as
     int m_nSize = 0;                      // size in characters (declared text length), 0 if none

@@ -3,6 +3,8 @@
 // descriptors.
 #pragma once
 
+#include <cstdint>
+
 class CRow;
 class CSQLColumn;
 
@@ -22,4 +24,8 @@ public:
     // Copies the current record into the row's fields named by the column
     // descriptors. Throws CSQLException for a value the field cannot hold.
     virtual void GetRow(CRow& rRow) = 0;
+    // The current record's value of result column n as a whole number
+    // (a row version, a key); false when it is null or no whole number.
+    // REQUIRES: (n >= 0) && (n < ColumnCount())
+    virtual bool GetInteger(int n, int64_t& nValue) = 0;
 };

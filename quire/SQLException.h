@@ -15,7 +15,8 @@ public:
         CONNECT_ERROR = 1,     // no connection to the database
         STATEMENT_ERROR = 2,   // the database refused a statement
         VALUE_ERROR = 3,       // a value cannot be held by its column
-        SCHEMA_ERROR = 4       // the database's tables are not the club's
+        SCHEMA_ERROR = 4,      // the database's tables are not the club's
+        CONFLICT_ERROR = 5     // a row was changed by someone else since it was read
     };
 
     CSQLException(int nErrCode, const CString& strErrText) : CException(nErrCode, strErrText) {}

@@ -131,7 +131,7 @@ void CSQLSchema::CheckTable(const CTable& rTable, CSQLSource& rSource, CStrArray
         return;
     }
     int nResult = 0;
-    for (int k = 0; k < rTable.ColumnCount(); ++k)
+    for (int k = 0; k < rTable.SQLColumns(); ++k)
     {
         const CColumn& oColumn = rTable.Column(k);
         if (oColumn.Transient())

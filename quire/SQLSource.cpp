@@ -3,17 +3,41 @@
 #include "quire/Column.h"
 #include "sash/core/Debug.h"
 
-CString CSQLSource::QuoteName(const char* pszName)
+#include <cinttypes>
+
+namespace
 {
-    CString strQuoted("\"");
-    for (const char* p = pszName; p != nullptr && *p != '\0'; ++p)
+// The text between two cQuote, each cQuote in it doubled.
+CString Quote(const char* pszText, char cQuote)
+{
+    CString strQuoted;
+    strQuoted += cQuote;
+    for (const char* p = pszText; p != nullptr && *p != '\0'; ++p)
     {
-        if (*p == '"')
-            strQuoted += '"';
+        if (*p == cQuote)
+            strQuoted += cQuote;
         strQuoted += *p;
     }
-    strQuoted += '"';
+    strQuoted += cQuote;
     return strQuoted;
+}
+}
+
+CString CSQLSource::QuoteName(const char* pszName)
+{
+    return Quote(pszName, '"');
+}
+
+CString CSQLSource::QuoteText(const char* pszText)
+{
+    return Quote(pszText, '\'');
+}
+
+CString CSQLSource::NumberText(int64_t nValue)
+{
+    CString strNumber;
+    strNumber.Format("%" PRId64, nValue);
+    return strNumber;
 }
 
 CString CSQLSource::TypeOf(const CColumn& rColumn, const CTypeNames& rNames)
@@ -34,7 +58,7 @@ CString CSQLSource::TypeOf(const CColumn& rColumn, const CTypeNames& rNames)
         strType.Format("VARCHAR(%d)", rColumn.Length());
         return strType;
     case QRCT_DATETIME:
-        return rNames.pszDateTime;
+        return rColumn.DateOnly() ? rNames.pszDate : rNames.pszDateTime;
     case QRCT_DATE:
         return rNames.pszDate;
     case QRCT_TIME:

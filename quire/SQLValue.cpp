@@ -1,10 +1,12 @@
 #include "quire/SQLValue.h"
 
+#include "quire/CivilDays.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
 #include "quire/SQLException.h"
 #include "quire/Table.h"
 #include "sash/core/CodePage.h"
+#include "sash/core/MidnightCache.h"
 #include "sash/core/Utf8.h"
 
 #include <cinttypes>
@@ -37,6 +39,16 @@ void RefuseIfLonger(const CField& rField, size_t nLength)
     CString strProblem;
     strProblem.Format("the text is %zu characters long; the column holds at most %d", nLength, nLimit);
     Refuse(rField, strProblem);
+}
+
+// The local calendar day of an instant, as days since 1970-01-01.
+int64_t LocalDay(int64_t nSeconds)
+{
+    const time_t tTime = static_cast<time_t>(nSeconds);
+    struct tm oTm = {};
+    localtime_r(&tTime, &oTm);
+    return CCivilDays::FromCivil(oTm.tm_year + 1900, static_cast<unsigned>(oTm.tm_mon + 1),
+                                 static_cast<unsigned>(oTm.tm_mday));
 }
 
 bool FitsInt32(int64_t n)
@@ -112,13 +124,21 @@ void StoreBool(CField& rField, const CSQLValue& rValue)
     rField = rValue.m_nInt != 0;
 }
 
-void StoreInstant(CField& rField, const CSQLValue& rValue)
+void StoreInstant(CField& rField, const CSQLValue& rValue, CMidnightCache& rMidnights)
 {
-    if (rValue.m_eKind != CSQLValue::EKind::INSTANT)
+    int64_t nSeconds = rValue.m_nInt;
+    if (rValue.m_eKind == CSQLValue::EKind::DATE)
+    {
+        int32_t tMidnight = 0;
+        if (!rMidnights.Midnight(rValue.m_nInt, tMidnight))
+            Refuse(rField, "the date lies outside the days a date and time value holds (13 December 1901 to 19 January 2038)");
+        nSeconds = tMidnight;
+    }
+    else if (rValue.m_eKind != CSQLValue::EKind::INSTANT)
         Refuse(rField, "a date and time was expected");
-    if (!FitsInt32(rValue.m_nInt))
+    if (!FitsInt32(nSeconds))
         Refuse(rField, "the date lies outside 1901-12-13 to 2038-01-19");
-    rField = static_cast<time_t>(rValue.m_nInt);
+    rField = static_cast<time_t>(nSeconds);
 }
 
 void StoreStamp(CField& rField, const CSQLValue& rValue)
@@ -166,6 +186,11 @@ CSQLValue CSQLValue::FromField(const CField& rField)
     case QRCT_TIME:
         oValue.m_eKind = EKind::INSTANT;
         oValue.m_nInt = static_cast<int32_t>(rField.GetTimeT());
+        if (rField.Column().DateOnly())
+        {
+            oValue.m_eKind = EKind::DATE;
+            oValue.m_nInt = LocalDay(oValue.m_nInt);
+        }
         break;
     case QRCT_TIMESTAMP:
         oValue.m_eKind = EKind::STAMP;
@@ -192,6 +217,12 @@ CSQLValue CSQLValue::Text(const CField& rField, std::string_view svUtf8)
 }
 
 void CSQLValue::StoreIn(CField& rField) const
+{
+    CMidnightCache oMidnights;
+    StoreIn(rField, oMidnights);
+}
+
+void CSQLValue::StoreIn(CField& rField, CMidnightCache& rMidnights) const
 {
     if (m_eKind == EKind::NUL)
     {
@@ -220,7 +251,7 @@ void CSQLValue::StoreIn(CField& rField) const
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
-        StoreInstant(rField, *this);
+        StoreInstant(rField, *this, rMidnights);
         break;
     case QRCT_TIMESTAMP:
         StoreStamp(rField, *this);
@@ -230,30 +261,111 @@ void CSQLValue::StoreIn(CField& rField) const
     }
 }
 
-std::string CSQLValue::UtcText(int64_t nSeconds)
+// An offset that is not whole minutes (the local mean times of some zones
+// before about 1970) has no "+HH:MM"; the instant then goes as UTC, "Z".
+std::string CSQLValue::LocalText(int64_t nSeconds)
 {
     const time_t tTime = static_cast<time_t>(nSeconds);
     struct tm oTm = {};
-    gmtime_r(&tTime, &oTm);
-    char szText[40];
-    std::snprintf(szText, sizeof(szText), "%04d-%02d-%02d %02d:%02d:%02d", oTm.tm_year + 1900, oTm.tm_mon + 1,
-                  oTm.tm_mday, oTm.tm_hour, oTm.tm_min, oTm.tm_sec);
+    localtime_r(&tTime, &oTm);
+    const bool bUtc = oTm.tm_gmtoff % 60 != 0;
+    if (bUtc)
+        gmtime_r(&tTime, &oTm);
+    const int nOffset = static_cast<int>(oTm.tm_gmtoff / 60);   // minutes east of UTC, under a day
+    const unsigned nAbsolute = static_cast<unsigned>(nOffset < 0 ? -nOffset : nOffset) % (24 * 60);
+    char szText[64];
+    const int nLength = std::snprintf(szText, sizeof(szText), "%04d-%02d-%02d %02d:%02d:%02d", oTm.tm_year + 1900,
+                                      oTm.tm_mon + 1, oTm.tm_mday, oTm.tm_hour, oTm.tm_min, oTm.tm_sec);
+    std::string strText(szText, static_cast<size_t>(nLength));
+    if (bUtc)
+        return strText + "Z";
+    std::snprintf(szText, sizeof(szText), "%c%02u:%02u", nOffset < 0 ? '-' : '+', nAbsolute / 60, nAbsolute % 60);
+    return strText + szText;
+}
+
+std::string CSQLValue::DateText(int64_t nDays)
+{
+    int64_t y = 0;
+    unsigned m = 0, d = 0;
+    CCivilDays::ToCivil(nDays, y, m, d);
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%04" PRId64 "-%02u-%02u", y, m, d);
     return szText;
 }
 
-bool CSQLValue::ParseUtcText(std::string_view svText, int64_t& nSeconds)
+namespace
 {
-    CTimeStamp oStamp = {};
-    if (!ParseStampText(svText, oStamp) || oStamp.m_nFraction != 0)
+// Reads exactly nDigits decimal digits at the cursor.
+bool Digits(std::string_view& svText, int nDigits, unsigned& nValue)
+{
+    if (svText.size() < static_cast<size_t>(nDigits))
         return false;
-    struct tm oTm = {};
-    oTm.tm_year = oStamp.m_nYear - 1900;
-    oTm.tm_mon = oStamp.m_nMonth - 1;
-    oTm.tm_mday = oStamp.m_nDay;
-    oTm.tm_hour = oStamp.m_nHour;
-    oTm.tm_min = oStamp.m_nMinute;
-    oTm.tm_sec = oStamp.m_nSecond;
-    nSeconds = static_cast<int64_t>(timegm(&oTm));
+    nValue = 0;
+    for (int n = 0; n < nDigits; ++n)
+    {
+        const char c = svText[static_cast<size_t>(n)];
+        if (c < '0' || c > '9')
+            return false;
+        nValue = nValue * 10 + static_cast<unsigned>(c - '0');
+    }
+    svText.remove_prefix(static_cast<size_t>(nDigits));
+    return true;
+}
+
+bool Skip(std::string_view& svText, char c)
+{
+    if (svText.empty() || svText.front() != c)
+        return false;
+    svText.remove_prefix(1);
+    return true;
+}
+
+// "YYYY-MM-DD" at the cursor, a real day.
+bool ReadDate(std::string_view& svText, unsigned& nYear, unsigned& nMonth, unsigned& nDay)
+{
+    return Digits(svText, 4, nYear) && Skip(svText, '-') && Digits(svText, 2, nMonth) && Skip(svText, '-') &&
+           Digits(svText, 2, nDay) && CCivilDays::IsDay(nYear, nMonth, nDay);
+}
+
+// "HH:MM:SS" at the cursor; a leap second reads as 60.
+bool ReadTime(std::string_view& svText, unsigned& nHour, unsigned& nMinute, unsigned& nSecond)
+{
+    return Digits(svText, 2, nHour) && Skip(svText, ':') && Digits(svText, 2, nMinute) && Skip(svText, ':') &&
+           Digits(svText, 2, nSecond) && nHour <= 23 && nMinute <= 59 && nSecond <= 60;
+}
+}   // namespace
+
+bool CSQLValue::ParseDateText(std::string_view svText, int64_t& nDays)
+{
+    unsigned nYear = 0, nMonth = 0, nDay = 0;
+    if (!ReadDate(svText, nYear, nMonth, nDay) || !svText.empty())
+        return false;
+    nDays = CCivilDays::FromCivil(nYear, nMonth, nDay);
+    return true;
+}
+
+bool CSQLValue::ParseInstantText(std::string_view svText, int64_t& nSeconds)
+{
+    unsigned nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
+    if (!ReadDate(svText, nYear, nMonth, nDay) || !(Skip(svText, ' ') || Skip(svText, 'T')) ||
+        !ReadTime(svText, nHour, nMinute, nSecond))
+        return false;
+    int64_t nOffset = 0;   // seconds east of UTC
+    if (!svText.empty() && !Skip(svText, 'Z'))
+    {
+        const bool bWest = svText.front() == '-';
+        if (!Skip(svText, '+') && !Skip(svText, '-'))
+            return false;
+        unsigned nHours = 0, nMinutes = 0;
+        if (!Digits(svText, 2, nHours) || !(Skip(svText, ':'), Digits(svText, 2, nMinutes)) || nHours > 23 ||
+            nMinutes > 59)
+            return false;
+        nOffset = (bWest ? -1 : 1) * static_cast<int64_t>(nHours * 3600 + nMinutes * 60);
+    }
+    if (!svText.empty())
+        return false;
+    nSeconds = CCivilDays::FromCivil(nYear, nMonth, nDay) * CCivilDays::SECS_PER_DAY + nHour * 3600 + nMinute * 60 +
+               nSecond - nOffset;
     return true;
 }
 
@@ -271,30 +383,40 @@ std::string CSQLValue::StampText(const CTimeStamp& rStamp)
     return strText;
 }
 
+// A timestamp's year may be signed and of up to five digits (the field holds
+// -32768 to 32767); the rest reads as an instant's text does.
 bool CSQLValue::ParseStampText(std::string_view svText, CTimeStamp& rStamp)
 {
-    const std::string strText(svText);
-    int iYear = 0;
+    const bool bNegative = Skip(svText, '-');
+    int64_t iYear = 0;
+    int nYearDigits = 0;
+    for (; nYearDigits < 5 && !svText.empty() && svText.front() >= '0' && svText.front() <= '9'; ++nYearDigits)
+    {
+        iYear = iYear * 10 + (svText.front() - '0');
+        svText.remove_prefix(1);
+    }
+    if (bNegative)
+        iYear = -iYear;
     unsigned nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
-    int nUsed = 0;
-    if (std::sscanf(strText.c_str(), "%5d-%2u-%2u %2u:%2u:%2u%n", &iYear, &nMonth, &nDay, &nHour, &nMinute, &nSecond,
-                    &nUsed) != 6)
+    if (nYearDigits == 0 || !Skip(svText, '-') || !Digits(svText, 2, nMonth) || !Skip(svText, '-') ||
+        !Digits(svText, 2, nDay) || !CCivilDays::IsDay(iYear, nMonth, nDay) || !Skip(svText, ' ') ||
+        !ReadTime(svText, nHour, nMinute, nSecond))
         return false;
     uint32_t nFraction = 0;
-    const char* pszRest = strText.c_str() + nUsed;
-    if (*pszRest == '.')
+    if (Skip(svText, '.'))
     {
-        unsigned long nDigits = 0;
         int nCount = 0;
-        for (++pszRest; *pszRest >= '0' && *pszRest <= '9' && nCount < 9; ++pszRest, ++nCount)
-            nDigits = nDigits * 10 + static_cast<unsigned long>(*pszRest - '0');
+        for (; !svText.empty() && svText.front() >= '0' && svText.front() <= '9' && nCount < 9; ++nCount)
+        {
+            nFraction = nFraction * 10 + static_cast<uint32_t>(svText.front() - '0');
+            svText.remove_prefix(1);
+        }
+        if (nCount == 0)
+            return false;
         for (; nCount < 9; ++nCount)
-            nDigits *= 10;
-        nFraction = static_cast<uint32_t>(nDigits);
+            nFraction *= 10;
     }
-    const bool bSound = *pszRest == '\0' && iYear >= -32768 && iYear <= 32767 && nMonth >= 1 && nMonth <= 12 &&
-                        nDay >= 1 && nDay <= 31 && nHour <= 23 && nMinute <= 59 && nSecond <= 60;
-    if (!bSound)
+    if (!svText.empty() || iYear < -32768 || iYear > 32767)
         return false;
     rStamp = {static_cast<int16_t>(iYear),
               static_cast<uint16_t>(nMonth),

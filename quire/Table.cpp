@@ -10,8 +10,10 @@
 #include "quire/SQLCursor.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
+#include "quire/SQLVersions.h"
 #include "quire/StrMapIndex.h"
 #include "quire/TableDump.h"
+#include "quire/TableSync.h"
 #include "quire/Where.h"
 #include "sash/core/Debug.h"
 #include "sash/core/Stream.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -324,10 +327,10 @@ void CTable::AppendRow(CRow& rRow)
 
 void CTable::InsertRow(CRow& rRow, bool bNew)
 {
-    Admit(rRow, bNew, true);
+    Admit(rRow, bNew, false);
 }
 
-void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
+void CTable::Admit(CRow& rRow, bool bNew, bool bLoaded)
 {
     GUARD(&rRow.Table() == this);
     GUARD(rRow.InTable() == false);
@@ -336,9 +339,12 @@ void CTable::Admit(CRow& rRow, bool bNew, bool bIssueIdentity)
     GUARD(&CRowLayout::Of(rRow) == &RowLayout());   // a row made before the columns last changed
     GUARD(m_nIdentCol == -1 || m_nIdentValue < std::numeric_limits<int>::max());
     OnBeforeInsert(rRow);
-    if (m_nIdentCol != -1 && bIssueIdentity)
+    if (m_nIdentCol != -1 && !bLoaded)
         rRow[m_nIdentCol] = ++m_nIdentValue;
-    CheckRow(rRow, false);
+    // A loaded row's check can only report a fault (its source refused what
+    // a field cannot hold) or show the values to the validation hook.
+    if (!bLoaded || CHECKS_REPORT || RowLayout().Validates())
+        CheckRow(rRow, false);
     CheckIndexes();
     GrowIndexes(m_vRows.Count() + 1);
     IndexRow(rRow, true);
@@ -388,15 +394,37 @@ void CTable::DeleteRow(int n)
     delete &oRow;
 }
 
+// A table shared in groups remembers the group of each row it deletes, so
+// that the group is written again.
 void CTable::RememberDeletion(const CRow& rRow)
 {
-    if (Transient() || !HasPrimaryKey())
+    const int nGroup = m_pSQLVersions != nullptr ? CTableSync::GroupColumnOf(*this, *m_pSQLVersions) : -1;
+    if (Transient() || (!HasPrimaryKey() && nGroup == -1))
         return;
     std::unique_ptr<CRow> pKey = CRow::CreateAside(*this);
     for (int k = 0; k < m_vColumns.Count(); ++k)
-        if (m_vColumns[k].PrimaryKey())
+        if (m_vColumns[k].PrimaryKey() || k == nGroup)
             (*pKey)[k] = rRow[k];
     m_vDeletedKeys.push_back(std::move(pKey));
+}
+
+bool CTable::ChangeIdentity(CRow& rRow, int iNew)
+{
+    GUARD(m_nIdentCol != -1, false);
+    GUARD(&rRow.Table() == this && rRow.InTable(), false);
+    if (rRow[m_nIdentCol].GetInt() == iNew)
+        return true;
+    if (SelectRow(m_nIdentCol, CValue(iNew)) != nullptr)
+        return false;
+    UnindexRow(rRow);
+    const int nStatus = rRow.Status();
+    rRow.SetFree();   // a free row's field takes the value unchecked and uncounted
+    rRow[m_nIdentCol] = iNew;
+    rRow.SetStatus(nStatus);
+    IndexRow(rRow, true);
+    RaiseIdentity(iNew);
+    Changed();
+    return true;
 }
 
 bool CTable::HasPrimaryKey() const
@@ -526,7 +554,76 @@ void CTable::ClearChanges()
 void CTable::RestoreIdentity(int nValue)
 {
     if (m_nIdentCol != -1)
-        m_nIdentValue = std::max(nValue, HighestIdentity());
+        RaiseIdentity(std::max(nValue, HighestIdentity()));
+}
+
+void CTable::ReplaceRows(CTable& rFrom)
+{
+    GUARD(&rFrom != this && rFrom.ColumnCount() == ColumnCount());
+    if (Transient())
+        return;
+    // Each row of rFrom is paired with the row of its key here, or a new row
+    // is made for it first, so that running out of memory leaves the table
+    // as it was; the rows left unpaired go.
+    std::unordered_map<int, CRow*> mapGone;
+    if (m_nIdentCol != -1)
+        for (CRow* pRow : m_vRows)
+            mapGone.emplace((*pRow)[m_nIdentCol].GetInt(), pRow);
+    const auto nFrom = static_cast<size_t>(rFrom.RowCount());
+    std::vector<CRow*> vKept(nFrom, nullptr);
+    std::vector<std::unique_ptr<CRow>> vAdded(nFrom);
+    for (size_t i = 0; i < nFrom; ++i)
+    {
+        CRow& rFromRow = *rFrom.m_vRows[static_cast<int>(i)];
+        const auto it = m_nIdentCol != -1 ? mapGone.find(rFromRow[m_nIdentCol].GetInt()) : mapGone.end();
+        if (it != mapGone.end())
+        {
+            vKept[i] = it->second;
+            mapGone.erase(it);
+            continue;
+        }
+        vAdded[i] = CRow::Create(*this);
+        vAdded[i]->TakeValues(rFromRow);
+    }
+    const int nIssued = m_nIdentValue;
+
+    TruncateIndexes();
+    for (CRow* pRow : m_vRows)
+    {
+        if (m_nIdentCol != -1 && mapGone.count((*pRow)[m_nIdentCol].GetInt()) == 0)
+            continue;
+        RememberDeletion(*pRow);
+        ++m_nDeletes;
+        delete pRow;
+    }
+    m_vRows.RemoveAll();
+    m_vRows.Reserve(static_cast<int>(nFrom));
+    for (size_t i = 0; i < nFrom; ++i)
+    {
+        if (vKept[i] != nullptr)
+        {
+            if (vKept[i]->TakeValues(*rFrom.m_vRows[static_cast<int>(i)]))
+                ++m_nUpdates;
+            m_vRows.Add(vKept[i]);
+            continue;
+        }
+        vAdded[i]->SetInserted();
+        ++m_nInserts;
+        m_vRows.Add(vAdded[i].release());
+    }
+
+    const bool bCheck = CHECKS_REPORT || RowLayout().Validates();
+    ReserveIndexes(m_vRows.Count());
+    for (CRow* pRow : m_vRows)
+    {
+        if (bCheck)
+            CheckRow(*pRow, false);
+        IndexRow(*pRow, true);
+    }
+    CheckIndexes();
+    m_nIdentValue = std::max({nIssued, rFrom.m_nIdentValue, HighestIdentity()});
+    Changed();
+    m_nRowsRemovedAt = m_nGeneration;   // whoever keeps row addresses must look again
 }
 
 void CTable::MarkRowsInserted()
@@ -684,7 +781,7 @@ void CTable::SetSQLParts(const char* pszTable, const char* pszWhere, const char*
 CString CTable::ColumnList() const
 {
     CString strList;
-    for (int k = 0; k < m_vColumns.Count(); ++k)
+    for (int k = 0; k < SQLColumns(); ++k)
     {
         if (m_vColumns[k].Transient())
             continue;
@@ -699,7 +796,12 @@ CString CTable::SelectQuery() const
 {
     GUARD(Transient() == false, CString());
     GUARD(m_vColumns.Count() > 0, CString());
-    CString strQuery = "SELECT " + ColumnList() + " FROM ";
+    return SelectOf(ColumnList());
+}
+
+CString CTable::SelectOf(const CString& strColumns) const
+{
+    CString strQuery = "SELECT " + strColumns + " FROM ";
     strQuery += m_strSQLTable.Empty() ? CSQLSource::QuoteName(m_strName) : m_strSQLTable;
     const std::pair<const char*, const CString*> aParts[] = {
         {" WHERE ", &m_strSQLWhere}, {" GROUP BY ", &m_strSQLGroupBy}, {" ORDER BY ", &m_strSQLOrderBy}};
@@ -709,10 +811,10 @@ CString CTable::SelectQuery() const
     return strQuery;
 }
 
-bool CTable::MatchColumns(CSQLCursor& rCursor) const
+bool CTable::MatchColumns(CSQLCursor& rCursor, int nExtra) const
 {
     int nMatched = 0;
-    for (int i = 0; i < m_vColumns.Count(); ++i)
+    for (int i = 0; i < SQLColumns(); ++i)
     {
         const CColumn& oTabColumn = m_vColumns[i];
         if (oTabColumn.Transient())
@@ -725,7 +827,10 @@ bool CTable::MatchColumns(CSQLCursor& rCursor) const
         oSQLColumn.m_eColType = oTabColumn.ColType();
         oSQLColumn.m_nSize = oTabColumn.Length();
     }
-    return CHECKED(nMatched == rCursor.ColumnCount());
+    // The columns after the table's (a row's version) go into no field.
+    for (int n = nMatched; n < rCursor.ColumnCount(); ++n)
+        rCursor.Column(n).m_nColumn = -1;
+    return CHECKED(nMatched + nExtra == rCursor.ColumnCount());
 }
 
 // The rows keep the keys the source holds: issuing new identity values, as
@@ -734,23 +839,63 @@ bool CTable::MatchColumns(CSQLCursor& rCursor) const
 void CTable::Read(CSQLSource& rSource)
 {
     TruncateIndexes();
-    m_vRows.DeleteAll();
+    DeleteAllRows();
     Changed();
     if (Transient())
         return;
     GUARD(rSource.IsOpen());
-    std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(SelectQuery());
-    if (!MatchColumns(*pCursor))
+    // A table shared by key reads each row's version after its columns.
+    CSQLVersions* pVersions = m_pSQLVersions != nullptr && m_nIdentCol != -1 ? m_pSQLVersions : nullptr;
+    if (m_pSQLVersions != nullptr)
+        m_pSQLVersions->Clear();
+    const CString strQuery =
+        pVersions == nullptr ? SelectQuery()
+                             : SelectOf(ColumnList() + "," + CSQLSource::QuoteName(CSQLVersions::VERSION_COLUMN));
+    std::unique_ptr<CSQLCursor> pCursor = rSource.ExecQuery(strQuery);
+    if (!MatchColumns(*pCursor, pVersions != nullptr ? 1 : 0))
         return;
-    while (pCursor->Fetch())
+    try
     {
-        std::unique_ptr<CRow> pRow = CreateRow();
-        pCursor->GetRow(*pRow);
-        Admit(*pRow, false, false);
-        if (pRow->InTable())
-            pRow.release();
+        ReadRecords(*pCursor, pVersions);
     }
-    m_nIdentValue = HighestIdentity();
+    catch (...)
+    {
+        RaiseIdentity(HighestIdentity());
+        throw;
+    }
+    RaiseIdentity(HighestIdentity());
+}
+
+std::unique_ptr<CRow> CTable::CreateReadRow()
+{
+    if (SQLColumns() < ColumnCount())
+        return CreateRow();   // the columns the source lacks take their new-row values
+    for (int k = 0; k < m_vColumns.Count(); ++k)
+        if (m_vColumns[k].Transient())
+            return CreateRow();
+    return CTable::CreateRow();
+}
+
+// The source gives every stored field, so a row needs no defaults unless a
+// transient column keeps one; the derived table's CreateRow (a new row's
+// date asks the clock, and the clock the time zone) is then left out.
+void CTable::ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions)
+{
+    const int nVersionColumn = rCursor.ColumnCount() - 1;
+    while (rCursor.Fetch())
+    {
+        std::unique_ptr<CRow> pRow = CreateReadRow();
+        rCursor.GetRow(*pRow);
+        int64_t nVersion = 0;
+        if (pVersions != nullptr)
+            rCursor.GetInteger(nVersionColumn, nVersion);
+        Admit(*pRow, false, true);
+        if (!pRow->InTable())
+            continue;
+        const CRow* pTaken = pRow.release();   // the table's from here, whatever fails next
+        if (pVersions != nullptr)
+            pVersions->Set((*pTaken)[m_nIdentCol].GetInt(), nVersion);
+    }
 }
 
 void CTable::Write(CSQLSource& rSource, int nFlags)
@@ -759,7 +904,13 @@ void CTable::Write(CSQLSource& rSource, int nFlags)
         return;
     GUARD(m_vColumns.Count() > 0);
     GUARD(rSource.IsOpen());
-    if ((nFlags & WRITE_INSERTS) && m_nInserts > 0)
+    GUARD(SQLColumns() == ColumnCount());   // a source of fewer columns is only read
+    if (m_pSQLVersions != nullptr)
+    {
+        CTableSync(*this, *m_pSQLVersions).Write(rSource, nFlags);
+        return;
+    }
+    if ((nFlags & 1) && m_nInserts > 0)
         WriteInserts(rSource);
     if ((nFlags & WRITE_UPDATES) && m_nUpdates > 0)
         WriteUpdates(rSource);

@@ -32,6 +32,7 @@ class CStream;
 class CSQLSource;
 class CSQLCursor;
 class CSQLParams;
+class CSQLVersions;
 
 class CTable
 {
@@ -179,15 +180,45 @@ public:
     // by the program, never by a user.
     void SetSQLParts(const char* pszTable, const char* pszWhere, const char* pszGroupBy, const char* pszOrderBy);
     // Restores the last identity issued, as a source that keeps it stored
-    // it; never below the highest identity the rows hold.
+    // it; never below the highest identity the rows hold, and never lower
+    // than the counter was.
     void RestoreIdentity(int nValue);
     // Marks every row inserted and counts it, so that a write to an SQL
     // source sends the whole table (an export into empty tables).
     void MarkRowsInserted();
+    // The rows of rFrom (a table of the same columns) take the place of this
+    // table's, unchecked and without the insert and delete hooks, as a read
+    // takes its rows, but as changes of the table's own: a row whose key both
+    // hold stays and takes rFrom's values (each one that differs counted), a
+    // row of rFrom with another key is inserted with it, and a row rFrom
+    // lacks is deleted; a table without a key deletes every row and inserts
+    // rFrom's. The rows end in rFrom's order; the identity counter is never
+    // lowered and never left below a key. rFrom is left as it was.
+    // REQUIRES: &rFrom != this; the same columns
+    void ReplaceRows(CTable& rFrom);
     // The rows deleted since the change state was last reset, each a free
     // row holding only the deleted row's primary-key values.
     int DeletedKeyCount() const { return static_cast<int>(m_vDeletedKeys.size()); }
 
+    // Shares the table through an SQL database: with versions attached, a
+    // read also reads each row's version, and the writes name the versions
+    // they replace (CTableSync). Null detaches them.
+    void SetSQLVersions(CSQLVersions* pVersions) { m_pSQLVersions = pVersions; }
+    CSQLVersions* SQLVersions() const { return m_pSQLVersions; }
+    // A source that holds only the table's first nColumns columns (an export
+    // of an older version, written before the others were added): the
+    // queries name those alone, the schema check looks for those alone, and
+    // a read gives the others their new-row values (CreateRow). Such a
+    // source is only read. ALL_COLUMNS (the default) names every column.
+    static constexpr int ALL_COLUMNS = -1;
+    void SetSQLColumns(int nColumns) { m_nSQLColumns = nColumns; }
+    // The columns a source holds, from the first.
+    int SQLColumns() const { return m_nSQLColumns == ALL_COLUMNS ? ColumnCount() : std::min(m_nSQLColumns, ColumnCount()); }
+    // Gives a row of the table another identity, unchecked by the read-only
+    // rule and uncounted; false (nothing changed) when another row holds it.
+    // Only CQRDB::Renumber calls it, which also moves the foreign keys.
+    // REQUIRES: IdentityColumn() != -1; the row is one of the table's
+    bool ChangeIdentity(CRow& rRow, int iNew);
     // Read(rStream) for an image of another form (the current one is what
     // Write writes): an image of an older version, whose texts are
     // converted, and which may hold fewer columns than the table, the others
@@ -210,6 +241,8 @@ public:
     CRow* InsertRow(std::unique_ptr<CRow> pRow, bool bNew);
 
 private:
+    friend class CTableSync;
+
     // The owned rows; Count() names the row count as the checks do.
     class CRowArray : public TPtrArray<CRow>
     {
@@ -242,16 +275,27 @@ private:
     std::unique_ptr<CRow> Defaults(CStream& rStream, int nRows);
     // The largest identity among the rows (0 without an identity column).
     int HighestIdentity() const;
-    // InsertRow's steps; bIssueIdentity false keeps the identity the row
-    // holds (a row read from an SQL source keeps its key).
-    void Admit(CRow& rRow, bool bNew, bool bIssueIdentity);
+    // InsertRow's steps; bLoaded for a row a source gave whole (an SQL
+    // read), which keeps the identity it holds (renumbering would point
+    // every foreign key at the wrong row).
+    void Admit(CRow& rRow, bool bNew, bool bLoaded);
     // The counters to 0 and the remembered deletions forgotten.
     void ClearChanges();
     void RememberDeletion(const CRow& rRow);
     bool HasPrimaryKey() const;
     // Matches the query's columns with the non-transient columns and sets
-    // their descriptors; false after reporting a mismatch.
-    bool MatchColumns(CSQLCursor& rCursor) const;
+    // their descriptors; nExtra more columns follow them (a row's version).
+    // False after reporting a mismatch.
+    bool MatchColumns(CSQLCursor& rCursor, int nExtra = 0) const;
+    // Fetches every record of a matched query into a row of its own; with
+    // versions, the version in the last result column of each.
+    void ReadRecords(CSQLCursor& rCursor, CSQLVersions* pVersions);
+    // SelectQuery with another column list.
+    CString SelectOf(const CString& strColumns) const;
+    // A free row for a record a source gives: the table's plain row, or its
+    // CreateRow where a transient column or a column the source lacks needs
+    // the default.
+    std::unique_ptr<CRow> CreateReadRow();
     // The INSERT statement of the non-transient columns, prepared.
     std::unique_ptr<CSQLParams> PrepareInsert(CSQLSource& rSource, CString& strStatement) const;
     // Sends every row again after deleting what the source holds: a table
@@ -281,4 +325,6 @@ private:
     int m_nIndexRoom;                                    // rows the indexes are sized for
     mutable std::unique_ptr<CRowLayout> m_pLayout;       // made on first use, dropped when columns or indexes change
     std::vector<std::unique_ptr<CRowLayout>> m_vOldLayouts;   // dropped ones a free row still uses
+    CSQLVersions* m_pSQLVersions = nullptr;              // the table shared through a database, or null; not owned
+    int m_nSQLColumns = ALL_COLUMNS;                     // see SQLColumns
 };

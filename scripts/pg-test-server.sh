@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# A throw-away PostgreSQL server for the tests, from Debian's packages:
+# A throw-away PostgreSQL server for the tests, from Debian's packages (each
+# test makes a database of its own on it; several programs, two copies of
+# pitchlore or of pitchlore-cli among them, may edit one club there at once):
 #   pg-test-server.sh start DIR   initialises a cluster in DIR, starts it on a
 #                                 Unix socket in DIR (no TCP), and prints the
 #                                 URI of its "postgres" database

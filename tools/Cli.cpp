@@ -23,7 +23,9 @@
 #include "sash/core/Sheet.h"
 #include "sash/core/StreamException.h"
 #include "sash/xlsx/SheetFile.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubConflicts.h"
+#include "app/clubdb/ClubSQL.h"
+#include "app/clubdb/SharedClub.h"
 #include "tools/DemoClub.h"
 
 #include <cstdarg>
@@ -43,9 +45,9 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "Works on a Pitchlore club file (.tbk) without a display.\n"
                          "\n"
                          "Commands:\n"
-                         "  dump FILE            write the database dump of the club to standard output,\n"
+                         "  dump CLUB            write the database dump of the club to standard output,\n"
                          "                       as the program's \"Dump To File\" writes it\n"
-                         "  check FILE           open the club as the program does and check that it is\n"
+                         "  check CLUB           open the club as the program does and check that it is\n"
                          "                       sound; prints \"ok: ...\" and exits 0, or prints the\n"
                          "                       faults found (the first 20 of each kind) and exits 1\n"
                          "  demo [--force] FILE  write a demo club (a season of a Sunday-league club);\n"
@@ -59,7 +61,8 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       bring members, opponents, referees or fixtures (KIND)\n"
                          "                       in from a spreadsheet's CSV file: prints what would be\n"
                          "                       imported and each refused line; --apply adds the good\n"
-                         "                       records to CLUB and saves it\n"
+                         "                       records to CLUB and saves it (in a database: only the\n"
+                         "                       records added, never over another officer's change)\n"
                          "  import-statement ACCOUNT CSV CLUB [--apply]\n"
                          "                       bring a bank statement's lines from a CSV file into\n"
                          "                       the transactional account named ACCOUNT: prints the\n"
@@ -85,16 +88,18 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "  --help               show this help\n"
                          "  --version            show the version\n"
                          "\n"
-                         "DEST and SRC are the path of an SQLite database file (created by export when\n"
-                         "missing) or a PostgreSQL URI: postgresql://[user@][host][:port]/dbname; the\n"
-                         "password is best left to ~/.pgpass or PGPASSWORD.\n"
+                         "CLUB is a club file (.tbk) or a club kept in a database. DEST, SRC and such a\n"
+                         "CLUB are the path of an SQLite database file (created by export when missing),\n"
+                         "a PostgreSQL URI, postgresql://[user@][host][:port]/dbname, or a service name,\n"
+                         "service=NAME; the password is best left to ~/.pgpass or the service file.\n"
                          "\n"
                          "Text is written in the terminal's encoding (the locale's; UTF-8 under the C\n"
                          "locale); FILE, CSV, CLUB, DEST and SRC are names of files as the system has them.\n"
                          "\n"
                          "Exit codes: 0 done, 1 the file could not be read or written or is not sound\n"
                          "(or the memory ran out), 2 the arguments were not understood, 3 the database is\n"
-                         "missing or refused the connection, 4 the database does not hold a club.\n";
+                         "missing or refused the connection, 4 the database does not hold a club, 5 someone\n"
+                         "else changed a record since it was read (nothing was saved).\n";
 
 bool Exists(const char* pszPath)
 {
@@ -267,18 +272,82 @@ std::unique_ptr<CTBKDB> CCli::Open(const char* pszPath, unsigned& nExtraBytes, u
     }
 }
 
+CCli::Club::Club() = default;
+CCli::Club::Club(Club&&) noexcept = default;
+CCli::Club::~Club() = default;
+
+CTBKDB* CCli::Club::DB() const
+{
+    return pFile != nullptr ? pFile.get() : pShared != nullptr ? pShared->Club() : nullptr;
+}
+
+std::string CCli::ShownTarget(const char* pszTarget)
+{
+    return CClubSQL::IsServer(pszTarget) ? CClubSQL::Shown(pszTarget) : std::string(Shown(pszTarget).c_str());
+}
+
+CCli::Club CCli::OpenClub(const char* pszTarget)
+{
+    Club oClub;
+    if (!CClubSQL::IsDatabase(pszTarget))
+    {
+        oClub.pFile = Open(pszTarget, oClub.nExtraBytes);
+        oClub.nExit = oClub.pFile == nullptr ? EXIT_FAILED : EXIT_OK;
+        return oClub;
+    }
+    try
+    {
+        oClub.pShared = std::make_unique<CSharedClub>(CClubSQL::Open(pszTarget, false));
+        oClub.pShared->Open();
+    }
+    catch (const CSQLException& e)
+    {
+        oClub.pShared.reset();
+        oClub.nExit = SQLFailure(e);
+    }
+    return oClub;
+}
+
+int CCli::SaveClub(Club& rClub, const char* pszTarget)
+{
+    if (rClub.pFile != nullptr)
+        return Save(*rClub.pFile, pszTarget, "");
+    if (!rClub.pShared->Shared())
+    {
+        Print(m_pErr,
+              "pitchlore-cli: %s holds a club exported by an older version, which is read but never written; "
+              "export the club into it again to share it\n",
+              ShownTarget(pszTarget).c_str());
+        return EXIT_SCHEMA;
+    }
+    try
+    {
+        rClub.pShared->Save();
+    }
+    catch (const CClubConflictException& e)
+    {
+        PutLines(m_pErr, "pitchlore-cli: ", e.Conflicts().Texts());
+        Print(m_pErr, "pitchlore-cli: nothing was saved; run the command again\n");
+        return EXIT_CONFLICT;
+    }
+    catch (const CSQLException& e)
+    {
+        return SQLFailure(e);
+    }
+    return EXIT_OK;
+}
+
 int CCli::Dump(const char* pszPath)
 {
-    StartWork("open", pszPath);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    StartWork("dump", pszPath);
+    StartWork("open", ShownTarget(pszPath));
+    const Club oClub = OpenClub(pszPath);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    StartWork("dump", ShownTarget(pszPath));
     CBuffer oBuffer;
     CMemStream oStream(oBuffer);
     oStream.Create();
-    pDB->Dump(oStream);
+    oClub.DB()->Dump(oStream);
     oStream.Close();
     Write(m_pOut, std::string_view(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size()));
     return std::fflush(m_pOut) == 0 ? EXIT_OK : EXIT_FAILED;
@@ -286,18 +355,17 @@ int CCli::Dump(const char* pszPath)
 
 int CCli::Check(const char* pszPath)
 {
-    StartWork("open", pszPath);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(pszPath, nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    StartWork("check", pszPath);
-    CClubCheck oCheck(*pDB);
+    StartWork("open", ShownTarget(pszPath));
+    const Club oClub = OpenClub(pszPath);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    StartWork("check", ShownTarget(pszPath));
+    CClubCheck oCheck(*oClub.DB());
     const CStrArray vFaults = oCheck.Faults();
     PutLines(m_pOut, "", vFaults);
-    if (nExtraBytes != 0)
-        Print(m_pOut, "%u bytes follow the last table\n", nExtraBytes);
-    if (vFaults.Size() != 0 || nExtraBytes != 0)
+    if (oClub.nExtraBytes != 0)
+        Print(m_pOut, "%u bytes follow the last table\n", oClub.nExtraBytes);
+    if (vFaults.Size() != 0 || oClub.nExtraBytes != 0)
         return EXIT_FAILED;
     Print(m_pOut, "ok: %s\n", oCheck.Summary().c_str());
     return EXIT_OK;
@@ -405,21 +473,31 @@ int CCli::ImportCsv(int argc, const char* const* argv)
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
     if (vArgs.size() != 3)
         return Usage("import-csv needs KIND, a CSV file and a club file");
-    StartWork("open", vArgs[2]);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    CCsvImport oImport(*pDB, eKind);
+    StartWork("open", ShownTarget(vArgs[2]));
+    Club oClub = OpenClub(vArgs[2]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    CCsvImport oImport(*oClub.DB(), eKind);
     if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
             return oImport.Prepare(svBytes);
         });
         nExit != APPLY)
         return nExit;
     const int nAdded = oImport.Apply();
-    // Nothing may fail once the file is written.
-    return Save(*pDB, vArgs[2],
-                Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), Shown(vArgs[2]).c_str()));
+    // Nothing may fail once the club is saved.
+    return SaveApplied(oClub, vArgs[2],
+                       Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind),
+                            ShownTarget(vArgs[2]).c_str()));
+}
+
+int CCli::SaveApplied(Club& rClub, const char* pszTarget, const std::string& strDone)
+{
+    StartWork("save", ShownTarget(pszTarget));
+    const int nExit = SaveClub(rClub, pszTarget);
+    if (nExit != EXIT_OK)
+        return nExit;
+    Put(m_pOut, strDone);
+    return EXIT_OK;
 }
 
 // The account by its name as the list shows it; the case of its letters
@@ -450,16 +528,16 @@ int CCli::ImportStatement(int argc, const char* const* argv)
         return Usage("unexpected argument");
     if (vArgs.size() != 3)
         return Usage("import-statement needs an ACCOUNT's name, a CSV file and a club file");
-    StartWork("open", vArgs[2]);
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(vArgs[2], nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
+    StartWork("open", ShownTarget(vArgs[2]));
+    Club oClub = OpenClub(vArgs[2]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    CTBKDB& rDB = *oClub.DB();
     const CString strName = m_oTerminal.In(vArgs[0]).c_str();
-    CRow* pAccount = FindAccount(*pDB, strName);
+    CRow* pAccount = FindAccount(rDB, strName);
     if (pAccount == nullptr)
     {
-        Print(m_pErr, "pitchlore-cli: %s has no account named \"%s\"\n", Shown(vArgs[2]).c_str(),
+        Print(m_pErr, "pitchlore-cli: %s has no account named \"%s\"\n", ShownTarget(vArgs[2]).c_str(),
               strName.c_str());
         return EXIT_FAILED;
     }
@@ -470,17 +548,17 @@ int CCli::ImportStatement(int argc, const char* const* argv)
               strAccount.c_str());
         return EXIT_FAILED;
     }
-    const std::vector<CRow*> vRows = CLedger::Rows(pDB->m_oAcctTrans, (*pAccount)[CAccounts::ID].GetInt());
+    const std::vector<CRow*> vRows = CLedger::Rows(rDB.m_oAcctTrans, (*pAccount)[CAccounts::ID].GetInt());
     CStatementImport oImport;
     if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
             return oImport.Prepare(svBytes, CLedger::Lines(vRows));
         });
         nExit != APPLY)
         return nExit;
-    const int nAdded = CClubEditor(*pDB).ImportStatement(*pAccount, vRows, oImport);
-    return Save(*pDB, vArgs[2],
-                Text("Added %d %s to %s in %s.\n", nAdded, nAdded == 1 ? "line" : "lines", strAccount.c_str(),
-                     Shown(vArgs[2]).c_str()));
+    const int nAdded = CClubEditor(rDB).ImportStatement(*pAccount, vRows, oImport);
+    return SaveApplied(oClub, vArgs[2],
+                       Text("Added %d %s to %s in %s.\n", nAdded, nAdded == 1 ? "line" : "lines", strAccount.c_str(),
+                            ShownTarget(vArgs[2]).c_str()));
 }
 
 int CCli::ExportList(int argc, const char* const* argv)
@@ -501,11 +579,10 @@ int CCli::ExportList(int argc, const char* const* argv)
     const CSheetFile::Format eFormat = CSheetFile::FormatOf(vArgs[2]);
     if (eFormat == CSheetFile::Format::NONE)
         return Usage("export-list writes a .csv or an .xlsx file");
-    unsigned nExtraBytes = 0;
-    std::unique_ptr<CTBKDB> pDB = Open(vArgs[1], nExtraBytes);
-    if (pDB == nullptr)
-        return EXIT_FAILED;
-    const CSheet oSheet = CListSheet::Make(*pDB, eKind);
+    const Club oClub = OpenClub(vArgs[1]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    const CSheet oSheet = CListSheet::Make(*oClub.DB(), eKind);
     // Nothing may fail once the file is written.
     const std::string strDone = Text("%s: %d rows written to %s\n", CListSheet::Title(eKind),
                                      static_cast<int>(oSheet.Rows().size()), Shown(vArgs[2]).c_str());

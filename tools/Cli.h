@@ -1,10 +1,11 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
 // scripts: dump, check, demo, upgrade, import-csv, import-statement,
-// export-list, and export to and import from an SQL database. It needs no
-// display. What it writes is in the terminal's encoding, and a text argument
-// is read in it; a path argument is the file system's own bytes and is used
-// as it is. Owns nothing beyond the club it reads or builds for one command,
-// and the terminal's converters.
+// export-list, and export to and import from an SQL database; dump, check,
+// import-csv, import-statement and export-list also work on a club kept in
+// a database. It needs no display. What it writes is in the terminal's
+// encoding, and a text argument is read in it; a path argument is the file
+// system's own bytes and is used as it is. Owns nothing beyond the club it
+// reads or builds for one command, and the terminal's converters.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CRow;
+class CSharedClub;
 class CSQLException;
 class CString;
 class CTBKDB;
@@ -33,7 +35,8 @@ public:
         EXIT_FAILED = 1,        // the file could not be read or written, or is not sound
         EXIT_USAGE = 2,         // the arguments were not understood
         EXIT_NO_DATABASE = 3,   // the database is missing or the server refused the connection
-        EXIT_SCHEMA = 4         // the database does not hold a club's tables
+        EXIT_SCHEMA = 4,        // the database does not hold a club's tables
+        EXIT_CONFLICT = 5       // someone else changed a record since it was read; nothing was saved
     };
 
     // Output goes to pOut, messages to pErr, both in oTerminal's encoding.
@@ -88,6 +91,30 @@ private:
     // reporting why not. nExtraBytes: what follows the last table; the
     // file's version goes to pnVersion when that is given.
     std::unique_ptr<CTBKDB> Open(const char* pszPath, unsigned& nExtraBytes, uint16_t* pnVersion = nullptr);
+
+    // A club opened from a club file or from a database (an SQLite file, a
+    // server): the target names which.
+    struct Club
+    {
+        std::unique_ptr<CTBKDB> pFile;          // a club file's club, or null
+        std::unique_ptr<CSharedClub> pShared;   // a database's club with its connection, or null
+        unsigned nExtraBytes = 0;               // what follows a club file's last table
+        int nExit = 0;                          // when neither opened: the exit code of the failure reported
+
+        Club();
+        Club(Club&&) noexcept;
+        ~Club();
+        CTBKDB* DB() const;
+    };
+    Club OpenClub(const char* pszTarget);
+    // Saves a club opened by OpenClub where it came from (a database: its
+    // changes alone, never over another's); the exit code.
+    int SaveClub(Club& rClub, const char* pszTarget);
+    // An import applied: the club saved (SaveClub), then strDone (made ahead,
+    // as the terminal's bytes); the exit code.
+    int SaveApplied(Club& rClub, const char* pszTarget, const std::string& strDone);
+    // A club file's path or a database's target as a message names it.
+    static std::string ShownTarget(const char* pszTarget);
     // Writes the program's text, printf-style, in the terminal's encoding; a
     // path goes in through Shown.
     void Print(FILE* pTo, const char* pszFormat, ...) const __attribute__((format(printf, 3, 4)));

@@ -334,13 +334,13 @@ void CDemoClub::AddExpenseLine(CTmpExps& rExps, int iTypeID, int nPaid)
     rExps.InsertRow(std::move(pLine), true);
 }
 
-void CDemoClub::AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
+void CDemoClub::AddItem(const char* pszName, const CDate& rDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
                         int nDebitType, int nDebit, CTmpExps& rExps)
 {
     auto pItem = m_oDB.m_oBalanceSheet.CreateRow();
     CRow& oItem = *pItem;
     oItem[CBalSheet::NAME] = pszName;
-    oItem[CBalSheet::DATE] = tDate;
+    oItem[CBalSheet::DATE] = CClubDates::Midnight(rDate);   // an item is dated by the day
     oItem[CBalSheet::TYPE_ID] = iTypeID;
     CBalSheet::ApplyIncome(oItem, nCreditType, nCredit, rSubs);
     CBalSheet::ApplyExpenses(oItem, nDebitType, nDebit, rExps);
@@ -355,7 +355,7 @@ void CDemoClub::AddSubscriptions()
     const int anPaid[] = {SEASON_SUBS, SEASON_SUBS, SEASON_SUBS / 2, 0, SEASON_SUBS};
     for (size_t k = 0; k < m_vMembers.size(); ++k)
         AddSubsLine(oSubs, m_vMembers[k], SEASON_SUBS, anPaid[k % std::size(anPaid)]);
-    AddItem("Season Subscriptions 2024/25", At(CDate(4, 8, 2024), 19, 30), CBalanceSheetItemTypes::OTHER,
+    AddItem("Season Subscriptions 2024/25", CDate(4, 8, 2024), CBalanceSheetItemTypes::OTHER,
             CBalSheet::FROM_LINES, 0, oSubs, CBalSheet::NO_AMOUNT, 0, oExps);
 }
 
@@ -380,7 +380,7 @@ void CDemoClub::AddMatchItems()
 
         CString strName;
         strName.Format("Match v %s", s_aOpponents[n % nOpponents].pszName);
-        AddItem(strName, At(FixtureDate(n), 10, 30), CBalanceSheetItemTypes::MATCH, CBalSheet::FROM_LINES, 0, oSubs,
+        AddItem(strName, FixtureDate(n), CBalanceSheetItemTypes::MATCH, CBalSheet::FROM_LINES, 0, oSubs,
                 CBalSheet::FROM_LINES, 0, oExps);
     }
 }
@@ -389,11 +389,11 @@ void CDemoClub::AddOtherItems()
 {
     CTmpSubs oNoSubs(m_oDB, m_oDB.m_oMembers, true);
     CTmpExps oNoExps(m_oDB, m_oDB.m_oExpenseTypes);
-    AddItem("Sponsorship - The Red Lion", At(CDate(15, 8, 2024), 12, 0), CBalanceSheetItemTypes::OTHER,
+    AddItem("Sponsorship - The Red Lion", CDate(15, 8, 2024), CBalanceSheetItemTypes::OTHER,
             CBalSheet::FIXED_AMOUNT, 25000, oNoSubs, CBalSheet::NO_AMOUNT, 0, oNoExps);
-    AddItem("League Registration", At(CDate(20, 8, 2024), 19, 0), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT,
+    AddItem("League Registration", CDate(20, 8, 2024), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT,
             0, oNoSubs, CBalSheet::FIXED_AMOUNT, 8500, oNoExps);
-    AddItem("New Home Kit", At(CDate(28, 8, 2024), 18, 0), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT, 0,
+    AddItem("New Home Kit", CDate(28, 8, 2024), CBalanceSheetItemTypes::OTHER, CBalSheet::NO_AMOUNT, 0,
             oNoSubs, CBalSheet::FIXED_AMOUNT, 32000, oNoExps);
 
     const CDate aTraining[] = {CDate(10, 9, 2024), CDate(8, 10, 2024), CDate(12, 11, 2024), CDate(14, 1, 2025)};
@@ -406,7 +406,7 @@ void CDemoClub::AddOtherItems()
             AddSubsLine(oSubs, m_vMembers[(nEvening * 5 + k) % m_vMembers.size()], TRAINING_FEE,
                         (k % 5 == 4) ? 0 : TRAINING_FEE);
         ++nEvening;
-        AddItem("Training - Tuesday evening", At(oDate, 19, 0), CBalanceSheetItemTypes::TRAINING, CBalSheet::FROM_LINES,
+        AddItem("Training - Tuesday evening", oDate, CBalanceSheetItemTypes::TRAINING, CBalSheet::FROM_LINES,
                 0, oSubs, CBalSheet::FIXED_AMOUNT, 4000, oExps);
     }
 }

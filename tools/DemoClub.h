@@ -40,7 +40,7 @@ private:
     static CDate FixtureDate(int nFixture);
     // Local wall-clock time of a date at a time of day.
     static time_t At(const CDate& rDate, int iHours, int iMins);
-    void AddItem(const char* pszName, time_t tDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
+    void AddItem(const char* pszName, const CDate& rDate, int iTypeID, int nCreditType, int nCredit, CTmpSubs& rSubs,
                  int nDebitType, int nDebit, CTmpExps& rExps);
     void AddSubsLine(CTmpSubs& rSubs, int iMemberID, int nFee, int nPaid);
     void AddExpenseLine(CTmpExps& rExps, int iTypeID, int nPaid);

@@ -15,7 +15,7 @@ enum
 
 const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},       {"AccountID", QRCT_INT, 0, 0, FK_ACCOUNTS},
-    {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},     {"Description", QRCT_FXDSTR, 100, 0, CColumnDef::NO_FK},
+    {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK}, {"Description", QRCT_FXDSTR, 100, 0, CColumnDef::NO_FK},
     {"Reference", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK}, {"Amount", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Cleared", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},      {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
 };

@@ -23,7 +23,7 @@ enum
 
 const CColumnDef s_aColumns[] = {
     {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},    {"Name", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
-    {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},  {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
+    {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK},  {"TypeID", QRCT_INT, 0, 0, FK_TYPES},
     {"CreditType", QRCT_INT, 0, 0, CColumnDef::NO_FK}, {"CreditTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"DebitType", QRCT_INT, 0, 0, CColumnDef::NO_FK},  {"DebitTotal", QRCT_INT, 0, 0, CColumnDef::NO_FK},
     {"Balance", QRCT_INT, 0, 0, CColumnDef::NO_FK},    {"Notes", QRCT_VARSTR, 512, 0, CColumnDef::NO_FK},
@@ -51,7 +51,7 @@ CBalSheet::~CBalSheet() = default;
 std::unique_ptr<CRow> CBalSheet::CreateRow()
 {
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
-    (*pRow)[DATE] = CClubDates::Now();
+    (*pRow)[DATE] = CClubDates::Today();
     (*pRow)[TYPE_ID] = static_cast<int>(CBalanceSheetItemTypes::OTHER);
     return pRow;
 }

@@ -41,7 +41,8 @@ public:
     CBalSheet(CQRDB& rDB, CBalanceSheetItemTypes& rTypes);
     ~CBalSheet() override;
 
-    // A new item is dated now and is of the first type.
+    // A new item is dated today (a date-only column: local midnight) and is
+    // of the first type.
     std::unique_ptr<CRow> CreateRow() override;
 
     // The TOTAL row, or nullptr when the table has none.

@@ -55,9 +55,10 @@ public:
     // How a table image of the version holds its texts (the same for a list
     // file of that version).
     static ImageForm::Text TextOf(uint32_t nVersion);
+    // The form of a table's image in a file of the version; its columns are
+    // also those an SQL export of a club of that version holds.
+    static ImageForm FormOf(const CTBKDB& rDB, const CTable& rTable, uint16_t nVersion);
 
 private:
     static uint16_t ReadHeader(CStream& rStream);
-    // The form of a table's image in a file of the version.
-    static ImageForm FormOf(const CTBKDB& rDB, const CTable& rTable, uint16_t nVersion);
 };

@@ -10,7 +10,7 @@
 namespace
 {
 const CColumnDef s_aColumns[] = {
-    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Date", QRCT_DATETIME, 0, 0, CColumnDef::NO_FK},
+    {"ID", QRCT_IDENTITY, 0, 0, CColumnDef::NO_FK},        {"Date", QRCT_DATETIME, 0, CColumn::DATE_ONLY, CColumnDef::NO_FK},
     {"Type", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},       {"HomeTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"AwayTeam", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},   {"Referee", QRCT_FXDSTR, 50, 0, CColumnDef::NO_FK},
     {"Result", QRCT_FXDSTR, 30, 0, CColumnDef::NO_FK},     {"PitchCfmd", QRCT_BOOL, 0, 0, CColumnDef::NO_FK},

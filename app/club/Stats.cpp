@@ -33,7 +33,7 @@ CStats::~CStats() = default;
 std::unique_ptr<CRow> CStats::CreateRow()
 {
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
-    (*pRow)[DATE] = CClubDates::Now();
+    (*pRow)[DATE] = CClubDates::Today();
     return pRow;
 }
 

@@ -23,7 +23,7 @@ public:
     CStats(CQRDB& rDB, const char* pszName, CStatTypes& rTypes);
     ~CStats() override;
 
-    // A new value is dated now.
+    // A new value is dated today (the column holds days: local midnight).
     std::unique_ptr<CRow> CreateRow() override;
 
     // Deletes the values whose owner is no longer a row of rOwners (after a

@@ -1,5 +1,8 @@
 #include "app/club/TBKDB.h"
 
+#include "quire/Field.h"
+#include "quire/Row.h"
+
 #include <iterator>
 
 CTBKDB::CTBKDB()
@@ -27,3 +30,39 @@ CTBKDB::CTBKDB()
 // The tables go in reverse order of declaration; the registry, destroyed
 // after them, only drops its pointers.
 CTBKDB::~CTBKDB() = default;
+
+std::pair<CStats*, CTable*> CTBKDB::StatsPairs(int n)
+{
+    switch (n)
+    {
+    case 0:
+        return {&m_oMemStats, &m_oMembers};
+    case 1:
+        return {&m_oFixStats, &m_oFixtures};
+    case 2:
+        return {&m_oOppStats, &m_oOpponents};
+    default:
+        return {&m_oRefStats, &m_oReferees};
+    }
+}
+
+CTable* CTBKDB::StatsOwners(const CTable& rStats)
+{
+    for (int n = 0; n < NUM_STATS; ++n)
+        if (StatsPairs(n).first == &rStats)
+            return StatsPairs(n).second;
+    return nullptr;
+}
+
+void CTBKDB::OnRenumbered(CTable& rTable, int iOld, int iNew)
+{
+    for (int n = 0; n < NUM_STATS; ++n)
+    {
+        const auto [pStats, pOwners] = StatsPairs(n);
+        if (pOwners != &rTable)
+            continue;
+        for (int i = 0; i < pStats->RowCount(); ++i)
+            if (pStats->Row(i)[CStats::OWNER_ID].GetInt() == iOld)
+                pStats->Row(i)[CStats::OWNER_ID] = iNew;
+    }
+}

@@ -29,6 +29,8 @@
 #include "app/club/TeamSels.h"
 #include "quire/QRDB.h"
 
+#include <utility>
+
 class CTBKDB : public CQRDB
 {
 public:
@@ -36,6 +38,10 @@ public:
 
     CTBKDB();
     ~CTBKDB() override;
+
+    // The table whose rows own the values of a statistics table (the members
+    // own MemStats' values, by OwnerID), or nullptr for any other table.
+    CTable* StatsOwners(const CTable& rStats);
 
     // The tables, in registration order; views and dialogs reach them here.
     CClubDetails m_oClubDetails;                       // the one row of club details
@@ -59,4 +65,14 @@ public:
     COppStats m_oOppStats;                             // opponent statistics
     CRefStatTypes m_oRefStatTypes;                     // referee statistic types
     CRefStats m_oRefStats;                             // referee statistics
+
+protected:
+    // A member, fixture, opponent or referee given another identity keeps
+    // its statistics, which name it by OwnerID, not by a foreign key.
+    void OnRenumbered(CTable& rTable, int iOld, int iNew) override;
+
+private:
+    // Each statistics table with the table of its owners.
+    std::pair<CStats*, CTable*> StatsPairs(int n);
+    static constexpr int NUM_STATS = 4;
 };

@@ -32,6 +32,6 @@ CTmpStats::~CTmpStats() = default;
 std::unique_ptr<CRow> CTmpStats::CreateRow()
 {
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
-    (*pRow)[DATE] = CClubDates::Now();
+    (*pRow)[DATE] = CClubDates::Today();
     return pRow;
 }

@@ -22,6 +22,6 @@ public:
     CTmpStats(CQRDB& rDB, CStatTypes& rTypes);
     ~CTmpStats() override;
 
-    // A new value is dated now.
+    // A new value is dated today (the column holds days: local midnight).
     std::unique_ptr<CRow> CreateRow() override;
 };

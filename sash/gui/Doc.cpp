@@ -37,6 +37,11 @@ bool CDoc::Modified() const
     return false;
 }
 
+CString CDoc::DisplayName() const
+{
+    return m_strPath.DisplayText();
+}
+
 bool CDoc::IsUntitled() const
 {
     return m_strPath == UNTITLED;

@@ -25,6 +25,9 @@ public:
 
     virtual bool Modified() const;
     virtual bool IsUntitled() const;
+    // What the window's title names the document by: its path, unless the
+    // document lives elsewhere (a database) and says so.
+    virtual CString DisplayName() const;
     // The document's own format. REQUIRES: overridden by every document that is loaded or saved
     virtual void Read(CStream& rStream);
     virtual void Write(CStream& rStream);

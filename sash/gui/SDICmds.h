@@ -50,13 +50,13 @@ protected:
     static CSDIApp& App();
     // The main window as a single-document frame, or null when it is none.
     static CSDIFrame* Frame();
+    // UpdateUI, then the title.
+    void Refresh();
 
 private:
     // Makes the view of the document and hands both to the application;
     // returns the document, now the application's.
     CSDIDoc& Show(std::unique_ptr<CSDIDoc> pDoc);
-    // UpdateUI, then the title.
-    void Refresh();
     bool AskPath(int nMode, CPath& rPath) const;
     CPath StartPath(int nMode) const;
 

@@ -43,6 +43,6 @@ void CSDIFrame::UpdateTitle()
     CString strTitle = CApp::This().Title();
     const auto* pApp = dynamic_cast<const CSDIApp*>(&CApp::This());
     if (pApp != nullptr && pApp->Doc() != nullptr)
-        strTitle += CString(" - [") + pApp->Doc()->Path().DisplayText() + "]";
+        strTitle += CString(" - [") + pApp->Doc()->DisplayName() + "]";
     Title(strTitle);
 }

@@ -90,7 +90,7 @@ TEST_P(FileNamesTest, OpenSaveSaveAsAndRecentFilesThroughKeysAndMenus)
         pSaved = ReadClub(strCopy);
         EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
         ExpectSound(*pSaved);
-        EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(7)), "&2 " + Shown("Club.tbk"));
+        EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(FIRST_RECENT + 1)), "&2 " + Shown("Club.tbk"));
         EXPECT_TRUE(CUiScript::Messages().empty());
         oRun.Stop();
     }

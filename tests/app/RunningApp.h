@@ -29,6 +29,10 @@
 #include <sstream>
 #include <string>
 
+// The first recent file's place in the File menu: New, Open, Save, Save As,
+// Close, a separator, Open Database, Save To Database, Refresh, a separator.
+constexpr int FIRST_RECENT = 10;
+
 class CRunningApp
 {
 public:

@@ -221,7 +221,7 @@ TEST_F(ShellTest, LongRecentFilePathIsReadBackWhole)
 
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());
-    EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(6)), "&1 " + strClub);
+    EXPECT_EQ(std::string(oRun.Menu().Popup(MENU_POS_FILE).ItemText(FIRST_RECENT)), "&1 " + strClub);
     oRun.Run(ID_FILE_MRU_FIRST);
     ASSERT_NE(oRun.Doc(), nullptr);
     EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
@@ -614,7 +614,7 @@ TEST_F(ShellTest, ClosingAndReopeningStartsAgainWithTheMembersView)
         EXPECT_FALSE(oRun.Menu().IsItemChecked(ID_VIEW_FIRST + n)) << n;
 
     // The recent-file command opens it again.
-    EXPECT_STREQ(oRun.Menu().Popup(MENU_POS_FILE).ItemText(6), ("&1 " + strClub).c_str());
+    EXPECT_STREQ(oRun.Menu().Popup(MENU_POS_FILE).ItemText(FIRST_RECENT), ("&1 " + strClub).c_str());
     oRun.Run(ID_FILE_MRU_FIRST);
     ASSERT_NE(oRun.Doc(), nullptr);
     EXPECT_EQ(oRun.Split().CurrentView(), MEMBERS_VIEW);
@@ -631,16 +631,21 @@ TEST_F(ShellTest, RecentFileItemsShowTheirDigitAndPath)
     CPopupMenu oFile = oRun.Menu().Popup(MENU_POS_FILE);
     for (int n = 0; n < 4; ++n)
     {
-        EXPECT_EQ(std::string(oFile.ItemText(6 + n)), "&" + std::to_string(n + 1) + " ");
+        EXPECT_EQ(std::string(oFile.ItemText(FIRST_RECENT + n)), "&" + std::to_string(n + 1) + " ");
         EXPECT_FALSE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST + n));
     }
     ASSERT_TRUE(oRun.Cmds().OpenFile(strClub.c_str()));
-    EXPECT_EQ(std::string(oFile.ItemText(6)), "&1 " + strClub);
+    EXPECT_EQ(std::string(oFile.ItemText(FIRST_RECENT)), "&1 " + strClub);
     EXPECT_TRUE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST));
     EXPECT_FALSE(oFile.IsItemEnabled(ID_FILE_MRU_FIRST + 1));
     // An empty slot does nothing.
     oRun.Run(ID_FILE_MRU_FIRST + 1);
     EXPECT_STREQ(oRun.Doc()->Path(), strClub.c_str());
+    // A "&" in a path is shown as it is, not taken for the item's mnemonic.
+    const std::string strSons = m_oDir.File("Smith & Sons.tbk");
+    WriteDemoClub(strSons);
+    ASSERT_TRUE(oRun.Cmds().OpenFile(strSons.c_str()));
+    EXPECT_EQ(std::string(oFile.ItemText(FIRST_RECENT)), "&1 " + m_oDir.File("Smith && Sons.tbk"));
 }
 
 TEST_F(ShellTest, SaveOfANewClubGoesThroughSaveAs)

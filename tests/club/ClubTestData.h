@@ -60,6 +60,34 @@ public:
         return *CClubEditor(m_oDB).AddItem(std::move(pItem), oSubs, oExps, oChanged);
     }
 
+    // A member's payment towards an item, as the item dialog makes it: the
+    // item's lines copied, the member's Paid changed, the lines saved and the
+    // item's income, the TOTAL row and the balances worked out again.
+    // REQUIRES: the item's income is from its lines; the member has a line
+    void PayTowards(CRow& rItem, const CRow& rMember, int nPaid)
+    {
+        const int iItemID = rItem[CBalSheet::ID].GetInt();
+        CTmpSubs oSubs(m_oDB, m_oDB.m_oMembers, true);
+        CTmpExps oExps(m_oDB, m_oDB.m_oExpenseTypes);
+        for (int n = 0; n < m_oDB.m_oSubs.RowCount(); ++n)
+        {
+            const CRow& rSub = m_oDB.m_oSubs.Row(n);
+            if (rSub[CSubs::ITEM_ID].GetInt() != iItemID)
+                continue;
+            auto pLine = oSubs.CreateRow();
+            (*pLine)[CTmpSubs::ITEM_ID] = iItemID;
+            (*pLine)[CTmpSubs::MEMBER_ID] = rSub[CSubs::MEMBER_ID].GetInt();
+            (*pLine)[CTmpSubs::FEE] = rSub[CSubs::FEE].GetInt();
+            (*pLine)[CTmpSubs::PAID] = rSub[CSubs::PAID].GetInt();
+            CRow& rLine = *oSubs.InsertRow(std::move(pLine), false);
+            if (rSub[CSubs::MEMBER_ID].GetInt() == rMember[CMembers::ID].GetInt())
+                rLine[CTmpSubs::PAID] = nPaid;
+        }
+        CBalSheet::ApplyIncome(rItem, CBalSheet::FROM_LINES, 0, oSubs);
+        CResultSet oChanged(m_oDB.m_oMembers);
+        CClubEditor(m_oDB).SaveItem(rItem, oSubs, oExps, oChanged);
+    }
+
     CRow& AddAccount(const char* pszName, int nBalance)
     {
         auto pRow = m_oDB.m_oAccounts.CreateRow();

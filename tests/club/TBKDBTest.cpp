@@ -177,8 +177,14 @@ TEST(TBKDBTest, NewRowsHoldTheirStartingValues)
     const auto pItem = oDB.m_oBalanceSheet.CreateRow();
     const auto pStat = oDB.m_oMemStats.CreateRow();
     EXPECT_EQ((*pItem)[CBalSheet::TYPE_ID].GetInt(), CBalanceSheetItemTypes::OTHER);
+    // Items and statistics are dated by the day, as their sheets pick them,
+    // so that an SQL database holds them as dates.
     for (const CField* pDate : {&(*pItem)[CBalSheet::DATE], &(*pStat)[CStats::DATE]})
-        EXPECT_EQ(pDate->GetTimeT(), LONDON_1_JULY_0030);   // the moment itself
+        EXPECT_EQ(pDate->GetTimeT(), LONDON_1_JULY);
+    for (const CTable* pTable : {static_cast<const CTable*>(&oDB.m_oFixtures), static_cast<const CTable*>(&oDB.m_oBalanceSheet),
+                                 static_cast<const CTable*>(&oDB.m_oMemStats)})
+        EXPECT_TRUE(pTable->Column(pTable->FindColumn("Date")).DateOnly()) << pTable->Name();
+    EXPECT_FALSE(oDB.m_oTeamSels.Column(CTeamSels::DATE).DateOnly());   // a sheet may come to hold the kick-off
 }
 
 TEST(TBKDBTest, TeamSheetPlacesStartEmptyAndCanBeEmptiedAgain)

@@ -11,6 +11,7 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/MemStream.h"
+#include "support/BytesWritten.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,30 +64,11 @@ inline std::string WithInt32(std::string strImage, size_t nAt, int32_t nValue)
     return strImage.replace(nAt, 4, Int32(nValue));
 }
 
-// The bytes fWrite(stream) writes to a memory stream.
-template <class F>
-std::string BytesWritten(F fWrite)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    fWrite(static_cast<CStream&>(oStream));
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // The image of a table or a database.
 template <class T>
 std::string ImageOf(T& rSource)
 {
     return BytesWritten([&rSource](CStream& rStream) { rSource.Write(rStream); });
-}
-
-// The debug listing of a table, a result set or a database.
-template <class T>
-std::string DumpOf(const T& rSource)
-{
-    return BytesWritten([&rSource](CStream& rStream) { rSource.Dump(rStream); });
 }
 
 // Reads the image into a table or a database through a memory stream.

@@ -1,6 +1,7 @@
 // Tables and an SQL source: the query texts, the statements written and
 // their parameters (through a scripted source), the match of result columns,
 // and every column kind through SQLite and PostgreSQL.
+#include "MemberTables.h"
 #include "TestTables.h"
 #include "quire/Column.h"
 #include "quire/Field.h"
@@ -13,10 +14,15 @@
 #include "quire/SQLParams.h"
 #include "quire/SQLSchema.h"
 #include "quire/SQLSource.h"
+#include "quire/SQLValue.h"
 #include "quire/Table.h"
+#include "sash/core/Date.h"
+#include "sash/core/DateTime.h"
+#include "sash/core/LocalCalendar.h"
 #include "support/Repeated.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
+#include "support/ZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +104,13 @@ public:
             rRow[m_oSource.m_vColumns[0].m_nColumn] = 10 * (m_nRecord + 1);   // keys 10, 20 ...
             rRow[m_oSource.m_vColumns[1].m_nColumn] = strName.c_str();
         }
+        bool GetInteger(int n, int64_t& nValue) override
+        {
+            if (n != static_cast<int>(m_oSource.m_vColumns.size()) - 1 || m_oSource.m_vVersions.empty())
+                return false;
+            nValue = m_oSource.m_vVersions[static_cast<size_t>(m_nRecord)];
+            return true;
+        }
         CScriptedSource& m_oSource;
         int m_nRecord = -1;
     };
@@ -123,6 +136,12 @@ public:
             oStatement.vParams.push_back(rParams.Param(n));
         oStatement.vBound.push_back(oScripted.m_strBound);
     }
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override
+    {
+        Execute(pszQuery, rParams);
+        return m_nChanged;
+    }
+    EDialect Dialect() const override { return EDialect::SQLITE; }
     void ExecDirect(const char* pszStatement) override { m_vDirect.push_back(pszStatement); }
     bool TableExists(const char*) override { return true; }
     CString TypeName(const CColumn&) const override { return "TEXT"; }
@@ -146,6 +165,8 @@ public:
     std::vector<std::string> m_vDirect;
     std::vector<CSQLColumn> m_vColumns;
     std::vector<std::string> m_vRecords;
+    std::vector<int64_t> m_vVersions;   // each record's row version, in the last result column
+    int64_t m_nChanged = 1;             // what a counted execution reports
     int m_nCursorsClosed = 0;
     int m_nRowsCopied = 0;
 };
@@ -235,7 +256,7 @@ TEST_F(CSQLTableTest, AMismatchedColumnIsAFailedCheckAndReadsNothing)
         {"a longer text",
          {{"ID", 0}, {"Name", 21}},
          "!((oTabColumn.ColType() == QRCT_FXDSTR) && (oTabColumn.Length() < oSQLColumn.m_nSize))"},
-        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched == rCursor.ColumnCount()"},
+        {"a column too many", {{"ID", 0}, {"Name", 20}, {"Extra", 0}}, "nMatched + nExtra == rCursor.ColumnCount()"},
         {"a column missing", {{"ID", 0}}, "nMatched < rCursor.ColumnCount()"},
     };
     for (const CCase& oCase : aCases)
@@ -261,6 +282,46 @@ TEST_F(CSQLTableTest, AFailureWhileReadingReleasesTheCursorAndKeepsWhatWasRead)
     EXPECT_EQ(m_oSource.m_nCursorsClosed, 1);
     ASSERT_EQ(m_oTeams.RowCount(), 1);
     EXPECT_STREQ(m_oTeams.Row(0)[CTeams::NAME].GetString(), "Rovers");
+}
+
+// The identity counter after a read, failed or complete: it never goes down,
+// and never stays below a key the table holds, so the next insertion issues
+// a key no row has. The scripted records carry keys 10, 20, 30 ...
+TEST_F(CSQLTableTest, TheIdentityCounterNeverGoesDownNorStaysBelowAKeyRead)
+{
+    struct CCase
+    {
+        const char* pszName;
+        int nIssuedBefore;                   // identities the table issued before the read
+        std::vector<std::string> vRecords;   // "!" fails the read there
+        bool bFails;
+        int nRowsAfter;
+        int nNextKey;   // what the next insertion issues
+    };
+    const CCase aCases[] = {
+        {"a read failing part-way", 0, {"Rovers", "Celtic", "!", "United"}, true, 2, 21},
+        {"a read failing on its first record", 5, {"!"}, true, 0, 6},
+        {"a complete read of lower keys", 50, {"Rovers", "Celtic"}, false, 2, 51},
+        {"a complete read of higher keys", 3, {"Rovers", "Celtic", "Albion"}, false, 3, 31},
+        {"a complete read of nothing", 7, {}, false, 0, 8},
+    };
+    for (const CCase& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        CQRDB oDB;
+        CTeams oTeams(oDB);
+        for (int n = 0; n < oCase.nIssuedBefore; ++n)
+            oTeams.Add("Before");
+        ASSERT_EQ(oTeams.IdentityValue(), oCase.nIssuedBefore);
+        m_oSource.Answer({{"ID", 0}, {"Name", 20}}, oCase.vRecords);
+        if (oCase.bFails)
+            EXPECT_THROW(oTeams.Read(m_oSource), CSQLException);
+        else
+            oTeams.Read(m_oSource);
+        ASSERT_EQ(oTeams.RowCount(), oCase.nRowsAfter);
+        EXPECT_EQ(oTeams.Add("After")[CTeams::ID].GetInt(), oCase.nNextKey);
+        EXPECT_EQ(oTeams.RowCount(), oCase.nRowsAfter + 1);
+    }
 }
 
 TEST_F(CSQLTableTest, WriteSendsInsertsUpdatesAndDeletesByKey)
@@ -347,7 +408,8 @@ protected:
         rRow[CKinds::NOTES] = bLimits ? "'; DROP x;\r\n£Ş😀" : "";
         rRow[CKinds::PAID] = bLimits;
         rRow[CKinds::KICKOFF] = static_cast<time_t>(bLimits ? INT32_MIN : 1700000000);
-        rRow[CKinds::PLAYED] = static_cast<time_t>(bLimits ? INT32_MAX : 0);
+        // A date column holds days: local midnight, the last one a time value holds at the limit.
+        rRow[CKinds::PLAYED] = static_cast<time_t>(CLocalCalendar::ToTimeValue(bLimits ? CDate(18, 1, 2038) : CDate(1, 1, 1970)));
         rRow[CKinds::START] = static_cast<time_t>(3600 * nSeed);
         rRow[CKinds::STAMP] =
             bLimits ? CTimeStamp{1, 1, 1, 0, 0, 0, 0} : CTimeStamp{2024, 2, 29, 23, 59, 59, 123456000};
@@ -410,6 +472,118 @@ TEST_P(CSQLKindsTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(oBack.IdentityValue(), 2);
 }
 
+// Dates and times through each database under zones on both sides of UTC,
+// across their clock changes: a date-only column keeps the day (a time of
+// day it held is not kept: it comes back as local midnight), every other
+// date and time column the instant; what SQLite holds is what a person
+// querying it reads, the day or the local time with its offset; the server
+// declares a date and a timestamp with time zone.
+TEST_P(CSQLKindsTest, DatesAndTimesComeBackExactlyInEveryZone)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    struct CMoment
+    {
+        int iDay, iMonth, iYear, iHour, iMinute;
+        const char* pszLondon;   // the SQLite text of the instant in each zone
+        const char* pszNewYork;
+    };
+    const CMoment aMoments[] = {
+        {1, 9, 2024, 0, 0, "2024-09-01 00:00:00+01:00", "2024-08-31 19:00:00-04:00"},
+        {1, 9, 2024, 10, 30, "2024-09-01 10:30:00+01:00", "2024-09-01 05:30:00-04:00"},
+        {31, 3, 2024, 2, 30, "2024-03-31 02:30:00+01:00", "2024-03-30 21:30:00-04:00"},
+        {27, 10, 2024, 3, 30, "2024-10-27 03:30:00+00:00", "2024-10-26 23:30:00-04:00"},
+        {10, 3, 2024, 6, 30, "2024-03-10 06:30:00+00:00", "2024-03-10 01:30:00-05:00"},
+        {10, 3, 2024, 7, 30, "2024-03-10 07:30:00+00:00", "2024-03-10 03:30:00-04:00"},
+        {25, 12, 1969, 15, 0, "1969-12-25 15:00:00+01:00", "1969-12-25 09:00:00-05:00"},
+    };
+    for (const char* pszZone : {"Europe/London", "America/New_York"})
+    {
+        SCOPED_TRACE(pszZone);
+        CZoneScope oZone(pszZone);
+        const bool bLondon = std::string(pszZone) == "Europe/London";
+        CQRDB oDB;
+        CTable oDates(oDB, "Dates");
+        oDates.AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        oDates.AddColumn("At", QRCT_DATETIME, 0, 0);
+        oDates.AddColumn("Day", QRCT_DATETIME, 0, CColumn::DATE_ONLY);
+        oDates.AddColumn("Played", QRCT_DATE, 0, 0);
+        for (const CMoment& rMoment : aMoments)
+        {
+            // The instant is written in London's wall-clock time, whatever the zone.
+            int32_t tAt = 0;
+            {
+                CZoneScope oLondon("Europe/London");
+                tAt = CLocalCalendar::ToTimeValue(
+                    CDateTime(CDate(rMoment.iDay, rMoment.iMonth, rMoment.iYear), CTime(rMoment.iHour, rMoment.iMinute, 0)));
+            }
+            auto pRow = oDates.CreateRow();
+            (*pRow)[1] = static_cast<time_t>(tAt);
+            (*pRow)[2] = static_cast<time_t>(tAt);   // a time of day in a date-only column
+            (*pRow)[3] = static_cast<time_t>(CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(tAt)));
+            oDates.InsertRow(std::move(pRow), true);
+        }
+        std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+        pSource->ExecDirect("DROP TABLE IF EXISTS \"Dates\"");
+        pSource->ExecDirect(CSQLSchema::CreateStatement(oDates, *pSource));
+        oDates.Write(*pSource, 1);
+
+        CQRDB oOtherDB;
+        CTable oBack(oOtherDB, "Dates");
+        for (int k = 0; k < oDates.ColumnCount(); ++k)
+            oBack.AddColumn(oDates.Column(k).Name(), oDates.Column(k).ColType(), 0, oDates.Column(k).Flags() & CColumn::DATE_ONLY);
+        oBack.SetSQLParts(nullptr, nullptr, nullptr, "\"ID\"");
+        oBack.Read(*pSource);
+        ASSERT_EQ(oBack.RowCount(), oDates.RowCount());
+        for (int i = 0; i < oBack.RowCount(); ++i)
+        {
+            SCOPED_TRACE(aMoments[i].pszLondon);
+            const time_t tAt = oDates.Row(i)[1].GetTimeT();
+            const time_t tMidnight = CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(static_cast<int32_t>(tAt)));
+            EXPECT_EQ(oBack.Row(i)[1].GetTimeT(), tAt);
+            EXPECT_EQ(oBack.Row(i)[2].GetTimeT(), tMidnight);
+            EXPECT_EQ(oBack.Row(i)[3].GetTimeT(), tMidnight);
+        }
+
+        std::unique_ptr<CSQLCursor> pCursor =
+            pSource->ExecQuery(GetParam() == EBackend::SQLITE
+                                   ? "SELECT \"At\", \"Day\", \"Played\" FROM \"Dates\" ORDER BY \"ID\""
+                                   : "SELECT data_type FROM information_schema.columns WHERE table_name = 'Dates' "
+                                     "AND column_name <> 'ID' ORDER BY ordinal_position");
+        CQRDB oTextDB;
+        CTable oTexts(oTextDB, "Texts");
+        for (int k = 0; k < pCursor->ColumnCount(); ++k)
+            oTexts.AddColumn(pCursor->Column(k).m_strName, QRCT_VARSTR, 100, 0);
+        for (int k = 0; k < pCursor->ColumnCount(); ++k)
+        {
+            pCursor->Column(k).m_nColumn = k;
+            pCursor->Column(k).m_eColType = QRCT_VARSTR;
+        }
+        std::vector<std::vector<std::string>> vTexts;
+        while (pCursor->Fetch())
+        {
+            auto pRow = oTexts.CreateRow();
+            pCursor->GetRow(*pRow);
+            std::vector<std::string>& vRow = vTexts.emplace_back();
+            for (int k = 0; k < pCursor->ColumnCount(); ++k)
+                vRow.push_back((*pRow)[k].GetString());
+        }
+        if (GetParam() == EBackend::SQLITE)
+        {
+            ASSERT_EQ(vTexts.size(), std::size(aMoments));
+            for (size_t i = 0; i < vTexts.size(); ++i)
+            {
+                EXPECT_EQ(vTexts[i][0], bLondon ? aMoments[i].pszLondon : aMoments[i].pszNewYork);
+                // The day is the local one: New York's evening is London's next day.
+                EXPECT_EQ(vTexts[i][1], vTexts[i][0].substr(0, 10));
+                EXPECT_EQ(vTexts[i][2], vTexts[i][0].substr(0, 10));
+            }
+        }
+        else
+            EXPECT_EQ(vTexts, (std::vector<std::vector<std::string>>{
+                                  {"timestamp with time zone"}, {"date"}, {"date"}}));
+    }
+}
+
 TEST_P(CSQLKindsTest, ALongerTextInTheDatabaseIsRefused)
 {
     SKIP_WITHOUT(m_oDatabase);
@@ -470,6 +644,72 @@ public:
         AddColumn("Stamp", QRCT_TIMESTAMP, 0, CColumn::NULLABLE);
     }
 };
+
+// A table that gained a column after its first export: a new row's
+// "Formation" is 7.
+class CLater : public CTable
+{
+public:
+    enum
+    {
+        ID,
+        NAME,
+        FORMATION,
+        EARLIER_COLUMNS = FORMATION
+    };
+
+    CLater(CQRDB& rDB, int nColumns) : CTable(rDB, "Later")
+    {
+        AddColumn("ID", QRCT_IDENTITY, 0, 0);
+        AddColumn("Name", QRCT_VARSTR, 20, 0);
+        if (nColumns > FORMATION)
+            AddColumn("Formation", QRCT_INT, 0, 0);
+    }
+
+    std::unique_ptr<CRow> CreateRow() override
+    {
+        std::unique_ptr<CRow> pRow = CTable::CreateRow();
+        if (ColumnCount() > FORMATION)
+            (*pRow)[FORMATION] = 7;
+        return pRow;
+    }
+};
+
+// An export made before a column was added holds the first columns alone:
+// the check looks for those, and the read gives the other its new-row value.
+TEST_P(CSQLKindsTest, ASourceOfTheEarlierColumnsIsReadWithNewRowValuesForTheRest)
+{
+    SKIP_WITHOUT(m_oDatabase);
+    std::unique_ptr<CSQLSource> pSource = m_oDatabase.Open();
+    {
+        CQRDB oOldDB;
+        CLater oOld(oOldDB, CLater::EARLIER_COLUMNS);
+        auto pRow = oOld.CreateRow();
+        (*pRow)[CLater::NAME] = "Rovers";
+        oOld.InsertRow(std::move(pRow), true);
+        pRow = oOld.CreateRow();
+        (*pRow)[CLater::NAME] = "Athletic";
+        oOld.InsertRow(std::move(pRow), true);
+        oOld.DeleteRow(0);   // a gap: the keys read are kept
+        pSource->ExecDirect(CSQLSchema::CreateStatement(oOld, *pSource));
+        oOld.Write(*pSource, CTable::WRITE_INSERTS);
+    }
+    CQRDB oDB;
+    CLater oLater(oDB, CLater::FORMATION + 1);
+    oDB.AddTable(oLater);   // for the schema check
+    EXPECT_EQ(CSQLSchema(oDB).Faults(*pSource).Size(), 1);   // the column the source lacks
+    oLater.SetSQLColumns(CLater::EARLIER_COLUMNS);
+    EXPECT_EQ(oLater.SQLColumns(), 2);
+    const CStrArray vFaults = CSQLSchema(oDB).Faults(*pSource);
+    EXPECT_EQ(vFaults.Size(), 0) << (vFaults.Size() > 0 ? vFaults[0].c_str() : "");
+    oLater.Read(*pSource);
+    ASSERT_EQ(oLater.RowCount(), 1);
+    EXPECT_EQ(oLater.Row(0)[CLater::ID].GetInt(), 2);
+    EXPECT_STREQ(oLater.Row(0)[CLater::NAME].GetString(), "Athletic");
+    EXPECT_EQ(oLater.Row(0)[CLater::FORMATION].GetInt(), 7);
+    EXPECT_FALSE(oLater.Modified());
+    ExpectSound(oLater);
+}
 
 // A text is measured in characters, as the column counts them; a number
 // must be finite, and a timestamp within the years a field holds. The

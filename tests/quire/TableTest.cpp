@@ -103,6 +103,88 @@ TEST_F(TableTest, CountersFollowInsertsUpdatesAndDeletes)
     ExpectSound(m_oMembers);
 }
 
+// Another copy of the table (a list file read into a scratch table) put in
+// its place: each difference is the table's own change, as a save to a
+// database must see it.
+TEST_F(TableTest, ReplaceRowsCountsEachDifferenceAsAChangeOfTheTable)
+{
+    for (const char* pszCode : {"A", "B", "C"})
+        m_oMembers.Add(pszCode, "First", "Last", 10);
+    m_oMembers.ResetModified();
+    m_oMembers.Row(1)[CMembers::LAST] = "Edited";   // a change here before the replace
+
+    CQRDB oOtherDB;
+    CMembers oFrom(oOtherDB);
+    oFrom.Add("A", "First", "Last", 10);
+    oFrom.Add("B", "First", "Last", 25);   // another balance, the name as it was
+    CRow& rC = oFrom.Add("C", "First", "Last", 10);
+    rC[CMembers::NOTE] = 7;   // a transient value differs
+    oFrom.Add("D", "New", "Member", 0);
+    oFrom.DeleteRow(0);
+    oFrom.ResetModified();
+
+    m_oMembers.ReplaceRows(oFrom);
+
+    EXPECT_EQ(Identities(m_oMembers), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(m_oMembers.Inserts(), 1);
+    EXPECT_EQ(m_oMembers.Updates(), 2);   // the edit before and the balance
+    EXPECT_EQ(m_oMembers.Deletes(), 1);
+    EXPECT_EQ(m_oMembers.DeletedKeyCount(), 1);
+
+    const CRow& rB = m_oMembers.Row(0);
+    EXPECT_EQ(rB.Status(), CRow::EXISTING | CRow::UPDATED);
+    EXPECT_EQ(rB[CMembers::BALANCE].GetInt(), 25);
+    EXPECT_TRUE(rB[CMembers::BALANCE].Modified());
+    EXPECT_STREQ(rB[CMembers::LAST].GetString(), "Last");
+    EXPECT_TRUE(rB[CMembers::LAST].Modified());   // still to be written
+    EXPECT_FALSE(rB[CMembers::FIRST].Modified());
+
+    const CRow& rSameC = m_oMembers.Row(1);
+    EXPECT_EQ(rSameC.Status(), CRow::EXISTING);
+    EXPECT_EQ(rSameC[CMembers::NOTE].GetInt(), 7);
+    EXPECT_FALSE(rSameC[CMembers::NOTE].Modified());
+
+    const CRow& rD = m_oMembers.Row(2);
+    EXPECT_EQ(rD.Status(), CRow::INSERTED);
+    EXPECT_STREQ(rD[CMembers::LAST].GetString(), "Member");
+    // The indexes hold the rows as they now are.
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 4), &rD);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::ID, 1), nullptr);
+    EXPECT_EQ(m_oMembers.SelectRow(CMembers::CODE, CValue("D")), &rD);
+    // rFrom is left as it was.
+    EXPECT_EQ(Identities(oFrom), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(oFrom.Modified());
+    ExpectSound(m_oMembers);
+    ExpectSound(oFrom);
+}
+
+TEST_F(TableTest, ReplaceRowsNeverLowersTheIdentityCounter)
+{
+    struct Case
+    {
+        int nOwnIssued;
+        int nFromIssued;
+        int nExpected;
+    };
+    const Case aCases[] = {{9, 2, 9}, {1, 12, 12}, {2, 2, 2}};
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nOwnIssued << " " << c.nFromIssued);
+        CQRDB oDB;
+        CMembers oTable(oDB);
+        oTable.Add("A");
+        oTable.RaiseIdentity(c.nOwnIssued);
+        CMembers oFrom(oDB);
+        oFrom.Add("A");
+        oFrom.Add("B");
+        oFrom.RaiseIdentity(c.nFromIssued);
+        oTable.ReplaceRows(oFrom);
+        EXPECT_EQ(oTable.IdentityValue(), c.nExpected);
+        EXPECT_EQ(oTable.Add("C")[CMembers::ID].GetInt(), c.nExpected + 1);
+        ExpectSound(oTable);
+    }
+}
+
 TEST(TableFlags, TransientAndReadOnlyTablesAreNeverModified)
 {
     struct Case

@@ -10,7 +10,7 @@
 #include "support/FailingNew.h"
 #include "support/TempDir.h"
 #include "tools/CliRun.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>

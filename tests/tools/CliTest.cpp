@@ -13,7 +13,7 @@
 #include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
 #include "tools/CliRun.h"
-#include "tools/ClubSQL.h"
+#include "app/clubdb/ClubSQL.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST_F(CCliTest, HelpDescribesTheCommands)
     const CRun oRun = Run("--help");
     EXPECT_EQ(oRun.nExit, 0);
     for (const char* pszText :
-         {"Usage: pitchlore-cli", "dump FILE", "check FILE", "demo [--force] FILE", "upgrade [--force] OLD NEW"})
+         {"Usage: pitchlore-cli", "dump CLUB", "check CLUB", "demo [--force] FILE", "service=NAME", "upgrade [--force] OLD NEW"})
         EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText;
     EXPECT_EQ(oRun.strErr, "");
 }
@@ -695,7 +695,9 @@ protected:
         EXPECT_EQ(Run("export " + Quoted(m_strClub) + " " + Quoted(strDatabase)).nExit, 0);
         // hex() of n zero bytes is 2n zeros; each becomes an x.
         CClubSQL::Open(strDatabase.c_str(), false)
-            ->ExecDirect(("INSERT INTO \"Referees\" VALUES (1, replace(hex(zeroblob(" + std::to_string(nLength / 2) +
+            ->ExecDirect(("INSERT INTO \"Referees\" (\"ID\", \"Surname\", \"Forename\", \"PostalAddr\", "
+                          "\"StdPhone\", \"AltPhone\", \"EmailAddr\", \"Notes\") VALUES (1, replace(hex(zeroblob(" +
+                          std::to_string(nLength / 2) +
                           ")), '0', 'x'), 'Ian', '', '', '', '', '')")
                              .c_str());
         return strDatabase;

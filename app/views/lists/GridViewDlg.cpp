@@ -1,5 +1,7 @@
 #include "app/views/lists/GridViewDlg.h"
 
+#include "app/club/ClubRows.h"
+
 #include "app/club/Display.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
@@ -539,7 +541,9 @@ void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
 
 void CGridViewDlg::DeleteAllRows()
 {
-    m_pTable->Truncate();
+    // Each row is deleted as a change of its own, which a club kept in a
+    // database saves as the record's deletion.
+    CClubRows::DeleteWhere(*m_pTable, [](const CRow&) { return true; });
     m_pTable->SetModified(true);
 }
 

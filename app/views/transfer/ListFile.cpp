@@ -5,10 +5,9 @@
 #include "quire/Index.h"
 #include "quire/Row.h"
 #include "quire/Table.h"
-#include "sash/core/Buffer.h"
 #include "sash/core/Debug.h"
 #include "sash/core/FileException.h"
-#include "sash/core/MemStream.h"
+#include "sash/core/Stream.h"
 
 #include <cstring>
 #include <new>
@@ -66,19 +65,11 @@ void CListFile::Read(CStream& rStream, const char* pszMagic, int32_t nVersion, C
 void CListFile::Replace(CTable& rTable, CTable& rRead)
 {
     ASSERT(rTable.ColumnCount() == rRead.ColumnCount());
-    // The table takes the image the scratch table makes of what it read:
-    // the rows with their own identities and the file's identity counter,
-    // but never a counter below the one it had: an identity once issued is
-    // not issued again.
-    const int nIssued = rTable.IdentityValue();
-    CBuffer oImage;
-    CMemStream oStream(oImage);
-    oStream.Create();
-    rRead.Write(oStream);
-    oStream.Close();
-    oStream.Open();
-    rTable.Read(oStream);
-    rTable.RaiseIdentity(nIssued);
+    // The table takes the rows read with their own identities and the
+    // file's identity counter, but never a counter below the one it had: an
+    // identity once issued is not issued again. What differs is counted as
+    // the table's changes, so that a club kept in a database saves them.
+    rTable.ReplaceRows(rRead);
     rTable.SetModified(true);
 }
 

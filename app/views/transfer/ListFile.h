@@ -45,7 +45,8 @@ public:
     static void Read(CStream& rStream, const char* pszMagic, int32_t nVersion, CTable& rScratch);
 
     // Puts the rows and identity counter of rRead in place of rTable's,
-    // keeping rTable's counter when it is higher; the table then counts as
+    // keeping rTable's counter when it is higher, each row that differs
+    // counted as a change (CTable::ReplaceRows); the table then counts as
     // modified.
     // REQUIRES: rRead was filled by Read and has rTable's layout
     static void Replace(CTable& rTable, CTable& rRead);

@@ -29,6 +29,8 @@ QRColType ColTypeOf(unsigned nType)
         return QRCT_BOOL;
     case PostgresTypes::TIMESTAMPTZ:
         return QRCT_DATETIME;
+    case PostgresTypes::DATE:
+        return QRCT_DATE;
     case PostgresTypes::TIMESTAMP:
         return QRCT_TIMESTAMP;
     default:
@@ -99,6 +101,8 @@ void CPostgresCursor::GetRow(CRow& rRow)
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
+        if (oColumn.m_nColumn == -1)
+            continue;   // read by the engine itself (GetInteger)
         GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < rRow.ColumnCount()));
         CField& oField = rRow[oColumn.m_nColumn];
         CSQLValue oValue;
@@ -112,6 +116,21 @@ void CPostgresCursor::GetRow(CRow& rRow)
             else
                 Decode(oField, svBytes, nType, oValue);
         }
-        oValue.StoreIn(oField);
+        oValue.StoreIn(oField, m_oMidnights);
     }
+}
+
+bool CPostgresCursor::GetInteger(int n, int64_t& nValue)
+{
+    GUARD((m_nRow >= 0) && (n >= 0) && (n < ColumnCount()), false);
+    if (PQgetisnull(m_pResult.get(), m_nRow, n))
+        return false;
+    CSQLValue oValue;
+    const std::string_view svBytes(PQgetvalue(m_pResult.get(), m_nRow, n),
+                                   static_cast<size_t>(PQgetlength(m_pResult.get(), m_nRow, n)));
+    if (PostgresTypes::Decode(svBytes, m_vTypes[static_cast<size_t>(n)], oValue) != PostgresTypes::EDecoded::VALUE ||
+        oValue.m_eKind != CSQLValue::EKind::INTEGER)
+        return false;
+    nValue = oValue.m_nInt;
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
+#include "sash/core/MidnightCache.h"
 #include "quire/sql/postgres/PostgresSource.h"
 
 #include <vector>
@@ -17,10 +18,12 @@ public:
     CSQLColumn& Column(int n) override;
     bool Fetch() override;
     void GetRow(CRow& rRow) override;
+    bool GetInteger(int n, int64_t& nValue) override;
 
 private:
     PostgresResult m_pResult;             // the records; owned
     std::vector<CSQLColumn> m_vColumns;   // one descriptor per result column
     std::vector<unsigned> m_vTypes;       // the server's type of each column
+    CMidnightCache m_oMidnights;          // the dates read so far
     int m_nRow;                           // the current record; -1 before the first
 };

@@ -28,8 +28,7 @@ void CPostgresParams::Bind(const CRow& rRow)
     for (int n = 0; n < Count(); ++n)
     {
         const size_t i = static_cast<size_t>(n);
-        const CField& oField = rRow[Param(n).m_nColumn];
-        const CSQLValue oValue = CSQLValue::FromField(oField);
+        const CSQLValue oValue = ValueOf(rRow, n);
         if (oValue.m_eKind == CSQLValue::EKind::NUL)
         {
             m_vValues[i] = nullptr;
@@ -39,8 +38,10 @@ void CPostgresParams::Bind(const CRow& rRow)
         if (!PostgresTypes::Encode(oValue, m_vTypes[i], m_vBytes[i]))
         {
             CString strText;
+            const bool bField = Param(n).m_nColumn != CSQLParam::VALUE;
             strText.Format("Table \"%s\", column \"%s\": the server's column type %u does not take this value",
-                           oField.Column().Table().Name(), oField.Column().Name(), m_vTypes[i]);
+                           rRow.Table().Name(), bField ? rRow[Param(n).m_nColumn].Column().Name() : "(a value)",
+                           m_vTypes[i]);
             throw CSQLException(CSQLException::VALUE_ERROR, strText);
         }
         m_vValues[i] = m_vBytes[i].data();

@@ -11,6 +11,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ CPostgresSource::~CPostgresSource()
         // Closing the connection rolls back whatever was not committed.
     }
     PQfinish(m_pConn);
+}
+
+std::string CPostgresSource::Title() const
+{
+    const auto Text = [](const char* psz) { return std::string(psz != nullptr ? psz : ""); };
+    const std::string strPort = Text(PQport(m_pConn));
+    return Text(PQuser(m_pConn)) + "@" + Text(PQhost(m_pConn)) +
+           (strPort.empty() || strPort == "5432" ? "" : ":" + strPort) + "/" + Text(PQdb(m_pConn));
 }
 
 bool CPostgresSource::IsOpen() const
@@ -196,6 +205,17 @@ void CPostgresSource::Execute(const char* pszQuery, CSQLParams& rParams)
         Collect();
 }
 
+int64_t CPostgresSource::ExecuteCounted(const char* pszQuery, CSQLParams& rParams)
+{
+    auto* pParams = dynamic_cast<CPostgresParams*>(&rParams);
+    GUARD(pParams != nullptr, 0);
+    Settle();
+    PostgresResult pResult(PQexecPrepared(m_pConn, pParams->Name(), pParams->Count(), pParams->Values(),
+                                          pParams->Lengths(), pParams->Formats(), 0));
+    Expect(pResult, PGRES_COMMAND_OK, pszQuery);
+    return std::strtoll(PQcmdTuples(pResult.get()), nullptr, 10);
+}
+
 void CPostgresSource::ExecDirect(const char* pszStatement)
 {
     Settle();
@@ -217,12 +237,8 @@ bool CPostgresSource::TableExists(const char* pszName)
 
 CString CPostgresSource::TypeName(const CColumn& rColumn) const
 {
-    static const CTypeNames s_oNames = {"INTEGER",
-                                        "DOUBLE PRECISION",
-                                        "BOOLEAN",
-                                        "TIMESTAMP WITH TIME ZONE",
-                                        "TIMESTAMP WITH TIME ZONE",
-                                        "TIMESTAMP WITH TIME ZONE",
+    static const CTypeNames s_oNames = {"INTEGER",   "DOUBLE PRECISION",         "BOOLEAN",
+                                        "TIMESTAMP WITH TIME ZONE", "DATE", "TIMESTAMP WITH TIME ZONE",
                                         "TIMESTAMP"};
     return TypeOf(rColumn, s_oNames);
 }

@@ -1,9 +1,9 @@
 // CPostgresSource: an SQL source on a PostgreSQL server, through libpq. The
 // connection is made from a "postgresql://" URI or a "key=value" connection
 // string; the client encoding is UTF-8. Values travel in the binary format,
-// bound to prepared statements: date and time columns are "timestamp with
-// time zone" and keep the instant, timestamps are "timestamp" and keep their
-// calendar fields. Rows written one after another are pipelined: each
+// bound to prepared statements: date-only columns are "date", other date
+// and time columns "timestamp with time zone" and keep the instant,
+// timestamps are "timestamp" and keep their calendar fields. Rows written one after another are pipelined: each
 // execution is sent without waiting for its answer, and the answers are
 // collected at least every PIPELINE_DEPTH executions and before anything
 // else is asked of the server, so a refused row is reported (as
@@ -40,9 +40,18 @@ public:
     std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override;
     std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override;
     void Execute(const char* pszQuery, CSQLParams& rParams) override;
+    int64_t ExecuteCounted(const char* pszQuery, CSQLParams& rParams) override;
+    EDialect Dialect() const override { return EDialect::POSTGRES; }
+    // A snapshot for the whole transaction, so that what is read belongs to
+    // one state of the database.
+    void BeginRead() override { ExecDirect("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     void ExecDirect(const char* pszStatement) override;
     bool TableExists(const char* pszName) override;
     CString TypeName(const CColumn& rColumn) const override;
+
+    // The connection as a title names it: "user@host/database", the port
+    // after the host when it is not the usual one; never the password.
+    std::string Title() const;
 
     // Executions sent before their answers are collected.
     static constexpr int PIPELINE_DEPTH = 512;

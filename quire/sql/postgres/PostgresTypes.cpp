@@ -1,5 +1,7 @@
 #include "quire/sql/postgres/PostgresTypes.h"
 
+#include "quire/CivilDays.h"
+
 #include <bit>
 #include <cstring>
 #include <endian.h>
@@ -10,34 +12,7 @@ namespace
 constexpr int64_t EPOCH_2000 = 946684800;   // 2000-01-01 00:00:00 UTC in Unix seconds
 constexpr int64_t MICROS = 1000000;
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
-}
-
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
+constexpr int64_t DAYS_TO_2000 = 10957;    // 2000-01-01 in days since 1970-01-01
 
 template <class T>
 std::string BigEndian(T nValue)
@@ -59,7 +34,7 @@ T FromBigEndian(std::string_view svBytes)
 
 int64_t StampMicros(const CTimeStamp& rStamp)
 {
-    const int64_t nDays = DaysFromCivil(rStamp.m_nYear, rStamp.m_nMonth, rStamp.m_nDay);
+    const int64_t nDays = CCivilDays::FromCivil(rStamp.m_nYear, rStamp.m_nMonth, rStamp.m_nDay);
     const int64_t nSeconds = nDays * 86400 + rStamp.m_nHour * 3600 + rStamp.m_nMinute * 60 + rStamp.m_nSecond;
     return (nSeconds - EPOCH_2000) * MICROS + rStamp.m_nFraction / 1000;
 }
@@ -69,13 +44,13 @@ int64_t StampMicros(const CTimeStamp& rStamp)
 // count.
 bool StampOf(int64_t nMicros, CTimeStamp& rStamp)
 {
-    const int64_t nSeconds = FloorDiv(nMicros, MICROS) + EPOCH_2000;
-    const int64_t nDays = FloorDiv(nSeconds, 86400);
+    const int64_t nSeconds = CCivilDays::FloorDiv(nMicros, MICROS) + EPOCH_2000;
+    const int64_t nDays = CCivilDays::FloorDiv(nSeconds, 86400);
     const int64_t nInDay = nSeconds - nDays * 86400;
     const int64_t nFraction = (nMicros % MICROS + MICROS) % MICROS;   // the floor times MICROS could overflow
     int64_t y = 0;
     unsigned m = 0, d = 0;
-    CivilFromDays(nDays, y, m, d);
+    CCivilDays::ToCivil(nDays, y, m, d);
     if (y < std::numeric_limits<int16_t>::min() || y > std::numeric_limits<int16_t>::max())
         return false;
     rStamp = {static_cast<int16_t>(y),
@@ -134,6 +109,11 @@ bool PostgresTypes::Encode(const CSQLValue& rValue, unsigned nType, std::string&
         if (rValue.m_eKind != EKind::INSTANT)
             return false;
         strBytes = BigEndian((rValue.m_nInt - EPOCH_2000) * MICROS);
+        return true;
+    case DATE:
+        if (rValue.m_eKind != EKind::DATE)
+            return false;
+        strBytes = BigEndian(static_cast<int32_t>(rValue.m_nInt - DAYS_TO_2000));
         return true;
     case TIMESTAMP:
         if (rValue.m_eKind == EKind::STAMP)
@@ -194,7 +174,13 @@ PostgresTypes::EDecoded PostgresTypes::Decode(std::string_view svBytes, unsigned
         if (!Sized(8))
             return EDecoded::UNKNOWN;
         rValue.m_eKind = EKind::INSTANT;
-        rValue.m_nInt = FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
+        rValue.m_nInt = CCivilDays::FloorDiv(FromBigEndian<int64_t>(svBytes), MICROS) + EPOCH_2000;
+        return EDecoded::VALUE;
+    case DATE:
+        if (!Sized(4))
+            return EDecoded::UNKNOWN;
+        rValue.m_eKind = EKind::DATE;
+        rValue.m_nInt = FromBigEndian<int32_t>(svBytes) + DAYS_TO_2000;
         return EDecoded::VALUE;
     case TIMESTAMP:
         if (!Sized(8))

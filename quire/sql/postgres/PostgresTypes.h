@@ -1,6 +1,7 @@
 // The PostgreSQL types the sources exchange and their binary formats: big-
 // endian integers and reals, one byte for a truth value, microseconds since
-// 2000-01-01 00:00:00 for timestamps. Plain functions on plain values.
+// 2000-01-01 00:00:00 for timestamps, days since 2000-01-01 for dates. Plain
+// functions on plain values.
 #pragma once
 
 #include "quire/SQLValue.h"
@@ -23,6 +24,7 @@ enum : unsigned
     FLOAT8 = 701,
     BPCHAR = 1042,
     VARCHAR = 1043,
+    DATE = 1082,
     TIMESTAMP = 1114,
     TIMESTAMPTZ = 1184
 };

@@ -57,6 +57,9 @@ void DescribeDeclared(const char* pszDeclared, CSQLColumn& rColumn)
 
 // The value of result column n for the field, read as its column type asks.
 // A text is measured where SQLite holds it, before anything is copied.
+// A date-only column's text is a day ("YYYY-MM-DD"), any other date and time
+// an instant with its offset; a database an older version wrote holds UTC
+// times with no offset in both.
 CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, const CField& rField)
 {
     CSQLValue oValue;
@@ -88,8 +91,11 @@ CSQLValue ValueOf(sqlite3_stmt* pStmt, int n, const CField& rField)
     case QRCT_DATETIME:
     case QRCT_DATE:
     case QRCT_TIME:
-        // Seconds are taken as they come; a text must be a UTC date and time.
-        if (!bText || CSQLValue::ParseUtcText(oValue.m_strText, oValue.m_nInt))
+        if (!bText)
+            oValue.m_eKind = CSQLValue::EKind::INSTANT;   // seconds, taken as they come
+        else if (CSQLValue::ParseDateText(oValue.m_strText, oValue.m_nInt))
+            oValue.m_eKind = CSQLValue::EKind::DATE;
+        else if (CSQLValue::ParseInstantText(oValue.m_strText, oValue.m_nInt))
             oValue.m_eKind = CSQLValue::EKind::INSTANT;
         break;
     case QRCT_TIMESTAMP:
@@ -140,8 +146,19 @@ void CSQLiteCursor::GetRow(CRow& rRow)
     for (int n = 0; n < ColumnCount(); ++n)
     {
         const CSQLColumn& oColumn = m_vColumns[static_cast<size_t>(n)];
+        if (oColumn.m_nColumn == -1)
+            continue;   // read by the engine itself (GetInteger)
         GUARD((oColumn.m_nColumn >= 0) && (oColumn.m_nColumn < rRow.ColumnCount()));
         CField& rField = rRow[oColumn.m_nColumn];
-        ValueOf(m_pStmt.get(), n, rField).StoreIn(rField);
+        ValueOf(m_pStmt.get(), n, rField).StoreIn(rField, m_oMidnights);
     }
+}
+
+bool CSQLiteCursor::GetInteger(int n, int64_t& nValue)
+{
+    GUARD((n >= 0) && (n < ColumnCount()), false);
+    if (sqlite3_column_type(m_pStmt.get(), n) != SQLITE_INTEGER)
+        return false;
+    nValue = sqlite3_column_int64(m_pStmt.get(), n);
+    return true;
 }

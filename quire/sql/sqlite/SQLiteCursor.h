@@ -4,6 +4,7 @@
 
 #include "quire/SQLColumn.h"
 #include "quire/SQLCursor.h"
+#include "sash/core/MidnightCache.h"
 #include "quire/sql/sqlite/SQLiteSource.h"
 
 #include <vector>
@@ -17,10 +18,12 @@ public:
     CSQLColumn& Column(int n) override;
     bool Fetch() override;
     void GetRow(CRow& rRow) override;
+    bool GetInteger(int n, int64_t& nValue) override;
 
 private:
     CSQLiteSource& m_oSource;             // for its error messages; not owned
     SQLiteStmt m_pStmt;                   // the query; owned
     CString m_strQuery;                   // its text, for messages
     std::vector<CSQLColumn> m_vColumns;   // one descriptor per result column
+    CMidnightCache m_oMidnights;          // the dates read so far
 };

@@ -11,7 +11,7 @@ void CSQLiteParams::Bind(const CRow& rRow)
     sqlite3_reset(pStmt);
     for (int n = 0; n < Count(); ++n)
     {
-        const CSQLValue oValue = CSQLValue::FromField(rRow[Param(n).m_nColumn]);
+        const CSQLValue oValue = ValueOf(rRow, n);
         const int iAt = n + 1;
         switch (oValue.m_eKind)
         {
@@ -31,7 +31,13 @@ void CSQLiteParams::Bind(const CRow& rRow)
             break;
         case CSQLValue::EKind::INSTANT:
         {
-            const std::string strText = CSQLValue::UtcText(oValue.m_nInt);
+            const std::string strText = CSQLValue::LocalText(oValue.m_nInt);
+            sqlite3_bind_text(pStmt, iAt, strText.data(), static_cast<int>(strText.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case CSQLValue::EKind::DATE:
+        {
+            const std::string strText = CSQLValue::DateText(oValue.m_nInt);
             sqlite3_bind_text(pStmt, iAt, strText.data(), static_cast<int>(strText.size()), SQLITE_TRANSIENT);
             break;
         }

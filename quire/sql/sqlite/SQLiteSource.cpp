@@ -115,6 +115,12 @@ void CSQLiteSource::Execute(const char* pszQuery, CSQLParams& rParams)
         Fail(pszQuery);
 }
 
+int64_t CSQLiteSource::ExecuteCounted(const char* pszQuery, CSQLParams& rParams)
+{
+    Execute(pszQuery, rParams);
+    return sqlite3_changes64(m_pDB);
+}
+
 void CSQLiteSource::ExecDirect(const char* pszStatement)
 {
     SQLiteStmt pStmt = Compile(pszStatement);

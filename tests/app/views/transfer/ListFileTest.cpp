@@ -4,6 +4,7 @@
 #include "app/club/ClubCheck.h"
 #include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
+#include "app/clubdb/SharedClub.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Buffer.h"
@@ -12,6 +13,7 @@
 #include "sash/core/FileException.h"
 #include "sash/core/MemStream.h"
 #include "support/ReportCapture.h"
+#include "support/SQLTestDatabase.h"
 #include "support/TempDir.h"
 #include "support/Version1Clubs.h"
 
@@ -271,4 +273,57 @@ TEST_F(ListFileTest, RunningOutOfMemoryIsRefusedWithItsMessage)
     EXPECT_EQ(std::string(strText), "There is not enough memory to open: " + strPath);
     EXPECT_EQ(oScratch.RowCount(), 0) << "what was read is freed";
 }
+// A list read into a club kept in a database is saved there as the changes
+// it makes: the referees it changes, adds and leaves out.
+class ListFileSharedTest : public testing::TestWithParam<EBackend>
+{
+};
+
+std::vector<std::string> RefereeNames(const CReferees& rTable)
+{
+    std::vector<std::string> vNames;
+    for (int n = 0; n < rTable.RowCount(); ++n)
+        vNames.push_back(std::string(rTable.Row(n)[CReferees::SURNAME].GetString()) + " " +
+                         rTable.Row(n)[CReferees::FORENAME].GetString());
+    return vNames;
+}
+
+TEST_P(ListFileSharedTest, AListReadIntoAClubKeptInADatabaseIsSavedThere)
+{
+    CSQLTestDatabase oDatabase(GetParam());
+    SKIP_WITHOUT(oDatabase);
+    {
+        CTBKDB oClub;
+        AddReferee(oClub.m_oReferees, "Webb", "H.");
+        AddReferee(oClub.m_oReferees, "Clattenburg", "Mark");
+        AddReferee(oClub.m_oReferees, "Dean", "Mike");
+        CSharedClub::ExportCopy(oClub, *oDatabase.Open());
+    }
+    CTBKDB oListed;
+    AddReferee(oListed.m_oReferees, "Webb", "Howard");
+    AddReferee(oListed.m_oReferees, "Clattenburg", "Mark");
+    AddReferee(oListed.m_oReferees, "Dean", "Mike");
+    AddReferee(oListed.m_oReferees, "Oliver", "Michael");
+    oListed.m_oReferees.DeleteRow(1);
+    const std::vector<uint8_t> vList =
+        Bytes([&](CStream& s) { CListFile::Write(oListed.m_oReferees, "TBKR", CListFile::VERSION, s); });
+
+    CSharedClub oSecretary(oDatabase.Open());
+    CTBKDB& rClub = oSecretary.Open();
+    CReferees oScratch(rClub);
+    ASSERT_EQ(ReadInto(vList, "TBKR", oScratch), -1);
+    CListFile::Replace(rClub.m_oReferees, oScratch);
+    oSecretary.Save();
+    EXPECT_FALSE(rClub.Modified());
+
+    CSharedClub oFresh(oDatabase.Open());
+    CTBKDB& rFresh = oFresh.Open();
+    EXPECT_EQ(RefereeNames(rFresh.m_oReferees),
+              (std::vector<std::string>{"Webb Howard", "Dean Mike", "Oliver Michael"}));
+    const CStrArray vFaults = CClubCheck(rFresh).Faults();
+    EXPECT_EQ(vFaults.Size(), 0) << (vFaults.Size() > 0 ? vFaults[0].c_str() : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ListFileSharedTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
+                         [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 }   // namespace

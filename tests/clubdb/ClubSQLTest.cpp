@@ -1,10 +1,11 @@
 // A whole club through SQLite and PostgreSQL: export, import, changes written
-// back, a failed export, and the command line's answers.
-#include "tools/ClubSQL.h"
+// back, a failed export, a value the club cannot hold, and a target named
+// without its password.
+#include "app/clubdb/ClubSQL.h"
 
 #include "app/club/ClubCheck.h"
+#include "app/club/ClubDates.h"
 #include "app/club/ClubEditor.h"
-#include "app/club/ClubFile.h"
 #include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "quire/Column.h"
@@ -13,14 +14,12 @@
 #include "quire/SQLException.h"
 #include "quire/SQLParams.h"
 #include "quire/SQLSource.h"
-#include "sash/core/Buffer.h"
-#include "sash/core/File.h"
-#include "sash/core/MemStream.h"
+#include "sash/core/Date.h"
+#include "support/BytesWritten.h"
+#include "support/FailingSource.h"
 #include "sash/core/Utf8.h"
 #include "support/ReportCapture.h"
 #include "support/SQLTestDatabase.h"
-#include "tools/Cli.h"
-#include "tools/CliRun.h"
 #include "tools/DemoClub.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +34,6 @@
 
 namespace
 {
-std::string DumpOf(const CTBKDB& rDB)
-{
-    CBuffer oBuffer;
-    CMemStream oStream(oBuffer);
-    oStream.Create();
-    rDB.Dump(oStream);
-    oStream.Close();
-    return std::string(reinterpret_cast<const char*>(oBuffer.Buffer()), oBuffer.Size());
-}
-
 // A text of exactly nLength characters holding the awkward ones: letters of
 // two, three and four bytes, the pound and euro signs, a C1 control, quotes,
 // semicolons, a line break.
@@ -86,7 +75,10 @@ void BuildEdgeClub(CTBKDB& rDB)
     oData.AddAccount("Overdraft", INT_MIN / 4);
     FillTexts(oData.AddAccount("Cash", -1), 'K');
 
-    const time_t aDates[] = {0, static_cast<time_t>(INT32_MAX), static_cast<time_t>(INT32_MIN), 1};
+    // A fixture's date is a day: the first instant of the earliest a time
+    // value reaches, the last day's midnight, and two ordinary days.
+    const time_t aDates[] = {CClubDates::Midnight(CDate(1, 1, 1970)), CClubDates::Midnight(CDate::Latest()),
+                             static_cast<time_t>(INT32_MIN), CClubDates::Midnight(CDate(2, 1, 1970))};
     for (const time_t tDate : aDates)
     {
         auto pFixture = rDB.m_oFixtures.CreateRow();
@@ -99,8 +91,10 @@ void BuildEdgeClub(CTBKDB& rDB)
     (*pOpponent)[COpponents::NAME] = "O'Brien's \"XI\"; DROP TABLE \"Members\"; --";
     rDB.m_oOpponents.InsertRow(std::move(pOpponent), true);
 
-    oData.AddTeamSheet({});                              // every place null, 4-4-2, no fixture
-    CRow& rSheet = oData.AddTeamSheet({&rCid, &rAnn});   // two places, the rest null
+    // A team sheet's date is a moment: the limits of a time value.
+    oData.AddTeamSheet({})[CTeamSels::DATE] = static_cast<time_t>(INT32_MAX);   // every place null, 4-4-2, no fixture
+    CRow& rSheet = oData.AddTeamSheet({&rCid, &rAnn});                           // two places, the rest null
+    rSheet[CTeamSels::DATE] = static_cast<time_t>(INT32_MIN);
     rSheet[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
     rSheet[CTeamSels::FIXTURE_ID] = rDB.m_oFixtures.Row(1)[CFixtures::ID].GetInt();
     for (const int nAmount : {INT_MIN, -1, 0, INT_MAX})
@@ -128,34 +122,6 @@ void BuildDemo(CTBKDB& rDB)
 {
     CDemoClub(rDB).Build();
 }
-
-// A source that passes everything on and fails the n-th row written, as a
-// database that refuses a statement part-way through an export.
-class CFailingSource : public CSQLSource
-{
-public:
-    CFailingSource(CSQLSource& rSource, int nFailAt) : m_oSource(rSource), m_nLeft(nFailAt) {}
-
-    bool IsOpen() const override { return m_oSource.IsOpen(); }
-    std::unique_ptr<CSQLCursor> ExecQuery(const char* pszQuery) override { return m_oSource.ExecQuery(pszQuery); }
-    std::unique_ptr<CSQLParams> Prepare(const char* pszQuery, int nParams) override
-    {
-        return m_oSource.Prepare(pszQuery, nParams);
-    }
-    void Execute(const char* pszQuery, CSQLParams& rParams) override
-    {
-        if (--m_nLeft == 0)
-            throw CODBCException("the disk is full", "53100");
-        m_oSource.Execute(pszQuery, rParams);
-    }
-    void ExecDirect(const char* pszStatement) override { m_oSource.ExecDirect(pszStatement); }
-    bool TableExists(const char* pszName) override { return m_oSource.TableExists(pszName); }
-    CString TypeName(const CColumn& rColumn) const override { return m_oSource.TypeName(rColumn); }
-
-private:
-    CSQLSource& m_oSource;   // the real database; not owned
-    int m_nLeft;             // rows still written before the failure
-};
 
 class CClubSQLTest : public testing::TestWithParam<EBackend>
 {
@@ -375,8 +341,6 @@ TEST_P(CClubSQLTest, AValueTheClubCannotHoldIsRefusedWithItsReason)
 INSTANTIATE_TEST_SUITE_P(Databases, CClubSQLTest, testing::Values(EBackend::SQLITE, EBackend::POSTGRES),
                          [](const testing::TestParamInfo<EBackend>& rInfo) { return BackendName(rInfo.param); });
 
-// ---- The command line ---------------------------------------------------------
-
 // A message names a database without the password its address may carry.
 TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
 {
@@ -403,155 +367,4 @@ TEST(ClubSQLShownTest, ATargetIsNamedWithoutItsPassword)
     }
 }
 
-std::string ReadAll(const std::string& strPath)
-{
-    std::ifstream oIn(strPath, std::ios::binary);
-    std::ostringstream oText;
-    oText << oIn.rdbuf();
-    return oText.str();
-}
-
-class CSQLCliTest : public testing::Test
-{
-protected:
-    using CResult = CCliRun;
-
-    CResult Run(const std::vector<const char*>& vArgs) { return RunCliHere(vArgs); }
-
-    std::string File(const char* pszName) const { return m_oDatabase.Dir().File(pszName); }
-
-    std::string DemoFile()
-    {
-        const std::string strPath = File("demo.tbk");
-        EXPECT_EQ(Run({"demo", strPath.c_str()}).nExit, CCli::EXIT_OK);
-        return strPath;
-    }
-
-    CSQLTestDatabase m_oDatabase{EBackend::SQLITE};
-};
-
-TEST_F(CSQLCliTest, ExportThenImportGivesTheSameClubFile)
-{
-    const std::string strDemo = DemoFile();
-    const std::string strBack = File("back.tbk");
-    const CResult oExport = Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()});
-    EXPECT_EQ(oExport.nExit, CCli::EXIT_OK) << oExport.strErr;
-    EXPECT_EQ(oExport.strOut.rfind("exported: 25 members", 0), 0u) << oExport.strOut;
-    const CResult oImport = Run({"import", m_oDatabase.Target().c_str(), strBack.c_str()});
-    EXPECT_EQ(oImport.nExit, CCli::EXIT_OK) << oImport.strErr;
-    EXPECT_EQ(ReadAll(strBack), ReadAll(strDemo));
-}
-
-TEST_F(CSQLCliTest, ImportRefusesWhatItCannotUse)
-{
-    const std::string strDemo = DemoFile();
-    const std::string strOut = File("out.tbk");
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    {
-        std::ofstream(File("junk.db")) << "not a database";
-        std::ofstream(File("existing.tbk")) << "keep me";
-        std::unique_ptr<CSQLSource> pEmpty = CClubSQL::Open(File("empty.db").c_str(), true);
-        pEmpty->ExecDirect("CREATE TABLE \"ClubDetails\" (\"Name\" VARCHAR(80))");
-    }
-    struct CCase
-    {
-        const char* pszWhat;
-        std::string strSource, strFile;
-        bool bForce;
-        int nExit;
-        const char* pszMessage;
-    };
-    const CCase aCases[] = {
-        {"missing file", File("missing.db"), strOut, false, CCli::EXIT_NO_DATABASE, "there is no SQLite database"},
-        {"not a database", File("junk.db"), strOut, false, CCli::EXIT_NO_DATABASE, "file is not a database"},
-        {"refused connection", "postgresql:///club?host=" + File("no-server"), strOut, false, CCli::EXIT_NO_DATABASE,
-         "Cannot connect to the PostgreSQL server"},
-        {"wrong schema", File("empty.db"), strOut, false, CCli::EXIT_SCHEMA, "does not hold a Pitchlore club"},
-        {"existing file", m_oDatabase.Target(), File("existing.tbk"), false, CCli::EXIT_FAILED,
-         "already exists; use import --force"},
-    };
-    for (const CCase& oCase : aCases)
-    {
-        SCOPED_TRACE(oCase.pszWhat);
-        const CResult oResult = Run({"import", oCase.strSource.c_str(), oCase.strFile.c_str()});
-        EXPECT_EQ(oResult.nExit, oCase.nExit);
-        EXPECT_NE(oResult.strErr.find(oCase.pszMessage), std::string::npos) << oResult.strErr;
-    }
-    EXPECT_EQ(ReadAll(File("existing.tbk")), "keep me");
-    std::ifstream oOut(strOut);
-    EXPECT_FALSE(oOut.good()) << "no club file is written after a refusal";
-
-    const CResult oForced = Run({"import", "--force", m_oDatabase.Target().c_str(), File("existing.tbk").c_str()});
-    EXPECT_EQ(oForced.nExit, CCli::EXIT_OK) << oForced.strErr;
-    EXPECT_EQ(ReadAll(File("existing.tbk")), ReadAll(strDemo));
-}
-
-TEST_F(CSQLCliTest, ImportNamesTheLengthOfATextTooLong)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
-        ->ExecDirect(("UPDATE \"Referees\" SET \"Surname\" = '" + std::string(200, 'x') + "'").c_str());
-    const std::string strOut = File("out.tbk");
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    EXPECT_EQ(oResult.strErr, "pitchlore-cli: Table \"Referees\", column \"Surname\": the text is 200 characters "
-                              "long; the column holds at most 25\n");
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
-
-// A thousand rows with duplicate keys make a report of a few lines: the
-// first of each kind and a count of the rest.
-TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    {
-        // The transactions' table again with the club's columns but no key,
-        // holding a thousand transactions of the demo's bank account.
-        std::unique_ptr<CSQLSource> pSource = CClubSQL::Open(m_oDatabase.Target().c_str(), false);
-        CTBKDB oSchema;
-        const CTable& rTrans = oSchema.m_oAcctTrans;
-        std::string strColumns;
-        for (int k = 0; k < rTrans.ColumnCount(); ++k)
-            strColumns += std::string(k == 0 ? "" : ", ") + CSQLSource::QuoteName(rTrans.Column(k).Name()).c_str() +
-                          " " + pSource->TypeName(rTrans.Column(k)).c_str();
-        pSource->ExecDirect("DROP TABLE \"AcctTrans\"");
-        pSource->ExecDirect(("CREATE TABLE \"AcctTrans\" (" + strColumns + ")").c_str());
-        pSource->ExecDirect("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1000) "
-                            "INSERT INTO \"AcctTrans\" SELECT (k + 1) / 2, 2, '2026-08-29 00:00:00', 'Sub ' || k, "
-                            "'', 500, 0, '' FROM n");
-    }
-    const std::string strOut = File("out.tbk");
-    CReportCapture oCapture;   // a Debug build's engine reports each duplicate key as it reads it
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    std::vector<std::string> vLines;
-    std::istringstream oLines(oResult.strErr);
-    for (std::string strLine; std::getline(oLines, strLine);)
-        vLines.push_back(strLine);
-    ASSERT_EQ(vLines.size(), 24u) << oResult.strErr.substr(0, 2000);
-    EXPECT_EQ(vLines[0], "pitchlore-cli: AcctTrans: the index of \"ID\" holds 500 rows, the table 1000");
-    EXPECT_EQ(vLines[1], "pitchlore-cli: AcctTrans row 2: the index of \"ID\" does not lead to the row (1)");
-    EXPECT_EQ(vLines[20], "pitchlore-cli: AcctTrans row 40: the index of \"ID\" does not lead to the row (20)");
-    EXPECT_EQ(vLines[21], "pitchlore-cli: \xE2\x80\xA6 and 480 more like this");
-    // The bank account's balance is no longer what its lines add up to.
-    EXPECT_EQ(vLines[22], "pitchlore-cli: Accounts ID 2 \"Bank Current Account\": Balance 685.40 is not the sum of its "
-                          "transactions, 5000.00");
-    EXPECT_EQ(vLines[23], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
-
-TEST_F(CSQLCliTest, AnUnsoundClubIsNotWritten)
-{
-    const std::string strDemo = DemoFile();
-    ASSERT_EQ(Run({"export", strDemo.c_str(), m_oDatabase.Target().c_str()}).nExit, CCli::EXIT_OK);
-    CClubSQL::Open(m_oDatabase.Target().c_str(), false)
-        ->ExecDirect("UPDATE \"Accounts\" SET \"Balance\" = \"Balance\" + 1 WHERE \"ID\" = 1");
-    const std::string strOut = File("out.tbk");
-    const CResult oResult = Run({"import", m_oDatabase.Target().c_str(), strOut.c_str()});
-    EXPECT_EQ(oResult.nExit, CCli::EXIT_FAILED);
-    EXPECT_NE(oResult.strErr.find("not sound"), std::string::npos) << oResult.strErr;
-    EXPECT_FALSE(std::ifstream(strOut).good());
-}
 }   // namespace
