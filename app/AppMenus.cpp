@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace
@@ -127,8 +128,19 @@ constexpr MenuItem s_aEmail[] = {
 
 // A member's statement of what he owes, after E-mail.
 constexpr MenuItem s_aMemberTail[] = {
-    Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
     Item(ID_VIEWCMD_MISC, "Stateme&nt..."),
+};
+
+// The fixture's team sheet, made or opened.
+constexpr MenuItem s_aFixtureExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_NEW_TEAMSHEET, "&New Team Sheet..."),
+    Item(ID_VIEWCMD_TEAMSHEET, "Open Team S&heet..."),
+};
+
+// The team sheet's page before it prints.
+constexpr MenuItem s_aTeamSheetExtras[] = {
+    Item(ID_VIEWCMD_PREVIEW, "Pre&view..."),
 };
 
 constexpr MenuItem s_aBalSheetExtras[] = {
@@ -144,39 +156,22 @@ constexpr MenuItem s_aAccountExtras[] = {
 
 struct ViewPopup
 {
-    const char* pszText;       // the popup's name
-    const MenuItem* pExtras;   // the items after the common ones
-    int nExtras;
-    const MenuItem* pTail;   // the items after the exports
-    int nTail;
-    bool bFullExport;   // the exports end with the members' every field
+    const char* pszText;                 // the popup's name
+    std::span<const MenuItem> vExtras;   // the items after the common ones
+    bool bEmail;                         // the exports are followed by E-mail
+    bool bFullExport;                    // the exports end with the members' every field
+    std::span<const MenuItem> vTail;     // the items that end the popup
 };
-
-template <std::size_t N>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N])
-{
-    return {pszText, aExtras, static_cast<int>(N), nullptr, 0, false};
-}
-template <std::size_t N, std::size_t M>
-constexpr ViewPopup MakePopup(const char* pszText, const MenuItem (&aExtras)[N], const MenuItem (&aTail)[M],
-                              bool bFullExport = false)
-{
-    return {pszText, aExtras, static_cast<int>(N), aTail, static_cast<int>(M), bFullExport};
-}
-constexpr ViewPopup MakePopup(const char* pszText)
-{
-    return {pszText, nullptr, 0, nullptr, 0, false};
-}
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    MakePopup("&Members", s_aListExtras, s_aMemberTail, true),
-    MakePopup("Fi&xtures", s_aListExtras, s_aEmail),
-    MakePopup("&Balance Sheet", s_aBalSheetExtras),
-    MakePopup("&Accounts", s_aAccountExtras),
-    MakePopup("&Team Sheets"),
-    MakePopup("&Opponents", s_aListExtras),
-    MakePopup("&Referees", s_aListExtras),
+    {"&Members", s_aListExtras, true, true, s_aMemberTail},
+    {"Fi&xtures", s_aListExtras, true, false, s_aFixtureExtras},
+    {"&Balance Sheet", s_aBalSheetExtras, false, false, {}},
+    {"&Accounts", s_aAccountExtras, false, false, {}},
+    {"&Team Sheets", s_aTeamSheetExtras, false, false, {}},
+    {"&Opponents", s_aListExtras, false, false, {}},
+    {"&Referees", s_aListExtras, false, false, {}},
 };
 
 // Menu 30 as one table, put together once from the parts above.
@@ -188,11 +183,13 @@ const std::vector<MenuItem>& ViewMenu()
         {
             vMenu.push_back(Popup(rPopup.pszText));
             vMenu.insert(vMenu.end(), std::begin(s_aViewCommon), std::end(s_aViewCommon));
-            vMenu.insert(vMenu.end(), rPopup.pExtras, rPopup.pExtras + rPopup.nExtras);
+            vMenu.insert(vMenu.end(), rPopup.vExtras.begin(), rPopup.vExtras.end());
             vMenu.insert(vMenu.end(), std::begin(s_aCsvExport), std::end(s_aCsvExport));
             if (rPopup.bFullExport)
                 vMenu.insert(vMenu.end(), std::begin(s_aFullExport), std::end(s_aFullExport));
-            vMenu.insert(vMenu.end(), rPopup.pTail, rPopup.pTail + rPopup.nTail);
+            if (rPopup.bEmail)
+                vMenu.insert(vMenu.end(), std::begin(s_aEmail), std::end(s_aEmail));
+            vMenu.insert(vMenu.end(), rPopup.vTail.begin(), rPopup.vTail.end());
             vMenu.push_back(End());
         }
         vMenu.push_back(End());

@@ -82,6 +82,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "E-mail the selected member, or every member with an address\nE-mail Members",
         "Export the list of members as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         "Export the members shown with every field, as a spreadsheet or CSV file\nExport Members (all fields)",
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Fixtures options",
@@ -100,6 +103,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "E-mail the opposition's secretary and the referee of the selected fixture\nE-mail About Fixture",
         "Export the list of fixtures as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
+        nullptr,
+        "Make the team sheet for the selected fixture, its date and opponents filled in\nNew Team Sheet",
+        "Open the team sheet of the selected fixture\nOpen Team Sheet",
     },
     {
         "Balance sheet options",
@@ -117,6 +123,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         "Export the balance sheet as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
+        nullptr,
+        nullptr,
         nullptr,
     },
     {
@@ -136,6 +145,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the accounts as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Team sheet options",
@@ -153,6 +165,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         "Export the list of team sheets as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
+        "Show the selected team sheet as it will print\nPreview Team Sheet",
+        nullptr,
         nullptr,
     },
     {
@@ -172,6 +187,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         "Export the list of opponents as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
         nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     },
     {
         "Referees options",
@@ -189,6 +207,9 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Add referees from a spreadsheet's CSV file\nImport Referees from CSV",
         nullptr,
         "Export the list of referees as a spreadsheet workbook (.xlsx)\nExport as Spreadsheet",
+        nullptr,
+        nullptr,
+        nullptr,
         nullptr,
     },
 };

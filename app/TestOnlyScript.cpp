@@ -65,9 +65,16 @@ QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strTex
     return it != lstActions.end() ? *it : nullptr;
 }
 
-// The widget a key goes to: the focus, else the main window.
+// The widget a key goes to: the focus, else the main window. A modal
+// dialog is made the active window first, as a window manager makes it when
+// it opens, so that its controls take the focus.
 QWidget* KeyTarget()
 {
+    if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && !pModal->isActiveWindow())
+    {
+        pModal->activateWindow();
+        QCoreApplication::processEvents();
+    }
     QWidget* pFocus = QApplication::focusWidget();
     return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
 }
@@ -309,6 +316,8 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         if (it != s_mapAnswers.end())
             CUiScript::QueueMsgAnswer(it->second);
     }
+    else if (strVerb == "printer")
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "dialog")
     {
         std::istringstream oWords(strArgs);
@@ -317,8 +326,6 @@ bool CTestOnlyScript::RunStep(const std::string& strVerb, const std::string& str
         const int iButton = strButton == "ok" ? IDOK : strButton == "cancel" ? IDCANCEL : std::atoi(strButton.c_str());
         QueueDialogButton(iButton, ParseDialogSteps(oWords));
     }
-    else if (strVerb == "printer")
-        CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strArgs.c_str()});
     else if (strVerb == "widen-column")
     {
         std::istringstream oArgs(strArgs);
@@ -394,6 +401,15 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         Expect(bIs == bEnabled, "command " + std::to_string(iCmdID) + (bEnabled ? " enabled" : " greyed"),
                bIs ? "enabled" : "greyed");
     }
+    else if (strVerb == "expect-focus")
+    {
+        const QWidget* pFocus = QApplication::focusWidget();
+        // A control's own parts (a combo box's text box) are the control.
+        while (pFocus != nullptr && CWnd::CtrlID(pFocus) == 0 && !pFocus->isWindow())
+            pFocus = pFocus->parentWidget();
+        const std::string strIs = pFocus == nullptr ? "no focus" : std::to_string(CWnd::CtrlID(pFocus));
+        Expect(strIs == strArgs, "the focus on control " + strArgs, strIs);
+    }
     else if (strVerb == "expect-modified")
     {
         const CTBKDoc* pDoc = rApp.ClubDoc();
@@ -408,7 +424,8 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
     }
     else if (strVerb == "expect-pending")
     {
-        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers();
+        const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers() +
+                             CUiScript::PendingPrinterAnswers();
         Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
     }
     else if (strVerb == "expect-toolbar")

@@ -10,7 +10,8 @@
 // One step per line, blank lines and "#" lines skipped; the script is UTF-8,
 // a path in it is the file system's bytes and a text is compared with what
 // the window shows:
-//   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the focus
+//   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the
+//                        focus (in a modal dialog, made the active window)
 //   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
 //   close                the window's close request
 //   file PATH | file = | file -
@@ -38,9 +39,10 @@
 //   expect-path PATH     the open club is the file at PATH
 //   expect-recent N PATH the recent files' entry N (from 1) is PATH
 //   expect-enabled N 0|1 the menu item of command N is greyed (0) or enabled (1)
+//   expect-focus ID      the control ID has the keyboard focus
 //   expect-modified 0|1  the open club is modified or not
 //   expect-members N     the open club has N members
-//   expect-pending N     N queued answers (dialogs, files, boxes) are left unused
+//   expect-pending N     N queued answers (dialogs, files, boxes, printers) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
 //   expect-message TEXT  the last message box a script answered began so
 //   expect-file-start P  the last file dialog started from P (its folder or proposed file)

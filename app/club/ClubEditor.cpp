@@ -189,15 +189,24 @@ void CClubEditor::DeleteTransactions(const CIDSet& setAccounts)
                            [&](const CRow& rLine) { return Contains(setAccounts, rLine[CAcctTrans::ACCOUNT_ID]); });
 }
 
-void CClubEditor::DeleteFixture(CRow& rFixture)
+void CClubEditor::DeleteFixture(CRow& rFixture, TeamSheets eSheets)
 {
     ASSERT(&rFixture.Table() == &m_oDB.m_oFixtures);
+    if (eSheets == TeamSheets::DELETE_TOO)
+    {
+        const int iFixtureID = rFixture[CFixtures::ID].GetInt();
+        CClubRows::DeleteWhere(m_oDB.m_oTeamSels,
+                               [iFixtureID](const CRow& rSheet) { return CTeamSels::IsFor(rSheet, iFixtureID); });
+    }
     m_oDB.m_oFixtures.DeleteRow(rFixture);
     ForgetMissingFixtures();
 }
 
-void CClubEditor::DeleteAllFixtures()
+void CClubEditor::DeleteAllFixtures(TeamSheets eSheets)
 {
+    if (eSheets == TeamSheets::DELETE_TOO)
+        CClubRows::DeleteWhere(m_oDB.m_oTeamSels,
+                               [](const CRow& rSheet) { return !rSheet[CTeamSels::FIXTURE_ID].IsNull(); });
     CClubRows::DeleteWhere(m_oDB.m_oFixtures, [](const CRow&) { return true; });
     ForgetMissingFixtures();
 }

@@ -82,11 +82,18 @@ public:
     // recomputes the TOTAL row (0).
     void DeleteAllAccounts();
 
-    // Deletes a fixture; a team sheet for it stays, for no fixture.
+    // What becomes of the team sheets of deleted fixtures: they stay, for
+    // no fixture, or go with them.
+    enum class TeamSheets
+    {
+        KEEP,
+        DELETE_TOO
+    };
+    // Deletes a fixture, and its team sheets or not.
     // REQUIRES: the row is a row of Fixtures
-    void DeleteFixture(CRow& rFixture);
+    void DeleteFixture(CRow& rFixture, TeamSheets eSheets = TeamSheets::KEEP);
     // The same for every fixture at once.
-    void DeleteAllFixtures();
+    void DeleteAllFixtures(TeamSheets eSheets = TeamSheets::KEEP);
     // After the fixtures were replaced (an import): a team sheet whose
     // fixture is gone stays, for no fixture.
     void ForgetMissingFixtures();

@@ -4,6 +4,7 @@
 #include "app/club/ColumnDef.h"
 #include "quire/Field.h"
 #include "quire/Row.h"
+#include "sash/core/LocalCalendar.h"
 
 #include <cstring>
 
@@ -59,4 +60,20 @@ std::unique_ptr<CRow> CFixtures::CreateRow()
     std::unique_ptr<CRow> pRow = CTable::CreateRow();
     (*pRow)[DATE] = CClubDates::Today();
     return pRow;
+}
+
+std::optional<CTime> CFixtures::KickOff(time_t tDate)
+{
+    // The day's first instant is midnight, or later where a clock change skips midnight.
+    const auto tValue = static_cast<int32_t>(tDate);
+    if (tValue == CLocalCalendar::ToTimeValue(CLocalCalendar::ToDate(tValue)))
+        return std::nullopt;
+    return CLocalCalendar::ToDateTime(tValue).Time();
+}
+
+time_t CFixtures::MatchDate(const CDate& rDay, const std::optional<CTime>& rKickOff)
+{
+    if (!rKickOff)
+        return CLocalCalendar::ToTimeValue(rDay);
+    return CLocalCalendar::ToTimeValue(CDateTime(rDay, *rKickOff));
 }

@@ -1,8 +1,15 @@
 // CFixtures: the club's matches, one row each. The opponents and the referee
-// are held as copied names, not as keys. The table owns its rows.
+// are held as copied names, not as keys; a match's Date holds its kick-off
+// time when it has one, else local midnight of the day. The table owns its
+// rows.
 #pragma once
 
 #include "quire/Table.h"
+#include "sash/core/Time.h"
+
+#include <optional>
+
+class CDate;
 
 class CFixtures : public CTable
 {
@@ -27,6 +34,12 @@ public:
 
     // A new fixture is dated today, with no time of day.
     std::unique_ptr<CRow> CreateRow() override;
+
+    // The kick-off a Date holds: its local time of day, none at the day's
+    // first instant (midnight).
+    static std::optional<CTime> KickOff(time_t tDate);
+    // The Date of a match on the day, at the kick-off if it has one.
+    static time_t MatchDate(const CDate& rDay, const std::optional<CTime>& rKickOff);
 
     // The date of the latest fixture up to tUntil that the club named
     // played in (home or away), or that the referee named (forename, space,

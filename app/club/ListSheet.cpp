@@ -105,6 +105,14 @@ Cell PlayersOf(const CRow& rRow)
            std::to_string(fnFilled(CTeamSels::SUBS1, CTeamSels::SUBS5 + 1));
 }
 
+// "✓" for a fixture that has a team sheet.
+Cell TeamSheetOf(const CRow& rFixture)
+{
+    const auto* pClub = dynamic_cast<const CTBKDB*>(&rFixture.Table().DB());
+    const bool bSheet = pClub != nullptr && pClub->m_oTeamSels.SheetFor(rFixture[CFixtures::ID].GetInt()) != nullptr;
+    return bSheet ? Cell(std::string(CListSheet::HAS_TEAM_SHEET)) : Cell();
+}
+
 // ---- The lists ----------------------------------------------------------------
 
 constexpr ListColumn s_aMembers[] = {
@@ -138,9 +146,13 @@ constexpr ListColumn s_aMembersFull[] = {
 };
 
 constexpr ListColumn s_aFixtures[] = {
-    {"Date", DATE, DateOf<CFixtures::DATE>},           {"Type", TEXT, TextOf<CFixtures::TYPE>},
-    {"Home Team", TEXT, TextOf<CFixtures::HOME_TEAM>}, {"Result", TEXT, TextOf<CFixtures::RESULT>},
-    {"Away Team", TEXT, TextOf<CFixtures::AWAY_TEAM>}, {"Referee", TEXT, TextOf<CFixtures::REFEREE>},
+    {"Date", DATE, DateOf<CFixtures::DATE>},
+    {"Type", TEXT, TextOf<CFixtures::TYPE>},
+    {"Home Team", TEXT, TextOf<CFixtures::HOME_TEAM>},
+    {"Result", TEXT, TextOf<CFixtures::RESULT>},
+    {"Away Team", TEXT, TextOf<CFixtures::AWAY_TEAM>},
+    {"Referee", TEXT, TextOf<CFixtures::REFEREE>},
+    {"Team Sheet", TEXT, TeamSheetOf},
 };
 
 // The TOTAL row has no date.

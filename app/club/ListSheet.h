@@ -33,6 +33,9 @@ public:
         REFEREES
     };
 
+    // What the fixtures' "Team Sheet" column holds for a fixture that has one.
+    static constexpr const char* HAS_TEAM_SHEET = "✓";
+
     // Every kind, in the order above.
     static std::span<const Kind> Kinds();
     // "members", "members-full", "fixtures", "balance-sheet", "accounts",

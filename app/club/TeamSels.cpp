@@ -67,3 +67,17 @@ int CTeamSels::FormationOf(const CRow& rSheet)
     const CField& rFormation = rSheet[FORMATION];
     return !rFormation.IsNull() && rFormation.GetInt() == FORMATION_532 ? FORMATION_532 : FORMATION_442;
 }
+
+bool CTeamSels::IsFor(const CRow& rSheet, int iFixtureID)
+{
+    const CField& rFixture = rSheet[FIXTURE_ID];
+    return !rFixture.IsNull() && rFixture.GetInt() == iFixtureID;
+}
+
+CRow* CTeamSels::SheetFor(int iFixtureID) const
+{
+    for (int n = 0; n < RowCount(); ++n)
+        if (IsFor(Row(n), iFixtureID))
+            return &Row(n);
+    return nullptr;
+}

@@ -60,4 +60,11 @@ public:
     // The formation a sheet is shown and printed in: its own, or 4-4-2 for
     // a value that is neither (which the soundness check reports).
     static int FormationOf(const CRow& rSheet);
+
+    // The first team sheet for the fixture, or null. It reads every sheet: a
+    // club keeps one a match, so a list asking it of each fixture costs the
+    // fixtures times the sheets.
+    CRow* SheetFor(int iFixtureID) const;
+    // Whether the sheet is for the fixture.
+    static bool IsFor(const CRow& rSheet, int iFixtureID);
 };

@@ -30,14 +30,17 @@ constexpr int ID_VIEWCMD_IMPORT = 406;
 constexpr int ID_VIEWCMD_EXPORT = 407;
 constexpr int ID_VIEWCMD_TYPES = 408;
 constexpr int ID_VIEWCMD_MISC = 409;
-constexpr int ID_VIEWCMD_FIND = 410;          // to the visible list's find box (Ctrl+F)
-constexpr int ID_VIEWCMD_CSV_EXPORT = 411;    // the list as shown, as a spreadsheet's CSV file
-constexpr int ID_VIEWCMD_CSV_IMPORT = 412;    // records added from a spreadsheet's CSV file
-constexpr int ID_VIEWCMD_EMAIL = 413;         // a message to the people of the list
-constexpr int ID_VIEWCMD_XLSX_EXPORT = 414;   // the list as shown, as a spreadsheet's own file (.xlsx)
-constexpr int ID_VIEWCMD_FULL_EXPORT = 415;   // the members shown with every field, as either
+constexpr int ID_VIEWCMD_FIND = 410;            // to the visible list's find box (Ctrl+F)
+constexpr int ID_VIEWCMD_CSV_EXPORT = 411;      // the list as shown, as a spreadsheet's CSV file
+constexpr int ID_VIEWCMD_CSV_IMPORT = 412;      // records added from a spreadsheet's CSV file
+constexpr int ID_VIEWCMD_EMAIL = 413;           // a message to the people of the list
+constexpr int ID_VIEWCMD_XLSX_EXPORT = 414;     // the list as shown, as a spreadsheet's own file (.xlsx)
+constexpr int ID_VIEWCMD_FULL_EXPORT = 415;     // the members shown with every field, as either
+constexpr int ID_VIEWCMD_PREVIEW = 416;         // the selected team sheet's page as it will print
+constexpr int ID_VIEWCMD_NEW_TEAMSHEET = 417;   // a team sheet made from the selected fixture
+constexpr int ID_VIEWCMD_TEAMSHEET = 418;       // the selected fixture's team sheet, opened
 constexpr int ID_VIEWCMD_LAST = 490;
 
 // The commands a record list has: ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST.
-constexpr int ID_VIEWCMD_LAST_LIST = ID_VIEWCMD_FULL_EXPORT;
+constexpr int ID_VIEWCMD_LAST_LIST = ID_VIEWCMD_TEAMSHEET;
 constexpr int NUM_LIST_CMDS = ID_VIEWCMD_LAST_LIST - ID_VIEWCMD_ADD + 1;

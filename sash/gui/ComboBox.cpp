@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <memory>
+
 namespace
 {
 QComboBox* ComboOf(QWidget* hWnd)
@@ -105,6 +107,35 @@ int CComboBox::FindExact(const char* pszText) const
         if (QString::compare(pCombo->itemText(i), strText, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+void CComboBox::CompleteTyped()
+{
+    QComboBox* pCombo = ComboOf(m_hWnd);
+    QLineEdit* pEdit = pCombo != nullptr ? pCombo->lineEdit() : nullptr;
+    if (pEdit == nullptr)
+        return;
+    // The box's typing goes through its own filter, past the toolkit's
+    // completer, so the completion follows each edit: one that made the text
+    // longer at its end, never a deletion; the item's own spelling stands.
+    auto pnLength = std::make_shared<qsizetype>(pEdit->text().size());
+    QObject::connect(pEdit, &QLineEdit::textEdited, pCombo, [pCombo, pEdit, pnLength](const QString& strText) {
+        const bool bTyped = strText.size() > *pnLength && pEdit->cursorPosition() == strText.size();
+        *pnLength = strText.size();
+        if (!bTyped || strText.isEmpty())
+            return;
+        for (int n = 0; n < pCombo->count(); ++n)
+        {
+            const QString strItem = pCombo->itemText(n);
+            if (strItem.size() > strText.size() && strItem.startsWith(strText, Qt::CaseInsensitive))
+            {
+                pEdit->setText(strItem);
+                pEdit->setSelection(static_cast<int>(strText.size()),
+                                    static_cast<int>(strItem.size() - strText.size()));
+                return;
+            }
+        }
+    });
 }
 
 void CComboBox::LimitText(int nChars)

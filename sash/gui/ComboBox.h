@@ -26,6 +26,10 @@ public:
     int FindExact(const char* pszText) const;
     // Characters the user may type into the text box.
     void LimitText(int nChars);
+    // The text box completes what the user types with the first item that
+    // begins so, ignoring case (the item's spelling taken), the rest
+    // selected to type over.
+    void CompleteTyped();
 
 protected:
     DlgItemKind Kind() const override { return DlgItemKind::COMBO_BOX; }

@@ -316,6 +316,12 @@ void CPropertySheet::OnOkButton()
     End(IDOK);
 }
 
+bool CPropertySheet::PressOk()
+{
+    OnOkButton();
+    return m_bEnded && m_nResult == IDOK;
+}
+
 void CPropertySheet::OnCancelButton()
 {
     if (m_bEnded)

@@ -50,6 +50,9 @@ public:
     int CurPage() const;
     // The sheet's window while it runs, else null.
     QWidget* Handle() const;
+    // What the OK button does, for a page's own button that ends the sheet
+    // as OK would; true when the sheet ended, false when a page kept it open.
+    bool PressOk();
 
 private:
     class CPageKeys;

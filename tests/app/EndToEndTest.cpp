@@ -20,12 +20,14 @@
 #include "sash/core/AppDirs.h"
 #include "sash/core/File.h"
 #include "sash/core/IniFile.h"
+#include "sash/core/LocalCalendar.h"
 #include "sash/gui/MRUList.h"
 #include "support/PdfReader.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "support/Version1Clubs.h"
 #include "support/XlsxReader.h"
+#include "support/ZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -377,4 +379,99 @@ TEST_F(EndToEndTest, ATreasurersMonthOfImportReconcileSubscriptionsAndReport)
         EXPECT_NE(strText.find(pszText), std::string::npos) << pszText << "\n" << strText;
 }
 
+// Saturday's team sheet by keyboard only: made from its fixture (the date,
+// the opponents and the fixture filled in), the side placed on the pitch
+// with Enter and the arrows, the injured member placed only after the
+// question, the sheet printed with its kick-off, ground and formation: the
+// program itself, ending with status 0.
+TEST_F(EndToEndTest, SaturdaysTeamSheetFromItsFixtureByKeyboardAndPrinted)
+{
+    const CZoneScope oZone("Europe/London");   // the program started inherits it
+    const std::string strClub = m_oDir.File("saturday.tbk");
+    const std::string strPdf = m_oDir.File("saturday.pdf");
+    const time_t tKickOff = CLocalCalendar::ToTimeValue(CDateTime(CDate(12, 9, 2009), CTime(15, 0, 0)));
+    {
+        CTBKDB oDB;
+        oDB.m_oClubDetails.Row(0)[CClubDetails::NAME] = "Harbour Town";
+        const auto fnAdd = [](CTable& rTable, std::initializer_list<std::pair<int, const char*>> vTexts) -> CRow& {
+            std::unique_ptr<CRow> pRow = rTable.CreateRow();
+            for (const auto& [nColumn, pszText] : vTexts)
+                (*pRow)[nColumn] = pszText;
+            return *rTable.InsertRow(std::move(pRow), true);
+        };
+        fnAdd(oDB.m_oOpponents, {{COpponents::NAME, "Hartley Celtic"}, {COpponents::GROUND, "Victoria Park"}});
+        fnAdd(oDB.m_oFixtures, {{CFixtures::HOME_TEAM, "Hartley Celtic"}, {CFixtures::AWAY_TEAM, "Harbour Town"}})
+            [CFixtures::DATE] = tKickOff;
+        // Holroyd, injured, comes first in the list once it shows him.
+        CRow& rHolroyd = fnAdd(oDB.m_oMembers, {{CMembers::FORENAME, "Sam"}, {CMembers::SURNAME, "Holroyd"}});
+        rHolroyd[CMembers::IS_AVAILABLE] = false;
+        rHolroyd[CMembers::UNAVAIL_REASON] = 1;   // "Injured"
+        for (const char* pszSurname :
+             {"Ingham", "Jones", "Kay", "Lee", "Marsh", "Nolan", "Owen", "Parr", "Quinn", "Reid", "Shaw", "Todd"})
+            fnAdd(oDB.m_oMembers, {{CMembers::FORENAME, "Al"}, {CMembers::SURNAME, pszSurname}});
+        CFile oFile;
+        oFile.Create(strClub.c_str());
+        CClubFile::Write(oDB, oFile);
+    }
+
+    // The dialog opens on the fixture picker; six Tabs reach "Hide
+    // unavailable", two more the pitch.
+    std::string strScript = "menu View>Fixtures\n"
+                            "key Home\n"
+                            "menu Fixtures>New Team Sheet...\n";
+    for (int n = 0; n < 6; ++n)
+        strScript += "key Tab\n";
+    strScript += "expect-focus " + std::to_string(IDC_TS_HIDE_UNAVAILABLE) +
+                 "\n"
+                 "key Space\n"
+                 "key Tab\n"
+                 "key Tab\n"
+                 "expect-focus " +
+                 std::to_string(IDC_PITCH) +
+                 "\n"
+                 "answer YES\n"
+                 "key Return\n"
+                 "expect-message Holroyd is marked Injured. Pick him anyway?\n";
+    for (int n = 1; n < 11; ++n)
+        strScript += "key Right\n"
+                     "key Return\n";
+    strScript += "key Tab\n"
+                 "expect-focus " +
+                 std::to_string(IDOK) +
+                 "\n"
+                 "key Space\n"
+                 "expect-pending 0\n"
+                 "menu View>Team Sheets\n"
+                 "key Home\n"
+                 "printer " +
+                 strPdf +
+                 "\n"
+                 "key Ctrl+P\n"
+                 "expect-pending 0\n"
+                 "key Ctrl+S\n"
+                 "expect-modified 0\n"
+                 "close\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    ASSERT_EQ(pSaved->m_oTeamSels.RowCount(), 1);
+    const CRow& rSheet = pSaved->m_oTeamSels.Row(0);
+    EXPECT_EQ(rSheet[CTeamSels::FIXTURE_ID].GetInt(), pSaved->m_oFixtures.Row(0)[CFixtures::ID].GetInt());
+    EXPECT_EQ(rSheet[CTeamSels::DATE].GetTimeT(), tKickOff);
+    EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Hartley Celtic");
+    int nPlaced = 0;
+    for (int nPlace = CTeamSels::PLAYER1; nPlace <= CTeamSels::PLAYER11; ++nPlace)
+        nPlaced += rSheet[nPlace].IsNull() ? 0 : 1;
+    EXPECT_EQ(nPlaced, 11);
+    const CRow* pFirst = pSaved->m_oMembers.SelectRow(CMembers::ID, rSheet[CTeamSels::PLAYER1]);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_STREQ((*pFirst)[CMembers::SURNAME].GetString(), "Holroyd");
+    ExpectSound(*pSaved);
+
+    const std::string strText = CPdfReader::Text(strPdf);
+    EXPECT_NE(strText.find("Harbour Town v Hartley Celtic"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Saturday 12/09/2009, kick-off 15:00"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Away at Victoria Park, formation 4-4-2"), std::string::npos) << strText;
+}
 }   // namespace

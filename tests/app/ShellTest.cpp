@@ -484,7 +484,7 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
         const char* pszMenu;
         const char* pszLastItem;
     } aCases[] = {
-        {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "E-&mail..."},
+        {FIXTURES_VIEW, Qt::Key_F, "Fi&xtures", "Open Team S&heet..."},
         {BALSHEET_VIEW, Qt::Key_B, "&Balance Sheet", "Export as Sp&readsheet..."},
         {ACCOUNTS_VIEW, Qt::Key_A, "&Accounts", "Export as Sp&readsheet..."},
         {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as Sp&readsheet..."},

@@ -4,7 +4,9 @@
 // into an empty club.
 #include "app/club/ListSheet.h"
 
+#include "app/club/ClubCheck.h"
 #include "app/club/CsvImport.h"
+#include "app/club/TBKDB.h"
 #include "club/ClubTestData.h"
 #include "sash/core/Collation.h"
 #include "sash/core/FileBytes.h"
@@ -36,7 +38,7 @@ const std::pair<Kind, Texts> s_aTitles[] = {
     {Kind::MEMBERS_FULL,
      {"Forename", "Surname", "Phone #1", "Phone #2", "E-mail", "Address", "Registered", "Senior", "Usual Team",
       "Usual Position", "Available", "Reason", "Notes", "Balance"}},
-    {Kind::FIXTURES, {"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}},
+    {Kind::FIXTURES, {"Date", "Type", "Home Team", "Result", "Away Team", "Referee", "Team Sheet"}},
     {Kind::BALANCE_SHEET, {"Item", "Date", "Credit", "Debit", "Balance"}},
     {Kind::ACCOUNTS, {"Name", "Balance"}},
     {Kind::TEAM_SHEETS, {"Date", "Opponents", "Players"}},
@@ -162,6 +164,31 @@ TEST_F(ListSheetTest, CellsAreShownAsTheListShowsThem)
     const std::string strIso = IsoDay(rFixture, CFixtures::DATE);
     EXPECT_EQ(std::string(CListSheet::ShownText(Kind::FIXTURES, 0, rFixture)),
               strIso.substr(8, 2) + "/" + strIso.substr(5, 2) + "/" + strIso.substr(2, 2));
+}
+
+// A fixture is ticked while a team sheet is for it.
+TEST_F(ListSheetTest, AFixtureWithATeamSheetIsTicked)
+{
+    const CRow& rFixture = m_oDB.m_oFixtures.Row(1);
+    const auto fnTicks = [this] {
+        std::string strTicks;
+        for (int n = 0; n < m_oDB.m_oFixtures.RowCount(); ++n)
+            strTicks += CListSheet::ShownText(Kind::FIXTURES, 6, m_oDB.m_oFixtures.Row(n)) == "✓" ? '1' : '0';
+        return strTicks;
+    };
+    const std::string strNone(static_cast<size_t>(m_oDB.m_oFixtures.RowCount()), '0');
+    EXPECT_EQ(fnTicks(), strNone);
+    std::unique_ptr<CRow> pSheet = m_oDB.m_oTeamSels.CreateRow();
+    (*pSheet)[CTeamSels::FIXTURE_ID] = rFixture[CFixtures::ID].GetInt();
+    CRow* pInserted = m_oDB.m_oTeamSels.InsertRow(std::move(pSheet), true);
+    ASSERT_NE(pInserted, nullptr);
+    std::string strOne = strNone;
+    strOne[1] = '1';
+    EXPECT_EQ(fnTicks(), strOne);
+    EXPECT_EQ(std::get<std::string>(CListSheet::CellOf(Kind::FIXTURES, 6, rFixture)), "✓");
+    (*pInserted)[CTeamSels::FIXTURE_ID] = null;
+    EXPECT_EQ(fnTicks(), strNone);
+    EXPECT_EQ(CClubCheck(m_oDB).Faults().Size(), 0);
 }
 
 TEST_F(ListSheetTest, EveryListGoesOutAsCsvThatReadsBackWithoutItsTotal)

@@ -29,6 +29,19 @@ std::string Quoted(const std::string& strPath)
     return "'" + strPath + "'";
 }
 
+// The fonts print "ff", "fi", "fl"... as one glyph, which the text gives
+// back as one character (U+FB00 to U+FB06); the tests read the letters.
+std::string Unligated(std::string strText)
+{
+    const std::pair<const char*, const char*> aLigatures[] = {{"\uFB00", "ff"},  {"\uFB01", "fi"},  {"\uFB02", "fl"},
+                                                              {"\uFB03", "ffi"}, {"\uFB04", "ffl"}, {"\uFB05", "st"},
+                                                              {"\uFB06", "st"}};
+    for (const auto& [pszLigature, pszLetters] : aLigatures)
+        for (size_t n = strText.find(pszLigature); n != std::string::npos; n = strText.find(pszLigature, n))
+            strText.replace(n, std::char_traits<char>::length(pszLigature), pszLetters);
+    return strText;
+}
+
 std::string Unescaped(std::string strText)
 {
     const std::pair<const char*, const char*> aEntities[] = {
@@ -61,7 +74,8 @@ int CPdfReader::Pages(const std::string& strPdf)
 
 std::string CPdfReader::Text(const std::string& strPdf, bool bLayout)
 {
-    return Output(std::string("pdftotext ") + (bLayout ? "-layout " : "") + Quoted(strPdf) + " - 2>/dev/null");
+    return Unligated(
+        Output(std::string("pdftotext ") + (bLayout ? "-layout " : "") + Quoted(strPdf) + " - 2>/dev/null"));
 }
 
 std::vector<PdfWord> CPdfReader::Words(const std::string& strPdf)
@@ -80,7 +94,7 @@ std::vector<PdfWord> CPdfReader::Words(const std::string& strPdf)
             continue;
         }
         vWords.push_back({nPage, std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4)),
-                          Unescaped(m.str(5))});
+                          Unligated(Unescaped(m.str(5)))});
     }
     return vWords;
 }

@@ -19,7 +19,8 @@ public:
     // An entry of pdfinfo's report ("Pages", "Title"); empty when missing.
     static std::string Info(const std::string& strPdf, const std::string& strKey);
     static int Pages(const std::string& strPdf);
-    // With bLayout the text keeps its places on the line.
+    // With bLayout the text keeps its places on the line. A ligature reads
+    // as its letters ("ﬀ" as "ff"), in the words too.
     static std::string Text(const std::string& strPdf, bool bLayout = true);
     static std::vector<PdfWord> Words(const std::string& strPdf);
     // The lines of the text of every page with runs of blanks made one

@@ -24,7 +24,11 @@ void CTextFields::Show(CEditBox& rEdit, const CRow& rRow, int nColumn)
 
 void CTextFields::Select(CComboBox& rList, const CRow& rRow, int nColumn)
 {
-    const char* pszText = rRow[nColumn].GetString();
+    Select(rList, rRow[nColumn].GetString());
+}
+
+void CTextFields::Select(CComboBox& rList, const char* pszText)
+{
     int nItem = -1;
     for (int n = 0; n < rList.Count() && nItem < 0; ++n)
         if (rList.ItemText(n) == pszText)

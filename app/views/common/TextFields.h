@@ -27,5 +27,7 @@ public:
     // was stored with), adding it first when there is none, so that a
     // renamed or deleted name still shows.
     static void Select(CComboBox& rList, const CRow& rRow, int nColumn);
+    // The same for a text of its own.
+    static void Select(CComboBox& rList, const char* pszText);
     static void Store(CRow& rRow, int nColumn, const CString& strText);
 };

@@ -404,14 +404,15 @@ void CGridViewDlg::OnCommand(int iCmdID)
 {
     using Slot = void (CGridViewDlg::*)();
     static constexpr Slot s_apfnSlots[NUM_LIST_CMDS] = {
-        &CGridViewDlg::OnAdd,        &CGridViewDlg::OnEdit,
-        &CGridViewDlg::OnDelete,     &CGridViewDlg::OnDeleteAll,
-        &CGridViewDlg::OnPrint,      &CGridViewDlg::OnImport,
-        &CGridViewDlg::OnExport,     &CGridViewDlg::OnTypes,
-        &CGridViewDlg::OnMisc,       nullptr,
-        &CGridViewDlg::OnCsvExport,  &CGridViewDlg::OnCsvImport,
-        &CGridViewDlg::OnEmail,      &CGridViewDlg::OnXlsxExport,
-        &CGridViewDlg::OnFullExport,
+        &CGridViewDlg::OnAdd,          &CGridViewDlg::OnEdit,
+        &CGridViewDlg::OnDelete,       &CGridViewDlg::OnDeleteAll,
+        &CGridViewDlg::OnPrint,        &CGridViewDlg::OnImport,
+        &CGridViewDlg::OnExport,       &CGridViewDlg::OnTypes,
+        &CGridViewDlg::OnMisc,         nullptr,
+        &CGridViewDlg::OnCsvExport,    &CGridViewDlg::OnCsvImport,
+        &CGridViewDlg::OnEmail,        &CGridViewDlg::OnXlsxExport,
+        &CGridViewDlg::OnFullExport,   &CGridViewDlg::OnPreview,
+        &CGridViewDlg::OnNewTeamSheet, &CGridViewDlg::OnTeamSheet,
     };
     // ID_VIEWCMD_FIND is no command of the view's own: it goes to the find
     // box.
@@ -460,6 +461,9 @@ bool CGridViewDlg::CmdEnabled(int iCmdID) const
     case ID_VIEWCMD_XLSX_EXPORT:
     case ID_VIEWCMD_FULL_EXPORT:
     case ID_VIEWCMD_EMAIL:
+    case ID_VIEWCMD_PREVIEW:
+    case ID_VIEWCMD_NEW_TEAMSHEET:
+    case ID_VIEWCMD_TEAMSHEET:
         return m_pTable->RowCount() > 0;
     default:
         return true;
@@ -503,7 +507,7 @@ void CGridViewDlg::DeleteRecord()
     if (nItem < 0)
         return;
     CRow& rRow = Row(nItem);
-    if (QueryMsg("%s", DeleteQuestion(rRow).c_str()) != IDYES)
+    if (!DeleteAsked(rRow))
         return;
     m_lvGrid.Delete(nItem);
     // The list would otherwise move the selection to a neighbour.
@@ -515,6 +519,11 @@ void CGridViewDlg::DeleteRecord()
     if (m_lvGrid.ItemCount() == m_pTable->RowCount())
         m_nRowsGoneAt = m_pTable->RowsRemovedAt();
     RefreshCmds();
+}
+
+bool CGridViewDlg::DeleteAsked(const CRow& rRow)
+{
+    return QueryMsg("%s", DeleteQuestion(rRow).c_str()) == IDYES;
 }
 
 CString CGridViewDlg::DeleteQuestion(const CRow& /*rRow*/) const
@@ -530,13 +539,18 @@ void CGridViewDlg::DeleteRecordRow(CRow& rRow)
 
 void CGridViewDlg::DeleteAllRecords(const char* pszQuestion)
 {
-    if (QueryMsg("%s", pszQuestion) != IDYES)
+    if (!DeleteAllAsked(pszQuestion))
         return;
     m_lvGrid.DeleteAll();
     DeleteAllRows();
     // What the deletion kept (a TOTAL row) stays listed.
     Fill();
     RefreshCmds();
+}
+
+bool CGridViewDlg::DeleteAllAsked(const char* pszQuestion)
+{
+    return QueryMsg("%s", pszQuestion) == IDYES;
 }
 
 void CGridViewDlg::DeleteAllRows()

@@ -55,7 +55,7 @@ public:
     // recomputes), keeping the selected row selected. A list nothing in the
     // club has changed since its last fill is shown as it stands.
     void OnShow() override;
-    // ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST go to OnAdd ... OnFullExport,
+    // ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST go to OnAdd ... OnTeamSheet,
     // but ID_VIEWCMD_FIND to the find box.
     // REQUIRES: ID_VIEWCMD_ADD <= iCmdID <= ID_VIEWCMD_LAST_LIST
     void OnCommand(int iCmdID) override;
@@ -90,6 +90,12 @@ public:
     virtual void OnCsvImport();
     // A message to the people of the list (members, fixtures).
     virtual void OnEmail() { NoCommand(); }
+    // The selected record's page as it will print (team sheets).
+    virtual void OnPreview() { NoCommand(); }
+    // A team sheet made from the selected fixture, and the one it has
+    // opened (fixtures).
+    virtual void OnNewTeamSheet() { NoCommand(); }
+    virtual void OnTeamSheet() { NoCommand(); }
     // The text of list column nColumn for the row, as the club's list shows
     // it (nField is the column's field).
     CString GetCellText(int nColumn, const CRow& rRow, int nField) const;
@@ -169,8 +175,8 @@ public:
 protected:
     // Whether list command iCmdID (ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST) is
     // enabled: by default Edit, Delete, Delete All, Print, Export, the CSV,
-    // spreadsheet and full exports and E-mail when the table has rows, the
-    // others always.
+    // spreadsheet and full exports, E-mail, Preview and the team sheet
+    // commands when the table has rows, the others always.
     virtual bool CmdEnabled(int iCmdID) const;
 
     // The Add protocol: a new row, the record's dialog in add mode on it,
@@ -178,25 +184,32 @@ protected:
     // needs the new row's ID then), its item added and selected. The dialog
     // is TDlg(CTBKDB&, CRow&, bool bEdit, rArgs...) with bool Run(CWnd&)
     // (true on OK) and Inserted(CRow&).
+    // Returns the row inserted, or null when cancelled.
     template <class TDlg, class... TArgs>
-    void AddRecord(TArgs&... rArgs);
+    CRow* AddRecord(TArgs&... rArgs);
     // The Edit protocol on the selected item, re-sorting it after OK.
+    // Returns the row edited, or null when cancelled.
     template <class TDlg, class... TArgs>
-    void EditRecord(TArgs&... rArgs);
+    CRow* EditRecord(TArgs&... rArgs);
     // After an Add: the item for the row, sorted and selected; the command
     // states refreshed.
     void Added(CRow& rRow);
     // After an Edit of item nItem: its texts, sorted and selected again.
     void Edited(int nItem);
 
-    // The Delete protocol: asks DeleteQuestion about the selected row; only
+    // The Delete protocol: asks about the selected row (DeleteAsked); only
     // Yes removes the item and then the row (DeleteRecordRow).
     void DeleteRecord();
+    // By default DeleteQuestion, true on Yes; a view that asks more asks it
+    // here, and false leaves everything as it was.
+    virtual bool DeleteAsked(const CRow& rRow);
     virtual CString DeleteQuestion(const CRow& rRow) const;
     virtual void DeleteRecordRow(CRow& rRow);
     // The Delete All protocol: only Yes to the question empties the list and
     // the table (DeleteAllRows).
     void DeleteAllRecords(const char* pszQuestion);
+    // By default the question, true on Yes; as DeleteAsked.
+    virtual bool DeleteAllAsked(const char* pszQuestion);
     // By default empties the table and marks it modified (emptying it does
     // not count as a change by itself).
     virtual void DeleteAllRows();
@@ -273,27 +286,31 @@ private:
 };
 
 template <class TDlg, class... TArgs>
-void CGridViewDlg::AddRecord(TArgs&... rArgs)
+CRow* CGridViewDlg::AddRecord(TArgs&... rArgs)
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
     TDlg oDlg(*m_pDB, *pRow, false, rArgs...);
     // Cancel leaves the free row to go with pRow.
     if (!oDlg.Run(*this))
-        return;
+        return nullptr;
     CRow* pInserted = m_pTable->InsertRow(std::move(pRow), true);
     if (pInserted == nullptr)
-        return;
+        return nullptr;
     oDlg.Inserted(*pInserted);
     Added(*pInserted);
+    return pInserted;
 }
 
 template <class TDlg, class... TArgs>
-void CGridViewDlg::EditRecord(TArgs&... rArgs)
+CRow* CGridViewDlg::EditRecord(TArgs&... rArgs)
 {
     const int nItem = Selection();
     if (nItem < 0)
-        return;
-    TDlg oDlg(*m_pDB, Row(nItem), true, rArgs...);
-    if (oDlg.Run(*this))
-        Edited(nItem);
+        return nullptr;
+    CRow& rRow = Row(nItem);
+    TDlg oDlg(*m_pDB, rRow, true, rArgs...);
+    if (!oDlg.Run(*this))
+        return nullptr;
+    Edited(nItem);
+    return &rRow;
 }

@@ -9,6 +9,7 @@
 #include "app/views/team/TeamSheetPrint.h"
 #include "quire/Field.h"
 #include "sash/gui/BusyCursor.h"
+#include "sash/gui/PrintPreview.h"
 #include "sash/gui/Printer.h"
 
 #include <iterator>
@@ -80,4 +81,13 @@ void CTeamSelsView::OnPrint()
     if (!bPrinted)
         AlertMsg("The team sheet could not be printed on:\n\n%s",
                  (rPrinter.IsPdf() ? rPrinter.Port() : rPrinter.Device()).c_str());
+}
+
+void CTeamSelsView::OnPreview()
+{
+    const int nItem = Selection();
+    if (nItem < 0)
+        return;
+    CTeamSheetPrint oPage(DB(), Row(nItem));
+    CPrintPreview::Show(*this, Host().Printer(), CTeamSheetPrint::PreviewTitle(), oPage);
 }

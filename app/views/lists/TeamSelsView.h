@@ -1,7 +1,7 @@
 // CTeamSelsView: the team sheets: date, opponents and how many players and
 // substitutes each has, in date order. A sheet is added and edited in the
-// team sheet dialog and printed on a page of its own; team sheets are
-// neither exported nor imported. The TeamSels table belongs to the club.
+// team sheet dialog and printed on a page of its own, which Preview shows
+// first; team sheets are neither exported nor imported. The TeamSels table belongs to the club.
 #pragma once
 
 #include "app/views/lists/GridViewDlg.h"
@@ -17,6 +17,8 @@ public:
     void OnDeleteAll() override;
     // Prints the selected sheet on the printer the user chooses.
     void OnPrint() override;
+    // Shows the selected sheet's page as it will print.
+    void OnPreview() override;
 
 protected:
     // Import and Export always disabled.

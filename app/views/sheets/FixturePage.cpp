@@ -30,23 +30,39 @@ constexpr DlgItem FIXTURE_ITEMS[] = {
     {DlgItemKind::COMBO_BOX, IDC_FIX_REFEREE, nullptr, 51, 85, 125, 80, NAME_LIST, nullptr},
     {DlgItemKind::LABEL, -1, "&Result:", 5, 108, 44, 8, SS_LEFT, nullptr},
     {DlgItemKind::EDIT, IDC_FIX_RESULT, "", 51, 105, 75, 14, ES_AUTOHSCROLL, nullptr},
+    {DlgItemKind::CHECK_BOX, IDC_FIX_KICKOFF_SET, "&Kick-off:", 130, 7, 50, 10, 0, nullptr},
+    {DlgItemKind::DATE_PICKER, IDC_FIX_KICKOFF, nullptr, 130, 25, 50, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_FIX_NEW_TEAMSHEET, "&New Team Sheet...", 51, 125, 75, 14, 0, nullptr},
 };
-constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 126, WS_CHILD, FIXTURE_ITEMS};
+constexpr DlgTemplate FIXTURE_PAGE{IDD_FIXTURE_PAGE, "", 186, 144, WS_CHILD, FIXTURE_ITEMS};
+
+// What the kick-off box shows while no time is ticked.
+const CTime DEFAULT_KICK_OFF(14, 0, 0);
 
 constexpr const char* FIXTURE_TYPES[] = {"League", "Cup", "Friendly"};
 }   // namespace
+
+const CMsgWnd::CtrlMsg CFixturePage::s_aCtrlMsgs[] = {
+    CtrlMsg::Command(IDC_FIX_KICKOFF_SET, BN_CLICKED, &CFixturePage::OnKickOffTicked),
+    CtrlMsg::Command(IDC_FIX_NEW_TEAMSHEET, BN_CLICKED, &CFixturePage::OnNewTeamSheetButton),
+    CtrlMsg::End(),
+};
 
 CFixturePage::CFixturePage(CTBKDB& rDB, CRow& rRow) : CPropertyPage(IDD_FIXTURE_PAGE), m_oDB(rDB), m_oRow(rRow)
 {
     CDlgTemplates::Add(FIXTURE_PAGE);
     const CtrlEntry aCtrls[] = {{IDC_FIX_DATE, &m_dtpDate},
+                                {IDC_FIX_KICKOFF_SET, &m_chkKickOff},
+                                {IDC_FIX_KICKOFF, &m_dtpKickOff},
                                 {IDC_FIX_TYPE, &m_cbType},
                                 {IDC_FIX_HOME, &m_cbHomeTeam},
                                 {IDC_FIX_AWAY, &m_cbAwayTeam},
                                 {IDC_FIX_REFEREE, &m_cbReferee},
                                 {IDC_FIX_RESULT, &m_ebResult},
+                                {IDC_FIX_NEW_TEAMSHEET, &m_btnNewTeamSheet},
                                 {0, nullptr}};
     SetCtrlTable(aCtrls);
+    CtrlMsgTable(s_aCtrlMsgs);
 }
 
 // The club plays in every fixture: its own name heads the side list, the
@@ -102,10 +118,16 @@ void CFixturePage::OnInitDialog()
     m_cbReferee.LimitText(CTextFields::Length(m_oRow, CFixtures::REFEREE));
     CTextFields::Show(m_ebResult, m_oRow, CFixtures::RESULT);
     m_dtpDate.DateValue(static_cast<int32_t>(m_oRow[CFixtures::DATE].GetTimeT()));
+    m_dtpKickOff.Format("HH':'mm");
+    const std::optional<CTime> oKickOff = CFixtures::KickOff(m_oRow[CFixtures::DATE].GetTimeT());
+    m_dtpKickOff.Time(oKickOff.value_or(DEFAULT_KICK_OFF));
+    m_chkKickOff.Check(oKickOff.has_value());
+    m_dtpKickOff.Enable(oKickOff.has_value());
     CTextFields::Select(m_cbType, m_oRow, CFixtures::TYPE);
     CTextFields::Select(m_cbHomeTeam, m_oRow, CFixtures::HOME_TEAM);
     CTextFields::Select(m_cbAwayTeam, m_oRow, CFixtures::AWAY_TEAM);
     CTextFields::Select(m_cbReferee, m_oRow, CFixtures::REFEREE);
+    m_btnNewTeamSheet.Show(m_fnNewTeamSheet ? SW_SHOW : SW_HIDE);
 }
 
 time_t CFixturePage::ShownDate() const
@@ -115,10 +137,23 @@ time_t CFixturePage::ShownDate() const
     return m_oRow[CFixtures::DATE].GetTimeT();
 }
 
+void CFixturePage::OnNewTeamSheetButton()
+{
+    if (m_fnNewTeamSheet)
+        m_fnNewTeamSheet();
+}
+
+void CFixturePage::OnKickOffTicked()
+{
+    m_dtpKickOff.Enable(m_chkKickOff.IsChecked());
+}
+
 bool CFixturePage::OnOk()
 {
     // No check: every text is the user's to choose.
-    m_oRow[CFixtures::DATE] = static_cast<time_t>(m_dtpDate.DateValue());
+    const std::optional<CTime> oKickOff =
+        m_chkKickOff.IsChecked() ? std::optional<CTime>(m_dtpKickOff.Time()) : std::nullopt;
+    m_oRow[CFixtures::DATE] = CFixtures::MatchDate(m_dtpDate.Date(), oKickOff);
     CTextFields::Store(m_oRow, CFixtures::TYPE, m_cbType.Text());
     CTextFields::Store(m_oRow, CFixtures::HOME_TEAM, m_cbHomeTeam.Text());
     CTextFields::Store(m_oRow, CFixtures::AWAY_TEAM, m_cbAwayTeam.Text());

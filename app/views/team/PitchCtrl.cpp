@@ -4,37 +4,62 @@
 #include "quire/Field.h"
 #include "quire/Row.h"
 #include "sash/core/Debug.h"
+#include "sash/gui/Brush.h"
 #include "sash/gui/DC.h"
+#include "sash/gui/Pen.h"
 #include "sash/gui/QtGeometry.h"
 #include "sash/gui/VirtualKey.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
 constexpr COLORREF NAME_COLOUR = RGB(255, 255, 255);
 constexpr COLORREF TARGET_COLOUR = RGB(255, 255, 0);       // under the mouse, or where a drop lands
-constexpr COLORREF SELECTED_COLOUR = RGB(120, 200, 255);   // what Delete empties
+constexpr COLORREF SELECTED_COLOUR = RGB(120, 200, 255);   // what Delete empties and Enter fills
+constexpr COLORREF FOCUS_COLOUR = RGB(255, 170, 0);        // round the current place while the pitch has the focus
+
+// The arrow keys' steps from the current place.
+struct KeyStep
+{
+    UINT nVKey;
+    CPitchDrawing::Step eStep;
+};
+constexpr KeyStep s_aKeySteps[] = {
+    {VK_LEFT, CPitchDrawing::Step::PREVIOUS}, {VK_RIGHT, CPitchDrawing::Step::NEXT},
+    {VK_UP, CPitchDrawing::Step::UP},         {VK_DOWN, CPitchDrawing::Step::DOWN},
+    {VK_HOME, CPitchDrawing::Step::FIRST},    {VK_END, CPitchDrawing::Step::LAST},
+};
 }   // namespace
 
-// The place under the mouse is marked only while the mouse is over the pitch.
-class CPitchCtrl::LeaveWatcher : public QObject
+// The keys reach the pitch with their modifiers here (the message's flags do
+// not carry Ctrl); the place under the mouse is marked only while the mouse
+// is over the pitch.
+class CPitchCtrl::Watcher : public QObject
 {
 public:
-    explicit LeaveWatcher(CPitchCtrl& rOwner) : m_rOwner(rOwner) {}
+    explicit Watcher(CPitchCtrl& rOwner) : m_rOwner(rOwner) {}
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
         if (pEvent->type() == QEvent::Leave && !m_rOwner.m_bDragging)
             m_rOwner.DragLeave();
+        if (pEvent->type() == QEvent::KeyPress)
+        {
+            const auto& rKey = static_cast<const QKeyEvent&>(*pEvent);
+            if (m_rOwner.OnKey(VKeyFromQtKey(rKey.key()), (rKey.modifiers() & Qt::ControlModifier) != 0))
+                return true;
+        }
         return QObject::eventFilter(pWatched, pEvent);
     }
 
@@ -44,7 +69,7 @@ private:
 
 CPitchCtrl::CPitchCtrl(const CTable& rMembers)
     : m_pMembers(&rMembers), m_nFormation(CPitchDrawing::FORMATION_442), m_nSelected(-1), m_nTarget(-1), m_nPicked(-1),
-      m_bDragging(false), m_pLeaveWatcher(std::make_unique<LeaveWatcher>(*this))
+      m_bDragging(false), m_pWatcher(std::make_unique<Watcher>(*this))
 {
     m_anIDs.fill(-1);
     Register();
@@ -53,7 +78,7 @@ CPitchCtrl::CPitchCtrl(const CTable& rMembers)
 CPitchCtrl::~CPitchCtrl()
 {
     if (m_hWnd != nullptr)
-        m_hWnd->removeEventFilter(m_pLeaveWatcher.get());
+        m_hWnd->removeEventFilter(m_pWatcher.get());
 }
 
 void CPitchCtrl::SetPlayer(int nPos, int nID)
@@ -145,9 +170,23 @@ bool CPitchCtrl::DropPlayer(const CPoint& ptScreen, int nID)
     DragLeave();
     if (nPos < 0)
         return false;
+    if (m_fnMayPlace && !m_fnMayPlace(nID))
+        return true;
     Mark(m_nSelected, nPos);
     PutPlayer(nPos, nID);
     return true;
+}
+
+void CPitchCtrl::Select(int nPos)
+{
+    GUARD(nPos == -1 || ValidPos(nPos));
+    Mark(m_nSelected, nPos);
+}
+
+CString CPitchCtrl::PaintedName(int nPos) const
+{
+    GUARD(ValidPos(nPos), CString());
+    return CPitchDrawing::Shown(m_aNames[static_cast<size_t>(nPos)], m_oPaintedForm);
 }
 
 void CPitchCtrl::DragLeave()
@@ -181,24 +220,24 @@ void CPitchCtrl::Mark(int& rnMark, int nPos)
         Invalidate(nullptr, true);
 }
 
-void CPitchCtrl::NotifyChanged()
+void CPitchCtrl::Notify(int nCode)
 {
     if (m_hWnd == nullptr || m_pParent == nullptr)
         return;
     NMHDR oHdr{};
     oHdr.hwndFrom = m_hWnd;
     oHdr.idFrom = static_cast<uintptr_t>(m_iID);
-    oHdr.code = PCN_CHANGED;
+    oHdr.code = static_cast<UINT>(nCode);
     m_pParent->SendMessage(WM_NOTIFY, oHdr.idFrom, reinterpret_cast<LPARAM>(&oHdr));
 }
 
 void CPitchCtrl::OnCreate(const CRect& rcClient)
 {
     CCtrlWnd::OnCreate(rcClient);
-    m_hWnd->setFocusPolicy(Qt::ClickFocus);
+    m_hWnd->setFocusPolicy(Qt::StrongFocus);
     m_hWnd->setMouseTracking(true);
     m_hWnd->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_hWnd->installEventFilter(m_pLeaveWatcher.get());
+    m_hWnd->installEventFilter(m_pWatcher.get());
     if (m_oToolTip.Create(*this))
         m_oToolTip.AddTool(*this, *this, LPSTR_TEXTCALLBACK);
 }
@@ -212,7 +251,17 @@ void CPitchCtrl::OnPaint(CDC& rDC)
     if (m_nTarget >= 0)
         oDrawing.DrawMark(rDC, m_nTarget, TARGET_COLOUR);
     rDC.TextColour(NAME_COLOUR);
-    oDrawing.DrawNames(rDC, m_aNames.data());
+    m_oPaintedForm = oDrawing.DrawNames(rDC, m_aNames.data());
+    if (m_nSelected >= 0 && HasFocus())
+    {
+        const CPen oFocus(PS_SOLID, 1, FOCUS_COLOUR);
+        const CBrush oHollow(StockBrush::NULL_BRUSH);
+        rDC.Select(oFocus);
+        rDC.Select(oHollow);
+        CRect rcPlace = oDrawing.PlaceRect(m_nSelected, TextHeight());
+        rcPlace.Inflate(2, 2);
+        rDC.Rectangle(rcPlace);
+    }
 }
 
 void CPitchCtrl::OnResize(int /*iFlag*/, const CSize& /*rNewSize*/)
@@ -263,13 +312,61 @@ void CPitchCtrl::OnLeftButtonUp(const CPoint& rPoint, UINT /*nKeys*/)
     MovePlayer(nFrom, nTo);
 }
 
-void CPitchCtrl::OnKeyDown(UINT nVKey, UINT /*nFlags*/)
+void CPitchCtrl::OnKeyDown(UINT /*nVKey*/, UINT /*nFlags*/)
 {
-    if ((nVKey == VK_DELETE || nVKey == VK_BACK) && m_nSelected >= 0 && Player(m_nSelected) >= 0)
+    MsgHandled(false);
+}
+
+void CPitchCtrl::OnChar(char /*cChar*/, UINT /*nFlags*/)
+{
+    MsgHandled(false);
+}
+
+void CPitchCtrl::OnFocus()
+{
+    // Tabbing in lands on a place.
+    if (m_nSelected < 0)
+        Mark(m_nSelected, 0);
+    Invalidate(nullptr, true);
+}
+
+void CPitchCtrl::OnBlur()
+{
+    Invalidate(nullptr, true);
+}
+
+bool CPitchCtrl::OnKey(UINT nVKey, bool bCtrl)
+{
+    if (nVKey == VK_RETURN)
     {
-        EmptyPlace(m_nSelected);
-        MsgHandled(true);
+        if (m_nSelected >= 0)
+            Notify(PCN_CHOOSE);
+        return true;
     }
+    if (nVKey == VK_DELETE || nVKey == VK_BACK)
+    {
+        if (m_nSelected >= 0 && Player(m_nSelected) >= 0)
+            EmptyPlace(m_nSelected);
+        return true;
+    }
+    const auto it = std::find_if(std::begin(s_aKeySteps), std::end(s_aKeySteps),
+                                 [nVKey](const KeyStep& rStep) { return rStep.nVKey == nVKey; });
+    if (it == std::end(s_aKeySteps))
+        return false;
+    if (m_nSelected < 0)
+    {
+        Mark(m_nSelected, 0);
+        return true;
+    }
+    const int nTo = Drawing().StepFrom(m_nSelected, it->eStep);
+    if (nTo < 0)
+        return true;
+    const int nFrom = m_nSelected;
+    Mark(m_nSelected, nTo);
+    // With Ctrl the player goes along: the two places swap.
+    if (bCtrl && (Player(nFrom) >= 0 || Player(nTo) >= 0))
+        MovePlayer(nFrom, nTo);
+    return true;
 }
 
 LRESULT CPitchCtrl::OnCtrlMsg(NMHDR& rNMHdr)

@@ -11,6 +11,7 @@
 #include "sash/gui/Pen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace
@@ -65,21 +66,66 @@ constexpr COLORREF NAME_BACKING = RGB(0, 90, 0);
 
 constexpr const char* ELLIPSIS = "…";
 
-// The first nChars characters of a text, never half of one.
-CString LeftChars(const CString& strText, int nChars)
-{
-    return CString(std::string(CUtf8::Left(strText.c_str(), nChars)).c_str());
-}
-
 bool ValidPos(int nPos)
 {
     return (nPos >= 0) && (nPos < CPitchDrawing::MAX_PLAYERS);
 }
+
+// A name's length and its first characters, as the reader counts them:
+// never half of a character.
+int CharCount(const CString& strText)
+{
+    return CUtf8::Length(strText.c_str());
+}
+CString FirstChars(const CString& strText, int nChars)
+{
+    return CString(std::string(CUtf8::Left(strText.c_str(), nChars)).c_str());
+}
+
+// The places of a formation in the drawing's order: line by line from the
+// top, each line from the left.
+std::array<int, CPitchDrawing::MAX_PLAYERS> DrawingOrder(int nFormation)
+{
+    std::array<int, CPitchDrawing::MAX_PLAYERS> anOrder{};
+    for (int n = 0; n < CPitchDrawing::MAX_PLAYERS; ++n)
+        anOrder[static_cast<size_t>(n)] = n;
+    const PlacePos* pPlaces = PLACES[nFormation];
+    std::stable_sort(anOrder.begin(), anOrder.end(), [pPlaces](int a, int b) {
+        return pPlaces[a].y != pPlaces[b].y ? pPlaces[a].y < pPlaces[b].y : pPlaces[a].x < pPlaces[b].x;
+    });
+    return anOrder;
+}
 }   // namespace
+
+const char* CPitchDrawing::FormationName(int nFormation)
+{
+    static constexpr const char* s_apszNames[NUM_FORMATIONS] = {"4-4-2", "5-3-2"};
+    GUARD(nFormation >= 0 && nFormation < NUM_FORMATIONS, s_apszNames[FORMATION_442]);
+    return s_apszNames[nFormation];
+}
 
 CPitchDrawing::PlaceName CPitchDrawing::MemberName(const CRow& rMember)
 {
-    return {FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false), rMember[CMembers::SURNAME].GetString()};
+    return {FormatName(rMember, CMembers::FORENAME, CMembers::SURNAME, false), rMember[CMembers::FORENAME].GetString(),
+            rMember[CMembers::SURNAME].GetString()};
+}
+
+CString CPitchDrawing::Shown(const PlaceName& rName, const NameForm& rForm)
+{
+    const CString& strSurname = rName.strSurname.Empty() ? rName.strForename : rName.strSurname;
+    switch (rForm.eStyle)
+    {
+    case NameStyle::INITIAL:
+        if (!rName.strForename.Empty() && !rName.strSurname.Empty())
+            return FirstChars(rName.strForename, 1) + ". " + rName.strSurname;
+        return strSurname;
+    case NameStyle::SURNAME:
+        return strSurname;
+    case NameStyle::CUT:
+        break;
+    }
+    const int nChars = std::max(rForm.nChars, 1);
+    return CharCount(strSurname) <= nChars ? strSurname : FirstChars(strSurname, nChars) + ELLIPSIS;
 }
 
 CPitchDrawing::CPitchDrawing(const CRect& rcArea, int nFormation, int nSquareHalf)
@@ -144,6 +190,54 @@ CRect CPitchDrawing::NameRect(int nPos, int nTextHeight) const
     const int nTop =
         nPos >= FIRST_SUB ? ptCentre.y - m_nSquareHalf - nGap - nTextHeight : ptCentre.y + m_nSquareHalf + nGap;
     return CRect(ptCentre.x - nRoom / 2, nTop, ptCentre.x - nRoom / 2 + nRoom, nTop + nTextHeight);
+}
+
+CRect CPitchDrawing::PlaceRect(int nPos, int nTextHeight) const
+{
+    CRect rcSquare = SquareRect(nPos);
+    rcSquare.Inflate(m_nSquareHalf / 2, m_nSquareHalf / 2);
+    const CRect rcName = NameRect(nPos, nTextHeight);
+    return CRect(std::min(rcSquare.left, rcName.left), std::min(rcSquare.top, rcName.top),
+                 std::max(rcSquare.right, rcName.right), std::max(rcSquare.bottom, rcName.bottom));
+}
+
+int CPitchDrawing::StepFrom(int nPos, Step eStep) const
+{
+    GUARD(ValidPos(nPos), -1);
+    const std::array<int, MAX_PLAYERS> anOrder = DrawingOrder(m_nFormation);
+    const auto itHere = std::find(anOrder.begin(), anOrder.end(), nPos);
+    switch (eStep)
+    {
+    case Step::FIRST:
+        return anOrder.front();
+    case Step::LAST:
+        return anOrder.back();
+    case Step::PREVIOUS:
+        return itHere == anOrder.begin() ? -1 : *(itHere - 1);
+    case Step::NEXT:
+        return itHere + 1 == anOrder.end() ? -1 : *(itHere + 1);
+    case Step::UP:
+    case Step::DOWN:
+        break;
+    }
+    // The nearest line above or below, then its place nearest across
+    // (the left one of two as near).
+    const PlacePos* pPlaces = PLACES[m_nFormation];
+    const PlacePos& rHere = pPlaces[nPos];
+    const bool bUp = eStep == Step::UP;
+    int nLine = -1;
+    for (int n = 0; n < MAX_PLAYERS; ++n)
+    {
+        const int y = pPlaces[n].y;
+        if ((bUp ? y < rHere.y : y > rHere.y) && (nLine < 0 || (bUp ? y > nLine : y < nLine)))
+            nLine = y;
+    }
+    int nBest = -1;
+    for (int n : anOrder)
+        if (pPlaces[n].y == nLine &&
+            (nBest < 0 || std::abs(pPlaces[n].x - rHere.x) < std::abs(pPlaces[nBest].x - rHere.x)))
+            nBest = n;
+    return nBest;
 }
 
 int CPitchDrawing::PlaceAt(const CPoint& rPoint, int nTextHeight) const
@@ -214,18 +308,42 @@ void CPitchDrawing::DrawMark(CDC& rDC, int nPos, COLORREF crMark) const
     rDC.Rectangle(rcMark);
 }
 
-void CPitchDrawing::DrawNames(CDC& rDC, const PlaceName* pNames) const
+bool CPitchDrawing::AllFit(const CDC& rDC, const PlaceName* pNames, const NameForm& rForm) const
 {
-    GUARD(pNames != nullptr);
+    for (int nPos = 0; nPos < MAX_PLAYERS; ++nPos)
+        if (!pNames[nPos].strFull.Empty() && rDC.TextExtent(Shown(pNames[nPos], rForm)).cx > NameRect(nPos, 0).Width())
+            return false;
+    return true;
+}
+
+CPitchDrawing::NameForm CPitchDrawing::FittingForm(const CDC& rDC, const PlaceName* pNames) const
+{
+    GUARD(pNames != nullptr, NameForm());
+    for (NameStyle eStyle : {NameStyle::INITIAL, NameStyle::SURNAME})
+        if (AllFit(rDC, pNames, {eStyle, 0}))
+            return {eStyle, 0};
+    int nLongest = 0;
+    for (int nPos = 0; nPos < MAX_PLAYERS; ++nPos)
+        nLongest = std::max(nLongest, CharCount(Shown(pNames[nPos], {NameStyle::SURNAME, 0})));
+    for (int nChars = nLongest - 1; nChars > 1; --nChars)
+        if (AllFit(rDC, pNames, {NameStyle::CUT, nChars}))
+            return {NameStyle::CUT, nChars};
+    return {NameStyle::CUT, 1};
+}
+
+CPitchDrawing::NameForm CPitchDrawing::DrawNames(CDC& rDC, const PlaceName* pNames) const
+{
+    GUARD(pNames != nullptr, NameForm());
     rDC.BkMode(TRANSPARENT);
     const CBrush oBacking(NAME_BACKING);
     const int nTextHeight = rDC.TextExtent("Ag").cy;
+    const NameForm oForm = FittingForm(rDC, pNames);
     for (int nPos = 0; nPos < MAX_PLAYERS; ++nPos)
     {
         if (pNames[nPos].strFull.Empty())
             continue;
         const CRect rcName = NameRect(nPos, nTextHeight);
-        const CString strShown = FitName(rDC, pNames[nPos], rcName.Width());
+        const CString strShown = Shown(pNames[nPos], oForm);
         const int nWidth = rDC.TextExtent(strShown).cx;
         const int x = rcName.left + (rcName.Width() - nWidth) / 2;
         const int nPad = std::max(nTextHeight / 8, 1);
@@ -234,6 +352,7 @@ void CPitchDrawing::DrawNames(CDC& rDC, const PlaceName* pNames) const
                  oBacking);
         rDC.TextOut(x, rcName.top, strShown);
     }
+    return oForm;
 }
 
 CString CPitchDrawing::FitName(const CDC& rDC, const PlaceName& rName, int nWidth)
@@ -241,20 +360,11 @@ CString CPitchDrawing::FitName(const CDC& rDC, const PlaceName& rName, int nWidt
     const auto fnFits = [&rDC, nWidth](const CString& strText) { return rDC.TextExtent(strText).cx <= nWidth; };
     if (rName.strFull.Empty() || fnFits(rName.strFull))
         return rName.strFull;
-    const CString& strSurname = rName.strSurname.Empty() ? rName.strFull : rName.strSurname;
-    if (strSurname != rName.strFull)
-    {
-        const CString strInitial = LeftChars(rName.strFull, 1) + ". " + strSurname;
-        if (fnFits(strInitial))
-            return strInitial;
-        if (fnFits(strSurname))
-            return strSurname;
-    }
-    for (int nChars = CUtf8::Length(strSurname.c_str()) - 1; nChars > 1; --nChars)
-    {
-        const CString strCut = LeftChars(strSurname, nChars) + ELLIPSIS;
-        if (fnFits(strCut))
+    for (NameStyle eStyle : {NameStyle::INITIAL, NameStyle::SURNAME})
+        if (const CString strShown = Shown(rName, {eStyle, 0}); fnFits(strShown))
+            return strShown;
+    for (int nChars = CharCount(Shown(rName, {NameStyle::SURNAME, 0})) - 1; nChars > 1; --nChars)
+        if (const CString strCut = Shown(rName, {NameStyle::CUT, nChars}); fnFits(strCut))
             return strCut;
-    }
-    return LeftChars(strSurname, 1) + ELLIPSIS;
+    return Shown(rName, {NameStyle::CUT, 1});
 }

@@ -6,6 +6,7 @@
 #include "sash/core/Date.h"
 #include "sash/core/LocalCalendar.h"
 #include "sash/core/StrArray.h"
+#include "sash/gui/App.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/Font.h"
 #include "sash/gui/LogFont.h"
@@ -85,6 +86,9 @@ CStrArray WrapLines(const CDC& rDC, const CString& strText, int nWidth)
 
 CTeamSheetPrint::CTeamSheetPrint(const CTBKDB& rDB, const CRow& rSheet) : m_rDB(rDB), m_rSheet(rSheet)
 {
+    const CField& rFixture = rSheet[CTeamSels::FIXTURE_ID];
+    if (const CRow* pFixture = rFixture.IsNull() ? nullptr : rDB.m_oFixtures.SelectRow(CFixtures::ID, rFixture))
+        m_oMatch.emplace(rDB, *pFixture);
     for (int nPos = 0; nPos < CPitchDrawing::MAX_PLAYERS; ++nPos)
     {
         const CField& rPlace = rSheet[CTeamSels::FIRST_PLACE + nPos];
@@ -114,22 +118,47 @@ CString CTeamSheetPrint::Heading() const
 CString CTeamSheetPrint::Day() const
 {
     const CDate oDay = CLocalCalendar::ToDate(static_cast<int32_t>(m_rSheet[CTeamSels::DATE].GetTimeT()));
-    return oDay.Format(CDate::FMT_LONG_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR);
+    CString strDay = oDay.Format(CDate::FMT_LONG_DAY_NAME | CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR);
+    if (m_oMatch && m_oMatch->KickOff())
+        strDay += ", kick-off " + m_oMatch->KickOff()->Format(CTime::FMT_HOURS | CTime::FMT_MINS);
+    return strDay;
 }
 
-bool CTeamSheetPrint::Print(const CPrinter& rPrinter) const
+CString CTeamSheetPrint::Details() const
+{
+    CString strPlace = m_oMatch ? CString(m_oMatch->VenueText()) : CString();
+    if (m_oMatch && !m_oMatch->Ground().Empty())
+        strPlace += (strPlace.Empty() ? "At " : " at ") + m_oMatch->Ground();
+    const char* pszFormation = CPitchDrawing::FormationName(CTeamSels::FormationOf(m_rSheet));
+    CString strDetails;
+    if (strPlace.Empty())
+        strDetails.Format("Formation %s", pszFormation);
+    else
+        strDetails.Format("%s, formation %s", strPlace.c_str(), pszFormation);
+    return strDetails;
+}
+
+CString CTeamSheetPrint::PreviewTitle()
+{
+    const CString strApp = CApp::Exists() ? CApp::This().Title() : CString();
+    return strApp.Empty() ? CString(JOB_NAME) : strApp + " - " + JOB_NAME;
+}
+
+bool CTeamSheetPrint::Print(const CPrinter& rPrinter)
 {
     CPrinterDC oDC(rPrinter);
-    if (!oDC.Start("Team Sheet"))
-        return false;
-    if (!oDC.StartPage())
-    {
-        oDC.Abort();
-        return false;
-    }
-    Draw(oDC, oDC.PrintableRect());
-    const bool bPage = oDC.EndPage();
-    return oDC.End() && bPage;
+    return oDC.Print(JOB_NAME, *this);
+}
+
+int CTeamSheetPrint::Paginate(const CDC& /*rDC*/, const CRect& rcPage)
+{
+    m_rcPage = rcPage;
+    return 1;
+}
+
+void CTeamSheetPrint::DrawPage(CDC& rDC, int /*nPage*/)
+{
+    Draw(rDC, m_rcPage);
 }
 
 void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const
@@ -148,6 +177,7 @@ void CTeamSheetPrint::Draw(CDC& rDC, const CRect& rcPage) const
     rcArea.top += DrawHeading(rDC, rcArea, oFonts.oHeading);
     rDC.Select(oFonts.oDay);
     rcArea.top += DrawCentred(rDC, rcArea, Day(), oFonts.oDay);
+    rcArea.top += DrawCentred(rDC, rcArea, Details(), oFonts.oDay);
     rcArea.top += nHeight / 60;
 
     rDC.Select(oFonts.oName);

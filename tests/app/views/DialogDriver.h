@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -86,6 +87,8 @@ struct DialogDriver
             return pEdit->toPlainText().toStdString();
         if (auto* pCombo = qobject_cast<QComboBox*>(pBox))
             return pCombo->currentText().toStdString();
+        if (auto* pLabel = qobject_cast<QLabel*>(pBox))
+            return pLabel->text().toStdString();
         ADD_FAILURE() << "control " << iID << " holds no text";
         return {};
     }

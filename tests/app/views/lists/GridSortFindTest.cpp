@@ -290,11 +290,11 @@ TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
         const char* pszSort;
         const char* pszWidths;
     } aCases[] = {
-        // Fixtures have six columns.
-        {"99", "100,100,100,100,100,100,100"},   // no such column; one width too many
-        {"-7", "100,abc,100,100,100,100"},       // not a number among them
-        {"12abc", "100,-5,100,100,100,100"},     // a width no column can have
-        {"", "100,100,100,100,100,99999"},
+        // Fixtures have seven columns.
+        {"99", "100,100,100,100,100,100,100,100"},   // no such column; one width too many
+        {"-7", "100,abc,100,100,100,100,100"},       // not a number among them
+        {"12abc", "100,-5,100,100,100,100,100"},     // a width no column can have
+        {"", "100,100,100,100,100,100,99999"},
     };
     for (const Case& c : aCases)
     {

@@ -240,12 +240,15 @@ TEST_F(GridViewDlgTest, DeletingFixturesKeepsTheirTeamSheetsForNoFixture)
     CRow* pEarly = fnSheetFor("Early FC");
     Show(FIXTURES_VIEW);
     Select(FIXTURES_VIEW, "20/09/09");
+    // Yes to the deletion, and Yes to keeping the sheet.
+    CUiScript::QueueMsgAnswer(IDYES);
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELETE);
     ASSERT_EQ(DB().m_oFixtures.RowCount(), 1);
     ASSERT_EQ(DB().m_oTeamSels.RowCount(), 2);
     EXPECT_TRUE((*pLater)[CTeamSels::FIXTURE_ID].IsNull());
     EXPECT_FALSE((*pEarly)[CTeamSels::FIXTURE_ID].IsNull());
+    CUiScript::QueueMsgAnswer(IDYES);
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELALL);
     EXPECT_EQ(DB().m_oFixtures.RowCount(), 0);

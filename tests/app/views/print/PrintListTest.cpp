@@ -602,7 +602,7 @@ TEST_F(PrintListTest, DialogShowsItsListAndPrinter)
         EXPECT_EQ(hDlg->windowTitle().toStdString(), "Print Fixtures");
         EXPECT_EQ(Label(hDlg, IDC_PRINTER_NAME), "Office");
         EXPECT_EQ(Label(hDlg, IDC_PRINTER_PORT), "Back room");
-        EXPECT_EQ(Names(hDlg), (Texts{"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}));
+        EXPECT_EQ(Names(hDlg), (Texts{"Date", "Type", "Home Team", "Result", "Away Team", "Referee", "Team Sheet"}));
         EXPECT_EQ(Selected(hDlg), "Date");
         // A cancelled choice keeps the printer; a confirmed one shows.
         CUiScript::QueuePrinterAnswer({false, "", "", ""});

@@ -247,7 +247,7 @@ TEST_F(ReportsTest, ListsExportAsCsvThatReadsBack)
     const std::pair<int, std::vector<std::string>> aLists[] = {
         {MEMBERS_VIEW, {"Name", "Phone #1", "Phone #2", "Registered?", "Senior?", "Available?", "Balance"}},
         {BALSHEET_VIEW, {"Item", "Date", "Credit", "Debit", "Balance"}},
-        {FIXTURES_VIEW, {"Date", "Type", "Home Team", "Result", "Away Team", "Referee"}},
+        {FIXTURES_VIEW, {"Date", "Type", "Home Team", "Result", "Away Team", "Referee", "Team Sheet"}},
     };
     for (const auto& [nView, vTitles] : aLists)
     {

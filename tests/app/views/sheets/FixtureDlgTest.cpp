@@ -156,4 +156,39 @@ TEST_F(FixtureDlgTest, APickedDateIsStoredAsLocalMidnightAndShownAgain)
     }
     ExpectSound();
 }
+
+// A kick-off is kept with the date when ticked, and only then; an edit
+// keeps it, and clearing the tick leaves the day alone.
+TEST_F(FixtureDlgTest, AKickOffIsStoredWithTheDateWhenTicked)
+{
+    const CZoneScope oZone("Europe/London");
+    CRow* pAdded = RunSheet(nullptr, [](QWidget* hSheet) {
+        EXPECT_FALSE(CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->isChecked());
+        EXPECT_FALSE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 29));
+        CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->click();
+        EXPECT_TRUE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_KICKOFF)->setTime(QTime(14, 30));
+        Press(hSheet, IDOK);
+    });
+    ASSERT_NE(pAdded, nullptr);
+    // 14:30 GMT on Saturday 29 March 2025.
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743258600);
+    RunSheet(pAdded, [](QWidget* hSheet) {
+        EXPECT_TRUE(CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->isChecked());
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_KICKOFF)->text(), QStringLiteral("14:30"));
+        // Moved to the Sunday, after the clocks went forward: 14:30 BST.
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2025, 3, 30));
+        Press(hSheet, IDOK);
+    });
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743341400);
+    RunSheet(pAdded, [](QWidget* hSheet) {
+        CtrlAs<QAbstractButton>(hSheet, IDC_FIX_KICKOFF_SET)->click();
+        EXPECT_FALSE(Ctrl(hSheet, IDC_FIX_KICKOFF)->isEnabled());
+        Press(hSheet, IDOK);
+    });
+    EXPECT_EQ((*pAdded)[CFixtures::DATE].GetTimeT(), 1743292800) << "midnight of the Sunday";
+    ExpectSound();
+}
+
 }   // namespace

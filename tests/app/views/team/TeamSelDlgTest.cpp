@@ -17,12 +17,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDateTimeEdit>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 
 #include <array>
 #include <cstdio>
@@ -105,6 +109,15 @@ protected:
         for (int nPlace = CTeamSels::FIRST_PLACE; nPlace < CTeamSels::FIRST_PLACE + CTeamSels::NUM_PLACES; ++nPlace)
             vIDs.push_back(rSheet[nPlace].IsNull() ? -1 : rSheet[nPlace].GetInt());
         return vIDs;
+    }
+
+    // The selected sheet printed to a PDF file of the name, as its text.
+    std::string PrintedText(const char* pszName)
+    {
+        const std::string strPdf = m_oDir.File(pszName);
+        CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
+        m_oApp.Run(ID_VIEWCMD_PRINT);
+        return CPdfReader::Text(strPdf);
     }
 
     // The dialog's controls are driven as the sheets' are.
@@ -193,6 +206,48 @@ protected:
             pList->setCurrentRow(0);
             QTest::keyClick(pList, Qt::Key_Return);
         }
+    }
+    static QListWidgetItem* ListItem(QWidget* hDlg, const char* pszItem)
+    {
+        const QList<QListWidgetItem*> vFound = Players(hDlg)->findItems(QString::fromLatin1(pszItem), Qt::MatchExactly);
+        EXPECT_EQ(vFound.size(), 1) << pszItem;
+        return vFound.empty() ? nullptr : vFound[0];
+    }
+    // Selects the listed member without taking the focus from where it is.
+    static void SelectListed(QWidget* hDlg, const char* pszItem)
+    {
+        if (QListWidgetItem* pItem = ListItem(hDlg, pszItem))
+            Players(hDlg)->setCurrentItem(pItem);
+    }
+    // The dialog as the window the keys go to, so that its widgets can have the focus.
+    static void Activate(QWidget* hDlg)
+    {
+        hDlg->activateWindow();
+        ProcessEvents();
+    }
+    static void PitchKey(QWidget* hDlg, Qt::Key eKey, Qt::KeyboardModifiers eMods = Qt::NoModifier)
+    {
+        QTest::keyClick(Ctrl(hDlg, IDC_PITCH), eKey, eMods);
+    }
+    // The listed member onto place nPos by keyboard only: the pitch takes
+    // the focus, Home and Right go to the place, Enter puts him there.
+    static void EnterOnPlace(QWidget* hDlg, const char* pszItem, int nPos)
+    {
+        SelectListed(hDlg, pszItem);
+        Ctrl(hDlg, IDC_PITCH)->setFocus();
+        PitchKey(hDlg, Qt::Key_Home);
+        for (int n = 0; n < nPos; ++n)
+            PitchKey(hDlg, Qt::Key_Right);
+        ASSERT_EQ(Pitch(hDlg).Selected(), nPos);
+        PitchKey(hDlg, Qt::Key_Return);
+    }
+    static int CountColour(const QImage& rImage, COLORREF cr)
+    {
+        int nCount = 0;
+        for (int y = 0; y < rImage.height(); ++y)
+            for (int x = 0; x < rImage.width(); ++x)
+                nCount += Pixel(rImage, x, y) == cr ? 1 : 0;
+        return nCount;
     }
     static COLORREF Pixel(const QImage& rImage, int x, int y)
     {
@@ -334,7 +389,7 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         QPainter oPainter(&oImage);
         oPainter.setFont(pPitch->font());
         CDC oDC(oPainter);
-        const CPitchDrawing::PlaceName oName{"Christopher Wellington-Smythe", "Wellington-Smythe"};
+        const CPitchDrawing::PlaceName oName{"Christopher Wellington-Smythe", "Christopher", "Wellington-Smythe"};
         const int nWhole = oDC.TextExtent(oName.strFull).cx;
         const int nInitial = oDC.TextExtent("C. Wellington-Smythe").cx;
         const int nSurname = oDC.TextExtent("Wellington-Smythe").cx;
@@ -344,12 +399,12 @@ TEST_F(TeamSelDlgTest, LongNamesAreShortenedToTheirRoom)
         const CString strCut = CPitchDrawing::FitName(oDC, oName, nSurname - 1);
         EXPECT_TRUE(std::string_view(strCut.c_str()).ends_with("…")) << strCut.c_str();
         EXPECT_LE(oDC.TextExtent(strCut).cx, nSurname - 1);
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "Brown"}, 1), "B…");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Brown", "", "Brown"}, 1), "B…");
         // A name beyond ASCII is cut between characters, never inside one.
-        const CPitchDrawing::PlaceName oPolish{"Łukasz Wiśniewski", "Wiśniewski"};
+        const CPitchDrawing::PlaceName oPolish{"Łukasz Wiśniewski", "Łukasz", "Wiśniewski"};
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Ł. Wiśniewski").cx), "Ł. Wiśniewski");
         EXPECT_EQ(CPitchDrawing::FitName(oDC, oPolish, oDC.TextExtent("Wiś…").cx), "Wiś…");
-        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Śmigły", "Śmigły"}, 1), "Ś…");
+        EXPECT_EQ(CPitchDrawing::FitName(oDC, {"Śmigły", "", "Śmigły"}, 1), "Ś…");
         Cancel(hDlg);
     });
 }
@@ -369,7 +424,7 @@ TEST_F(TeamSelDlgTest, DraggedMembersAreStoredInTheirPlacesColumns)
         const Texts vListed = Listed(hDlg);
         for (const char* pszPlaced : {"Keeper, Gary", "Back, Alan", "Cover, Ned"})
             EXPECT_EQ(std::count(vListed.begin(), vListed.end(), pszPlaced), 0) << pszPlaced << " still listed";
-        EXPECT_EQ(vListed.size(), 19u - 3u);
+        EXPECT_EQ(vListed.size(), 17u - 3u) << "the two who cannot play are not listed";
         Press(hDlg, IDOK);
     });
     ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
@@ -534,9 +589,10 @@ TEST_F(TeamSelDlgTest, OkStoresAllSixteenPlacesAndTheDialogShowsThemAgain)
         EXPECT_EQ(vNames[static_cast<size_t>(nPos)],
                   FormatName(*pMember, CMembers::FORENAME, CMembers::SURNAME, false).c_str());
     }
-    // Enter sent the members on in the list's order, surname first.
-    EXPECT_EQ(vNames[0], "Zoe adams");
-    EXPECT_EQ(vNames[1], "Alan Back");
+    // Enter sent the members on in the list's order, surname first, the
+    // two who cannot play (Zoe adams, Brown) not listed.
+    EXPECT_EQ(vNames[0], "Alan Back");
+    EXPECT_EQ(vNames[1], "Leo Bench");
 }
 
 // The formation picked is stored on OK, shown when the sheet is opened
@@ -630,6 +686,270 @@ TEST_F(TeamSelDlgTest, SetPlayerRefusesAPlaceOrMemberThatIsNot)
     });
 }
 
+// ---- The fixture -------------------------------------------------------
+
+// The picker offers the club's fixtures by date; choosing one fills the date
+// and the opponents as the league clubs spell them and shows the kick-off,
+// and OK dates the sheet at it. "(none)" leaves the boxes as they are.
+TEST_F(TeamSelDlgTest, ChoosingTheFixtureFillsTheDateAndTheOpponents)
+{
+    OpenTeamSheets();
+    CRow& rSaturday = Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "ROVERS"}, {CFixtures::AWAY_TEAM, "Harbour Town"}});
+    rSaturday[CFixtures::DATE] = Day(12, 9, 2009) + 15 * 3600;   // 15:00 on Saturday 12 September 2009
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(Items(hDlg, IDC_TS_FIXTURE), (Texts{"(none)", "Sun 06/09/2009 v Early FC",
+                                                      "Sat 12/09/2009 v Rovers (Away)", "Sun 20/09/2009 v Later FC"}));
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), "(none)");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sat 12/09/2009 v Rovers (Away)");
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 12));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "Kick-off 15:00");
+        // No kick-off, no time; back to none keeps what was filled in.
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sun 20/09/2009 v Later FC");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Later FC");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "(none)");
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 20));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Later FC");
+        // Typed, a league club's name completes.
+        Type(hDlg, IDC_TS_OPPONENTS, "ROV");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+        // Typing on over the completion keeps what is typed.
+        Type(hDlg, IDC_TS_OPPONENTS, "Rovers Reserves");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers Reserves");
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "Sat 12/09/2009 v Rovers (Away)");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    const CRow& rSheet = DB().m_oTeamSels.Row(0);
+    EXPECT_EQ(rSheet[CTeamSels::DATE].GetTimeT(), Day(12, 9, 2009) + 15 * 3600);
+    EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Rovers");
+}
+
+// Saturday's match away at a league club with a ground, kicking off at 15:00.
+class FixtureSheetTest : public TeamSelDlgTest
+{
+protected:
+    static constexpr const char* SATURDAY = "Sat 12/09/2009 v Hartley Celtic (Away)";
+
+    void OpenFixtures()
+    {
+        Open();
+        Add(DB().m_oOpponents, {{COpponents::NAME, "Hartley Celtic"}, {COpponents::GROUND, "Victoria Park"}});
+        CRow& rSaturday =
+            Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "Hartley Celtic"}, {CFixtures::AWAY_TEAM, "Harbour Town"}});
+        rSaturday[CFixtures::DATE] = Day(12, 9, 2009) + 15 * 3600;
+        m_iSaturday = rSaturday[CFixtures::ID].GetInt();
+        Show(FIXTURES_VIEW);
+    }
+    // The fixtures' "Team Sheet" column, in date order.
+    Texts Ticks() { return Column(FIXTURES_VIEW, 6); }
+    const CRow* SheetOf(int iFixtureID) { return DB().m_oTeamSels.SheetFor(iFixtureID); }
+
+    int m_iSaturday = -1;   // the match's fixture
+};
+
+// "New Team Sheet" on the fixture: the dialog comes with the match chosen,
+// its date and opponents filled; OK stores the sheet for the fixture, whose
+// row is ticked, and the fixtures view opens it again (both commands then).
+// The sheet prints the kick-off, the ground, "Away" and the formation.
+TEST_F(FixtureSheetTest, ASheetMadeFromItsFixtureCarriesItAndReopensFromTheFixtures)
+{
+    OpenFixtures();
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09", "12/09/09", "20/09/09"}));
+    EXPECT_EQ(Ticks(), (Texts{"", "", ""}));
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) {
+        EXPECT_EQ(hDlg->windowTitle().toStdString(), "Add A Team Selection");
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+        EXPECT_EQ(CtrlAs<QDateTimeEdit>(hDlg, IDC_FIX_DATE)->date(), QDate(2009, 9, 12));
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Hartley Celtic");
+        EXPECT_EQ(Text(hDlg, IDC_TS_KICKOFF), "Kick-off 15:00");
+        EnterFirstListed(hDlg, 11);
+        ChooseItem(hDlg, IDC_FORMATION, "5-3-2");
+        Press(hDlg, IDOK);
+    });
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    const CRow& rSheet = DB().m_oTeamSels.Row(0);
+    EXPECT_EQ(rSheet[CTeamSels::FIXTURE_ID].GetInt(), m_iSaturday);
+    EXPECT_EQ(rSheet[CTeamSels::DATE].GetTimeT(), Day(12, 9, 2009) + 15 * 3600);
+    EXPECT_STREQ(rSheet[CTeamSels::OPPONENTS].GetString(), "Hartley Celtic");
+    EXPECT_EQ(rSheet[CTeamSels::FORMATION].GetInt(), CTeamSels::FORMATION_532);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", ""}));
+    EXPECT_EQ(Selected(FIXTURES_VIEW), "12/09/09");
+    const std::vector<int> vPlaces = StoredPlaces();
+
+    // Opened from the fixture, by either command, the one sheet is edited.
+    for (int iCmdID : {ID_VIEWCMD_TEAMSHEET, ID_VIEWCMD_NEW_TEAMSHEET})
+    {
+        SCOPED_TRACE(iCmdID);
+        std::vector<int> vShown;
+        RunDialog(iCmdID, [&vShown](QWidget* hDlg) {
+            EXPECT_EQ(hDlg->windowTitle().toStdString(), "Edit Team Selection");
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+            EXPECT_EQ(Text(hDlg, IDC_FORMATION), "5-3-2");
+            vShown = Places(hDlg);
+            Cancel(hDlg);
+        });
+        EXPECT_EQ(vShown, vPlaces);
+        EXPECT_EQ(DB().m_oTeamSels.RowCount(), 1);
+    }
+    // A fixture with no sheet has none to open.
+    Select(FIXTURES_VIEW, "20/09/09");
+    CUiScript::QueueMsgAnswer(IDOK);
+    m_oApp.Run(ID_VIEWCMD_TEAMSHEET);
+    EXPECT_EQ(m_oApp.LastMessage(), "The fixture has no team sheet yet: New Team Sheet makes one.");
+
+    // Another sheet is not offered the match that has one.
+    Show(TEAMSELS_VIEW);
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        EXPECT_EQ(Items(hDlg, IDC_TS_FIXTURE),
+                  (Texts{"(none)", "Sun 06/09/2009 v Early FC", "Sun 20/09/2009 v Later FC"}));
+        Cancel(hDlg);
+    });
+
+    const std::string strText = PrintedText("saturday.pdf");
+    EXPECT_NE(strText.find("Harbour Town v Hartley Celtic"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Saturday 12/09/2009, kick-off 15:00"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Away at Victoria Park, formation 5-3-2"), std::string::npos) << strText;
+}
+
+// A sheet of no fixture prints no kick-off, venue or ground, only its
+// formation; choosing "(none)" for a sheet of a fixture frees the fixture.
+TEST_F(FixtureSheetTest, ASheetOfNoFixturePrintsItsFormationAlone)
+{
+    OpenFixtures();
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    Show(TEAMSELS_VIEW);
+    Select(TEAMSELS_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_EDIT, [](QWidget* hDlg) {
+        EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+        ChooseItem(hDlg, IDC_TS_FIXTURE, "(none)");
+        EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Hartley Celtic") << "what was filled in stays";
+        Press(hDlg, IDOK);
+    });
+    EXPECT_TRUE(DB().m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID].IsNull());
+    const std::string strText = PrintedText("none.pdf");
+    EXPECT_NE(strText.find("Saturday 12/09/2009\n"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("Formation 4-4-2"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("kick-off"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("Victoria Park"), std::string::npos) << strText;
+    Show(FIXTURES_VIEW);
+    EXPECT_EQ(Ticks(), (Texts{"", "", ""}));
+}
+
+// "New Team Sheet..." on the fixture sheet stores the fixture as OK does,
+// then the team sheet dialog makes its sheet: for a fixture edited and for
+// one just added.
+TEST_F(FixtureSheetTest, TheFixtureSheetsButtonStoresTheFixtureAndMakesItsSheet)
+{
+    OpenFixtures();
+    Select(FIXTURES_VIEW, "12/09/09");
+    RunDialog(ID_VIEWCMD_EDIT, [](QWidget* hSheet) {
+        Type(hSheet, IDC_FIX_RESULT, "1-3");
+        CDialogScript::Queue([](QWidget* hDlg) {
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), SATURDAY);
+            Press(hDlg, IDOK);
+        });
+        Click(hSheet, IDC_FIX_NEW_TEAMSHEET);
+    });
+    const CRow* pSaturday = DB().m_oFixtures.SelectRow(CFixtures::ID, CValue(m_iSaturday));
+    ASSERT_NE(pSaturday, nullptr);
+    EXPECT_STREQ((*pSaturday)[CFixtures::RESULT].GetString(), "1-3");
+    ASSERT_NE(SheetOf(m_iSaturday), nullptr);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", ""}));
+
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hSheet) {
+        CtrlAs<QDateTimeEdit>(hSheet, IDC_FIX_DATE)->setDate(QDate(2009, 9, 26));
+        CtrlAs<QComboBox>(hSheet, IDC_FIX_HOME)->setEditText("Harbour Town");
+        CtrlAs<QComboBox>(hSheet, IDC_FIX_AWAY)->setEditText("Rovers");
+        CDialogScript::Queue([](QWidget* hDlg) {
+            EXPECT_EQ(Text(hDlg, IDC_TS_FIXTURE), "Sat 26/09/2009 v Rovers (Home)");
+            EXPECT_EQ(Text(hDlg, IDC_TS_OPPONENTS), "Rovers");
+            Press(hDlg, IDOK);
+        });
+        Click(hSheet, IDC_FIX_NEW_TEAMSHEET);
+    });
+    ASSERT_EQ(DB().m_oFixtures.RowCount(), 4);
+    EXPECT_EQ(Ticks(), (Texts{"", "✓", "", "✓"}));
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2);
+}
+
+// Deleting a fixture with a team sheet asks what becomes of the sheet: Yes
+// keeps it for no fixture, No deletes it too, Cancel deletes nothing; a
+// fixture with none is only asked about once. Delete All asks the same.
+TEST_F(FixtureSheetTest, DeletingAFixtureAsksWhetherToKeepItsTeamSheet)
+{
+    OpenFixtures();
+    for (const char* pszDay : {"06/09/09", "12/09/09", "20/09/09"})
+    {
+        Select(FIXTURES_VIEW, pszDay);
+        RunDialog(ID_VIEWCMD_NEW_TEAMSHEET, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    }
+    Add(DB().m_oFixtures, {{CFixtures::HOME_TEAM, "No Sheet FC"}})[CFixtures::DATE] = Day(3, 10, 2009);
+    Show(TEAMSELS_VIEW);
+    Show(FIXTURES_VIEW);
+    ASSERT_EQ(Ticks(), (Texts{"✓", "✓", "✓", ""}));
+    const std::string strKeep = "The fixture has a team sheet.\n\nKeep the team sheet, for no fixture? No deletes it "
+                                "with the fixture.";
+
+    Select(FIXTURES_VIEW, "12/09/09");
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(m_oApp.LastMessage(), strKeep);
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 4) << "Cancel deletes nothing";
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 3);
+
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDYES);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09", "20/09/09", "03/10/09"}));
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 3) << "Yes keeps the sheet";
+    int nWithout = 0;
+    for (int n = 0; n < DB().m_oTeamSels.RowCount(); ++n)
+        nWithout += DB().m_oTeamSels.Row(n)[CTeamSels::FIXTURE_ID].IsNull() ? 1 : 0;
+    EXPECT_EQ(nWithout, 1);
+
+    Select(FIXTURES_VIEW, "20/09/09");
+    int iLater = -1;
+    for (int n = 0; n < DB().m_oFixtures.RowCount(); ++n)
+        if (DB().m_oFixtures.Row(n)[CFixtures::DATE].GetTimeT() == Day(20, 9, 2009))
+            iLater = DB().m_oFixtures.Row(n)[CFixtures::ID].GetInt();
+    ASSERT_NE(SheetOf(iLater), nullptr);
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 2) << "No deletes it with the fixture";
+    EXPECT_EQ(SheetOf(iLater), nullptr);
+
+    // One question for a fixture without a sheet.
+    Select(FIXTURES_VIEW, "03/10/09");
+    CUiScript::QueueMsgAnswer(IDYES);
+    const size_t nAsked = CUiScript::Messages().size();
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(CUiScript::Messages().size(), nAsked + 1);
+    EXPECT_EQ(Column(FIXTURES_VIEW, 0), (Texts{"06/09/09"}));
+
+    // Delete All: Cancel, then No with the sheets.
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDCANCEL);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(m_oApp.LastMessage(), "Some of the fixtures have team sheets.\n\nKeep the team sheets, for no fixture? "
+                                    "No deletes them with the fixtures.");
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 1);
+    CUiScript::QueueMsgAnswer(IDYES);
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELALL);
+    EXPECT_EQ(DB().m_oFixtures.RowCount(), 0);
+    ASSERT_EQ(DB().m_oTeamSels.RowCount(), 1) << "the sheet of no fixture stays";
+    EXPECT_TRUE(DB().m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID].IsNull());
+    Show(TEAMSELS_VIEW);
+    EXPECT_EQ(Column(TEAMSELS_VIEW, 0), (Texts{"12/09/09"}));
+}
+
 TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
 {
     OpenTeamSheets();
@@ -659,6 +979,366 @@ TEST_F(TeamSelDlgTest, TheViewDeletesSheetsAfterAskingAndPrintsThem)
     EXPECT_EQ(MenuStates(), "1000000");
 }
 
+// ---- The keyboard on the pitch ------------------------------------------
+
+// The places a step leads to from each place, in both formations: Left and
+// Right in the drawing's order, Up and Down to the nearest place of the next
+// line (the left one of two as near), nowhere past the ends.
+TEST_F(TeamSelDlgTest, ArrowsFollowTheDrawingsOrderAndItsLines)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        // The pitch is the focus stop after the formation list.
+        Ctrl(hDlg, IDC_FORMATION)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), pPitch);
+        EXPECT_EQ(rPitch.Selected(), 0) << "tabbing in lands on the goalkeeper";
+        std::vector<int> vWalked{rPitch.Selected()};
+        for (int n = 0; n < CPitchCtrl::MAX_PLAYERS; ++n)
+        {
+            PitchKey(hDlg, Qt::Key_Right);
+            vWalked.push_back(rPitch.Selected());
+        }
+        EXPECT_EQ(vWalked, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15}));
+        PitchKey(hDlg, Qt::Key_Left);
+        EXPECT_EQ(rPitch.Selected(), 14);
+        PitchKey(hDlg, Qt::Key_Home);
+        EXPECT_EQ(rPitch.Selected(), 0);
+        PitchKey(hDlg, Qt::Key_Left);
+        EXPECT_EQ(rPitch.Selected(), 0);
+        PitchKey(hDlg, Qt::Key_End);
+        EXPECT_EQ(rPitch.Selected(), 15);
+
+        struct Case
+        {
+            const char* pszFormation;
+            int nFrom;
+            Qt::Key eKey;
+            int nTo;
+        };
+        const Case aCases[] = {
+            {"4-4-2", 0, Qt::Key_Down, 2},   {"4-4-2", 2, Qt::Key_Down, 6},   {"4-4-2", 6, Qt::Key_Down, 9},
+            {"4-4-2", 9, Qt::Key_Down, 12},  {"4-4-2", 12, Qt::Key_Down, 12}, {"4-4-2", 12, Qt::Key_Up, 9},
+            {"4-4-2", 9, Qt::Key_Up, 6},     {"4-4-2", 4, Qt::Key_Up, 0},     {"4-4-2", 0, Qt::Key_Up, 0},
+            {"4-4-2", 10, Qt::Key_Down, 14}, {"5-3-2", 0, Qt::Key_Down, 3},   {"5-3-2", 3, Qt::Key_Down, 7},
+            {"5-3-2", 5, Qt::Key_Down, 8},   {"5-3-2", 8, Qt::Key_Down, 10},  {"5-3-2", 6, Qt::Key_Up, 1},
+            {"5-3-2", 15, Qt::Key_Up, 10},
+        };
+        for (const Case& c : aCases)
+        {
+            SCOPED_TRACE(testing::Message() << c.pszFormation << " from " << c.nFrom << " key " << c.eKey);
+            ChooseItem(hDlg, IDC_FORMATION, c.pszFormation);
+            pPitch->setFocus();
+            PitchKey(hDlg, Qt::Key_Home);
+            for (int n = 0; n < c.nFrom; ++n)
+                PitchKey(hDlg, Qt::Key_Right);
+            PitchKey(hDlg, c.eKey);
+            EXPECT_EQ(rPitch.Selected(), c.nTo);
+        }
+        // Tab moves on to OK; Escape on the pitch cancels the dialog.
+        QTest::keyClick(pPitch, Qt::Key_Tab);
+        EXPECT_EQ(CWnd::CtrlID(QApplication::focusWidget()), IDOK);
+        pPitch->setFocus();
+        QTest::keyClick(pPitch, Qt::Key_Escape);
+        EXPECT_FALSE(hDlg->isVisible());
+    });
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0);
+}
+
+TEST_F(TeamSelDlgTest, EnterPicksDeleteClearsAndCtrlArrowsSwapByKeyboardOnly)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        // The list starts on its first member: Enter on the first place
+        // puts him there.
+        pPitch->setFocus();
+        PitchKey(hDlg, Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(0), "Alan Back");
+        // Enter on a place puts the list's selected member there (the one
+        // who was there goes back to the list) and the list moves on to the
+        // next member, at the same place in the list.
+        EnterOnPlace(hDlg, "Keeper, Gary", 0);
+        EXPECT_NE(ListItem(hDlg, "Back, Alan"), nullptr);
+        EXPECT_EQ(rPitch.PlayerName(0), "Gary Keeper");
+        EXPECT_TRUE(hDlg->isVisible()) << "Enter on the pitch is no OK";
+        EXPECT_EQ(Players(hDlg)->currentItem()->text(), QStringLiteral("Cover, Ned"));
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(1), "Ned Cover");
+        EnterOnPlace(hDlg, "Striker, Harry", 9);
+        // Enter on a taken place puts the new member there; the other goes
+        // back to the list.
+        EnterOnPlace(hDlg, "Poacher, Ian", 9);
+        EXPECT_EQ(rPitch.PlayerName(9), "Ian Poacher");
+        EXPECT_NE(ListItem(hDlg, "Striker, Harry"), nullptr);
+
+        // Ctrl+Right swaps with the next place, the current place going along.
+        PitchKey(hDlg, Qt::Key_Home);
+        PitchKey(hDlg, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.Selected(), 1);
+        EXPECT_EQ(rPitch.PlayerName(0), "Ned Cover");
+        EXPECT_EQ(rPitch.PlayerName(1), "Gary Keeper");
+        // Ctrl+Down moves him onto the empty place below; Ctrl+Up back.
+        PitchKey(hDlg, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.Selected(), 5);
+        EXPECT_EQ(rPitch.Player(1), -1);
+        EXPECT_EQ(rPitch.PlayerName(5), "Gary Keeper");
+        PitchKey(hDlg, Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.PlayerName(1), "Gary Keeper");
+        // Ctrl+Left at the first place has no neighbour: nothing moves.
+        PitchKey(hDlg, Qt::Key_Home);
+        PitchKey(hDlg, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(rPitch.PlayerName(0), "Ned Cover");
+
+        // Delete empties the current place and lists its member again.
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Delete);
+        EXPECT_EQ(rPitch.Player(1), -1);
+        EXPECT_NE(ListItem(hDlg, "Keeper, Gary"), nullptr);
+        // Delete on an empty place changes nothing.
+        PitchKey(hDlg, Qt::Key_Delete);
+        EXPECT_EQ(rPitch.Player(0) >= 0, true);
+        EXPECT_EQ(pPitch, QApplication::focusWidget());
+        Press(hDlg, IDOK);
+    });
+    std::vector<int> vExpected(CTeamSels::NUM_PLACES, -1);
+    vExpected[0] = IdOf("Cover");
+    vExpected[9] = IdOf("Poacher");
+    EXPECT_EQ(StoredPlaces(), vExpected);
+}
+
+// The current place is framed while the pitch has the focus, and only then.
+TEST_F(TeamSelDlgTest, TheFocusedPlaceIsDrawnFramed)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        constexpr COLORREF FOCUS = RGB(255, 170, 0);
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        Activate(hDlg);
+        pPitch->setFocus();
+        PitchKey(hDlg, Qt::Key_Right);
+        PitchKey(hDlg, Qt::Key_Right);
+        ASSERT_EQ(rPitch.Selected(), 2);
+        const QImage oFocused = pPitch->grab().toImage();
+        CRect rcPlace = rPitch.Drawing().PlaceRect(2, QFontMetrics(pPitch->font()).height());
+        rcPlace.Inflate(2, 2);
+        EXPECT_EQ(Pixel(oFocused, rcPlace.left, rcPlace.top + rcPlace.Height() / 2), FOCUS);
+        EXPECT_EQ(Pixel(oFocused, rcPlace.left + rcPlace.Width() / 2, rcPlace.top), FOCUS);
+        EXPECT_EQ(CountColour(oFocused, FOCUS), 2 * (rcPlace.Width() + rcPlace.Height()) - 4)
+            << "one frame, round place 2 only";
+        Players(hDlg)->setFocus();
+        EXPECT_EQ(CountColour(pPitch->grab().toImage(), FOCUS), 0);
+        EXPECT_EQ(rPitch.Selected(), 2) << "the place stays current without the focus";
+        Cancel(hDlg);
+    });
+}
+
+// ---- Members who cannot play ---------------------------------------------
+
+TEST_F(TeamSelDlgTest, MembersWhoCannotPlayAreMarkedHiddenAndPickedOnlyWhenTheUserSaysSo)
+{
+    OpenTeamSheets();
+    CRow* pKeeper = DB().m_oMembers.SelectRow(CMembers::ID, CValue(IdOf("Keeper")));
+    ASSERT_NE(pKeeper, nullptr);
+    (*pKeeper)[CMembers::IS_REGISTERED] = true;
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        auto* pHide = qobject_cast<QAbstractButton*>(Ctrl(hDlg, IDC_TS_HIDE_UNAVAILABLE));
+        ASSERT_NE(pHide, nullptr);
+        EXPECT_TRUE(pHide->isChecked());
+        Texts vListed = Listed(hDlg);
+        EXPECT_EQ(vListed.size(), 17u);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "adams, Zoe"), 0);
+        EXPECT_EQ(std::count(vListed.begin(), vListed.end(), "Brown"), 0);
+        Press(hDlg, IDC_TS_HIDE_UNAVAILABLE);
+        vListed = Listed(hDlg);
+        EXPECT_EQ(vListed.size(), 19u);
+
+        // Each marked, the reason and the registration in the tool tip.
+        const struct
+        {
+            const char* pszItem;
+            const char* pszTip;
+            COLORREF crMark;
+        } aMarks[] = {
+            {"adams, Zoe", "Injured\nNot registered with the F.A.", RGB(200, 30, 30)},
+            {"Brown", "Unavailable\nNot registered with the F.A.", RGB(200, 30, 30)},
+            {"Smith, Ann", "Available", RGB(40, 160, 40)},
+            {"Keeper, Gary", "Available", RGB(40, 160, 40)},
+            {"Back, Alan", "Available\nNot registered with the F.A.", RGB(230, 160, 0)},
+        };
+        for (const auto& c : aMarks)
+        {
+            SCOPED_TRACE(c.pszItem);
+            QListWidgetItem* pItem = ListItem(hDlg, c.pszItem);
+            ASSERT_NE(pItem, nullptr);
+            EXPECT_EQ(pItem->toolTip().toStdString(), c.pszTip);
+            const QImage oMark = pItem->icon().pixmap(Players(hDlg)->iconSize()).toImage();
+            ASSERT_FALSE(oMark.isNull());
+            // Above the middle the mark's colour; in the middle the white
+            // bar across the mark of one who cannot play.
+            EXPECT_EQ(Pixel(oMark, oMark.width() / 2, oMark.height() * 3 / 10), c.crMark);
+            EXPECT_EQ(Pixel(oMark, oMark.width() / 2, oMark.height() / 2) == WHITE, c.crMark == RGB(200, 30, 30));
+        }
+
+        // Enter in the list, answered No: nobody placed, he stays listed.
+        SelectListed(hDlg, "adams, Zoe");
+        CUiScript::QueueMsgAnswer(IDNO);
+        QTest::keyClick(Players(hDlg), Qt::Key_Return);
+        EXPECT_EQ(CRunningApp::LastMessage(), "adams is marked Injured. Pick him anyway?");
+        EXPECT_EQ(rPitch.FirstEmpty(), 0);
+        EXPECT_NE(ListItem(hDlg, "adams, Zoe"), nullptr);
+        // Answered Yes: he goes on.
+        CUiScript::QueueMsgAnswer(IDYES);
+        QTest::keyClick(Players(hDlg), Qt::Key_Return);
+        EXPECT_EQ(rPitch.PlayerName(0), "Zoe adams");
+
+        // Dragged, answered No; then Enter on the place, answered Yes.
+        CUiScript::QueueMsgAnswer(IDNO);
+        DragToPlace(hDlg, "Brown", 5);
+        EXPECT_EQ(CRunningApp::LastMessage(), "Brown is marked Unavailable. Pick him anyway?");
+        EXPECT_EQ(rPitch.Player(5), -1);
+        CUiScript::QueueMsgAnswer(IDYES);
+        EnterOnPlace(hDlg, "Brown", 5);
+        EXPECT_EQ(rPitch.PlayerName(5), "Brown");
+        // A member who can play is placed without a question.
+        const size_t nAsked = CUiScript::Messages().size();
+        EnterOnPlace(hDlg, "Smith, Ann", 6);
+        DragToPlace(hDlg, "Keeper, Gary", 7);
+        EXPECT_EQ(CUiScript::Messages().size(), nAsked);
+        Press(hDlg, IDOK);
+    });
+    const std::vector<int> vStored = StoredPlaces();
+    EXPECT_EQ(vStored[0], IdOf("adams"));
+    EXPECT_EQ(vStored[5], IdOf("Brown"));
+    EXPECT_EQ(vStored[6], IdOf("Smith"));
+    EXPECT_EQ(vStored[7], IdOf("Keeper"));
+}
+
+// ---- One name form -------------------------------------------------------
+
+class TeamSelNamesTest : public TeamSelDlgTest
+{
+protected:
+    // The side of a match day: a full pitch and bench of everyday names.
+    static constexpr std::array<std::pair<const char*, const char*>, CPitchCtrl::MAX_PLAYERS> SIDE = {{
+        {"Dave", "Fletcher"},
+        {"Gary", "Nolan"},
+        {"Steve", "Marsh"},
+        {"Paul", "Hendry"},
+        {"Mark", "O'Connell"},
+        {"Lee", "Barrett"},
+        {"Jason", "Whitlock"},
+        {"Craig", "Dunmore"},
+        {"Ryan", "Pickering"},
+        {"Tom", "Ashworth"},
+        {"Kevin", "Lowe"},
+        {"Darren", "Shaw"},
+        {"Neil", "Garside"},
+        {"Phil", "Greenwood"},
+        {"Jamie", "Sutcliffe"},
+        {"Ian", "Crowther"},
+    }};
+
+    TeamSelNamesTest()
+    {
+        for (const auto& [pszForename, pszSurname] : SIDE)
+            Add(m_oClub.m_oMembers, {{CMembers::SURNAME, pszSurname}, {CMembers::FORENAME, pszForename}});
+    }
+
+    static void PlaceTheSide(QWidget* hDlg)
+    {
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const std::string strItem =
+                std::string(SIDE[static_cast<size_t>(nPos)].second) + ", " + SIDE[static_cast<size_t>(nPos)].first;
+            EnterOnPlace(hDlg, strItem.c_str(), nPos);
+        }
+    }
+    // The names as the pitch painted them at its size now; each must fit
+    // its room in the pitch's font and lie inside the pitch.
+    static std::vector<std::string> Painted(QWidget* hDlg)
+    {
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        pPitch->grab();
+        const CPitchCtrl& rPitch = Pitch(hDlg);
+        QImage oImage(10, 10, QImage::Format_RGB32);
+        QPainter oPainter(&oImage);
+        oPainter.setFont(pPitch->font());
+        CDC oDC(oPainter);
+        const int nTextHeight = QFontMetrics(pPitch->font()).height();
+        std::vector<std::string> vNames;
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const CString strName = rPitch.PaintedName(nPos);
+            const CRect rcRoom = rPitch.Drawing().NameRect(nPos, nTextHeight);
+            EXPECT_LE(oDC.TextExtent(strName).cx, rcRoom.Width()) << strName.c_str() << " at place " << nPos;
+            EXPECT_TRUE(rPitch.ClientRect().Contains(rcRoom.TopLeft()) && rcRoom.bottom <= rPitch.ClientRect().bottom &&
+                        rcRoom.right <= rPitch.ClientRect().right)
+                << "the room of place " << nPos;
+            vNames.push_back(strName.c_str());
+        }
+        return vNames;
+    }
+};
+
+TEST_F(TeamSelNamesTest, EveryNameTakesTheOneFormThatFitsThemAllAtTheSizeShown)
+{
+    OpenTeamSheets();
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) {
+        PlaceTheSide(hDlg);
+        CPitchCtrl& rPitch = Pitch(hDlg);
+        // At the dialog's first size: the surnames, each whole, the bench's too.
+        std::vector<std::string> vNames = Painted(hDlg);
+        EXPECT_EQ(rPitch.PaintedForm().eStyle, CPitchDrawing::NameStyle::SURNAME);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], SIDE[static_cast<size_t>(nPos)].second);
+
+        // Larger: the initial and the surname, for every place.
+        hDlg->resize(hDlg->width() + 600, hDlg->height() + 200);
+        ProcessEvents();
+        vNames = Painted(hDlg);
+        EXPECT_EQ(rPitch.PaintedForm().eStyle, CPitchDrawing::NameStyle::INITIAL);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const auto& [pszForename, pszSurname] = SIDE[static_cast<size_t>(nPos)];
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], std::string(1, pszForename[0]) + ". " + pszSurname);
+        }
+
+        // Smaller than the dialog lets it be: every surname cut to the same
+        // length, the short ones whole.
+        Ctrl(hDlg, IDC_PITCH)->resize(300, 300);
+        vNames = Painted(hDlg);
+        const CPitchDrawing::NameForm oForm = rPitch.PaintedForm();
+        ASSERT_EQ(oForm.eStyle, CPitchDrawing::NameStyle::CUT);
+        EXPECT_GE(oForm.nChars, 3);
+        EXPECT_LT(oForm.nChars, 9);
+        for (int nPos = 0; nPos < CPitchCtrl::MAX_PLAYERS; ++nPos)
+        {
+            const std::string strSurname = SIDE[static_cast<size_t>(nPos)].second;
+            const std::string strExpected = static_cast<int>(strSurname.size()) <= oForm.nChars
+                                                ? strSurname
+                                                : strSurname.substr(0, static_cast<size_t>(oForm.nChars)) + "…";
+            EXPECT_EQ(vNames[static_cast<size_t>(nPos)], strExpected) << "place " << nPos;
+        }
+        // The full name is the tool tip's, whatever the form.
+        QWidget* pPitch = Ctrl(hDlg, IDC_PITCH);
+        const QPoint pt = PlacePoint(hDlg, 13);
+        QMouseEvent oMove(QEvent::MouseMove, QPointF(pt), QPointF(pPitch->mapToGlobal(pt)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pPitch, &oMove);
+        EXPECT_EQ(rPitch.ToolTip().ToolText(pPitch, CPoint(pt.x(), pt.y())), "Phil Greenwood");
+        Cancel(hDlg);
+    });
+}
+
 // ---- Filters ---------------------------------------------------------------
 
 TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
@@ -668,6 +1348,8 @@ TEST_F(TeamSelDlgTest, FiltersKeepMembersOfAnyTeamOrPosition)
         EXPECT_EQ(Items(hDlg, IDC_TEAM_FILTER), (Texts{"Any", "1st Team", "2nd Team", "3rd Team"}));
         EXPECT_EQ(Items(hDlg, IDC_POS_FILTER), (Texts{"All", "Goalkeepers", "Defenders", "Midfielders", "Attackers"}));
         EXPECT_EQ(Items(hDlg, IDC_FORMATION), (Texts{"4-4-2", "5-3-2"}));
+        // Every member, those who cannot play too.
+        Press(hDlg, IDC_TS_HIDE_UNAVAILABLE);
         EXPECT_EQ(Listed(hDlg).size(), 19u);
         ChooseItem(hDlg, IDC_TEAM_FILTER, "1st Team");
         EXPECT_EQ(Listed(hDlg), (Texts{"adams, Zoe", "Back, Alan", "Brown", "Keeper, Gary", "Middleton, Eric",
@@ -736,15 +1418,22 @@ TEST_F(TeamSelDlgTest, TheDialogComesBackAtItsLastSize)
     OpenTeamSheets();
     QSize szTemplate;
     QSize szOuter;
+    QSize szGrown;
     RunDialog(ID_VIEWCMD_ADD, [&](QWidget* hDlg) {
         szTemplate = hDlg->size();
-        // Larger, still within the screen.
-        hDlg->resize(hDlg->width() + 40, hDlg->height() + 30);
+        // Larger, still within the screen (the test's screen leaves the
+        // dialog little room across).
+        const QSize szRoom =
+            QGuiApplication::primaryScreen()->availableGeometry().size() - hDlg->frameGeometry().size();
+        szGrown = QSize(std::min(40, szRoom.width()), std::min(30, szRoom.height()));
+        ASSERT_GT(szGrown.width(), 0);
+        ASSERT_GT(szGrown.height(), 0);
+        hDlg->resize(hDlg->size() + szGrown);
         ProcessEvents();
         szOuter = hDlg->frameGeometry().size();
         Cancel(hDlg);
     });
-    const QSize szResized = szTemplate + QSize(40, 30);
+    const QSize szResized = szTemplate + szGrown;
     EXPECT_EQ(m_oApp.App().TeamDlgWidth(), szOuter.width());
     EXPECT_EQ(m_oApp.App().TeamDlgHeight(), szOuter.height());
     for (int nRun = 0; nRun < 2; ++nRun)
@@ -853,12 +1542,44 @@ TEST_F(TeamSelDlgTest, ALongHeadingIsPrintedWhole)
         Type(hDlg, IDC_TS_OPPONENTS, pszOpponents);
         Press(hDlg, IDOK);
     });
-    const std::string strPdf = m_oDir.File("long.pdf");
-    CUiScript::QueuePrinterAnswer({true, CPrinter::PDF_DRIVER, CPrinter::PDF_DRIVER, strPdf.c_str()});
-    m_oApp.Run(ID_VIEWCMD_PRINT);
-    const std::string strText = CPdfReader::Text(strPdf);
+    const std::string strText = PrintedText("long.pdf");
     EXPECT_NE(strText.find("Harbour Town Athletic Football & Social Club\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find(std::string("v ") + pszOpponents), std::string::npos) << strText;
+}
+
+// Preview shows the one page, from the list and from the dialog, where it
+// shows what the dialog holds without storing it.
+TEST_F(TeamSelDlgTest, PreviewShowsTheSheetsPageFromTheListAndTheDialog)
+{
+    OpenTeamSheets();
+    EXPECT_FALSE(m_oApp.Menu().IsItemEnabled(ID_VIEWCMD_PREVIEW)) << "no sheet to show";
+    int nPages = -1;
+    std::string strTitle;
+    const auto fnPreview = [&nPages, &strTitle](QWidget* hPreview) {
+        strTitle = hPreview->windowTitle().toStdString();
+        if (auto* pPages = hPreview->findChild<QPrintPreviewWidget*>())
+            nPages = pPages->pageCount();
+        qobject_cast<QDialog*>(hPreview)->reject();
+    };
+    RunDialog(ID_VIEWCMD_ADD, [&fnPreview](QWidget* hDlg) {
+        EnterFirstListed(hDlg, 3);
+        CDialogScript::Queue(fnPreview);
+        Press(hDlg, IDC_TS_PREVIEW);
+        EXPECT_TRUE(hDlg->isVisible()) << "the dialog stays open";
+        Cancel(hDlg);
+    });
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(strTitle, "Pitchlore - Team Sheet");
+    EXPECT_EQ(DB().m_oTeamSels.RowCount(), 0) << "a preview stores nothing";
+    EXPECT_FALSE(m_oApp.Doc()->Modified());
+
+    RunDialog(ID_VIEWCMD_ADD, [](QWidget* hDlg) { Press(hDlg, IDOK); });
+    EXPECT_TRUE(m_oApp.Menu().IsItemEnabled(ID_VIEWCMD_PREVIEW));
+    nPages = -1;
+    CDialogScript::Queue(fnPreview);
+    m_oApp.Run(ID_VIEWCMD_PREVIEW);
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(CDialogScript::Pending(), 0);
 }
 
 TEST_F(TeamSelDlgTest, ACancelledPrinterChoicePrintsNothing)
