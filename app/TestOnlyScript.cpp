@@ -43,6 +43,13 @@
 #include <utility>
 #include <vector>
 
+// The toolkit's own first look at a key the window system delivers (the one
+// its test library uses): the focus may claim the key, else the shortcuts
+// (the menu bar's mnemonics, Alt and a letter) take it. True when one did.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* pObject, ulong nTimestamp, int iKey,
+                                               Qt::KeyboardModifiers eModifiers, const QString& strText,
+                                               bool bAutoRepeat, ushort nCount);
+
 namespace
 {
 // Time between steps: enough for posted commands and repaints to run.
@@ -65,11 +72,14 @@ QAction* FindAction(const QList<QAction*>& lstActions, const std::string& strTex
     return it != lstActions.end() ? *it : nullptr;
 }
 
-// The widget a key goes to: the focus, else the main window. A modal
-// dialog is made the active window first, as a window manager makes it when
-// it opens, so that its controls take the focus.
+// The widget a key goes to: an open pop-up (a menu), as the window system
+// sends it there, else the focus, else the main window. A modal dialog is
+// made the active window first, as a window manager makes it when it opens,
+// so that its controls take the focus.
 QWidget* KeyTarget()
 {
+    if (QWidget* pPopup = QApplication::activePopupWidget())
+        return pPopup->focusWidget() != nullptr ? pPopup->focusWidget() : pPopup;
     if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && !pModal->isActiveWindow())
     {
         pModal->activateWindow();
@@ -79,7 +89,8 @@ QWidget* KeyTarget()
     return pFocus != nullptr ? pFocus : CTBKApp::This().AppWnd().Handle();
 }
 
-// The release goes where the focus is then: the press may have closed the
+// The press goes to the shortcuts first, as the window system's does; the
+// release goes where the focus is then: the press may have closed the
 // widget it went to (Ctrl+F4 in a list). Each event has a time stamp of its
 // own, as the window system's have: the message pump tells a new key from
 // one passed on to a parent by it.
@@ -98,7 +109,9 @@ void PressKey(const QKeySequence& rKeys, QWidget* pDialog = nullptr)
     const QString strText = rKeys.toString().size() == 1 ? rKeys.toString() : QString();
     QKeyEvent oPress(QEvent::KeyPress, oKey.key(), oKey.keyboardModifiers(), strText);
     oPress.setTimestamp(s_nTime += 10);
-    QCoreApplication::sendEvent(Target(), &oPress);
+    if (!qt_sendShortcutOverrideEvent(Target(), static_cast<ulong>(oPress.timestamp()), oKey.key(),
+                                      oKey.keyboardModifiers(), strText, false, 1))
+        QCoreApplication::sendEvent(Target(), &oPress);
     if (QWidget* pTarget = Target(); pTarget != nullptr)
     {
         QKeyEvent oRelease(QEvent::KeyRelease, oKey.key(), oKey.keyboardModifiers(), strText);
@@ -427,6 +440,13 @@ void CTestOnlyScript::RunCheck(const std::string& strVerb, const std::string& st
         const int nPending = CDialogScript::Pending() + CFileDialog::PendingAnswers() + CUiScript::PendingMsgAnswers() +
                              CUiScript::PendingPrinterAnswers();
         Expect(std::to_string(nPending) == strArgs, strArgs + " answers unused", std::to_string(nPending));
+    }
+    else if (strVerb == "expect-menu-item")
+    {
+        const auto* pMenu = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+        const QAction* pItem = pMenu != nullptr ? pMenu->activeAction() : nullptr;
+        const std::string strIs = pItem != nullptr ? PlainText(pItem->text()) : std::string("no open menu item");
+        Expect(strIs == strArgs, "the menu item " + strArgs + " highlighted", strIs);
     }
     else if (strVerb == "expect-toolbar")
         Expect(ToolBarOrder() == strArgs, "tool bar " + strArgs, ToolBarOrder());

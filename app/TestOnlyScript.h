@@ -10,8 +10,9 @@
 // One step per line, blank lines and "#" lines skipped; the script is UTF-8,
 // a path in it is the file system's bytes and a text is compared with what
 // the window shows:
-//   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return") to the
-//                        focus (in a modal dialog, made the active window)
+//   key SEQUENCE         a key with its modifiers ("Ctrl+O", "Return", "Alt+M") to
+//                        the shortcuts, then to the focus (an open menu's; in a
+//                        modal dialog, made the active window)
 //   menu TOP>ITEM        the menu bar item, by its texts without "&" and key
 //   close                the window's close request
 //   file PATH | file = | file -
@@ -44,6 +45,8 @@
 //   expect-members N     the open club has N members
 //   expect-pending N     N queued answers (dialogs, files, boxes, printers) are left unused
 //   expect-toolbar N...  the tool bar's buttons, left to right, by command
+//   expect-menu-item TEXT the item highlighted in the open menu, by its text
+//                        without "&" and key
 //   expect-message TEXT  the last message box a script answered began so
 //   expect-file-start P  the last file dialog started from P (its folder or proposed file)
 //   expect-clipboard TEXT the clipboard holds TEXT

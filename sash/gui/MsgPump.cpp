@@ -26,9 +26,14 @@ bool CMsgPump::Offered(const QEvent* pEvent)
     return bSeen;
 }
 
+// A modal window and an open pop-up (a menu of the menu bar, a context
+// menu, a list dropped down) each run a loop of their own: their keys are
+// theirs, so that Return runs the highlighted menu item and never the
+// window's accelerator for it.
 bool CMsgPump::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (!pWatched->isWidgetType() || QApplication::activeModalWidget() != nullptr)
+    if (!pWatched->isWidgetType() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr)
         return false;
     MSG oMsg;
     if (!CEventMsg::Translate(static_cast<QWidget*>(pWatched), pEvent, oMsg) || Offered(pEvent))

@@ -1,7 +1,8 @@
 // CMsgPump: the toolkit side of the message loop. While the loop runs it
 // watches every event of the application and offers the ones that are
 // messages to the loop's filters (each event once, however far it
-// propagates, and none while a modal window runs its own loop); it also
+// propagates, and none while a modal window or a pop-up such as an open
+// menu runs its own loop); it also
 // receives the thread messages posted to the loop.
 #pragma once
 

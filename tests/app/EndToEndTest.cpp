@@ -143,29 +143,55 @@ TEST_F(EndToEndTest, OpenEditSaveAndCloseAClub)
 // The life of one command as the user lives it: Insert in the members list
 // opens the member sheet, a name typed and OK add the member, Ctrl+S saves
 // and Exit ends with status 0; the file holds the new member and is sound.
-TEST_F(EndToEndTest, InsertAddsAMemberThatCtrlSSaves)
+// The Members menu's Add, highlighted by Alt+M and run with Return, does the
+// same: Return is the open menu's, never the list's Edit, so the member
+// selected in the list keeps its name.
+TEST_F(EndToEndTest, InsertOrTheMenusAddAddsAMemberThatCtrlSSaves)
 {
-    const std::string strClub = m_oDir.File("demo.tbk");
-    const int nMembers = WriteDemoClub(strClub);
-    const std::string strScript = "expect-members " + std::to_string(nMembers) + "\n" + "dialog ok " +
-                                  std::to_string(IDC_LAST_NAME) + "=Newcome " + std::to_string(IDC_FIRST_NAME) +
-                                  "=Nina\n"
-                                  "key Insert\n"
-                                  "expect-pending 0\n"
-                                  "expect-members " +
-                                  std::to_string(nMembers + 1) +
-                                  "\n"
-                                  "expect-modified 1\n"
-                                  "key Ctrl+S\n"
-                                  "expect-modified 0\n"
-                                  "menu File>Exit\n";
-    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+    const struct
+    {
+        const char* pszFile;
+        const char* pszAdd;   // the steps that add
+    } aCases[] = {
+        {"insert.tbk", "key Insert\n"},
+        {"menu.tbk", "key Alt+M\n"
+                     "expect-menu-item Add...\n"
+                     "key Return\n"
+                     "expect-menu-item no open menu item\n"},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszAdd);
+        const std::string strClub = m_oDir.File(c.pszFile);
+        const int nMembers = WriteDemoClub(strClub);
+        const std::unique_ptr<CTBKDB> pOld = ReadClub(strClub);
+        ASSERT_NE(pOld, nullptr);
+        const std::string strScript = "expect-members " + std::to_string(nMembers) + "\n" + "dialog ok " +
+                                      std::to_string(IDC_LAST_NAME) + "=Newcome " + std::to_string(IDC_FIRST_NAME) +
+                                      "=Nina\n" + c.pszAdd +
+                                      "expect-pending 0\n"
+                                      "expect-members " +
+                                      std::to_string(nMembers + 1) +
+                                      "\n"
+                                      "expect-modified 1\n"
+                                      "key Ctrl+S\n"
+                                      "expect-modified 0\n"
+                                      "menu File>Exit\n";
+        ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
 
-    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
-    ASSERT_NE(pSaved, nullptr);
-    EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
-    EXPECT_EQ(FieldOfSurnamed(*pSaved, "Newcome", CMembers::FORENAME), Texts{"Nina"});
-    ExpectSound(*pSaved);
+        const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+        ASSERT_NE(pSaved, nullptr);
+        EXPECT_EQ(pSaved->m_oMembers.RowCount(), nMembers + 1);
+        EXPECT_EQ(FieldOfSurnamed(*pSaved, "Newcome", CMembers::FORENAME), Texts{"Nina"});
+        for (int n = 0; n < nMembers; ++n)
+        {
+            const CRow& rOld = pOld->m_oMembers.Row(n);
+            const CRow* pNow = pSaved->m_oMembers.SelectRow(CMembers::ID, rOld[CMembers::ID]);
+            ASSERT_NE(pNow, nullptr);
+            EXPECT_STREQ((*pNow)[CMembers::SURNAME].GetString(), rOld[CMembers::SURNAME].GetString());
+        }
+        ExpectSound(*pSaved);
+    }
 }
 
 // A club file of version 1 in the program itself: Łukasz Wiśniewski typed

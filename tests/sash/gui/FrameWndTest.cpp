@@ -1,12 +1,14 @@
 #include "SDITestApp.h"
 #include "support/EventLoop.h"
 
+#include "sash/gui/PopupMenu.h"
 #include "support/FolderNames.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -174,6 +176,51 @@ TEST_F(FrameWndTest, KeyOfAGrayedCommandIsTakenAndRunsNothing)
         rMenu.EnablePopup(1, true);
         PressKey(pFrame, Qt::Key_Insert);
         EXPECT_EQ(oApp.m_oCmds.m_nCount, 1);
+    });
+}
+
+// An open menu has the keyboard, as its own loop would: a key of the
+// accelerator table runs nothing while a pop-up of the menu bar or a tracked
+// pop-up is open, Return runs the highlighted item once, and the key is the
+// table's again once the menu has closed.
+TEST_F(FrameWndTest, AnOpenMenuKeepsItsKeysFromTheAccelerators)
+{
+    CTestSDIApp oApp;
+    oApp.OpenFrame();
+    InLoop([&oApp] {
+        QWidget* pFrame = oApp.m_oFrame.Handle();
+        pFrame->activateWindow();
+        ProcessEvents();
+        QTest::keyClick(pFrame, Qt::Key_V, Qt::AltModifier);   // the View menu by its mnemonic
+        ProcessEvents();
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(pMenu, oApp.m_oFrame.m_oMenu.Popup(1).Handle());
+        if (pMenu->activeAction() == nullptr)
+            PressKey(pMenu, Qt::Key_Down);
+        ASSERT_NE(pMenu->activeAction(), nullptr);
+        EXPECT_EQ(pMenu->activeAction()->text(), "&Count\tCtrl+Shift+B");
+        PressKey(pMenu, Qt::Key_Insert);   // Count's own key
+        PressKey(pMenu, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(oApp.m_oCmds.m_nCount, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), pMenu);
+        PressKey(pMenu, Qt::Key_Return);
+        EXPECT_EQ(oApp.m_oCmds.m_nCount, 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        PressKey(pFrame, Qt::Key_Insert);
+        EXPECT_EQ(oApp.m_oCmds.m_nCount, 2);
+
+        CPopupMenu oPopup;
+        oPopup.LoadRsc(MENU_ID);   // the File pop-up
+        QTimer::singleShot(0, [] {
+            QWidget* pTracked = QApplication::activePopupWidget();
+            ASSERT_NE(pTracked, nullptr);
+            PressKey(pTracked, Qt::Key_Insert);
+            PressKey(pTracked, Qt::Key_Escape);
+        });
+        EXPECT_EQ(oPopup.TrackMenu(CWnd(pFrame), CPoint(60, 60)), 0);
+        EXPECT_EQ(oApp.m_oCmds.m_nCount, 2);
+        while (QWidget* pOpen = QApplication::activePopupWidget())
+            pOpen->close();   // so that a failure ends
     });
 }
 
