@@ -16,8 +16,11 @@
 #include "sash/core/LocalCalendar.h"
 #include "sash/gui/LongWork.h"
 #include "sash/gui/MRUList.h"
+#include "sash/gui/MsgWnd.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QWidget>
 
@@ -105,9 +108,14 @@ CAppView* CTBKApp::AppView() const
 
 bool CTBKApp::OnOpen()
 {
-    // A club named at start is read while the window is made.
+    // A club named at start is read while the window is made, and shown as
+    // soon as its members are in; the thread that reads the rest says when
+    // it is done on the main thread, as a message would.
     if (const CPath strPath = CmdLinePath(); !strPath.Empty())
-        CTBKDoc::Preload(strPath.c_str());
+        CTBKDoc::Preload(strPath.c_str(), [] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { CApp::Exists() && This().AwaitClub(); }, Qt::QueuedConnection);
+        });
     Title(TITLE);
     m_oStrings.Install();
     CAppMenus::Register();
@@ -160,10 +168,48 @@ void CTBKApp::OpenCmdLineFile()
     const CPath strPath = CmdLinePath();
     if (!strPath.Empty())
         m_oAppCmds.OpenFile(strPath);
+    if (ClubDoc() != nullptr && ClubDoc()->Reading())
+        CMsgWnd::Gate(&CTBKApp::PassClubGate);
+}
+
+bool CTBKApp::PassClubGate()
+{
+    return This().AwaitClub();
+}
+
+bool CTBKApp::AwaitClub()
+{
+    if (m_bPartClub)
+        return false;
+    CTBKDoc* pDoc = ClubDoc();
+    if (pDoc == nullptr || !pDoc->Reading())
+        return true;
+    const bool bWhole = pDoc->FinishReading();
+    m_bPartClub = !bWhole;
+    if (bWhole)
+    {
+        CMsgWnd::Gate(nullptr);
+        m_oAppCmds.UpdateUI();
+    }
+    else
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { ReopenPartClub(); }, Qt::QueuedConnection);
+    return bWhole;
+}
+
+// A club the file could not give whole goes, and the file is opened as any
+// other, which meets what is wrong with it and says so.
+void CTBKApp::ReopenPartClub()
+{
+    CMsgWnd::Gate(nullptr);
+    m_bPartClub = false;
+    if (CTBKDoc* pDoc = ClubDoc())
+        m_oAppCmds.OpenFile(CPath(pDoc->Path()));
 }
 
 bool CTBKApp::OnClose()
 {
+    CMsgWnd::Gate(nullptr);   // a club still being read is waited for as its document ends
     m_oAppCmds.MRUList().Save(m_oIniFile);
     SaveConfig();
     CSDIApp::OnClose();

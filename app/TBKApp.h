@@ -39,6 +39,14 @@ public:
 
     bool OnOpen() override;
     bool OnClose() override;
+
+    // The club named at start is shown as soon as its members are read;
+    // every command, and every message but painting, first waits here for
+    // the rest of it. True when the club is whole (or none is being read).
+    // A club that could not be read whole is closed, without a question,
+    // once the message in hand is dropped (false), and its file opened again,
+    // which reports the failure as any open does.
+    bool AwaitClub();
     std::unique_ptr<CSDIDoc> CreateDoc() override;
     std::unique_ptr<CView> CreateView(CSDIDoc& rDoc) override;
     const char* FileExts() const override;
@@ -87,6 +95,8 @@ private:
     void PlaceMainWnd();
     void ShowMainWnd();
     void OpenCmdLineFile();
+    static bool PassClubGate();
+    void ReopenPartClub();
 
     CAppStrings m_oStrings;   // the hints and tool tips
     CAppWnd m_oAppWnd;        // the main window
@@ -100,4 +110,5 @@ private:
     int m_nReportDlgWidth = TEAMDLG_NONE;   // the report window's last size, or 0
     int m_nReportDlgHeight = TEAMDLG_NONE;
     std::unique_ptr<CTestOnlyScript> m_pTestOnlyScript;   // the end-to-end tests' driver, or null
+    bool m_bPartClub = false;                             // the club's rest failed to come: it is to be opened again
 };

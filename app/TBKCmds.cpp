@@ -130,6 +130,12 @@ int CTBKCmds::CmdToolTipID(int iCmdID)
     return CmdHintID(iCmdID);
 }
 
+void CTBKCmds::Execute(int iCmdID)
+{
+    if (CTBKApp::This().AwaitClub())
+        CSDICmds::Execute(iCmdID);
+}
+
 void CTBKCmds::OnFileNew(CSDIDoc& rDoc)
 {
     OnFileOpened(rDoc);

@@ -18,6 +18,11 @@ class CTBKCmds : public CSDICmds
 public:
     CTBKCmds();
 
+    // Every command runs on the whole club: one given while the club named
+    // at start is still being read waits for it (CTBKApp::AwaitClub), and
+    // is dropped when the club could not be read whole.
+    void Execute(int iCmdID) override;
+
     // ID_VIEWCMD_FIRST to ID_VIEWCMD_LAST take the visible view's images; the rest the table's.
     int CmdBmpIndex(int iCmdID) override;
     // The visible view's own texts for its pop-up (VIEWCMD_POPUP) and its

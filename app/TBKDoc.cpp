@@ -9,6 +9,7 @@
 #include "app/clubdb/SharedClub.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
+#include "sash/core/Debug.h"
 #include "sash/gui/App.h"
 #include "sash/gui/LongWork.h"
 #include "sash/gui/Wnd.h"
@@ -19,6 +20,7 @@
 namespace
 {
 std::unique_ptr<CClubPreload> s_pPreload;   // the club file named at start, being read
+std::function<void()> s_fnRestRead;         // what its taker is told when the rest is read
 
 // The program's window for a message, when there is one.
 const CWnd* MainWnd()
@@ -31,10 +33,11 @@ constexpr const char* PASSWORD_REFUSED =
     "database:\n\n%s";
 }   // namespace
 
-void CTBKDoc::Preload(const char* pszPath)
+void CTBKDoc::Preload(const char* pszPath, std::function<void()> fnRestRead)
 {
     try
     {
+        s_fnRestRead = std::move(fnRestRead);
         s_pPreload = std::make_unique<CClubPreload>(pszPath);
     }
     catch (const std::bad_alloc&)
@@ -46,6 +49,7 @@ void CTBKDoc::Preload(const char* pszPath)
 void CTBKDoc::ForgetPreload()
 {
     s_pPreload.reset();
+    s_fnRestRead = nullptr;
 }
 
 CTBKDoc::CTBKDoc() : m_pDB(std::make_unique<CTBKDB>()), m_bUnsaved(false), m_nFileVersion(CClubFile::VERSION)
@@ -61,7 +65,7 @@ CTBKDB& CTBKDoc::DB() const
 
 bool CTBKDoc::Modified() const
 {
-    return m_bUnsaved || DB().Modified();
+    return !Reading() && !m_bPartial && (m_bUnsaved || DB().Modified());
 }
 
 bool CTBKDoc::Shared() const
@@ -190,8 +194,9 @@ bool CTBKDoc::OfferReload(const CClubConflicts& rConflicts)
     const CWnd* pWnd = MainWnd();
     if (pWnd == nullptr)
         return false;
-    const int nAnswer = pWnd->QueryMsg("%s\n\nTake %s from the database? Your other changes are kept.",
-                                       rConflicts.Text().c_str(), rConflicts.Count() == 1 ? "that record" : "those records");
+    const int nAnswer =
+        pWnd->QueryMsg("%s\n\nTake %s from the database? Your other changes are kept.", rConflicts.Text().c_str(),
+                       rConflicts.Count() == 1 ? "that record" : "those records");
     if (nAnswer != IDYES)
         return false;
     try
@@ -257,21 +262,36 @@ bool CTBKDoc::IsUntitled() const
 
 void CTBKDoc::Read(CStream& rStream)
 {
+    ASSERT(!Reading());
     std::unique_ptr<CTBKDB> pPreloaded;
-    if (s_pPreload != nullptr)
+    std::unique_ptr<CClubPreload> pPreload = std::move(s_pPreload);
+    if (pPreload != nullptr)
+        pPreloaded = pPreload->TakeEarly(m_strPath.c_str(), std::move(s_fnRestRead));
+    if (pPreloaded != nullptr && pPreload->Reading())
     {
-        pPreloaded = s_pPreload->Take(m_strPath.c_str(), &m_nFileVersion);
-        s_pPreload.reset();
+        m_pDB = std::move(pPreloaded);
+        m_pReading = std::move(pPreload);
     }
-    if (pPreloaded != nullptr)
+    else if (pPreloaded != nullptr && pPreload->Finish(&m_nFileVersion))
         m_pDB = std::move(pPreloaded);
     else
-        CClubFile::Read(rStream, m_pDB, &m_nFileVersion);
+        CClubFile::Read(rStream, m_pDB,
+                        &m_nFileVersion);   // a failure after the members is met again here, and reported
     m_bUnsaved = false;
+}
+
+bool CTBKDoc::FinishReading()
+{
+    if (!Reading())
+        return true;
+    m_bPartial = !m_pReading->Finish(&m_nFileVersion);
+    m_pReading.reset();
+    return !m_bPartial;
 }
 
 void CTBKDoc::Write(CStream& rStream)
 {
+    ASSERT(!Reading());
     CClubFile::Write(DB(), rStream);
 }
 
@@ -279,6 +299,7 @@ void CTBKDoc::Write(CStream& rStream)
 // file) goes on as a club file.
 bool CTBKDoc::Save()
 {
+    GUARD(!Reading() && !m_bPartial, false);
     if (m_pShared != nullptr && CClubSQL::IsDatabase(m_strPath))
         return SaveToDatabase();
     if (m_nFileVersion != CClubFile::VERSION && CApp::This().MainWnd().QueryMsg("%s", NEW_FORMAT_QUESTION) != IDYES)

@@ -281,6 +281,8 @@ CTestOnlyScript::CTestOnlyScript(const std::string& strPath) : m_nNext(0)
 
 void CTestOnlyScript::RunNext()
 {
+    // A step acts on the whole club, as a user's first action does.
+    CTBKApp::This().AwaitClub();
     while (m_nNext < m_vLines.size())
     {
         const std::string& strLine = m_vLines[m_nNext++];

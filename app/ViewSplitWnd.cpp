@@ -42,9 +42,6 @@ void CViewSplitWnd::OnCreate(const CRect& rcClient)
     m_oViewBar.Create(*this, IDC_VIEWBAR);
     Pane(0, &m_oViewBar);
     SplitPos(VIEWBAR_WIDTH);
-    for (const auto& pView : m_apViews)
-        if (pView->RunModeless(*this))
-            pView->Show(SW_HIDE);
 }
 
 void CViewSplitWnd::OnResize(int iFlag, const CSize& rNewSize)
@@ -73,6 +70,10 @@ void CViewSplitWnd::SetView(int n)
     }
     m_nView = n;
     CViewDlg& rView = *m_apViews[n];
+    // A view's window is made the first time it is shown, so that a start
+    // makes only the one on screen.
+    if (!rView.Exists() && Exists() && rView.RunModeless(*this))
+        rView.Show(SW_HIDE);
     Pane(1, &rView);
     if (m_oViewBar.Exists() && m_oViewBar.CurSel() != n)
         m_oViewBar.Select(n);

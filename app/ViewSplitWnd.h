@@ -22,13 +22,14 @@ class CViewSplitWnd : public CSplitWnd
 public:
     static constexpr int VIEWBAR_WIDTH = 100;   // the least split position
 
-    // Builds the seven data views of the club (windowless until created),
-    // each handed rHost.
+    // Builds the seven data views of the club, each handed rHost; a view's
+    // window is made when it is first shown.
     CViewSplitWnd(CTBKDB& rDB, CViewHost& rHost);
     ~CViewSplitWnd() override;
 
-    // Shows data view n in the right pane, selects its icon and puts its
-    // popup into the menu bar; nothing when n is already visible. The
+    // Shows data view n in the right pane (making its window the first
+    // time), selects its icon and puts its popup into the menu bar; nothing
+    // when n is already visible. The
     // command states are the caller's (CTBKCmds::SetView).
     // REQUIRES: (n > NO_VIEW) && (n < NUM_DATAVIEWS)
     void SetView(int n);

@@ -389,7 +389,7 @@ void CTable::DeleteRow(int n)
     m_vRows.Delete(n);
     ++m_nDeletes;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     OnAfterDelete(oRow);
     delete &oRow;
 }
@@ -1105,7 +1105,7 @@ void CTable::DeleteAllRows()
     if (m_vRows.Count() == 0)
         return;
     Changed();
-    m_nRowsRemovedAt = m_nGeneration;
+    m_nRowsRemovedAt = Generation();
     CBlockPool* pPool = m_pLayout != nullptr ? &m_pLayout->RowPool() : nullptr;
     if (pPool == nullptr || pPool->BlocksInUse() != m_vRows.Count())
     {

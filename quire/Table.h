@@ -79,8 +79,10 @@ public:
     // value, and a save never resets it (unlike the change counts), so a
     // list that shows the table can tell whether it is still in step. Stamps
     // come from one sequence for every table, so no two changes share one.
-    uint64_t Generation() const { return m_nGeneration; }
-    void Changed() { m_nGeneration = ++s_nLastGeneration; }
+    // A list may read a club's stamps while a thread still reads its later
+    // tables in, so each stamp is read and written whole.
+    uint64_t Generation() const { return m_nGeneration.load(std::memory_order_relaxed); }
+    void Changed() { m_nGeneration.store(++s_nLastGeneration, std::memory_order_relaxed); }
     // The stamp of the last time rows left the table (deleted, truncated or
     // replaced by a read), 0 if none ever did: whoever keeps the addresses of
     // the table's rows can tell whether one of them may have gone.
@@ -310,7 +312,7 @@ private:
     int m_nInserts;                                      // rows inserted as new since the reset
     int m_nUpdates;                                      // counted field changes since the reset
     int m_nDeletes;                                      // rows deleted since the reset
-    uint64_t m_nGeneration = ++s_nLastGeneration;        // see Generation
+    std::atomic<uint64_t> m_nGeneration = ++s_nLastGeneration;   // see Generation
     uint64_t m_nRowsRemovedAt = 0;                       // see RowsRemovedAt
     static inline std::atomic<uint64_t> s_nLastGeneration = 0;   // the last stamp given to any table, of any thread
     int m_nIdentCol;                                     // identity column position, or -1

@@ -2,6 +2,7 @@
 
 #include "app/club/Ledger.h"
 #include "app/club/TBKDB.h"
+#include "quire/Table.h"
 #include "sash/core/FileException.h"
 #include "sash/core/Stream.h"
 
@@ -46,17 +47,31 @@ ImageForm CClubFile::FormOf(const CTBKDB& rDB, const CTable& rTable, uint16_t nV
 
 std::unique_ptr<CTBKDB> CClubFile::Read(CStream& rStream, uint16_t* pnVersion)
 {
-    const uint16_t nVersion = ReadHeader(rStream);
     auto pDB = std::make_unique<CTBKDB>();
-    if (nVersion == VERSION)
-        pDB->Read(rStream);
-    else
-        for (int n = 0; n < pDB->TableCount(); ++n)
-            pDB->Table(n).ReadImage(rStream, FormOf(*pDB, pDB->Table(n), nVersion));
-    CLedger::OpenStoredBalances(pDB->m_oAccounts, pDB->m_oAcctTrans);
+    const uint16_t nVersion = ReadInto(rStream, *pDB, nullptr);
     if (pnVersion != nullptr)
         *pnVersion = nVersion;
     return pDB;
+}
+
+uint16_t CClubFile::ReadInto(CStream& rStream, CTBKDB& rDB, const std::function<void(const CTable&)>& fnTableRead)
+{
+    const uint16_t nVersion = ReadHeader(rStream);
+    for (int n = 0; n < rDB.TableCount(); ++n)
+    {
+        CTable& rTable = rDB.Table(n);
+        if (nVersion == VERSION)
+            rTable.Read(rStream);
+        else
+            rTable.ReadImage(rStream, FormOf(rDB, rTable, nVersion));
+        // The accounts come first: an older program's transactional balance
+        // becomes its opening line before the transactions are announced.
+        if (&rTable == &rDB.m_oAcctTrans)
+            CLedger::OpenStoredBalances(rDB.m_oAccounts, rDB.m_oAcctTrans);
+        if (fnTableRead)
+            fnTableRead(rTable);
+    }
+    return nVersion;
 }
 
 void CClubFile::Read(CStream& rStream, std::unique_ptr<CTBKDB>& pDB, uint16_t* pnVersion)

@@ -20,6 +20,20 @@ bool TypesText(const QKeyEvent* pEvent)
     const char32_t cp = CEditWidget::FirstChar(pEvent->text());
     return cp != 0 && QChar::isPrint(cp);
 }
+
+// The standard menu's Paste item. Later toolkits name the item; the one
+// Debian 12 ships gives it only its text, translated by the same call that
+// built the menu, so the text is matched too.
+QAction* PasteAction(const QMenu& rMenu)
+{
+    if (auto* pPaste = rMenu.findChild<QAction*>(QStringLiteral("edit-paste")))
+        return pPaste;
+    const QString strPaste = QLineEdit::tr("&Paste");
+    for (QAction* pAction : rMenu.actions())
+        if (pAction->text().section(u'\t', 0, 0) == strPaste)
+            return pAction;
+    return nullptr;
+}
 }   // namespace
 
 CLineEditWidget::CLineEditWidget(QWidget* pParent) : QLineEdit(pParent)
@@ -104,7 +118,7 @@ void CLineEditWidget::keyPressEvent(QKeyEvent* pEvent)
 void CLineEditWidget::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     std::unique_ptr<QMenu> pMenu(createStandardContextMenu());
-    if (auto* pPaste = pMenu->findChild<QAction*>(QStringLiteral("edit-paste")))
+    if (QAction* pPaste = PasteAction(*pMenu))
     {
         pPaste->disconnect();
         connect(pPaste, &QAction::triggered, this, [this] { PasteTyped(); });

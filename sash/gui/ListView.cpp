@@ -7,11 +7,14 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace
 {
@@ -34,6 +37,52 @@ Qt::Alignment ColumnAlignment(int iFormat)
 LPARAM DataOf(const QTreeWidgetItem* pItem)
 {
     return static_cast<LPARAM>(pItem->data(0, Qt::UserRole).value<qlonglong>());
+}
+
+// The width the view's own measure gives the widest item of column iCol
+// among the shown items it would look at (as many as the header's precision
+// says, from the top; every one when it is negative). That measure lays each
+// text out in full, which over a thousand items takes longer than a start
+// has, so each text is first put at the sum of its characters' advances;
+// kerning and shaping move a text's width from that sum by a few pixels at
+// most, so only texts near the widest sum are measured the view's way, one
+// for each sum (texts of one sum, as the same digits in another order, lay
+// out alike).
+int WidestItem(const QTreeWidget& rList, int iCol)
+{
+    constexpr int MEASURED_MAX = 32;   // texts measured the view's way, the widest sums first
+    const int nPrecision = rList.header()->resizeContentsPrecision();
+    const QFontMetricsF oMetrics(rList.font());
+    QHash<char16_t, qreal> mAdvances;
+    std::map<qreal, int, std::greater<>> mRowOfSum;   // each sum, widest first, and the first row with it
+    int nLooked = 0;
+    for (int nRow = 0; nRow < rList.topLevelItemCount() && (nPrecision < 0 || nLooked < nPrecision); ++nRow)
+    {
+        const QTreeWidgetItem* pItem = rList.topLevelItem(nRow);
+        if (pItem->isHidden())
+            continue;
+        ++nLooked;
+        qreal dSum = 0;
+        for (const QChar c : pItem->text(iCol))
+        {
+            auto it = mAdvances.find(c.unicode());
+            if (it == mAdvances.end())
+                it = mAdvances.insert(c.unicode(), oMetrics.horizontalAdvance(c));
+            dSum += *it;
+        }
+        mRowOfSum.emplace(dSum, nRow);
+    }
+    if (mRowOfSum.empty())
+        return 0;
+    const qreal dNear = mRowOfSum.begin()->first * 0.9 - 4;
+    const int nTreeColumn = rList.treePosition() >= 0 ? rList.treePosition() : rList.header()->logicalIndex(0);
+    const int nIndent = (iCol == nTreeColumn && rList.rootIsDecorated()) ? rList.indentation() : 0;
+    int nWidest = 0;
+    int nMeasured = 0;
+    for (auto it = mRowOfSum.cbegin(); it != mRowOfSum.cend() && it->first >= dNear && nMeasured < MEASURED_MAX;
+         ++it, ++nMeasured)
+        nWidest = std::max(nWidest, rList.sizeHintForIndex(rList.model()->index(it->second, iCol)).width() + nIndent);
+    return nWidest;
 }
 }   // namespace
 
@@ -199,9 +248,13 @@ int CListView::ContentWidth(int iCol) const
     QTreeWidget* pList = List();
     if (pList == nullptr)
         return 0;
-    // The view's own measure is protected in the tree view; the item view's is not.
-    const QAbstractItemView* pView = pList;
-    return std::max(pView->sizeHintForColumn(iCol), pList->header()->sectionSizeHint(iCol));
+    const int nHeader = pList->header()->sectionSizeHint(iCol);
+    // Controls in cells (CellChoices) have widths of their own, which only
+    // the view's own measure knows; it is protected in the tree view, but
+    // not in the item view.
+    if (!pList->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        return std::max(static_cast<const QAbstractItemView*>(pList)->sizeHintForColumn(iCol), nHeader);
+    return std::max(WidestItem(*pList, iCol), nHeader);
 }
 
 void CListView::StretchLastColumn(bool bOn)

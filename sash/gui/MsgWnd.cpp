@@ -4,6 +4,7 @@
 #include "sash/gui/App.h"
 #include "sash/gui/Brush.h"
 #include "sash/gui/CmdCtrl.h"
+#include "sash/gui/CtrlDefs.h"
 #include "sash/gui/DC.h"
 #include "sash/gui/WndHook.h"
 
@@ -71,7 +72,45 @@ private:
     bool m_bHandled;   // this message's outcome
     LRESULT m_lResult;
 };
+// The messages that only make, lay out, activate, draw or end a window,
+// which no gate holds up: a window manager sizes, frames and activates a new
+// window, and a list's columns follow its width, before the user can do
+// anything.
+bool PassesAnyGate(UINT nMsg, LPARAM lParam)
+{
+    switch (nMsg)
+    {
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+    case WM_ACTIVATE:
+    case WM_ACTIVATEAPP:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+        return true;
+    case WM_NOTIFY:
+        return reinterpret_cast<const NMHDR*>(lParam)->code == HDN_ENDTRACK;
+    default:
+        return nMsg >= WM_CTLCOLOREDIT && nMsg <= WM_CTLCOLORSTATIC;
+    }
+}
+
+bool (*s_pfnGate)() = nullptr;   // see CMsgWnd::Gate
 }   // namespace
+
+void CMsgWnd::Gate(bool (*pfnGate)())
+{
+    s_pfnGate = pfnGate;
+}
 
 CMsgWnd::CMsgWnd() : m_pCtrlMsgTable(nullptr), m_pbMsgHandled(nullptr), m_plMsgResult(nullptr), m_pHook(nullptr)
 {
@@ -114,6 +153,12 @@ LRESULT CMsgWnd::WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
     if (pbHandled != nullptr)
         *pbHandled = false;
     GUARD(pWnd != nullptr, 0);
+    if (s_pfnGate != nullptr && !PassesAnyGate(nMsg, lParam) && !s_pfnGate())
+    {
+        if (pbHandled != nullptr)
+            *pbHandled = true;
+        return 0;
+    }
     COutcomeScope oOutcome(pWnd->m_pbMsgHandled, pWnd->m_plMsgResult);
     pWnd->WndProc(hWnd, nMsg, wParam, lParam);
     if (pbHandled != nullptr)

@@ -74,6 +74,12 @@ public:
     // REQUIRES: hWnd is in the window map
     static LRESULT WindowProc(QWidget* hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam, bool* pbHandled = nullptr);
 
+    // While a gate is set, every message to any window, but those that only
+    // make, lay out, activate, paint or end one, first calls it: the application readies what
+    // the message may touch there. A gate that returns false drops the
+    // message (handled, result 0). Null removes the gate.
+    static void Gate(bool (*pfnGate)());
+
     // The process-wide map from widget to window object.
     static THandleMap<CMsgWnd>& WndMap();
     // The object bound to a widget, or null.

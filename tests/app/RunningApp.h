@@ -56,11 +56,15 @@ public:
     }
 
     // The entry point's part: the show command, the command line, Open.
-    bool Start(int iCmdShow = SW_SHOWNORMAL, const char* pszCmdLine = "")
+    // The club named is then whole, as the user's first action finds it,
+    // unless bWholeClub is false (the members come first, the rest later).
+    bool Start(int iCmdShow = SW_SHOWNORMAL, const char* pszCmdLine = "", bool bWholeClub = true)
     {
         m_oApp.CmdShow(iCmdShow);
         m_oApp.CmdLine(pszCmdLine);
         const bool bOpened = m_oApp.Open();
+        if (bWholeClub)
+            m_oApp.AwaitClub();
         ProcessEvents();
         return bOpened;
     }

@@ -133,9 +133,10 @@ void CGridViewDlg::ApplyWidths()
     std::vector<int> vWanted;
     for (int i = 0; i < m_nColumns; ++i)
     {
-        const int nFitted = std::max(m_pColumns[i].nWidth, std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH));
         // What the last column showed is what the others left it, no wish.
-        vWanted.push_back(bStored && (i + 1 < m_nColumns) ? pLayout->vWidths[i] : nFitted);
+        const bool bKept = bStored && (i + 1 < m_nColumns);
+        vWanted.push_back(bKept ? pLayout->vWidths[i]
+                                : std::max(m_pColumns[i].nWidth, std::min(m_lvGrid.ContentWidth(i), MAX_FITTED_WIDTH)));
     }
     m_lvGrid.FitColumns(std::move(vWanted));
 }
@@ -207,6 +208,9 @@ void CGridViewDlg::OnUserMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
 
 void CGridViewDlg::OnShow()
 {
+    // A view whose window is not made yet is filled when it is first shown.
+    if (!Exists())
+        return;
     if (m_nFills == 0)
         FirstFill();
     else if (m_nFilledAt != m_pDB->Generation())

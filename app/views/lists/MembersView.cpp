@@ -121,6 +121,9 @@ void CMembersView::DeleteAllRows()
 
 void CMembersView::UpdateRows(const CResultSet& rRows)
 {
+    // A list not yet shown has no items; its first showing lists the rows as they are.
+    if (!m_lvGrid.Exists())
+        return;
     for (int n = 0; n < rRows.Count(); ++n)
     {
         const int nItem = m_lvGrid.FindItem(reinterpret_cast<LPARAM>(&rRows[n]));

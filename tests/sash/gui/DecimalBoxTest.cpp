@@ -6,13 +6,18 @@
 #include "sash/gui/DlgTemplates.h"
 #include "support/ReportCapture.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -134,12 +139,59 @@ TEST_F(DecimalBoxTest, SignOnlyWithTheCaretAtTheStart)
     EXPECT_EQ(rBox.Text(), "-12");
 }
 
-TEST_F(DecimalBoxTest, PasteObeysTheSameRulesAsTyping)
+namespace
 {
-    CDecimalBox& rBox = m_oDlg.m_dbAmount;
-    QGuiApplication::clipboard()->setText(QStringLiteral("x9.8765"));
-    QTest::keySequence(rBox.Handle(), QKeySequence::Paste);
-    EXPECT_EQ(rBox.Text(), "9.87");
+// Chooses the item of the box's context menu whose text begins with the
+// toolkit's own "Paste", as a user does with the mouse.
+void PasteFromContextMenu(QWidget* pBox)
+{
+    // Shared, because the timer outlives this call if no menu opens.
+    auto pChosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [pChosen] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (pMenu == nullptr)
+            return;
+        for (QAction* pAction : pMenu->actions())
+            if (!*pChosen && pAction->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+            {
+                pAction->trigger();
+                *pChosen = true;
+            }
+        pMenu->close();
+    });
+    const QPoint ptAt(2, 2);
+    QContextMenuEvent oEvent(QContextMenuEvent::Mouse, ptAt, pBox->mapToGlobal(ptAt));
+    QApplication::sendEvent(pBox, &oEvent);
+    EXPECT_TRUE(*pChosen) << "the context menu had no Paste item";
+}
+}   // namespace
+
+TEST_F(DecimalBoxTest, EveryPasteObeysTheSameRulesAsTyping)
+{
+    const struct
+    {
+        const char* pszHow;
+        void (*pfnPaste)(QWidget*);
+    } aPastes[] = {
+        {"the paste keys", [](QWidget* pBox) { QTest::keySequence(pBox, QKeySequence::Paste); }},
+        {"the context menu", PasteFromContextMenu},
+    };
+    for (const auto& rPaste : aPastes)
+    {
+        SCOPED_TRACE(rPaste.pszHow);
+        CDecimalBox& rBox = m_oDlg.m_dbAmount;
+        rBox.Text("");
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9.8765"));
+        rPaste.pfnPaste(rBox.Handle());
+        EXPECT_EQ(rBox.Text(), "9.87");
+
+        CEditBox& rName = m_oDlg.m_ebName;
+        rName.Text("");
+        rName.LimitText(4);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Łukasz"));
+        rPaste.pfnPaste(rName.Handle());
+        EXPECT_STREQ(rName.Text(), "Łuka");
+    }
 }
 
 TEST_F(DecimalBoxTest, ValueParsesAndFormats)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace
@@ -476,4 +477,60 @@ TEST_F(ListViewTest, ReplacedItemsTakeTheirTextsWhenFirstNeeded)
     EXPECT_EQ(oTexts.nAsked, nAfterSort);
     rGrid.DeleteAll();
     EXPECT_EQ(rGrid.TextsAsked(), 0);
+}
+
+// A column's content width is what the view's own measure of every item
+// gives (the widest text whole), whatever its letters: the quick fit finds
+// the same width for wide and narrow letters, kerned pairs, accents, texts of
+// equal advances, and more near-widest texts than it measures one by one.
+TEST_F(ListViewTest, ContentWidthIsTheViewsOwnMeasureOfTheWidestItem)
+{
+    CListView& rGrid = m_oDlg.m_lvGrid;
+    QTreeWidget* pList = qobject_cast<QTreeWidget*>(rGrid.Handle());
+    ASSERT_NE(pList, nullptr);
+    const auto ViewsOwn = [pList](int iCol) {
+        return std::max(static_cast<const QAbstractItemView*>(pList)->sizeHintForColumn(iCol),
+                        pList->header()->sectionSizeHint(iCol));
+    };
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::string> vTexts;
+    };
+    std::vector<std::string> vDigits;   // 600 texts of one advance, then one a digit longer
+    for (int n = 0; n < 600; ++n)
+        vDigits.push_back("Player" + std::to_string(100000 + n));
+    vDigits.push_back("Player1000000");
+    std::vector<std::string> vNear;   // many widths within a few pixels of the widest
+    for (int n = 0; n < 80; ++n)
+        vNear.push_back(std::string(20, 'n') + std::string(static_cast<size_t>(n % 7), 'i') + std::to_string(n));
+    const Case aCases[] = {
+        {"wide and narrow letters", {"iiiiiiiiiiiiiiii", "WWWWWWW", "Mm", "illicit ill"}},
+        {"kerned pairs", {"AVAVAVAVAVAV", "WAVE TOYota", "Vo Va Ty", "AAAAAAAAAAAAA"}},
+        {"accents and signs",
+         {"\u00C9\u00E9\u00E8\u00EA\u0141\u015B",
+          "\u00A3"
+          "12,345.67",
+          "O'Neill-Smythe"}},
+        {"digits", vDigits},
+        {"near widths", vNear},
+        {"empty texts", {"", "", ""}},
+    };
+    for (const Case& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        rGrid.DeleteAll();
+        for (size_t n = 0; n < c.vTexts.size(); ++n)
+            pList->addTopLevelItem(new QTreeWidgetItem(QStringList{
+                QString::fromStdString(c.vTexts[n]), QString::fromStdString(c.vTexts[c.vTexts.size() - 1 - n])}));
+        for (int iCol : {0, 1})
+            EXPECT_EQ(rGrid.ContentWidth(iCol), ViewsOwn(iCol)) << iCol;
+    }
+    // Items the find box hides are not measured.
+    rGrid.DeleteAll();
+    rGrid.InsertItem(0, "Al");
+    rGrid.InsertItem(1, "Bartholomew Fortescue-Wainwright");
+    pList->topLevelItem(1)->setHidden(true);
+    EXPECT_EQ(rGrid.ContentWidth(0), ViewsOwn(0));
+    EXPECT_LT(rGrid.ContentWidth(0), pList->fontMetrics().horizontalAdvance("Bartholomew Fortescue-Wainwright"));
 }

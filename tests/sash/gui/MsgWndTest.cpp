@@ -643,3 +643,71 @@ TEST_F(MsgWndTest, WindowFontIsWrappedWithoutOwnership)
     EXPECT_EQ(oWnd.Handle()->font().family(), strFamily) << "the window's font survives its wrapper";
     oWnd.Destroy();
 }
+
+// While a gate is set, what only makes, lays out, activates, paints or ends
+// a window goes straight through; anything else passes the gate first, and
+// is dropped (handled, result 0) when the gate says no.
+TEST_F(MsgWndTest, AGateHoldsEveryMessageButThoseThatOnlyShapeOrDrawAWindow)
+{
+    static int s_nAsked = 0;
+    static bool s_bOpen = false;
+    CTestWnd oWnd;
+    ASSERT_TRUE(oWnd.CreateAt(CRect(0, 0, 60, 40)));
+    oWnd.Show(SW_SHOW);
+    ProcessEvents();
+    CMsgWnd::Gate([] {
+        ++s_nAsked;
+        return s_bOpen;
+    });
+    struct Case
+    {
+        UINT nMsg;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::string strEntry;   // what the handler logs, or empty
+        bool bGated;
+    };
+    const Case aCases[] = {
+        {WM_SIZE, SIZE_RESTORED, MAKELPARAM(50, 30), "wnd.resize 0 50x30", false},
+        {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6), "wnd.ldown 5,6 L", true},
+        {WM_KEYDOWN, VK_RETURN, 0, "wnd.keydown " + std::to_string(VK_RETURN), true},
+        {WM_TIMER, 9, 0, "wnd.timer 9", true},
+        {WM_USER + 3, 1, 2, "", true},
+    };
+    for (const bool bOpen : {false, true})
+    {
+        for (const Case& c : aCases)
+        {
+            SCOPED_TRACE(std::to_string(c.nMsg) + (bOpen ? " open" : " shut"));
+            s_bOpen = bOpen;
+            s_nAsked = 0;
+            oWnd.m_vLog.clear();
+            bool bHandled = false;
+            const LRESULT lResult = CMsgWnd::WindowProc(oWnd.Handle(), c.nMsg, c.wParam, c.lParam, &bHandled);
+            EXPECT_EQ(s_nAsked, c.bGated ? 1 : 0);
+            const bool bDropped = c.bGated && !bOpen;
+            if (bDropped)
+            {
+                EXPECT_TRUE(bHandled);
+                EXPECT_EQ(lResult, 0);
+                EXPECT_TRUE(oWnd.m_vLog.empty()) << oWnd.m_vLog.front();
+            }
+            else if (!c.strEntry.empty())
+            {
+                EXPECT_TRUE(Contains(oWnd.m_vLog, c.strEntry));
+            }
+        }
+    }
+    // Painting passes a shut gate.
+    s_bOpen = false;
+    s_nAsked = 0;
+    oWnd.m_vLog.clear();
+    oWnd.Handle()->repaint();
+    EXPECT_TRUE(Contains(oWnd.m_vLog, "wnd.paint"));
+    EXPECT_EQ(s_nAsked, 0);
+    CMsgWnd::Gate(nullptr);
+    oWnd.m_vLog.clear();
+    CMsgWnd::WindowProc(oWnd.Handle(), WM_TIMER, 9, 0);
+    EXPECT_TRUE(Contains(oWnd.m_vLog, "wnd.timer 9")) << "no gate, nothing held";
+    oWnd.Destroy();
+}

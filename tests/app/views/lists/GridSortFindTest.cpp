@@ -6,6 +6,7 @@
 
 #include "app/views/lists/ViewRsc.h"
 #include "app/views/sheets/SheetRsc.h"
+#include "sash/core/Collation.h"
 #include "sash/core/IniFile.h"
 #include "tools/DemoClub.h"
 
@@ -228,6 +229,47 @@ TEST_F(DemoListTest, SortAndWidthsComeBackAfterARestart)
     EXPECT_EQ(View(oRun, FIXTURES_VIEW).SortColumn(), ListLayout::OWN_ORDER);
 }
 
+// A view's window is made when the view is first shown, here after the
+// main window was resized: it fills the pane as the pane is then, and shows
+// the sort and the widths its list was left with.
+TEST_F(DemoListTest, AViewMadeWhenFirstShownFillsItsPaneAndKeepsItsLayout)
+{
+    {
+        CIniFile oIni(Settings().c_str());
+        oIni.WriteString("List.Referees", "SortColumn", "1");
+        oIni.WriteBool("List.Referees", "Descending", true);
+        oIni.WriteString("List.Referees", "Widths", "150,90,80");
+    }
+    CRunningApp oRun(Settings());
+    ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+    CGridViewDlg& rReferees = View(oRun, REFEREES_VIEW);
+    EXPECT_FALSE(rReferees.Exists());
+    CRect rcWnd = oRun.Wnd().Placement();
+    rcWnd.right -= 40;
+    rcWnd.bottom -= 30;
+    oRun.Wnd().Move(rcWnd, true);
+    ProcessEvents();
+    oRun.Run(ID_VIEW_REFEREES);
+    ASSERT_TRUE(rReferees.Exists());
+    EXPECT_TRUE(rReferees.IsVisible());
+    const CRect rcPane = oRun.Split().PaneRect(1);
+    const QRect rcView = rReferees.Handle()->geometry();
+    EXPECT_EQ(QRect(rcPane.left, rcPane.top, rcPane.Width(), rcPane.Height()), rcView);
+    EXPECT_EQ(rReferees.SortColumn(), 1);
+    EXPECT_TRUE(rReferees.SortDescending());
+    EXPECT_EQ(ListOf(rReferees)->header()->sortIndicatorSection(), 1);
+    EXPECT_EQ(ListOf(rReferees)->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(rReferees.Grid().ColumnWidth(0), 150);
+    EXPECT_EQ(rReferees.Grid().ColumnWidth(1), 90);
+    const Texts vPhones = Column(rReferees, 1);
+    ASSERT_GT(vPhones.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(vPhones.rbegin(), vPhones.rend(), [](const std::string& s1, const std::string& s2) {
+        return CCollation::Compare(s1.c_str(), s2.c_str()) < 0;
+    }));
+    EXPECT_EQ(rReferees.Grid().ItemCount(), oRun.Doc()->DB().m_oReferees.RowCount());
+    oRun.Stop();
+}
+
 // The members list left with its names widened, the program closed: on the
 // next start every column is on the list, the balances whole at its right
 // edge, with nothing to scroll across to; a stored layout wider than the list is
@@ -306,6 +348,7 @@ TEST_F(DemoListTest, SettingsNoListCanUseReadAsNothingStored)
         }
         CRunningApp oRun(Settings());
         ASSERT_TRUE(oRun.Start(SW_SHOWNORMAL, m_strClub.c_str()));
+        oRun.Run(ID_VIEW_FIRST + FIXTURES_VIEW);
         CGridViewDlg& rFixtures = View(oRun, FIXTURES_VIEW);
         EXPECT_EQ(rFixtures.SortColumn(), ListLayout::OWN_ORDER);
         // Shown, the first column keeps its fitted width, never one of the file's.

@@ -161,7 +161,7 @@ TEST_F(ListRefillTest, AnOpenFillsOnlyTheViewOnScreenAndEachOtherWhenFirstShown)
     {
         SCOPED_TRACE(nView);
         EXPECT_EQ(View(nView).TEST_Fills(), 0);
-        EXPECT_EQ(View(nView).Grid().ItemCount(), 0);
+        EXPECT_FALSE(View(nView).Exists()) << "a view's window is made when it is first shown";
     }
     Show(FIXTURES_VIEW);
     EXPECT_EQ(View(FIXTURES_VIEW).TEST_Fills(), 1);
