@@ -81,6 +81,7 @@ constexpr MenuItem s_aAppMenu[] = {
         Item(ID_REPORT_REFEREES, "&Referee Stats..."),
         Separator(),
         Item(ID_REPORT_DEBTORS, "&Who Owes..."),
+        Item(ID_REPORT_INCOME, "&Income and Expenditure..."),
     End(),
     Popup("&Debug"),
         Item(ID_DEBUG_DUMP_FILE, "Dump To &File..."),
@@ -131,6 +132,11 @@ constexpr MenuItem s_aEmail[] = {
     Item(ID_VIEWCMD_EMAIL, "E-&mail..."),
 };
 
+// A member's statement of what he owes, after E-mail.
+constexpr MenuItem s_aMemberTail[] = {
+    Item(ID_VIEWCMD_MISC, "Stateme&nt..."),
+};
+
 // The fixture's team sheet, made or opened.
 constexpr MenuItem s_aFixtureExtras[] = {
     Separator(),
@@ -148,6 +154,12 @@ constexpr MenuItem s_aBalSheetExtras[] = {
     Item(ID_VIEWCMD_TYPES, "E&xpense Types..."),
 };
 
+// A bank statement brought into the selected account.
+constexpr MenuItem s_aAccountExtras[] = {
+    Separator(),
+    Item(ID_VIEWCMD_MISC, "Import &Statement..."),
+};
+
 struct ViewPopup
 {
     const char* pszText;                 // the popup's name
@@ -159,10 +171,10 @@ struct ViewPopup
 
 // Menu 30, in view order.
 constexpr ViewPopup s_aViewPopups[NUM_DATAVIEWS] = {
-    {"&Members", s_aListExtras, true, true, {}},
+    {"&Members", s_aListExtras, true, true, s_aMemberTail},
     {"Fi&xtures", s_aListExtras, true, false, s_aFixtureExtras},
     {"&Balance Sheet", s_aBalSheetExtras, false, false, {}},
-    {"&Accounts", {}, false, false, {}},
+    {"&Accounts", s_aAccountExtras, false, false, {}},
     {"&Team Sheets", s_aTeamSheetExtras, false, false, {}},
     {"&Opponents", s_aListExtras, false, false, {}},
     {"&Referees", s_aListExtras, false, false, {}},

@@ -82,6 +82,7 @@ constexpr int ID_REPORT_FIXTURES = 502;
 constexpr int ID_REPORT_OPPONENTS = 503;
 constexpr int ID_REPORT_REFEREES = 504;
 constexpr int ID_REPORT_DEBTORS = 505;   // who owes the club
+constexpr int ID_REPORT_INCOME = 506;    // the income and expenditure of a period
 
 constexpr int ID_DEBUG_DUMP_CLIP = 801;
 constexpr int ID_DEBUG_DUMP_FILE = 802;

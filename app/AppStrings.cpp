@@ -11,7 +11,8 @@ struct StringEntry
 };
 
 // The hints of the menu bar's popups and of every command outside the data
-// views. Commands ID_FILE_MRU_FIRST to ID_FILE_MRU_LAST, ID_VIEW_ACCOUNTS and ID_VIEWCMD_MISC have none.
+// views. Commands ID_FILE_MRU_FIRST to ID_FILE_MRU_LAST and ID_VIEW_ACCOUNTS have none; ID_VIEWCMD_MISC has
+// a view's own where the view has the command.
 constexpr StringEntry s_aStrings[] = {
     {100, "File options"},
     {101, "Create a new file\nNew File (Ctrl+N)"},
@@ -43,6 +44,7 @@ constexpr StringEntry s_aStrings[] = {
     {503, "Reports a summary of the opponent statistics"},
     {504, "Reports a summary of the referee statistics"},
     {505, "Lists the members who owe the club money, and what for\nWho Owes"},
+    {506, "The income and expenditure of a period beside the accounts' balances\nIncome and Expenditure"},
     {800, "Debug options"},
     {801, "Dump the DB to the clipboard"},
     {802, "Dump the DB to a file"},
@@ -59,7 +61,7 @@ constexpr StringEntry s_aStrings[] = {
 };
 
 // The popup (0) and commands ID_VIEWCMD_ADD to ID_VIEWCMD_LAST_LIST (none for
-// ID_VIEWCMD_MISC and ID_VIEWCMD_FIND).
+// ID_VIEWCMD_FIND).
 constexpr int NUM_VIEW_TEXTS = NUM_LIST_CMDS + 1;
 
 constexpr const char* STAT_TYPES = "Add, Edit and Delete the statistic types";
@@ -77,7 +79,7 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         "Import the members list from a file\nImport Member List",
         "Export the members list to a file\nExport Member List",
         STAT_TYPES,
-        nullptr,
+        "Show, print or e-mail the selected member's statement of subscriptions\nMember Statement",
         nullptr,
         "Export the list of members as a CSV file for a spreadsheet\nExport as CSV",
         "Add members from a spreadsheet's CSV file\nImport Members from CSV",
@@ -140,7 +142,7 @@ constexpr const char* s_aViewStrings[NUM_DATAVIEWS][NUM_VIEW_TEXTS] = {
         nullptr,
         nullptr,
         nullptr,
-        nullptr,
+        "Bring a bank statement's CSV file into the selected account\nImport Statement",
         nullptr,
         "Export the accounts as a CSV file for a spreadsheet\nExport as CSV",
         nullptr,

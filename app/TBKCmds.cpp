@@ -10,6 +10,7 @@
 #include "app/club/ClubFile.h"
 #include "app/club/DebtorsReport.h"
 #include "app/club/Display.h"
+#include "app/club/IncomeExpenditureReport.h"
 #include "app/club/StatsReport.h"
 #include "app/club/TBKDB.h"
 #include "app/club/UndoHistory.h"
@@ -18,9 +19,10 @@
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "app/views/ViewDlg.h"
+#include "app/views/money/PeriodDlg.h"
 #include "app/views/print/ReportDlg.h"
+#include "app/views/print/Statements.h"
 #include "app/views/sheets/ClubDetailsDlg.h"
-#include "app/views/transfer/MailOut.h"
 #include "sash/core/Clipboard.h"
 #include "sash/core/Debug.h"
 #include "sash/core/File.h"
@@ -69,6 +71,7 @@ const Entry s_aCmdTable[] = {
     Entry::Cmd<CTBKCmds>(ID_REPORT_OPPONENTS, &CTBKCmds::OnOpponentStatsCmd),
     Entry::Cmd<CTBKCmds>(ID_REPORT_REFEREES, &CTBKCmds::OnRefereeStatsCmd),
     Entry::Cmd<CTBKCmds>(ID_REPORT_DEBTORS, &CTBKCmds::OnWhoOwesCmd),
+    Entry::Cmd<CTBKCmds>(ID_REPORT_INCOME, &CTBKCmds::OnIncomeExpenditureCmd),
     Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_CLIP, &CTBKCmds::OnDumpToClipboardCmd, &CTBKCmds::OnUIDebugMenu),
     Entry::Cmd<CTBKCmds>(ID_DEBUG_DUMP_FILE, &CTBKCmds::OnDumpToFileCmd),
     Entry::Cmd<CTBKCmds>(ID_HELP_ABOUT, &CTBKCmds::OnHelpAboutCmd, nullptr, IMG_ABOUT),
@@ -503,15 +506,6 @@ void ShowStatsReport(CTBKDoc* pDoc, CStatsReport::Kind eKind)
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 
-// Everyone who owes, each by the address stored with him.
-void MailDebtors(const CDebtors& rDebtors, CWnd& rParent)
-{
-    CMailOut oMail;
-    for (const CDebtors::Debtor& rDebtor : rDebtors.Debtors())
-        oMail.Add(*rDebtor.pMember, CMembers::EMAIL_ADDR,
-                  FormatName(*rDebtor.pMember, CMembers::FORENAME, CMembers::SURNAME, false));
-    oMail.Send(rParent);
-}
 }   // namespace
 
 void CTBKCmds::OnMemberStatsCmd()
@@ -539,9 +533,39 @@ void CTBKCmds::OnWhoOwesCmd()
     CTBKDoc* pDoc = Doc();
     if (pDoc == nullptr)
         return;
-    CDebtorsReport oReport(pDoc->DB());
-    const CDebtors& rDebtors = oReport.Debtors();
-    CReportDlg oDlg(CTBKApp::This(), oReport, [&rDebtors](CWnd& rParent) { MailDebtors(rDebtors, rParent); });
+    CTBKDB& rDB = pDoc->DB();
+    CDebtorsReport oReport(rDB);
+    // The report's rows are the debtors, in order.
+    std::vector<const CRow*> vDebtors;
+    for (const CDebtors::Debtor& rDebtor : oReport.Debtors().Debtors())
+        vDebtors.push_back(rDebtor.pMember);
+    const auto Debtor = [&vDebtors](int nRow) -> const CRow& { return *vDebtors.at(static_cast<size_t>(nRow)); };
+    CReportDlg oDlg(CTBKApp::This(), oReport,
+                    {
+                        {"State&ment...", true,
+                         [&](CWnd& rParent, int nRow) { CStatements::Show(CTBKApp::This(), rDB, Debtor(nRow), rParent); }},
+                        {"&E-mail...", true,
+                         [&](CWnd& rParent, int nRow) { CStatements::MailEach(rParent, rDB, {&Debtor(nRow)}); }},
+                        {"E-mail &Them...", false,
+                         [&](CWnd& rParent, int) { CStatements::MailChoosing(rParent, rDB, vDebtors); }},
+                    });
+    oDlg.RunModal(CTBKApp::This().AppWnd());
+}
+
+// The period first, the season by default; the report over it.
+void CTBKCmds::OnIncomeExpenditureCmd()
+{
+    CTBKDoc* pDoc = Doc();
+    if (pDoc == nullptr)
+        return;
+    CDate oFrom;
+    CDate oTo;
+    CIncomeExpenditure::Season(pDoc->DB(), oFrom, oTo);
+    CPeriodDlg oPeriod(oFrom, oTo);
+    if (oPeriod.RunModal(CTBKApp::This().AppWnd()) != IDOK)
+        return;
+    CIncomeExpenditureReport oReport(pDoc->DB(), oPeriod.From(), oPeriod.To());
+    CReportDlg oDlg(CTBKApp::This(), oReport);
     oDlg.RunModal(CTBKApp::This().AppWnd());
 }
 

@@ -74,6 +74,7 @@ public:
     void OnOpponentStatsCmd();
     void OnRefereeStatsCmd();
     void OnWhoOwesCmd();
+    void OnIncomeExpenditureCmd();
     void OnDumpToClipboardCmd();
     void OnDumpToFileCmd();
     void OnHelpAboutCmd();

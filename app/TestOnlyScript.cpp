@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -121,49 +123,105 @@ void PressKey(const QKeySequence& rKeys, QWidget* pDialog = nullptr)
 
 // What is done in a dialog before its button, in order: a text box given a
 // text ("ID=TEXT"), a date box typed into ("ID=TEXT" on a date box: the
-// text's characters as keys), or a key pressed where its focus is
-// ("key:SEQUENCE").
+// text's characters as keys), a button clicked ("click=ID"), a sheet's page
+// shown ("tab=LABEL"), a drop-down's entry picked ("choose=ID:TEXT") or a
+// key pressed where its focus is ("key:SEQUENCE"); '_' in a text stands for
+// a space.
 struct DialogStep
 {
-    int iID;               // the control, or 0 for a key
-    std::string strText;   // its text, or the key sequence
+    enum class Kind
+    {
+        FILL,
+        CLICK,
+        TAB,
+        CHOOSE,
+        KEY
+    };
+    Kind eKind;
+    int iID;               // the control, or 0 for a key or a page
+    std::string strText;   // its text, the page's label, or the key sequence
 };
 using DialogSteps = std::vector<DialogStep>;
 
 DialogSteps ParseDialogSteps(std::istringstream& rWords)
 {
+    using Kind = DialogStep::Kind;
     DialogSteps vSteps;
     for (std::string strWord; rWords >> strWord;)
+    {
         if (strWord.rfind("key:", 0) == 0)
-            vSteps.push_back({0, strWord.substr(4)});
-        else if (const size_t nEquals = strWord.find('='); nEquals != std::string::npos)
-            vSteps.push_back({std::atoi(strWord.substr(0, nEquals).c_str()), strWord.substr(nEquals + 1)});
+        {
+            vSteps.push_back({Kind::KEY, 0, strWord.substr(4)});
+            continue;
+        }
+        const size_t nEquals = strWord.find('=');
+        if (nEquals == std::string::npos)
+            continue;
+        const std::string strKey = strWord.substr(0, nEquals);
+        std::string strValue = strWord.substr(nEquals + 1);
+        std::replace(strValue.begin(), strValue.end(), '_', ' ');
+        if (strKey == "click")
+            vSteps.push_back({Kind::CLICK, std::atoi(strValue.c_str()), std::string()});
+        else if (strKey == "tab")
+            vSteps.push_back({Kind::TAB, 0, strValue});
+        else if (strKey == "choose")
+        {
+            const size_t nColon = strValue.find(':');
+            vSteps.push_back({Kind::CHOOSE, std::atoi(strValue.substr(0, nColon).c_str()),
+                              nColon == std::string::npos ? std::string() : strValue.substr(nColon + 1)});
+        }
+        else
+            vSteps.push_back({Kind::FILL, std::atoi(strKey.c_str()), strValue});
+    }
     return vSteps;
 }
 
 // Only the controls the user can see: a sheet's other pages are hidden.
+QWidget* ShownCtrl(QWidget* hDlg, int iID)
+{
+    for (QWidget* pCtrl : hDlg->findChildren<QWidget*>())
+        if (CWnd::CtrlID(pCtrl) == iID && pCtrl->isVisible())
+            return pCtrl;
+    return nullptr;
+}
+
+void Fill(QWidget* hDlg, QWidget* pCtrl, const std::string& strText)
+{
+    if (auto* pBox = qobject_cast<QLineEdit*>(pCtrl))
+        pBox->setText(QString::fromStdString(strText));
+    else if (qobject_cast<QAbstractSpinBox*>(pCtrl) != nullptr)
+    {
+        pCtrl->setFocus(Qt::TabFocusReason);
+        for (const char c : strText)
+            PressKey(QKeySequence(QString(QChar(c))), hDlg);
+    }
+}
+
+void ShowPage(QWidget* hDlg, const std::string& strLabel)
+{
+    if (auto* pTabs = hDlg->findChild<QTabWidget*>())
+        for (int n = 0; n < pTabs->count(); ++n)
+            if (QString(pTabs->tabText(n)).remove('&') == QString::fromStdString(strLabel))
+                pTabs->setCurrentIndex(n);
+}
+
+// A click that opens a dialog runs the next queued dialog's steps on it.
 void RunDialogSteps(QWidget* hDlg, const DialogSteps& vSteps)
 {
+    using Kind = DialogStep::Kind;
     for (const DialogStep& rStep : vSteps)
     {
-        if (rStep.iID == 0)
-        {
+        QWidget* pCtrl = rStep.iID != 0 ? ShownCtrl(hDlg, rStep.iID) : nullptr;
+        if (rStep.eKind == Kind::KEY)
             PressKey(QKeySequence::fromString(QString::fromStdString(rStep.strText)), hDlg);
-            continue;
-        }
-        for (QWidget* pCtrl : hDlg->findChildren<QWidget*>())
-        {
-            if (CWnd::CtrlID(pCtrl) != rStep.iID || !pCtrl->isVisible())
-                continue;
-            if (auto* pBox = qobject_cast<QLineEdit*>(pCtrl))
-                pBox->setText(QString::fromStdString(rStep.strText));
-            else if (qobject_cast<QAbstractSpinBox*>(pCtrl) != nullptr)
-            {
-                pCtrl->setFocus(Qt::TabFocusReason);
-                for (const char c : rStep.strText)
-                    PressKey(QKeySequence(QString(QChar(c))), hDlg);
-            }
-        }
+        else if (rStep.eKind == Kind::TAB)
+            ShowPage(hDlg, rStep.strText);
+        else if (rStep.eKind == Kind::FILL)
+            Fill(hDlg, pCtrl, rStep.strText);
+        else if (auto* pButton = qobject_cast<QAbstractButton*>(pCtrl); pButton != nullptr && rStep.eKind == Kind::CLICK)
+            pButton->click();
+        else if (auto* pCombo = qobject_cast<QComboBox*>(pCtrl); pCombo != nullptr && rStep.eKind == Kind::CHOOSE)
+            pCombo->setCurrentIndex(pCombo->findText(QString::fromStdString(rStep.strText)));
     }
 }
 

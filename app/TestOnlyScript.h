@@ -19,13 +19,17 @@
 //                        the next file dialog returns PATH, the path it
 //                        proposes, or is cancelled
 //   answer ID            the next message box returns ID (OK, YES, NO, CANCEL)
-//   printer PATH         the next printer choice is a PDF file at PATH
-//   dialog ok|cancel|ID [ID=TEXT | key:SEQUENCE]...
+//   dialog ok|cancel|ID [STEP]...
 //                        the next modal dialog's button (OK, Cancel or the
-//                        button ID) is pressed, after, in order, the text
-//                        boxes ID of its page on screen are given those
-//                        texts (a date box has them typed, key by key; no
-//                        spaces in a text) and the keys are pressed
+//                        button ID) is pressed, after its steps, in order:
+//                        ID=TEXT gives the text box ID of its page on screen
+//                        that text (a date box has it typed, key by key; '_'
+//                        for a space), click=ID clicks the button ID there,
+//                        tab=LABEL shows a sheet's page, choose=ID:TEXT picks
+//                        that entry of a drop-down, key:SEQUENCE presses the
+//                        keys; a click that opens a dialog runs the next
+//                        dialog step on it
+//   printer PATH         the next printer chosen is a PDF file at PATH
 //   widen-column N PX    the visible list's column N dragged PX pixels wider
 //   select TEXT          the row of the visible list whose first column reads TEXT
 //                        is selected, as a click on it selects it

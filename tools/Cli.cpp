@@ -2,11 +2,16 @@
 
 #include "app/Version.h"
 #include "app/club/ClubCheck.h"
+#include "app/club/ClubEditor.h"
 #include "app/club/ClubFile.h"
 #include "app/club/CsvImport.h"
+#include "app/club/Ledger.h"
 #include "app/club/ListSheet.h"
 #include "app/club/NewSeason.h"
+#include "app/club/StatementImport.h"
 #include "app/club/TBKDB.h"
+#include "quire/Field.h"
+#include "quire/Row.h"
 #include "quire/SQLException.h"
 #include "quire/SQLSource.h"
 #include "sash/core/Buffer.h"
@@ -59,6 +64,14 @@ const char* const HELP = "Usage: pitchlore-cli COMMAND [OPTIONS] FILE\n"
                          "                       imported and each refused line; --apply adds the good\n"
                          "                       records to CLUB and saves it (in a database: only the\n"
                          "                       records added, never over another officer's change)\n"
+                         "  import-statement ACCOUNT CSV CLUB [--apply]\n"
+                         "                       bring a bank statement's lines from a CSV file into\n"
+                         "                       the transactional account named ACCOUNT: prints the\n"
+                         "                       lines to add, each refused line, the lines already in\n"
+                         "                       the account and the closing balance against the\n"
+                         "                       account's cleared balance; --apply adds the new lines\n"
+                         "                       as cleared, clears the lines the statement shows and\n"
+                         "                       saves CLUB\n"
                          "  export-list KIND CLUB OUT\n"
                          "                       write one of the club's lists to OUT, a spreadsheet's\n"
                          "                       file: OUT.csv (comma-separated values in UTF-8) or\n"
@@ -151,6 +164,8 @@ int CCli::Dispatch(int argc, const char* const* argv)
     }
     if (std::strcmp(pszCommand, "import-csv") == 0)
         return ImportCsv(argc - 2, argv + 2);
+    if (std::strcmp(pszCommand, "import-statement") == 0)
+        return ImportStatement(argc - 2, argv + 2);
     if (std::strcmp(pszCommand, "export-list") == 0)
         return ExportList(argc - 2, argv + 2);
     if (std::strcmp(pszCommand, "new-season") == 0)
@@ -476,19 +491,51 @@ int CCli::Upgrade(const char* pszOld, const char* pszNew, bool bForce)
     return Save(*pDB, pszNew, strDone);
 }
 
+bool CCli::ParseApplied(int argc, const char* const* argv, std::vector<const char*>& rvArgs, bool& rbApply)
+{
+    rbApply = false;
+    for (int n = 0; n < argc; ++n)
+    {
+        if (std::strcmp(argv[n], "--apply") == 0 && !rbApply)
+            rbApply = true;
+        else if (argv[n][0] != '-' && rvArgs.size() < 3)
+            rvArgs.push_back(argv[n]);
+        else
+            return false;
+    }
+    return true;
+}
+
+template <class TImport, class FPrepare>
+int CCli::Preview(const char* pszCsv, bool bApply, const TImport& rImport, FPrepare fnPrepare)
+{
+    StartWork("import", pszCsv);
+    try
+    {
+        if (!fnPrepare(CFileBytes::Read(pszCsv)))
+        {
+            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(pszCsv).c_str(), rImport.Error().c_str());
+            return EXIT_FAILED;
+        }
+    }
+    catch (const CStreamException& e)
+    {
+        Print(m_pErr, "%s\n", e.ErrorText().c_str());
+        return EXIT_FAILED;
+    }
+    Write(m_pOut, rImport.Report(10));
+    if (bApply)
+        return APPLY;
+    Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
+    return EXIT_OK;
+}
+
 int CCli::ImportCsv(int argc, const char* const* argv)
 {
     bool bApply = false;
     std::vector<const char*> vArgs;
-    for (int n = 0; n < argc; ++n)
-    {
-        if (std::strcmp(argv[n], "--apply") == 0 && !bApply)
-            bApply = true;
-        else if (argv[n][0] != '-' && vArgs.size() < 3)
-            vArgs.push_back(argv[n]);
-        else
-            return Usage("unexpected argument");
-    }
+    if (!ParseApplied(argc, argv, vArgs, bApply))
+        return Usage("unexpected argument");
     CCsvImport::Kind eKind = CCsvImport::Kind::MEMBERS;
     if (vArgs.empty() || !CCsvImport::ParseKind(m_oTerminal.In(vArgs[0]), eKind))
         return Usage("import-csv needs a KIND: members, opponents, referees or fixtures");
@@ -498,37 +545,88 @@ int CCli::ImportCsv(int argc, const char* const* argv)
     Club oClub = OpenClub(vArgs[2]);
     if (oClub.DB() == nullptr)
         return oClub.nExit;
-    StartWork("import", vArgs[1]);
     CCsvImport oImport(*oClub.DB(), eKind);
-    try
-    {
-        if (!oImport.Prepare(CFileBytes::Read(vArgs[1])))
-        {
-            Print(m_pErr, "pitchlore-cli: %s: %s\n", Shown(vArgs[1]).c_str(), oImport.Error().c_str());
-            return EXIT_FAILED;
-        }
-    }
-    catch (const CStreamException& e)
-    {
-        Print(m_pErr, "%s\n", e.ErrorText().c_str());
-        return EXIT_FAILED;
-    }
-    Write(m_pOut, oImport.Report(10));
-    if (!bApply)
-    {
-        Write(m_pOut, "Nothing was changed (a dry run); add --apply to import.\n");
-        return EXIT_OK;
-    }
+    if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
+            return oImport.Prepare(svBytes);
+        });
+        nExit != APPLY)
+        return nExit;
     const int nAdded = oImport.Apply();
     // Nothing may fail once the club is saved.
-    const std::string strDone =
-        Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind), ShownTarget(vArgs[2]).c_str());
-    StartWork("save", ShownTarget(vArgs[2]));
-    const int nExit = SaveClub(oClub, vArgs[2]);
+    return SaveApplied(oClub, vArgs[2],
+                       Text("Imported %d %s into %s.\n", nAdded, CCsvImport::KindName(eKind),
+                            ShownTarget(vArgs[2]).c_str()));
+}
+
+int CCli::SaveApplied(Club& rClub, const char* pszTarget, const std::string& strDone)
+{
+    StartWork("save", ShownTarget(pszTarget));
+    const int nExit = SaveClub(rClub, pszTarget);
     if (nExit != EXIT_OK)
         return nExit;
     Put(m_pOut, strDone);
     return EXIT_OK;
+}
+
+// The account by its name as the list shows it; the case of its letters
+// does not count when no name is the same to the letter.
+CRow* CCli::FindAccount(CTBKDB& rDB, const CString& strName)
+{
+    CRow* pFound = nullptr;
+    CAccounts& rAccounts = rDB.m_oAccounts;
+    for (int n = 0; n < rAccounts.RowCount(); ++n)
+    {
+        CRow& rAccount = rAccounts.Row(n);
+        if (CAccounts::IsTotalRow(rAccount))
+            continue;
+        const CString strAccount = rAccount[CAccounts::NAME].GetString();
+        if (strAccount == strName)
+            return &rAccount;
+        if (pFound == nullptr && strAccount.Compare(strName, true) == 0)
+            pFound = &rAccount;
+    }
+    return pFound;
+}
+
+int CCli::ImportStatement(int argc, const char* const* argv)
+{
+    bool bApply = false;
+    std::vector<const char*> vArgs;
+    if (!ParseApplied(argc, argv, vArgs, bApply))
+        return Usage("unexpected argument");
+    if (vArgs.size() != 3)
+        return Usage("import-statement needs an ACCOUNT's name, a CSV file and a club file");
+    StartWork("open", ShownTarget(vArgs[2]));
+    Club oClub = OpenClub(vArgs[2]);
+    if (oClub.DB() == nullptr)
+        return oClub.nExit;
+    CTBKDB& rDB = *oClub.DB();
+    const CString strName = m_oTerminal.In(vArgs[0]).c_str();
+    CRow* pAccount = FindAccount(rDB, strName);
+    if (pAccount == nullptr)
+    {
+        Print(m_pErr, "pitchlore-cli: %s has no account named \"%s\"\n", ShownTarget(vArgs[2]).c_str(),
+              strName.c_str());
+        return EXIT_FAILED;
+    }
+    const CString strAccount = (*pAccount)[CAccounts::NAME].GetString();
+    if ((*pAccount)[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
+    {
+        Print(m_pErr, "pitchlore-cli: %s is a fixed account; a statement is brought into a transactional one\n",
+              strAccount.c_str());
+        return EXIT_FAILED;
+    }
+    const std::vector<CRow*> vRows = CLedger::Rows(rDB.m_oAcctTrans, (*pAccount)[CAccounts::ID].GetInt());
+    CStatementImport oImport;
+    if (const int nExit = Preview(vArgs[1], bApply, oImport, [&](std::string_view svBytes) {
+            return oImport.Prepare(svBytes, CLedger::Lines(vRows));
+        });
+        nExit != APPLY)
+        return nExit;
+    const int nAdded = CClubEditor(rDB).ImportStatement(*pAccount, vRows, oImport);
+    return SaveApplied(oClub, vArgs[2],
+                       Text("Added %d %s to %s in %s.\n", nAdded, nAdded == 1 ? "line" : "lines", strAccount.c_str(),
+                            ShownTarget(vArgs[2]).c_str()));
 }
 
 int CCli::ExportList(int argc, const char* const* argv)

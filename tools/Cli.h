@@ -1,10 +1,11 @@
 // CCli: the commands of pitchlore-cli, the club file from a terminal and from
-// scripts: dump, check, demo, upgrade, import-csv, export-list, new-season,
-// and export to and import from an SQL database; dump, check, import-csv and
-// export-list also work on a club kept in a database. It needs no display. What it writes is in the
-// terminal's encoding, and a text argument is read in it; a path argument is
-// the file system's own bytes and is used as it is. Owns nothing beyond the
-// club it reads or builds for one command, and the terminal's converters.
+// scripts: dump, check, demo, upgrade, import-csv, import-statement,
+// export-list, new-season, and export to and import from an SQL database; dump, check,
+// import-csv, import-statement and export-list also work on a club kept in
+// a database. It needs no display. What it writes is in the terminal's
+// encoding, and a text argument is read in it; a path argument is the file
+// system's own bytes and is used as it is. Owns nothing beyond the club it
+// reads or builds for one command, and the terminal's converters.
 #pragma once
 
 #include "sash/core/StrArray.h"
@@ -16,9 +17,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class CRow;
 class CSharedClub;
 class CSQLException;
+class CString;
 class CTBKDB;
 
 class CCli
@@ -58,6 +62,19 @@ private:
     int Upgrade(const char* pszOld, const char* pszNew, bool bForce);
     // import-csv KIND CSV CLUB [--apply], the arguments after the command.
     int ImportCsv(int argc, const char* const* argv);
+    // import-statement ACCOUNT CSV CLUB [--apply], the same.
+    int ImportStatement(int argc, const char* const* argv);
+    // The three words and --apply of an import; false for anything else.
+    static bool ParseApplied(int argc, const char* const* argv, std::vector<const char*>& rvArgs, bool& rbApply);
+    // An import's preview: the CSV file read and rImport prepared from its
+    // bytes by fnPrepare (its Error() said when it refuses the file), then
+    // its report printed. EXIT_OK after a dry run, EXIT_FAILED when the file
+    // cannot be taken, APPLY when bApply says to go on.
+    static constexpr int APPLY = -1;
+    template <class TImport, class FPrepare>
+    int Preview(const char* pszCsv, bool bApply, const TImport& rImport, FPrepare fnPrepare);
+    // The account by its name (not the TOTAL row), or nullptr.
+    static CRow* FindAccount(CTBKDB& rDB, const CString& strName);
     // export-list KIND CLUB OUT, the arguments after the command.
     int ExportList(int argc, const char* const* argv);
     // new-season CLUB NEW [--registered-only] [--keep-stats] [--force], the
@@ -96,6 +113,9 @@ private:
     // Saves a club opened by OpenClub where it came from (a database: its
     // changes alone, never over another's); the exit code.
     int SaveClub(Club& rClub, const char* pszTarget);
+    // An import applied: the club saved (SaveClub), then strDone (made ahead,
+    // as the terminal's bytes); the exit code.
+    int SaveApplied(Club& rClub, const char* pszTarget, const std::string& strDone);
     // A club file's path or a database's target as a message names it.
     static std::string ShownTarget(const char* pszTarget);
     // Writes the program's text, printf-style, in the terminal's encoding; a

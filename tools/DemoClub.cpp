@@ -5,6 +5,7 @@
 #include "app/club/TBKDB.h"
 #include "app/club/TmpExps.h"
 #include "app/club/TmpSubs.h"
+#include "app/club/TmpTrans.h"
 #include "quire/Field.h"
 #include "quire/ResultSet.h"
 #include "quire/Row.h"
@@ -410,21 +411,69 @@ void CDemoClub::AddOtherItems()
     }
 }
 
+namespace
+{
+// The bank account's season, as the bank's statements showed it (most lines
+// were brought in from them) and as the treasurer entered what the bank has
+// not shown yet (not cleared).
+struct DemoTransaction
+{
+    int nDay, nMonth, nYear;
+    const char* pszDescription;
+    const char* pszReference;
+    int nAmount;   // pence
+    bool bCleared;
+};
+
+constexpr DemoTransaction s_aBankLines[] = {
+    {1, 8, 2024, "Opening balance", "", 21240, true},
+    {6, 8, 2024, "PAID IN AT HARTLEY BRANCH", "100471", 42000, true},
+    {15, 8, 2024, "RED LION HARTLEY SPONSORSHIP", "BGC", 25000, true},
+    {22, 8, 2024, "CHQ 100231", "100231", -8500, true},
+    {30, 8, 2024, "CHQ 100232", "100232", -32000, true},
+    {2, 9, 2024, "FASTER PAYMENTS SUBS", "FPI", 28000, true},
+    {5, 9, 2024, "HARTLEY SPORTS KIT ORDER", "CARD", -20100, true},
+    {10, 9, 2024, "HARTLEY LEISURE DD", "DD", -4000, true},
+    {30, 9, 2024, "HARTLEY COUNCIL PITCH HIRE", "SO", -7000, true},
+    {30, 9, 2024, "PAID IN AT HARTLEY BRANCH", "100480", 18000, true},
+    {8, 10, 2024, "HARTLEY LEISURE DD", "DD", -4000, true},
+    {31, 10, 2024, "HARTLEY COUNCIL PITCH HIRE", "SO", -7000, true},
+    {31, 10, 2024, "PAID IN AT HARTLEY BRANCH", "100485", 12000, true},
+    {12, 11, 2024, "HARTLEY LEISURE DD", "DD", -4000, true},
+    {30, 11, 2024, "HARTLEY COUNCIL PITCH HIRE", "SO", -7000, true},
+    {30, 11, 2024, "PAID IN AT HARTLEY BRANCH", "100488", 12000, true},
+    {31, 12, 2024, "HARTLEY COUNCIL PITCH HIRE", "SO", -3500, true},
+    {31, 12, 2024, "PAID IN AT HARTLEY BRANCH", "100490", 6000, true},
+    {12, 1, 2025, "PAID IN AT HARTLEY BRANCH", "100492", 9000, false},
+    {13, 1, 2025, "Cheque 100233 - Hartley Launderette, kit washing", "100233", -3600, false},
+    {14, 1, 2025, "HARTLEY LEISURE DD", "DD", -4000, false},
+};
+}   // namespace
+
 void CDemoClub::AddAccounts()
 {
-    struct
+    // The bank account's balance is what its transactions add up to.
+    CTmpTrans oBank(m_oDB);
+    for (const DemoTransaction& rLine : s_aBankLines)
     {
-        const char* pszName;
-        int nBalance;
-    } const aAccounts[] = {{"Bank Current Account", 68540}, {"Cash Box", 4250}};
-    for (const auto& oData : aAccounts)
-    {
-        auto pRow = m_oDB.m_oAccounts.CreateRow();
-        (*pRow)[CAccounts::NAME] = oData.pszName;
-        (*pRow)[CAccounts::TYPE] = static_cast<int>(CAccounts::FIXED);
-        (*pRow)[CAccounts::BALANCE] = oData.nBalance;
-        CClubEditor(m_oDB).AddAccount(std::move(pRow));
+        auto pLine = oBank.CreateRow();
+        (*pLine)[CAcctTrans::DATE] = CClubDates::Midnight(CDate(rLine.nDay, rLine.nMonth, rLine.nYear));
+        (*pLine)[CAcctTrans::DESCRIPTION] = rLine.pszDescription;
+        (*pLine)[CAcctTrans::REFERENCE] = rLine.pszReference;
+        (*pLine)[CAcctTrans::AMOUNT] = rLine.nAmount;
+        (*pLine)[CAcctTrans::CLEARED] = rLine.bCleared;
+        oBank.InsertRow(std::move(pLine), true);
     }
+    auto pBank = m_oDB.m_oAccounts.CreateRow();
+    (*pBank)[CAccounts::NAME] = "Bank Current Account";
+    (*pBank)[CAccounts::TYPE] = static_cast<int>(CAccounts::TRANSACTIONAL);
+    CClubEditor(m_oDB).AddAccount(std::move(pBank), oBank);
+
+    auto pCash = m_oDB.m_oAccounts.CreateRow();
+    (*pCash)[CAccounts::NAME] = "Cash Box";
+    (*pCash)[CAccounts::TYPE] = static_cast<int>(CAccounts::FIXED);
+    (*pCash)[CAccounts::BALANCE] = 4250;
+    CClubEditor(m_oDB).AddAccount(std::move(pCash));
 }
 
 void CDemoClub::AddTeamSheets()

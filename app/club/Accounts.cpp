@@ -1,5 +1,6 @@
 #include "app/club/Accounts.h"
 
+#include "app/club/AcctTrans.h"
 #include "app/club/ClubRows.h"
 #include "app/club/ColumnDef.h"
 #include "app/club/Money.h"
@@ -57,4 +58,20 @@ void CAccounts::UpdateTotal()
     }
     GUARD(pTotal != nullptr);
     (*pTotal)[BALANCE] = CMoney::Clamp(nSum);
+}
+
+void CAccounts::UpdateBalances(const CAcctTrans& rTrans)
+{
+    const auto mapSums = CClubRows::SumBy(rTrans, CAcctTrans::ACCOUNT_ID, CAcctTrans::AMOUNT);
+    for (int n = 0; n < RowCount(); ++n)
+    {
+        CRow& rAccount = Row(n);
+        if (IsTotalRow(rAccount) || rAccount[TYPE].GetInt() != TRANSACTIONAL)
+            continue;
+        const auto it = mapSums.find(rAccount[ID].GetInt());
+        const int nSum = CMoney::Clamp(it != mapSums.end() ? it->second : 0);
+        if (rAccount[BALANCE].GetInt() != nSum)
+            rAccount[BALANCE] = nSum;
+    }
+    UpdateTotal();
 }

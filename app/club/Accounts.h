@@ -4,6 +4,8 @@
 
 #include "quire/Table.h"
 
+class CAcctTrans;
+
 class CAccounts : public CTable
 {
 public:
@@ -20,7 +22,7 @@ public:
     enum
     {
         FIXED = 0,          // the balance is typed in
-        TRANSACTIONAL = 1   // the balance stays as stored
+        TRANSACTIONAL = 1   // the balance is the sum of its transactions
     };
 
     static constexpr int TOTAL_ID = 1;   // the ID of the TOTAL row
@@ -37,4 +39,8 @@ public:
     // The TOTAL row's Balance := the sum of Balance over every other account.
     // REQUIRES: TotalRow() != nullptr
     void UpdateTotal();
+    // Every transactional account's Balance := the sum of Amount over its
+    // transactions (an unchanged balance is left alone), then the TOTAL row.
+    // REQUIRES: TotalRow() != nullptr
+    void UpdateBalances(const CAcctTrans& rTrans);
 };

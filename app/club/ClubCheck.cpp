@@ -225,6 +225,22 @@ void CClubCheck::CheckAccounts(CFaultList& rFaults) const
     if (nTotal != nSum)
         rFaults.Add(rAccounts, "Accounts TOTAL: Balance %s is not the sum of the accounts, %s",
                     static_cast<const char*>(Money(nTotal)), static_cast<const char*>(Money(nSum)));
+    // A transactional account's balance is what its transactions add up to.
+    const auto mapSums = CClubRows::SumBy(m_oDB.m_oAcctTrans, CAcctTrans::ACCOUNT_ID, CAcctTrans::AMOUNT);
+    for (int n = 0; n < rAccounts.RowCount(); ++n)
+    {
+        const CRow& rAccount = rAccounts.Row(n);
+        if (CAccounts::IsTotalRow(rAccount) || rAccount[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
+            continue;
+        const int iAccountID = rAccount[CAccounts::ID].GetInt();
+        const auto it = mapSums.find(iAccountID);
+        const int64_t nTransactions = (it != mapSums.end()) ? it->second : 0;
+        const int nBalance = rAccount[CAccounts::BALANCE].GetInt();
+        if (nBalance != nTransactions)
+            rFaults.Add(rAccounts, "Accounts ID %d \"%s\": Balance %s is not the sum of its transactions, %s",
+                        iAccountID, rAccount[CAccounts::NAME].GetString(), static_cast<const char*>(Money(nBalance)),
+                        static_cast<const char*>(Money(nTransactions)));
+    }
 }
 
 void CClubCheck::CheckSubs(CFaultList& rFaults) const

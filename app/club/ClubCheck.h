@@ -3,7 +3,8 @@
 // in characters), finite numbers and identity counter, the one row of club
 // details, each item's amounts against its types and lines, the TOTAL rows
 // and their sums, each member's balance against their lines, each team
-// sheet's formation and each transaction's account. The faults of a kind are
+// sheet's formation, each transaction's account and each transactional
+// account's balance against its transactions. The faults of a kind are
 // listed up to a bound and then only counted (CFaultList), so a club with
 // millions of faulty rows gets a report of a few lines. It only reads the
 // club, which it refers to without owning.

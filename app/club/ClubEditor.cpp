@@ -1,6 +1,7 @@
 #include "app/club/ClubEditor.h"
 
 #include "app/club/ClubRows.h"
+#include "app/club/Ledger.h"
 #include "app/club/Money.h"
 #include "app/club/TBKDB.h"
 #include "quire/Field.h"
@@ -44,8 +45,38 @@ CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount)
 {
     GUARD((pNewAccount != nullptr) && (&pNewAccount->Table() == &m_oDB.m_oAccounts), nullptr);
     CRow* pAccount = m_oDB.m_oAccounts.InsertRow(std::move(pNewAccount), true);
-    m_oDB.m_oAccounts.UpdateTotal();
+    m_oDB.m_oAccounts.UpdateBalances(m_oDB.m_oAcctTrans);
     return pAccount;
+}
+
+CRow* CClubEditor::AddAccount(std::unique_ptr<CRow> pNewAccount, const CTmpTrans& rTrans)
+{
+    CRow* pAccount = AddAccount(std::move(pNewAccount));
+    if (pAccount != nullptr)
+        SaveAccount(*pAccount, rTrans);
+    return pAccount;
+}
+
+void CClubEditor::SaveAccount(CRow& rAccount, const CTmpTrans& rTrans)
+{
+    ASSERT((&rAccount.Table() == &m_oDB.m_oAccounts) && rAccount.InTable());
+    const int iAccountID = rAccount[CAccounts::ID].GetInt();
+    CLedger::Save(m_oDB.m_oAcctTrans, iAccountID, rTrans);
+    // A fixed account keeps its typed balance and holds no transactions.
+    if (rAccount[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
+        CClubRows::DeleteWhere(m_oDB.m_oAcctTrans, [iAccountID](const CRow& rLine) {
+            return rLine[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID;
+        });
+    m_oDB.m_oAccounts.UpdateBalances(m_oDB.m_oAcctTrans);
+}
+
+int CClubEditor::ImportStatement(CRow& rAccount, const std::vector<CRow*>& vRows, const CStatementImport& rImport)
+{
+    ASSERT((&rAccount.Table() == &m_oDB.m_oAccounts) && rAccount.InTable());
+    GUARD(rAccount[CAccounts::TYPE].GetInt() == CAccounts::TRANSACTIONAL, 0);
+    const int nAdded = CLedger::Apply(m_oDB.m_oAcctTrans, rAccount[CAccounts::ID].GetInt(), vRows, rImport);
+    m_oDB.m_oAccounts.UpdateBalances(m_oDB.m_oAcctTrans);
+    return nAdded;
 }
 
 CResultSet CClubEditor::DeleteMember(CRow& rMember)

@@ -1,7 +1,8 @@
 // CClubEditor: the changes that reach across the club's tables: saving a
-// balance-sheet item with its lines and the deletions, so that no row is left
-// referring to a deleted one and no stored sum disagrees with the lines it is
-// the sum of. The views call these instead of changing the tables themselves. Refers to the club's database without
+// balance-sheet item with its lines, an account with its transactions, a bank
+// statement brought in, and the deletions, so that no row is left referring
+// to a deleted one and no stored sum disagrees with the lines it is the sum
+// of. The views call these instead of changing the tables themselves. Refers to the club's database without
 // owning it; each operation returns the members whose Balance it changed, for the members view to refresh.
 #pragma once
 
@@ -9,11 +10,14 @@
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 class CRow;
+class CStatementImport;
 class CTBKDB;
 class CTmpExps;
 class CTmpSubs;
+class CTmpTrans;
 
 class CClubEditor
 {
@@ -35,10 +39,23 @@ public:
     // Returns the members whose Balance changed.
     CResultSet ItemChanged();
     // After the account dialog ended with OK on a new account: inserts it as
-    // a change and recomputes the TOTAL row. Returns the row now in the
-    // table, or nullptr when refused.
+    // a change, saves its transactions from the working table and recomputes
+    // its balance (a transactional account's is their sum) and the TOTAL
+    // row. Returns the row now in the table, or nullptr when refused.
     // REQUIRES: pNewAccount is a free row of Accounts
+    CRow* AddAccount(std::unique_ptr<CRow> pNewAccount, const CTmpTrans& rTrans);
+    // The same for an account that has no transactions (a fixed one).
     CRow* AddAccount(std::unique_ptr<CRow> pNewAccount);
+    // The same after an edit of an account already in the table; an account
+    // made fixed loses its transactions (the sheet asked first).
+    // REQUIRES: the row is a row of Accounts, in the table
+    void SaveAccount(CRow& rAccount, const CTmpTrans& rTrans);
+    // A bank statement prepared against the account's transactions vRows
+    // (CLedger::Rows, in that order) brought into AcctTrans: its new lines
+    // added as cleared, the lines it shows cleared; the balances again.
+    // Returns how many lines were added.
+    // REQUIRES: the row is a transactional account in the table
+    int ImportStatement(CRow& rAccount, const std::vector<CRow*>& vRows, const CStatementImport& rImport);
 
     // Deletes a member with their statistics, their subscription lines and
     // their places on team sheets; the income of the items they paid towards,

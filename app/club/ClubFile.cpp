@@ -1,5 +1,6 @@
 #include "app/club/ClubFile.h"
 
+#include "app/club/Ledger.h"
 #include "app/club/TBKDB.h"
 #include "quire/Table.h"
 #include "sash/core/FileException.h"
@@ -63,6 +64,10 @@ uint16_t CClubFile::ReadInto(CStream& rStream, CTBKDB& rDB, const std::function<
             rTable.Read(rStream);
         else
             rTable.ReadImage(rStream, FormOf(rDB, rTable, nVersion));
+        // The accounts come first: an older program's transactional balance
+        // becomes its opening line before the transactions are announced.
+        if (&rTable == &rDB.m_oAcctTrans)
+            CLedger::OpenStoredBalances(rDB.m_oAccounts, rDB.m_oAcctTrans);
         if (fnTableRead)
             fnTableRead(rTable);
     }

@@ -48,7 +48,9 @@ public:
     static std::unique_ptr<CTBKDB> Read(CStream& rStream, uint16_t* pnVersion = nullptr);
     // Reads a whole club file of either version into rDB, a fresh database,
     // calling fnTableRead (when given) as each table has been read, in file
-    // order; returns the file's version. After a failure, which raises the
+    // order; returns the file's version. A transactional account kept with a
+    // balance and no transactions gets that balance as its opening line
+    // (CLedger::OpenStoredBalances). After a failure, which raises the
     // stream's exception, rDB holds part of the file and is only good for
     // dropping.
     static uint16_t ReadInto(CStream& rStream, CTBKDB& rDB, const std::function<void(const CTable&)>& fnTableRead);

@@ -287,13 +287,7 @@ bool ParseDate(const std::string& str, CDate& roDate)
         nYear += 2000;
     else if (vLengths[2] != 4)
         return false;
-    if (!CDate::IsValid(nDay, nMonth, nYear))
-        return false;
-    const CDate oDate(nDay, nMonth, nYear);
-    if (oDate < CDate::Min() || oDate > CDate::Max())
-        return false;
-    roDate = oDate;
-    return true;
+    return CCsvImport::DayOf(nDay, nMonth, nYear, roDate);
 }
 
 // Multi-line texts keep the program's CR LF; a single-line one gets a blank
@@ -399,6 +393,17 @@ const char* CCsvImport::KindName(Kind eKind)
         break;
     }
     return "fixtures";
+}
+
+bool CCsvImport::DayOf(int nDay, int nMonth, int nYear, CDate& roDate)
+{
+    if (!CDate::IsValid(nDay, nMonth, nYear))
+        return false;
+    const CDate oDate(nDay, nMonth, nYear);
+    if (oDate < CDate::Min() || oDate > CDate::Max())
+        return false;
+    roDate = oDate;
+    return true;
 }
 
 // ---- The header ----------------------------------------------------------------
@@ -984,13 +989,10 @@ int CCsvImport::Apply()
     return nAdded;
 }
 
-std::string CCsvImport::Report(int nRows) const
+std::string CCsvImport::ColumnsText(const std::vector<Match>& vMatches)
 {
-    std::string str;
-    if (!SkippedNote().empty())
-        str += SkippedNote() + "\n";
-    str += "Columns:\n";
-    for (const Match& rMatch : m_vMatches)
+    std::string str = "Columns:\n";
+    for (const Match& rMatch : vMatches)
     {
         str += "  " + Quoted(rMatch.strHeader);
         if (!rMatch.strField.empty())
@@ -999,6 +1001,15 @@ std::string CCsvImport::Report(int nRows) const
             str += " (" + rMatch.strNote + ")";
         str += "\n";
     }
+    return str;
+}
+
+std::string CCsvImport::Report(int nRows) const
+{
+    std::string str;
+    if (!SkippedNote().empty())
+        str += SkippedNote() + "\n";
+    str += ColumnsText(m_vMatches);
     str += std::to_string(GoodCount()) + " " + KindName(m_eKind) + " to import, " + std::to_string(m_vRefusals.size()) +
            " lines refused.\n";
     for (const Refusal& rRefusal : m_vRefusals)

@@ -27,6 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
+class CDate;
 class CRow;
 class CTable;
 class CTBKDB;
@@ -70,6 +71,9 @@ public:
     static bool ParseKind(const char* pszName, Kind& reKind);
     // The plural noun of the kind ("members").
     static const char* KindName(Kind eKind);
+    // The day of a date read from a file, when it is a real day that a date
+    // column holds (CDate::Min to Max); false for any other.
+    static bool DayOf(int nDay, int nMonth, int nYear, CDate& roDate);
 
     // Reads the file's bytes and prepares its rows. False when the file
     // itself cannot be taken (no header, a quote left open, no line near the
@@ -116,6 +120,8 @@ public:
     // The whole preview as text, for a terminal: matching, refusals, and the
     // first nRows rows.
     std::string Report(int nRows) const;
+    // How the columns were matched, a line each, for a terminal.
+    static std::string ColumnsText(const std::vector<Match>& vMatches);
 
     struct Field;   // one field a column can fill (the kind's table)
 

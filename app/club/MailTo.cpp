@@ -1,5 +1,6 @@
 #include "app/club/MailTo.h"
 
+
 #include <algorithm>
 #include <cctype>
 
@@ -73,18 +74,18 @@ std::string CMailTo::Notice() const
     return strNotice;
 }
 
+namespace
+{
 // Everything but the unreserved characters is encoded, '@' included, as
-// RFC 6068 allows; the bytes are the program's Windows-1252 text, which a
-// stored address never leaves the ASCII range of in practice (a byte above
-// it is encoded as it is).
-std::string CMailTo::Encode(const std::string& strAddress)
+// RFC 6068 allows.
+std::string PercentEncode(std::string_view svBytes)
 {
     static const char s_szHex[] = "0123456789ABCDEF";
     std::string strOut;
-    for (const char c : strAddress)
+    for (const char c : svBytes)
     {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~')
+        if ((u < 0x80 && std::isalnum(u)) || c == '-' || c == '.' || c == '_' || c == '~')
             strOut += c;
         else
         {
@@ -94,6 +95,33 @@ std::string CMailTo::Encode(const std::string& strAddress)
         }
     }
     return strOut;
+}
+}   // namespace
+
+// The bytes are the program's UTF-8 text, each byte of a letter beyond ASCII
+// encoded on its own, as a URL wants it.
+std::string CMailTo::Encode(const std::string& strAddress)
+{
+    return PercentEncode(strAddress);
+}
+
+std::string CMailTo::EncodeText(const std::string& strText)
+{
+    // A line break of either kind becomes CR LF, as a mailto: body wants it.
+    std::string strLines;
+    for (size_t n = 0; n < strText.size(); ++n)
+    {
+        if (strText[n] == '\r' && n + 1 < strText.size() && strText[n + 1] == '\n')
+            continue;
+        strLines += (strText[n] == '\n' || strText[n] == '\r') ? std::string("\r\n") : std::string(1, strText[n]);
+    }
+    return PercentEncode(strLines);
+}
+
+void CMailTo::Message(const std::string& strSubject, const std::string& strText)
+{
+    m_strSubject = strSubject;
+    m_strText = strText;
 }
 
 std::string CMailTo::AddressLine() const
@@ -108,10 +136,23 @@ std::string CMailTo::Url() const
 {
     if (m_vAddresses.empty())
         return std::string();
+    std::string strUrl = "mailto:";
+    const char* pszNext = "?";   // before the next header field
     if (m_vAddresses.size() == 1)
-        return "mailto:" + Encode(m_vAddresses.front());
-    std::string strUrl = "mailto:?bcc=";
-    for (size_t n = 0; n < m_vAddresses.size(); ++n)
-        strUrl += (n > 0 ? "," : "") + Encode(m_vAddresses[n]);
+        strUrl += Encode(m_vAddresses.front());
+    else
+    {
+        strUrl += "?bcc=";
+        for (size_t n = 0; n < m_vAddresses.size(); ++n)
+            strUrl += (n > 0 ? "," : "") + Encode(m_vAddresses[n]);
+        pszNext = "&";
+    }
+    if (!m_strSubject.empty())
+    {
+        strUrl += pszNext + ("subject=" + EncodeText(m_strSubject));
+        pszNext = "&";
+    }
+    if (!m_strText.empty())
+        strUrl += pszNext + ("body=" + EncodeText(m_strText));
     return strUrl;
 }

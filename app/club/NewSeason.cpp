@@ -148,11 +148,11 @@ int CNewSeason::CarryAccounts(CTBKDB& rNew) const
                                   [](const CRow& rAccount) { return !CAccounts::IsTotalRow(rAccount); });
     for (int n = 0; n < rNew.m_oAccounts.RowCount(); ++n)
     {
-        CRow& rAccount = rNew.m_oAccounts.Row(n);
+        const CRow& rAccount = rNew.m_oAccounts.Row(n);
         if (!CAccounts::IsTotalRow(rAccount) && rAccount[CAccounts::TYPE].GetInt() == CAccounts::TRANSACTIONAL)
             OpenLedger(rNew, rAccount);
     }
-    rNew.m_oAccounts.UpdateTotal();
+    rNew.m_oAccounts.UpdateBalances(rNew.m_oAcctTrans);
     return nCarried;
 }
 
@@ -160,10 +160,9 @@ int CNewSeason::CarryAccounts(CTBKDB& rNew) const
 // bank has shown (cleared); one not yet cleared, or of the new season, is
 // still open and comes as it is, to be reconciled in the new season. The
 // opening balance is the balance less the open transactions, so that the
-// account's balance stays what it was (and is the sum of its transactions
-// whether or not the old club kept them). In the ledger's order (by day,
-// then as entered) the opening balance comes first on its day.
-void CNewSeason::OpenLedger(CTBKDB& rNew, CRow& rAccount) const
+// account's balance, the sum of its transactions, stays what it was. In the
+// ledger's order (by day, then as entered) it comes first on its day.
+void CNewSeason::OpenLedger(CTBKDB& rNew, const CRow& rAccount) const
 {
     const int iAccountID = rAccount[CAccounts::ID].GetInt();
     const time_t tFirstDay = CClubDates::Midnight(m_oFirstDay);
@@ -186,15 +185,18 @@ void CNewSeason::OpenLedger(CTBKDB& rNew, CRow& rAccount) const
         return t1 != t2 ? t1 < t2 : (*p1)[CAcctTrans::ID].GetInt() < (*p2)[CAcctTrans::ID].GetInt();
     });
 
+    // Nothing settled, no line: as the ledger opens a stored balance.
     CAcctTrans& rTrans = rNew.m_oAcctTrans;
-    std::unique_ptr<CRow> pOpening = rTrans.CreateRow();
-    (*pOpening)[CAcctTrans::ACCOUNT_ID] = iAccountID;
-    (*pOpening)[CAcctTrans::DATE] = tFirstDay;
-    (*pOpening)[CAcctTrans::DESCRIPTION] = OPENING_BALANCE;
-    (*pOpening)[CAcctTrans::AMOUNT] = CMoney::Clamp(nOpening);
-    (*pOpening)[CAcctTrans::CLEARED] = true;
-    int64_t nBalance = (*pOpening)[CAcctTrans::AMOUNT].GetInt();
-    rTrans.InsertRow(std::move(pOpening), true);
+    if (nOpening != 0)
+    {
+        std::unique_ptr<CRow> pOpening = rTrans.CreateRow();
+        (*pOpening)[CAcctTrans::ACCOUNT_ID] = iAccountID;
+        (*pOpening)[CAcctTrans::DATE] = tFirstDay;
+        (*pOpening)[CAcctTrans::DESCRIPTION] = OPENING_BALANCE;
+        (*pOpening)[CAcctTrans::AMOUNT] = CMoney::Clamp(nOpening);
+        (*pOpening)[CAcctTrans::CLEARED] = true;
+        rTrans.InsertRow(std::move(pOpening), true);
+    }
     // The open ones as entered again, after it: nothing refers to a
     // transaction by its identity.
     for (const CRow* pLine : vOpen)
@@ -203,10 +205,8 @@ void CNewSeason::OpenLedger(CTBKDB& rNew, CRow& rAccount) const
         for (int k = 0; k < rTrans.ColumnCount(); ++k)
             if (k != CAcctTrans::ID)
                 (*pCopy)[k] = (*pLine)[k];
-        nBalance += (*pCopy)[CAcctTrans::AMOUNT].GetInt();
         rTrans.InsertRow(std::move(pCopy), true);
     }
-    rAccount[CAccounts::BALANCE] = CMoney::Clamp(nBalance);
 }
 
 // A member who owes has a line of the debt; one owed, a line of the credit

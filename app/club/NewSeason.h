@@ -69,12 +69,13 @@ private:
     void CarryDetailsAndTypes(CTBKDB& rNew) const;
     // The members, opponents and referees, and their statistics if asked.
     void CarryPeople(CTBKDB& rNew, const Options& rOptions, Carried& rCarried) const;
-    // Every account but TOTAL with its balance, then TOTAL; returns how many.
+    // Every account but TOTAL with its balance (a transactional one's
+    // through its transactions), then TOTAL; returns how many.
     int CarryAccounts(CTBKDB& rNew) const;
     // A transactional account's transactions in the new club: one cleared
-    // "Opening balance" on the first day of what the old season settled,
-    // then those still open as they are; its balance is what they add up to.
-    void OpenLedger(CTBKDB& rNew, CRow& rAccount) const;
+    // "Opening balance" on the first day of what the old season settled
+    // (none when that is nothing), then those still open as they are.
+    void OpenLedger(CTBKDB& rNew, const CRow& rAccount) const;
     // The item "Brought forward from ..." with a line for every member
     // carried whose balance is not zero; returns how many lines it has.
     int BringBalancesForward(CTBKDB& rNew) const;

@@ -43,9 +43,9 @@ void CReport::AddNumber(const char* pszTitle)
     AddColumn(pszTitle, QRCT_DOUBLE, 0, CColumn::NULLABLE);
 }
 
-void CReport::AddMoney(const char* pszTitle)
+void CReport::AddMoney(const char* pszTitle, bool bBlanks)
 {
-    AddColumn(pszTitle, QRCT_INT, 0, 0);
+    AddColumn(pszTitle, QRCT_INT, 0, bBlanks ? CColumn::NULLABLE : 0);
 }
 
 bool CReport::Numeric(int nColumn) const
@@ -57,7 +57,7 @@ CRow& CReport::AddRow()
 {
     std::unique_ptr<CRow> pRow = m_pTable->CreateRow();
     for (int n = 0; n < ColumnCount(); ++n)
-        if (m_pTable->Column(n).ColType() == QRCT_DOUBLE)
+        if (m_pTable->Column(n).Nullable())
             (*pRow)[n] = null;
     return *m_pTable->InsertRow(std::move(pRow), false);
 }
@@ -79,7 +79,7 @@ void CReport::AddTotal()
                 if (rField.GetDouble() != std::floor(rField.GetDouble()))
                     m_vWhole[n] = false;
             }
-            else if (eType == QRCT_INT)
+            else if (eType == QRCT_INT && !rField.IsNull())
                 vPence[n] += rField.GetInt();
         }
     CRow& rTotal = AddRow();
@@ -103,7 +103,7 @@ CString CReport::CellText(const CRow& rRow, int nColumn) const
     case QRCT_VARSTR:
         return rField.GetString();
     case QRCT_INT:
-        return CMoney::Format(rField.GetInt());
+        return rField.IsNull() ? CString() : CMoney::Format(rField.GetInt());
     default:
         if (rField.IsNull())
             return CString();
@@ -138,12 +138,12 @@ CSheet CReport::Sheet(std::span<const CRow* const> vRows) const
         {
             const CField& rField = rRow[n];
             const QRColType eType = m_pTable->Column(n).ColType();
-            if (eType == QRCT_VARSTR)
+            if (rField.IsNull())
+                vCells.emplace_back();   // a number nobody has, or an amount a line leaves out
+            else if (eType == QRCT_VARSTR)
                 vCells.emplace_back(std::string(rField.GetString()));
             else if (eType == QRCT_INT)
                 vCells.emplace_back(int64_t{rField.GetInt()});
-            else if (rField.IsNull())
-                vCells.emplace_back();
             else
                 vCells.emplace_back(rField.GetDouble());
         }

@@ -1,12 +1,13 @@
 // CReport: the rows of one report as a working table of its own ("#Report",
 // never registered, never stored): a title, one column per report column
-// with its title, and a last "Total" row that sorting leaves last. A cell
-// shows a text column as it is, a number column (double) as the statistics
-// pages show numbers, without decimals when every value of the column is
-// whole, and a money column (integer pence) as pounds; a null number is an
-// empty cell. A report goes out to a spreadsheet as a CSheet. The report
-// owns its table and rows; the kinds of report fill them from the club when
-// they are made.
+// with its title, and a last "Total" row that sorting leaves last (a report
+// laid out as a statement has none, and is read in its own order only). A
+// cell shows a text column as it is, a number column (double) as the
+// statistics pages show numbers, without decimals when every value of the
+// column is whole, and a money column (integer pence) as pounds; a null
+// number or amount is an empty cell. A report goes out to a spreadsheet as a
+// CSheet. The report owns its table and rows; the kinds of report fill them
+// from the club when they are made.
 #pragma once
 
 #include "quire/Table.h"
@@ -39,7 +40,10 @@ public:
     int ColumnCount() const { return static_cast<int>(m_vTitles.size()); }
     CTable& Table() { return *m_pTable; }
     const CTable& Table() const { return *m_pTable; }
-    const CRow& TotalRow() const { return *m_pTotal; }
+    // The "Total" row, or null for a report that has none.
+    const CRow* TotalRow() const { return m_pTotal; }
+    // Whether a click on a column header may sort the rows.
+    bool Sortable() const { return m_bSortable; }
 
     // Whether the column holds numbers (sorted by value, right-aligned).
     bool Numeric(int nColumn) const;
@@ -60,10 +64,10 @@ protected:
     explicit CReport(CQRDB& rDB);
 
     // The columns, made before any row: text, a number (nullable double) or
-    // money (pence).
+    // money (pence; with bBlanks a cell may be left empty).
     void AddText(const char* pszTitle);
     void AddNumber(const char* pszTitle);
-    void AddMoney(const char* pszTitle);
+    void AddMoney(const char* pszTitle, bool bBlanks = false);
     // A row of the report, in the order rows are added.
     CRow& AddRow();
     // The "Total" row, with the sum of every number and money column; a
@@ -71,6 +75,7 @@ protected:
     void AddTotal();
 
     CString m_strTitle;
+    bool m_bSortable = true;   // false: the rows' order is the report's sense
     CString m_strNotice;
 
 private:

@@ -51,3 +51,21 @@ int CTmpSubs::SumPaid() const
 {
     return CMoney::Clamp(CClubRows::Sum(*this, PAID));
 }
+
+int CTmpSubs::AddLines(std::span<const int> vMemberIDs, int nFee, int nPaid)
+{
+    const bool bOnePerMember = Column(MEMBER_ID).Unique();
+    int nAdded = 0;
+    for (const int iMemberID : vMemberIDs)
+    {
+        if (bOnePerMember && SelectRow(MEMBER_ID, CValue(iMemberID)) != nullptr)
+            continue;
+        std::unique_ptr<CRow> pLine = CreateRow();
+        (*pLine)[MEMBER_ID] = iMemberID;
+        (*pLine)[FEE] = nFee;
+        (*pLine)[PAID] = nPaid;
+        if (InsertRow(std::move(pLine), true) != nullptr)
+            ++nAdded;
+    }
+    return nAdded;
+}

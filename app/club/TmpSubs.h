@@ -7,6 +7,8 @@
 
 #include "quire/Table.h"
 
+#include <span>
+
 class CMembers;
 
 class CTmpSubs : public CTable
@@ -30,4 +32,8 @@ public:
 
     // The sum of Paid over the lines, as the income from players.
     int SumPaid() const;
+    // One line for each member, with the one fee and paid amount, each
+    // inserted as a change; a member who has a line already (in a table of
+    // one item's lines) gets no second. Returns how many lines were added.
+    int AddLines(std::span<const int> vMemberIDs, int nFee, int nPaid);
 };

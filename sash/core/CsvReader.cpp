@@ -146,14 +146,14 @@ void Decode(CCsvReader::Record& rRecord, bool bUtf8)
 }
 }   // namespace
 
-CCsvReader::Result CCsvReader::Read(std::string_view svBytes)
+CCsvReader::Result CCsvReader::Read(std::string_view svBytes, char cSeparator)
 {
     Result oResult;
     const bool bBom = svBytes.substr(0, UTF8_BOM.size()) == UTF8_BOM;
     if (bBom)
         svBytes.remove_prefix(UTF8_BOM.size());
     oResult.eEncoding = (bBom || CCodePage::IsUtf8(svBytes)) ? Encoding::UTF8 : Encoding::WINDOWS_1252;
-    oResult.cSeparator = DetectSeparator(svBytes);
+    oResult.cSeparator = cSeparator != 0 ? cSeparator : DetectSeparator(svBytes);
     CSplitter oSplitter(svBytes, oResult.cSeparator);
     if (!oSplitter.Split(oResult.vRecords, oResult.strError))
     {

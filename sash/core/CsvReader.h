@@ -39,6 +39,8 @@ public:
         std::vector<Record> vRecords;   // the header first; blank lines left out
     };
 
-    // Reads a whole file's bytes. Fails only on a quote left open at the end.
-    static Result Read(std::string_view svBytes);
+    // Reads a whole file's bytes, its fields split at cSeparator (',' or
+    // ';'), or at the first line's when it is 0. Fails only on a quote left
+    // open at the end.
+    static Result Read(std::string_view svBytes, char cSeparator = 0);
 };

@@ -10,6 +10,10 @@
 #include "app/club/CsvImport.h"
 #include "app/club/Debtors.h"
 #include "app/club/TBKDB.h"
+#include "app/club/Ledger.h"
+#include "app/views/money/MoneyRsc.h"
+#include "app/views/print/PrintRsc.h"
+#include "app/views/print/ReportRsc.h"
 #include "app/views/sheets/SheetRsc.h"
 #include "club/ClubTestData.h"
 #include "quire/Field.h"
@@ -312,6 +316,96 @@ TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
     EXPECT_EQ(vSheets[0].strName, "Members");
     EXPECT_EQ(static_cast<int>(vSheets[0].vRows.size()), nMembers + 1);
     EXPECT_EQ(vSheets[0].At(1, 7).strValue, "Balance");
+}
+// The treasurer's month on the demo club, in the program itself: a bank
+// statement imported into the bank account from its menu, the account
+// reconciled on its sheet, a new season's subscriptions added for every
+// senior member in one dialog, the income and expenditure printed, the club
+// saved; the program ends with status 0.
+TEST_F(EndToEndTest, ATreasurersMonthOfImportReconcileSubscriptionsAndReport)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    WriteDemoClub(strClub);
+    std::unique_ptr<CTBKDB> pBefore = ReadClub(strClub);
+    ASSERT_NE(pBefore, nullptr);
+    int nSeniors = 0;
+    for (int n = 0; n < pBefore->m_oMembers.RowCount(); ++n)
+        nSeniors += pBefore->m_oMembers.Row(n)[CMembers::IS_SENIOR].GetBool() ? 1 : 0;
+    ASSERT_GT(nSeniors, 0);
+    const std::string strCsv = m_oDir.File("january.csv");
+    std::ofstream(strCsv, std::ios::binary) << "Date,Description,Paid in,Paid out,Balance\r\n"
+                                               "12/01/2025,PAID IN AT HARTLEY BRANCH,90.00,,761.40\r\n"
+                                               "14/01/2025,HARTLEY LEISURE DD,,40.00,721.40\r\n"
+                                               "20/01/2025,HARTLEY COUNCIL PITCH HIRE,,70.00,651.40\r\n"
+                                               "25/01/2025,FASTER PAYMENTS SUBS,45.00,,696.40\r\n";
+    const std::string strPdf = m_oDir.File("income.pdf");
+    const auto Id = [](int iID) { return std::to_string(iID); };
+    const std::string strScript =
+        "menu View>Accounts\n"
+        "key Home\n"
+        "file " + strCsv + "\n"
+        "dialog ok\n"
+        "menu Accounts>Import Statement...\n"
+        "expect-pending 0\n"
+        "expect-modified 1\n"
+        "dialog ok click=" + Id(IDC_ACCT_RECONCILE) + "\n"
+        "dialog ok " + Id(IDC_REC_STATEMENT) + "=696.40\n"
+        "menu Accounts>Edit...\n"
+        "expect-pending 0\n"
+        "menu View>Balance Sheet\n"
+        "dialog ok " + Id(IDC_ITEM_NAME) + "=Season_Subscriptions_2025/26 tab=Income click=" + Id(IDC_INC_PLAYERS) +
+        " click=" + Id(IDC_INC_ADD_MEMBERS) + "\n"
+        "dialog ok choose=" + Id(IDC_ADDM_AGE) + ":Seniors click=" + Id(IDC_ADDM_ALL) + " " + Id(IDC_ADDM_FEE) +
+        "=150.00 " + Id(IDC_ADDM_PAID) + "=0\n"
+        "menu Balance Sheet>Add...\n"
+        "expect-pending 0\n"
+        "printer " + strPdf + "\n"
+        "dialog ok\n"
+        "dialog cancel click=" + Id(IDC_REPORT_PRINT) + "\n"
+        "dialog ok click=" + Id(IDC_SELECT_PRINTER) + "\n"
+        "menu Reports>Income and Expenditure...\n"
+        "expect-pending 0\n"
+        "key Ctrl+S\n"
+        "expect-modified 0\n"
+        "menu File>Exit\n";
+    ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
+
+    const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
+    ASSERT_NE(pSaved, nullptr);
+    ExpectSound(*pSaved);
+    // The statement's two new lines came in cleared, its two others cleared
+    // the account's lines; only the kit washing cheque is still outstanding.
+    const CRow* pBank = pSaved->m_oAccounts.SelectRow(CAccounts::ID, pBefore->m_oAccounts.Row(1)[CAccounts::ID]);
+    ASSERT_NE(pBank, nullptr);
+    EXPECT_STREQ((*pBank)[CAccounts::NAME].GetString(), "Bank Current Account");
+    EXPECT_EQ((*pBank)[CAccounts::BALANCE].GetInt(), 68540 - 7000 + 4500);
+    const std::vector<CRow*> vLines = CLedger::Rows(pSaved->m_oAcctTrans, (*pBank)[CAccounts::ID].GetInt());
+    EXPECT_EQ(vLines.size(), static_cast<size_t>(pBefore->m_oAcctTrans.RowCount() + 2));
+    Texts vOutstanding;
+    for (const CRow* pLine : vLines)
+        if (!(*pLine)[CAcctTrans::CLEARED].GetBool())
+            vOutstanding.push_back((*pLine)[CAcctTrans::DESCRIPTION].GetString());
+    EXPECT_EQ(vOutstanding, Texts{"Cheque 100233 - Hartley Launderette, kit washing"});
+    // One line for each senior member, 150.00 owed.
+    const CRow* pItem = nullptr;
+    for (int n = 0; n < pSaved->m_oBalanceSheet.RowCount(); ++n)
+        if (std::string(pSaved->m_oBalanceSheet.Row(n)[CBalSheet::NAME].GetString()) == "Season Subscriptions 2025/26")
+            pItem = &pSaved->m_oBalanceSheet.Row(n);
+    ASSERT_NE(pItem, nullptr);
+    int nLines = 0;
+    for (int n = 0; n < pSaved->m_oSubs.RowCount(); ++n)
+    {
+        const CRow& rLine = pSaved->m_oSubs.Row(n);
+        if (rLine[CSubs::ITEM_ID].GetInt() != (*pItem)[CBalSheet::ID].GetInt())
+            continue;
+        ++nLines;
+        EXPECT_EQ(rLine[CSubs::FEE].GetInt(), 15000);
+    }
+    EXPECT_EQ(nLines, nSeniors);
+    const std::string strText = CPdfReader::Text(strPdf, false);
+    for (const char* pszText : {"Season Subscriptions 2024/25", "Season Subscriptions 2025/26", "Income less expenditure",
+                                "Bank Current Account", "Not placed by the balance sheet"})
+        EXPECT_NE(strText.find(pszText), std::string::npos) << pszText << "\n" << strText;
 }
 
 // Saturday's team sheet by keyboard only: made from its fixture (the date,

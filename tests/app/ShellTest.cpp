@@ -490,7 +490,7 @@ TEST_F(ShellTest, ViewCommandsAndKeysShowEachView)
         {TEAMSELS_VIEW, Qt::Key_T, "&Team Sheets", "Export as Sp&readsheet..."},
         {OPPONENTS_VIEW, Qt::Key_O, "&Opponents", "Export as Sp&readsheet..."},
         {REFEREES_VIEW, Qt::Key_R, "&Referees", "Export as Sp&readsheet..."},
-        {MEMBERS_VIEW, Qt::Key_M, "&Members", "E-&mail..."},
+        {MEMBERS_VIEW, Qt::Key_M, "&Members", "Stateme&nt..."},
     };
     CRunningApp oRun(Settings());
     ASSERT_TRUE(oRun.Start());
@@ -867,6 +867,10 @@ TEST_F(ShellTest, HintsAndToolTipsFollowTheVisibleView)
         {TEAMSELS_VIEW, ID_VIEWCMD_PRINT, "Print the selected team sheet", "Print Team Sheet (Ctrl+P)"},
         {ACCOUNTS_VIEW, ID_VIEWCMD_IMPORT, "", ""},
         {OPPONENTS_VIEW, ID_VIEWCMD_MISC, "", ""},
+        {MEMBERS_VIEW, ID_VIEWCMD_MISC, "Show, print or e-mail the selected member's statement of subscriptions",
+         "Member Statement"},
+        {ACCOUNTS_VIEW, ID_VIEWCMD_MISC, "Bring a bank statement's CSV file into the selected account",
+         "Import Statement"},
         {MEMBERS_VIEW, ID_FILE_NEW, "Create a new file", "New File (Ctrl+N)"},
         {MEMBERS_VIEW, ID_VIEW_ACCOUNTS, "", ""},
         {MEMBERS_VIEW, ID_FILE_MRU_FIRST, "", ""},

@@ -5,6 +5,7 @@
 #include "sash/core/Buffer.h"
 #include "sash/core/File.h"
 #include "sash/core/FileException.h"
+#include "sash/core/LocalCalendar.h"
 #include "sash/core/MemStream.h"
 #include "sash/core/Utf8.h"
 #include "support/Repeated.h"
@@ -407,6 +408,40 @@ TEST(ClubFileTest, FormationFixtureAndTransactionsComeBackAsStored)
     EXPECT_TRUE(rLine[CAcctTrans::CLEARED].GetBool());
     EXPECT_EQ(pRead->m_oAcctTrans.IdentityValue(), 2);
     ExpectSound(*pRead);
+}
+
+// A transactional account with a balance and no lines, as a club made before
+// transactions were kept holds it, opens with that balance as its opening
+// line, dated today, so no later change of the accounts loses it; the club
+// opens unmodified and sound. An account with lines is left as it is.
+TEST(ClubFileTest, ABalanceKeptWithoutTransactionsOpensAsItsOpeningLine)
+{
+    const CZoneScope oZone("Europe/London", 1759392000);   // 2025-10-02 09:00 in London
+    CTBKDB oDB;
+    for (const auto& [pszName, nBalance] : {std::pair{"Old Bank", 5000}, std::pair{"Empty", 0}})
+    {
+        auto pAccount = oDB.m_oAccounts.CreateRow();
+        (*pAccount)[CAccounts::NAME] = pszName;
+        (*pAccount)[CAccounts::TYPE] = static_cast<int>(CAccounts::TRANSACTIONAL);
+        (*pAccount)[CAccounts::BALANCE] = nBalance;
+        oDB.m_oAccounts.InsertRow(std::move(pAccount), true);
+    }
+    oDB.m_oAccounts.UpdateTotal();
+    const auto pRead = Opened(Saved(oDB));
+    ASSERT_EQ(pRead->m_oAcctTrans.RowCount(), 1);
+    const CRow& rLine = pRead->m_oAcctTrans.Row(0);
+    EXPECT_EQ(rLine[CAcctTrans::ACCOUNT_ID].GetInt(), oDB.m_oAccounts.Row(1)[CAccounts::ID].GetInt());
+    EXPECT_STREQ(rLine[CAcctTrans::DESCRIPTION].GetString(), "Opening balance");
+    EXPECT_EQ(rLine[CAcctTrans::AMOUNT].GetInt(), 5000);
+    EXPECT_TRUE(rLine[CAcctTrans::CLEARED].GetBool());
+    EXPECT_EQ(rLine[CAcctTrans::DATE].GetTimeT(), CLocalCalendar::ToTimeValue(CDate(2, 10, 2025)));
+    for (int n = 0; n < pRead->TableCount(); ++n)
+        EXPECT_FALSE(pRead->Table(n).Modified()) << pRead->Table(n).Name();
+    ExpectSound(*pRead);
+    // Read again, the account has its line and gets no other.
+    const auto pAgain = Opened(Saved(*pRead));
+    EXPECT_EQ(pAgain->m_oAcctTrans.RowCount(), 1);
+    EXPECT_EQ((*pAgain->m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt(), 5000);
 }
 
 // The worked example of doc/FileFormat.md: an account's row image, with its

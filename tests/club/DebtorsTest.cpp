@@ -128,8 +128,8 @@ TEST(DebtorsTest, TheReportListsEachDebtorWithTheUnpaidItemsAndTheTotal)
     EXPECT_STREQ(oReport.CellText(rTable.Row(0), 0), "Jones, Bob");
     EXPECT_STREQ(oReport.CellText(rTable.Row(0), 1), "10.00");
     EXPECT_STREQ(oReport.CellText(rTable.Row(1), 2), "Match v Red Lion (29/08/26): 5.00 of 10.00 paid");
-    EXPECT_STREQ(oReport.CellText(oReport.TotalRow(), 0), "Total");
-    EXPECT_STREQ(oReport.CellText(oReport.TotalRow(), 1), "15.00");
+    EXPECT_STREQ(oReport.CellText(*oReport.TotalRow(), 0), "Total");
+    EXPECT_STREQ(oReport.CellText(*oReport.TotalRow(), 1), "15.00");
     EXPECT_TRUE(oReport.Numeric(1));
     EXPECT_FALSE(oReport.Numeric(2));
     ExpectSound(oDB);
@@ -170,7 +170,7 @@ TEST(DebtorsTest, TheReportGoesOutAsASheetWithItsTotalApart)
     CDebtorsReport oReport(oDB);
     const CTable& rTable = oReport.Table();
     ASSERT_EQ(rTable.RowCount(), 3);
-    const CRow* apRows[] = {&oReport.TotalRow(), &rTable.Row(1), &rTable.Row(0)};
+    const CRow* apRows[] = {oReport.TotalRow(), &rTable.Row(1), &rTable.Row(0)};
     const CSheet oSheet = oReport.Sheet(apRows);
     EXPECT_EQ(oSheet.Name(), "Who Owes");
     ASSERT_EQ(oSheet.Columns().size(), 3u);

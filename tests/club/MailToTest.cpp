@@ -92,3 +92,26 @@ TEST(MailToTest, TheNoticeNamesWhoIsNotWrittenToAndWhy)
     EXPECT_EQ(oRefusedOnly.Notice(), "The e-mail address of Ann Smith is not valid: it holds a space.");
     EXPECT_TRUE(oRefusedOnly.Empty());
 }
+
+// A subject and a text follow the address as header fields, their UTF-8
+// bytes percent-encoded, every line break as CR LF; nothing in them can add
+// a field or a recipient.
+TEST(MailToTest, SubjectAndTextAreEncodedAsUtf8)
+{
+    CMailTo oOne;
+    oOne.Add("ann@club.org", "Ann Able");
+    oOne.Message("Owed to Hartley & Co", "Total: £5.00\nPaid?\r\nbcc=x@y.org&cc=z");
+    EXPECT_EQ(oOne.Url(), "mailto:ann%40club.org?subject=Owed%20to%20Hartley%20%26%20Co"
+                          "&body=Total%3A%20%C2%A35.00%0D%0APaid%3F%0D%0Abcc%3Dx%40y.org%26cc%3Dz");
+
+    CMailTo oMany;
+    oMany.Add("ann@club.org", "Ann Able");
+    oMany.Add("bob@club.org", "Bob Cole");
+    oMany.Message("Subs", "");
+    EXPECT_EQ(oMany.Url(), "mailto:?bcc=ann%40club.org,bob%40club.org&subject=Subs");
+
+    CMailTo oNobody;
+    oNobody.Message("Subs", "Text");
+    EXPECT_EQ(oNobody.Url(), "");
+    EXPECT_EQ(CMailTo::EncodeText("a\rb\r\n\nc"), "a%0D%0Ab%0D%0A%0D%0Ac");
+}

@@ -80,4 +80,37 @@ TEST(MoneyTest, ClampKeepsSumsWithinAnInt)
     EXPECT_EQ(CMoney::Clamp(int64_t{INT_MIN} - 5), INT_MIN);
     EXPECT_EQ(CMoney::Clamp(-250), -250);
 }
+
+// Amounts as a bank statement or a person writes them.
+const CParseCase s_aWritten[] = {
+    {"1250.00", 125000},         {"£1,250.00", 125000},          {"-£45.00", -4500},
+    {"-45.00", -4500},           {"£-45.00", -4500},
+    {"(45.00)", -4500},          {" 12.5 ", 1250},               {"+3", 300},
+    {"1,234,567.89", 123456789}, {"0.07", 7},                    {"21,474,836.47", 2147483647},
+    {"-21474836.48", -2147483647 - 1}, {"999", 99900},           {"12,345", 1234500},
+};
+
+TEST(MoneyTest, WrittenAmountsAreRead)
+{
+    for (const CParseCase& oCase : s_aWritten)
+    {
+        SCOPED_TRACE(oCase.pszPounds);
+        int nPence = -1;
+        EXPECT_TRUE(CMoney::ParseWritten(oCase.pszPounds, nPence));
+        EXPECT_EQ(nPence, oCase.nPence);
+    }
+}
+
+TEST(MoneyTest, WrittenTextThatIsNoAmountIsRefused)
+{
+    for (const char* pszText : {"", " ", "abc", "12,50", "1234,567", ",250", "1,,250", "1.234", "1.", ".5", "--3",
+                                "£", "3-", "21474836.48", "-21474836.49", "99999999999", "1 250", "(3",
+                                "1e3", "0x10"})
+    {
+        SCOPED_TRACE(pszText);
+        int nPence = 42;
+        EXPECT_FALSE(CMoney::ParseWritten(pszText, nPence));
+        EXPECT_EQ(nPence, 42);
+    }
+}
 }   // namespace

@@ -220,44 +220,47 @@ TEST_F(NewSeasonTest, KeepStatsCarriesThePeoplesStatisticsButNotTheFixtures)
 // settled (its cleared transactions dated before 1 July) as one cleared
 // "Opening balance" on that day, and its open transactions (not cleared, or
 // of the new season) as they are, after it in the ledger's order: its
-// balance is what it was and the sum of its transactions. One whose balance
-// no transaction made opens with all of it; a fixed account has none.
+// balance is what it was and the sum of its transactions. One whose season
+// settled nothing opens without the line; a fixed account has none.
 TEST_F(NewSeasonTest, ATransactionalAccountOpensWithWhatTheSeasonBeforeSettled)
 {
-    const auto AddAccount = [this](const char* pszName, int nType, int nBalance) {
+    const auto AddAccount = [this](const char* pszName) {
         std::unique_ptr<CRow> pRow = m_oOld.m_oAccounts.CreateRow();
         (*pRow)[CAccounts::NAME] = pszName;
-        (*pRow)[CAccounts::TYPE] = nType;
-        (*pRow)[CAccounts::BALANCE] = nBalance;
+        (*pRow)[CAccounts::TYPE] = static_cast<int>(CAccounts::TRANSACTIONAL);
         return (*CClubEditor(m_oOld).AddAccount(std::move(pRow)))[CAccounts::ID].GetInt();
     };
-    // 250.00 - 30.00 - 45.00 + 5.00 - 12.00
-    const int iBank = AddAccount("Building Society", CAccounts::TRANSACTIONAL, 16800);
-    const int iFloat = AddAccount("Tea Hut Float", CAccounts::TRANSACTIONAL, 2500);
+    const int iBank = AddAccount("Building Society");
+    const int iFloat = AddAccount("Tea Hut Float");
+    const int iPetty = AddAccount("Petty Cash");
     const struct
     {
+        int iAccountID;
         CDate oDay;
         const char* pszDescription;
         int nAmount;
         bool bCleared;
     } aLines[] = {
-        {CDate(10, 7, 2025), "Kit", -1200, false},
-        {CDate(1, 9, 2024), "Subs banked", 25000, true},
-        {CDate(20, 6, 2025), "Cheque 101 pitch hire", -3000, false},
-        {CDate(1, 7, 2025), "Tour deposit", 500, true},
-        {CDate(30, 6, 2025), "Referees", -4500, true},
+        {iBank, CDate(10, 7, 2025), "Kit", -1200, false},
+        {iBank, CDate(1, 9, 2024), "Subs banked", 25000, true},
+        {iBank, CDate(20, 6, 2025), "Cheque 101 pitch hire", -3000, false},
+        {iBank, CDate(1, 7, 2025), "Tour deposit", 500, true},
+        {iBank, CDate(30, 6, 2025), "Referees", -4500, true},
+        {iFloat, CDate(5, 5, 2025), "Tea hut takings", 2500, true},
+        {iPetty, CDate(2, 2, 2025), "Drawn", 1000, true},
+        {iPetty, CDate(3, 2, 2025), "Spent", -1000, true},
     };
     for (const auto& rLine : aLines)
     {
         std::unique_ptr<CRow> pRow = m_oOld.m_oAcctTrans.CreateRow();
-        (*pRow)[CAcctTrans::ACCOUNT_ID] = iBank;
+        (*pRow)[CAcctTrans::ACCOUNT_ID] = rLine.iAccountID;
         (*pRow)[CAcctTrans::DATE] = CClubDates::Midnight(rLine.oDay);
         (*pRow)[CAcctTrans::DESCRIPTION] = rLine.pszDescription;
         (*pRow)[CAcctTrans::AMOUNT] = rLine.nAmount;
         (*pRow)[CAcctTrans::CLEARED] = rLine.bCleared;
         m_oOld.m_oAcctTrans.InsertRow(std::move(pRow), true);
     }
-    m_oOld.m_oAccounts.UpdateTotal();
+    m_oOld.m_oAccounts.UpdateBalances(m_oOld.m_oAcctTrans);
     const int nTotal = (*m_oOld.m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt();
     Build();
 
@@ -285,13 +288,26 @@ TEST_F(NewSeasonTest, ATransactionalAccountOpensWithWhatTheSeasonBeforeSettled)
     EXPECT_EQ(Ledger(iBank), (Lines{"20/06/25 Cheque 101 pitch hire -3000", "01/07/25 Opening balance 20500 cleared",
                                     "01/07/25 Tour deposit 500 cleared", "10/07/25 Kit -1200"}));
     EXPECT_EQ(Ledger(iFloat), (Lines{"01/07/25 Opening balance 2500 cleared"}));
+    EXPECT_EQ(Ledger(iPetty), Lines{});
     const auto Balance = [this](int iAccountID) {
         return (*m_oNew.m_oAccounts.SelectRow(CAccounts::ID, CValue(iAccountID)))[CAccounts::BALANCE].GetInt();
     };
-    EXPECT_EQ(Balance(iBank), 16800);
+    EXPECT_EQ(Balance(iBank), 16800);   // 250.00 - 30.00 - 45.00 + 5.00 - 12.00
     EXPECT_EQ(Balance(iFloat), 2500);
+    EXPECT_EQ(Balance(iPetty), 0);
     EXPECT_EQ((*m_oNew.m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt(), nTotal);
-    EXPECT_EQ(m_oNew.m_oAcctTrans.RowCount(), 5);   // none of a fixed account's
+    // Every account of the demo's keeps its balance too, a fixed one without lines.
+    for (int n = 0; n < m_oOld.m_oAccounts.RowCount(); ++n)
+    {
+        const CRow& rOld = m_oOld.m_oAccounts.Row(n);
+        const int iAccountID = rOld[CAccounts::ID].GetInt();
+        SCOPED_TRACE(rOld[CAccounts::NAME].GetString());
+        EXPECT_EQ(Balance(iAccountID), rOld[CAccounts::BALANCE].GetInt());
+        if (rOld[CAccounts::TYPE].GetInt() == CAccounts::FIXED)
+        {
+            EXPECT_EQ(Ledger(iAccountID), Lines{});
+        }
+    }
 }
 
 // Saved and read back, the new club is the same and sound.

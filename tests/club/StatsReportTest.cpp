@@ -53,7 +53,7 @@ TEST(StatsReportTest, MemberSumsPerTypeWithEmptyCellsAndATotal)
         {"Total", "1", "", "4.50", "", "", "", "", ""},
     };
     EXPECT_EQ(Cells(oReport), vExpected);
-    EXPECT_EQ(&oReport.TotalRow(), &oReport.Table().Row(3));
+    EXPECT_EQ(oReport.TotalRow(), &oReport.Table().Row(3));
     // As a sheet: numbers, and empty cells where nobody has a value.
     const CSheet oSheet = oReport.Sheet();
     EXPECT_EQ(oSheet.Columns()[3].eKind, CSheet::Kind::NUMBER);

@@ -8,6 +8,7 @@
 #include "app/club/ClubDates.h"
 #include "app/club/MemberCodes.h"
 #include "app/club/TBKDB.h"
+#include "app/club/TmpTrans.h"
 #include "app/clubdb/ClubSQL.h"
 #include "club/ClubTestData.h"
 #include "quire/Field.h"
@@ -82,6 +83,7 @@ void AddTransaction(CTBKDB& rDB)
     (*pRow)[CAcctTrans::DESCRIPTION] = "Pitch hire";
     (*pRow)[CAcctTrans::AMOUNT] = -4550;
     ASSERT_NE(rDB.m_oAcctTrans.InsertRow(std::move(pRow), true), nullptr);
+    rDB.m_oAccounts.UpdateBalances(rDB.m_oAcctTrans);
 }
 
 class CClubSchemaTest : public testing::TestWithParam<EBackend>
@@ -131,7 +133,7 @@ TEST_P(CClubSchemaTest, TheTotalRowsAreMarkedAndTheViewsInPoundsLeaveThemOut)
     const int nFee = m_oClub.m_oSubs.Row(0)[CSubs::FEE].GetInt();
     const std::string strFee = Text(rSource, "SELECT CAST(\"Fee\" AS TEXT) FROM \"SubsInPounds\" LIMIT 1");
     EXPECT_DOUBLE_EQ(std::strtod(strFee.c_str(), nullptr), nFee / 100.0);
-    EXPECT_DOUBLE_EQ(std::strtod(Text(rSource, "SELECT CAST(\"Amount\" AS TEXT) FROM \"AcctTransInPounds\"").c_str(), nullptr),
+    EXPECT_DOUBLE_EQ(std::strtod(Text(rSource, "SELECT CAST(\"Amount\" AS TEXT) FROM \"AcctTransInPounds\" WHERE \"Description\" = 'Pitch hire'").c_str(), nullptr),
                      -45.5);
     if (!SQLite())
     {
@@ -197,7 +199,7 @@ TEST_P(CClubSchemaTest, DaysAreDatesAndMomentsAreTimesWithTheirZone)
     // 10:30 that morning.
     EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"Fixtures\" WHERE \"ID\" = 1"), "2024-09-01");
     EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"TeamSels\" WHERE \"ID\" = 1"), "2024-11-17 10:30:00+00:00");
-    EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"AcctTrans\""), "2024-09-15");
+    EXPECT_EQ(Text(rSource, "SELECT \"Date\" FROM \"AcctTrans\" WHERE \"Description\" = 'Pitch hire'"), "2024-09-15");
     const std::string strScript =
         "import sqlite3, sys\n"
         "c = sqlite3.connect(sys.argv[1], detect_types=sqlite3.PARSE_DECLTYPES)\n"
@@ -220,7 +222,7 @@ TEST_P(CClubSchemaTest, DaysAreDatesAndMomentsAreTimesWithTheirZone)
     EXPECT_NE(strText.find("Fixtures date 2024-09-01"), std::string::npos) << strText;
     EXPECT_NE(strText.find("BalanceSheet date "), std::string::npos) << strText;
     EXPECT_NE(strText.find("MemStats date "), std::string::npos) << strText;
-    EXPECT_NE(strText.find("AcctTrans date 2024-09-15"), std::string::npos) << strText;
+    EXPECT_NE(strText.find("AcctTrans date 2024-08-01"), std::string::npos) << strText;   // the bank's first line
     EXPECT_NE(strText.find("TeamSels str 2024-11-17 10:30:00+00:00"), std::string::npos) << strText;
 }
 
@@ -293,6 +295,11 @@ TEST_P(CClubSchemaTest, AnExportOfAVersion1ClubIsStillRead)
     SKIP_WITHOUT(m_oDatabase);
     CTBKDB oClub;
     CDemoClub(oClub).Build();
+    // Version 1 kept no transactions: the bank account was a fixed one.
+    CRow& rBank = oClub.m_oAccounts.Row(1);
+    rBank[CAccounts::TYPE] = static_cast<int>(CAccounts::FIXED);
+    CClubEditor(oClub).SaveAccount(rBank, CTmpTrans(oClub));
+    ASSERT_EQ(oClub.m_oAcctTrans.RowCount(), 0);
     oClub.m_oTeamSels.Row(0)[CTeamSels::FORMATION] = static_cast<int>(CTeamSels::FORMATION_532);
     oClub.m_oTeamSels.Row(0)[CTeamSels::FIXTURE_ID] = oClub.m_oFixtures.Row(0)[CFixtures::ID].GetInt();
     {

@@ -480,6 +480,86 @@ TEST_F(CCliTest, ImportCsvRefusesWhatItCannotTake)
     }
 }
 
+// A bank statement against the demo club's bank account: paid in and out
+// columns, days as day/month/year, two lines the account holds (skipped and
+// cleared) and one it does not; the dry run writes nothing, --apply saves a
+// sound club whose balances moved by the new line only.
+TEST_F(CCliTest, ImportStatementPreviewsFirstAndChangesTheClubOnlyWithApply)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    ASSERT_EQ(Run("demo " + Quoted(strClub)).nExit, 0);
+    const std::string strCsv = m_oDir.File("january.csv");
+    WriteAll(strCsv, "Date,Description,Paid in,Paid out,Balance\n"
+                     "12/01/2025,PAID IN AT HARTLEY BRANCH,90.00,,761.40\n"
+                     "14/01/2025,HARTLEY LEISURE DD,,40.00,721.40\n"
+                     "20/01/2025,HARTLEY COUNCIL PITCH HIRE,,70.00,651.40\n");
+    const std::string strBefore = ReadAll(strClub);
+    const std::string strArgs = Quoted("bank current account") + " " + Quoted(strCsv) + " " + Quoted(strClub);
+
+    CRun oRun = Run("import-statement " + strArgs);
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    for (const char* pszText : {"1 line to add, 2 already in the account, 0 refused.",
+                                "Line 2: already in the account (12/01/2025, \"PAID IN AT HARTLEY BRANCH\", 90.00): "
+                                "skipped, and marked cleared.",
+                                "20/01/2025", "HARTLEY COUNCIL PITCH HIRE",
+                                "The statement's closing balance is £651.40; the account's cleared balance after the "
+                                "import is £651.40: they agree.",
+                                "Nothing was changed (a dry run); add --apply to import."})
+        EXPECT_NE(oRun.strOut.find(pszText), std::string::npos) << pszText << "\n" << oRun.strOut;
+    EXPECT_EQ(ReadAll(strClub), strBefore);   // a dry run writes nothing
+
+    oRun = Run("import-statement " + strArgs + " --apply");
+    ASSERT_EQ(oRun.nExit, 0) << oRun.strErr;
+    EXPECT_NE(oRun.strOut.find("Added 1 line to Bank Current Account in "), std::string::npos) << oRun.strOut;
+    oRun = Run("check " + Quoted(strClub));
+    EXPECT_EQ(oRun.nExit, 0) << oRun.strOut;
+    // The bank's balance in pence: 685.40 less the pitch hire.
+    oRun = Run("dump " + Quoted(strClub));
+    const size_t nBank = oRun.strOut.find("Bank Current Account");
+    ASSERT_NE(nBank, std::string::npos) << oRun.strOut;
+    const std::string strBank = oRun.strOut.substr(nBank, oRun.strOut.find('\n', nBank) - nBank);
+    EXPECT_NE(strBank.find(" 61540 "), std::string::npos) << strBank;
+    // Again: the whole statement is in the account now.
+    oRun = Run("import-statement " + strArgs);
+    EXPECT_NE(oRun.strOut.find("0 lines to add, 3 already in the account, 0 refused."), std::string::npos)
+        << oRun.strOut;
+}
+
+TEST_F(CCliTest, ImportStatementRefusesWhatItCannotTake)
+{
+    const std::string strClub = m_oDir.File("demo.tbk");
+    ASSERT_EQ(Run("demo " + Quoted(strClub)).nExit, 0);
+    const std::string strCsv = m_oDir.File("statement.csv");
+    WriteAll(strCsv, "Date,Description,Amount\n01/02/2025,SUBS,5.00\n");
+    const std::string strNoAmount = m_oDir.File("names.csv");
+    WriteAll(strNoAmount, "Name,Phone\nAnn,0770\n");
+    const struct
+    {
+        std::string strArgs;
+        int nExit;
+        const char* pszErr;
+    } aCases[] = {
+        {Quoted(strCsv) + " " + Quoted(strClub), 2, "needs an ACCOUNT's name, a CSV file and a club file"},
+        {"Bank " + Quoted(strCsv) + " " + Quoted(strClub) + " --force", 2, "unexpected argument"},
+        {"Nowhere " + Quoted(strCsv) + " " + Quoted(strClub), 1, "has no account named \"Nowhere\""},
+        {"TOTAL " + Quoted(strCsv) + " " + Quoted(strClub), 1, "has no account named \"TOTAL\""},
+        {Quoted("Cash Box") + " " + Quoted(strCsv) + " " + Quoted(strClub), 1,
+         "Cash Box is a fixed account; a statement is brought into a transactional one"},
+        {Quoted("Bank Current Account") + " " + Quoted(strNoAmount) + " " + Quoted(strClub), 1, "names.csv: "},
+        {Quoted("Bank Current Account") + " " + Quoted(m_oDir.File("none.csv")) + " " + Quoted(strClub), 1,
+         "does not exist"},
+    };
+    const std::string strBefore = ReadAll(strClub);
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.strArgs);
+        const CRun oRun = Run("import-statement " + c.strArgs + " --apply");
+        EXPECT_EQ(oRun.nExit, c.nExit);
+        EXPECT_NE(oRun.strErr.find(c.pszErr), std::string::npos) << oRun.strErr;
+    }
+    EXPECT_EQ(ReadAll(strClub), strBefore);
+}
+
 // A write past the file-size limit is a failed write with its message, not
 // the end of the program by the system's signal.
 TEST_F(CCliTest, DemoPastTheFileSizeLimitFailsWithTheWriteError)

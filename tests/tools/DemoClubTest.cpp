@@ -33,6 +33,38 @@ TEST(DemoClubTest, DemoClubIsASoundSeason)
     EXPECT_GT(nOwing, 0);
 }
 
+// The bank account is a ledger a new user sees at once: a season of lines,
+// paid in and paid out, some not yet on a statement, adding up to the
+// account's balance.
+TEST(DemoClubTest, BankAccountIsASeasonOfTransactions)
+{
+    CTBKDB oDB;
+    CDemoClub(oDB).Build();
+    const CRow* pBank = nullptr;
+    for (int n = 0; n < oDB.m_oAccounts.RowCount(); ++n)
+        if (CString(oDB.m_oAccounts.Row(n)[CAccounts::NAME].GetString()) == "Bank Current Account")
+            pBank = &oDB.m_oAccounts.Row(n);
+    ASSERT_NE(pBank, nullptr);
+    EXPECT_EQ((*pBank)[CAccounts::TYPE].GetInt(), CAccounts::TRANSACTIONAL);
+    EXPECT_EQ((*pBank)[CAccounts::BALANCE].GetInt(), 68540);
+    int nIn = 0;
+    int nOut = 0;
+    int nCleared = 0;
+    for (int n = 0; n < oDB.m_oAcctTrans.RowCount(); ++n)
+    {
+        const CRow& rLine = oDB.m_oAcctTrans.Row(n);
+        EXPECT_EQ(rLine[CAcctTrans::ACCOUNT_ID].GetInt(), (*pBank)[CAccounts::ID].GetInt());
+        (rLine[CAcctTrans::AMOUNT].GetInt() > 0 ? nIn : nOut) += 1;
+        nCleared += rLine[CAcctTrans::CLEARED].GetBool() ? 1 : 0;
+    }
+    EXPECT_GT(nIn, 5);
+    EXPECT_GT(nOut, 5);
+    EXPECT_GT(nCleared, 0);
+    EXPECT_LT(nCleared, oDB.m_oAcctTrans.RowCount());
+    // 685.40 in the bank and 42.50 in the cash box.
+    EXPECT_EQ((*oDB.m_oAccounts.TotalRow())[CAccounts::BALANCE].GetInt(), 72790);
+}
+
 TEST(DemoClubTest, EveryTeamSheetPlayerIsAvailable)
 {
     CTBKDB oDB;

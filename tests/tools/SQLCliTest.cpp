@@ -151,12 +151,15 @@ TEST_F(CSQLCliTest, ImportListsABoundedNumberOfEachFault)
     std::istringstream oLines(oResult.strErr);
     for (std::string strLine; std::getline(oLines, strLine);)
         vLines.push_back(strLine);
-    ASSERT_EQ(vLines.size(), 23u) << oResult.strErr.substr(0, 2000);
+    ASSERT_EQ(vLines.size(), 24u) << oResult.strErr.substr(0, 2000);
     EXPECT_EQ(vLines[0], "pitchlore-cli: AcctTrans: the index of \"ID\" holds 500 rows, the table 1000");
     EXPECT_EQ(vLines[1], "pitchlore-cli: AcctTrans row 2: the index of \"ID\" does not lead to the row (1)");
     EXPECT_EQ(vLines[20], "pitchlore-cli: AcctTrans row 40: the index of \"ID\" does not lead to the row (20)");
     EXPECT_EQ(vLines[21], "pitchlore-cli: \xE2\x80\xA6 and 480 more like this");
-    EXPECT_EQ(vLines[22], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
+    // The bank account's balance is no longer what its lines add up to.
+    EXPECT_EQ(vLines[22], "pitchlore-cli: Accounts ID 2 \"Bank Current Account\": Balance 685.40 is not the sum of its "
+                          "transactions, 5000.00");
+    EXPECT_EQ(vLines[23], "pitchlore-cli: the club read is not sound; " + strOut + " was not written");
     EXPECT_FALSE(std::ifstream(strOut).good());
 }
 

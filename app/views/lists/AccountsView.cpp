@@ -1,8 +1,12 @@
 #include "app/views/lists/AccountsView.h"
 
 #include "app/club/ClubEditor.h"
+#include "app/club/Ledger.h"
+#include "app/club/StatementImport.h"
 #include "app/club/TBKDB.h"
+#include "app/views/ViewCmds.h"
 #include "app/views/money/AccountDlg.h"
+#include "app/views/transfer/StatementTransfer.h"
 #include "quire/Field.h"
 
 #include <iterator>
@@ -35,10 +39,9 @@ void CAccountsView::OnAdd()
     // Cancel leaves the free row to go with pRow.
     if (!oDlg.Run(*this))
         return;
-    CRow* pAccount = CClubEditor(*m_pDB).AddAccount(std::move(pRow));
+    CRow* pAccount = CClubEditor(*m_pDB).AddAccount(std::move(pRow), oDlg.Transactions());
     if (pAccount == nullptr)
         return;
-    oDlg.SaveTransactions();
     Added(*pAccount);
     // TOTAL may sort anywhere among the names.
     UpdateTotalItem();
@@ -52,16 +55,56 @@ void CAccountsView::OnEdit()
     CAccountDlg oDlg(*m_pDB, Row(nItem), true);
     if (!oDlg.Run(*this))
         return;
-    oDlg.SaveTransactions();
-    m_pDB->m_oAccounts.UpdateTotal();
+    CClubEditor(*m_pDB).SaveAccount(Row(nItem), oDlg.Transactions());
     Edited(nItem);
     UpdateTotalItem();
 }
 
+void CAccountsView::OnMisc()
+{
+    const int nItem = Selection();
+    if ((nItem < 0) || !NotTotal(Row(nItem), "import a statement into"))
+        return;
+    CRow& rAccount = Row(nItem);
+    if (rAccount[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
+    {
+        NotifyMsg("A statement is brought into a transactional account: make %s transactional on its sheet first.",
+                  rAccount[CAccounts::NAME].GetString());
+        return;
+    }
+    const std::vector<CRow*> vRows = CLedger::Rows(m_pDB->m_oAcctTrans, rAccount[CAccounts::ID].GetInt());
+    CStatementImport oImport;
+    if (!CStatementTransfer::Prepare(*this, rAccount[CAccounts::NAME].GetString(), vRows, oImport))
+        return;
+    CClubEditor(*m_pDB).ImportStatement(rAccount, vRows, oImport);
+    UpdateRow(nItem, false);
+    UpdateTotalItem();
+    RefreshCmds();
+}
+
+bool CAccountsView::CmdEnabled(int iCmdID) const
+{
+    if (iCmdID == ID_VIEWCMD_MISC)
+        return m_pTable->RowCount() > 1;
+    return CTotalRowView::CmdEnabled(iCmdID);
+}
+
 CString CAccountsView::DeleteQuestion(const CRow& rRow) const
 {
+    const int iAccountID = rRow[CAccounts::ID].GetInt();
+    int nTransactions = 0;
+    const CAcctTrans& rTrans = m_pDB->m_oAcctTrans;
+    for (int n = 0; n < rTrans.RowCount(); ++n)
+        nTransactions += rTrans.Row(n)[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID ? 1 : 0;
     CString strQuestion;
     strQuestion.Format("Delete the account: %s?", rRow[CAccounts::NAME].GetString());
+    if (nTransactions > 0)
+    {
+        CString strTransactions;
+        strTransactions.Format(" Its %d %s will be deleted with it.", nTransactions,
+                               nTransactions == 1 ? "transaction" : "transactions");
+        strQuestion += strTransactions;
+    }
     return strQuestion;
 }
 

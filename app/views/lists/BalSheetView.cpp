@@ -91,7 +91,9 @@ void CBalSheetView::OnTypes()
 CString CBalSheetView::DeleteQuestion(const CRow& rRow) const
 {
     CString strQuestion;
-    strQuestion.Format("Delete the item: %s?", rRow[CBalSheet::NAME].GetString());
+    strQuestion.Format("Delete the item: %s? This will also delete its income and expense lines and change the "
+                       "members' balances.",
+                       rRow[CBalSheet::NAME].GetString());
     return strQuestion;
 }
 
@@ -104,7 +106,8 @@ void CBalSheetView::DeleteRecordRow(CRow& rRow)
 
 void CBalSheetView::OnDeleteAll()
 {
-    DeleteAllRecords("Delete ALL items?");
+    DeleteAllRecords("Delete ALL items? This will also delete their income and expense lines and change the "
+                     "members' balances.");
 }
 
 void CBalSheetView::DeleteAllRows()

@@ -5,6 +5,7 @@
 #include "app/club/MemberCodes.h"
 #include "app/club/TBKDB.h"
 #include "app/views/ViewCmds.h"
+#include "app/views/print/Statements.h"
 #include "app/views/transfer/MailOut.h"
 #include "app/views/transfer/SheetExport.h"
 #include "quire/Field.h"
@@ -93,6 +94,8 @@ bool CMembersView::CmdEnabled(int iCmdID) const
 {
     if (iCmdID == ID_VIEWCMD_IMPORT)
         return m_pTable->RowCount() == 0;
+    if (iCmdID == ID_VIEWCMD_MISC)
+        return m_pTable->RowCount() > 0;
     return CGridViewDlg::CmdEnabled(iCmdID);
 }
 
@@ -139,6 +142,13 @@ void CMembersView::OnImport()
 {
     if (m_pTable->RowCount() == 0)
         TRecordView::OnImport();
+}
+
+void CMembersView::OnMisc()
+{
+    const int nSelected = Selection();
+    if (nSelected >= 0)
+        CStatements::Show(Host(), *m_pDB, Row(nSelected), *this);
 }
 
 void CMembersView::OnFullExport()

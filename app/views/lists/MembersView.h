@@ -2,8 +2,8 @@
 // phones, registration, seniority, availability and balance, ordered by
 // surname and then forename. It opens the member sheet, deletes a member
 // with everything that refers to them, exports and imports the members
-// list ("TBKM", only into an empty list) and opens the member statistic
-// types. The Members table belongs to the club.
+// list ("TBKM", only into an empty list), opens the member statistic
+// types and shows a member's statement of subscriptions. The Members table belongs to the club.
 #pragma once
 
 #include "app/views/lists/RecordView.h"
@@ -25,6 +25,8 @@ public:
     // to the members the find box shows when it holds a text, else to that
     // one; with none, to every member shown.
     void OnEmail() override;
+    // "Statement...": the selected member's statement of subscriptions.
+    void OnMisc() override;
     // The members shown, with every field the CSV import reads back, as a
     // workbook or a CSV file.
     void OnFullExport() override;

@@ -15,7 +15,7 @@ constexpr DlgItem EXPENSE_ITEMS[] = {
     {DlgItemKind::COMBO_BOX, IDC_EXPENSE_TYPE, nullptr, 45, 10, 100, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
      nullptr},
     {DlgItemKind::LABEL, -1, "&Paid £", 5, 32, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::EDIT, IDC_LINE_PAID, "", 45, 30, 30, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
+    {DlgItemKind::EDIT, IDC_LINE_PAID, "", 45, 30, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
     {DlgItemKind::BUTTON, IDOK, "OK", 165, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 165, 27, 50, 14, 0, nullptr},
 };
@@ -28,7 +28,7 @@ const CMsgWnd::CtrlMsg CExpenseItemDlg::s_aCtrlMsgs[] = {
 };
 
 CExpenseItemDlg::CExpenseItemDlg(const CExpenseTypes& rTypes, CRow& rLine, bool bEdit)
-    : CDialog(IDD_EXPENSE_ITEM), m_rTypes(rTypes), m_rLine(rLine), m_bEdit(bEdit), m_abPaid(false, 6)
+    : CDialog(IDD_EXPENSE_ITEM), m_rTypes(rTypes), m_rLine(rLine), m_bEdit(bEdit), m_abPaid(false)
 {
     CDlgTemplates::Add(EXPENSE_DLG);
     const CtrlEntry aCtrls[] = {{IDC_EXPENSE_TYPE, &m_cbType}, {IDC_LINE_PAID, &m_abPaid}, {0, nullptr}};

@@ -35,7 +35,7 @@ private:
     CRow& m_rLine;                   // the line edited; not owned
     bool m_bEdit;                    // editing an existing line (else adding one)
     CComboBox m_cbType;              // the types by name
-    CAmountBox m_abPaid;             // up to 999999.99
+    CAmountBox m_abPaid;             // not negative
 
     static const CtrlMsg s_aCtrlMsgs[];   // the type list's choice
 };

@@ -24,5 +24,5 @@ public:
 private:
     CRow& m_rType;   // the type edited; not owned
     CEditBox m_ebName;
-    CAmountBox m_abDefault;   // up to 999999.99
+    CAmountBox m_abDefault;   // not negative
 };

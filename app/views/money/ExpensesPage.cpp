@@ -14,15 +14,16 @@
 namespace
 {
 constexpr CItemAmountPage::Ids EXPENSES_IDS = {IDC_EXP_NONE, IDC_EXP_FIXED, IDC_EXP_VARIOUS, IDC_EXP_AMOUNT,
-                                               IDC_EXP_LIST, IDC_EXP_ADD,   IDC_EXP_EDIT,    IDC_EXP_DELETE};
+                                               IDC_EXP_LIST, IDC_EXP_ADD,   IDC_EXP_EDIT,    IDC_EXP_DELETE, 0};
 
 constexpr auto EXPENSES_ITEMS =
     CItemAmountPage::Items(EXPENSES_IDS, {"&No Expenditure", "&Fixed Expenditure:", "&Various Expenses"});
-constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", 171, 136, WS_CHILD, EXPENSES_ITEMS};
+constexpr DlgTemplate EXPENSES_PAGE{IDD_EXPENSES_PAGE, "", CItemAmountPage::PAGE_WIDTH, CItemAmountPage::PAGE_HEIGHT,
+                                   WS_CHILD, EXPENSES_ITEMS};
 
 constexpr ListColumn EXPENSES_COLUMNS[] = {
-    {"Item", 125, LVCFMT_LEFT},
-    {"£ Paid", 50, LVCFMT_LEFT},
+    {"Item", 250, LVCFMT_LEFT},
+    {"£ Paid", 80, LVCFMT_LEFT},
 };
 }   // namespace
 

@@ -4,6 +4,7 @@
 #include "app/club/Display.h"
 #include "app/club/Members.h"
 #include "app/club/TmpSubs.h"
+#include "app/views/money/AddMembersDlg.h"
 #include "app/views/money/MemberSubsDlg.h"
 #include "app/views/money/MoneyRsc.h"
 #include "quire/Field.h"
@@ -15,17 +16,20 @@
 
 namespace
 {
-constexpr CItemAmountPage::Ids INCOME_IDS = {IDC_INC_NONE, IDC_INC_FIXED, IDC_INC_PLAYERS, IDC_INC_AMOUNT,
-                                             IDC_INC_LIST, IDC_INC_ADD,   IDC_INC_EDIT,    IDC_INC_DELETE};
+constexpr CItemAmountPage::Ids INCOME_IDS = {IDC_INC_NONE,   IDC_INC_FIXED, IDC_INC_PLAYERS,
+                                             IDC_INC_AMOUNT, IDC_INC_LIST,  IDC_INC_ADD,
+                                             IDC_INC_EDIT,   IDC_INC_DELETE, IDC_INC_ADD_MEMBERS};
 
-constexpr auto INCOME_ITEMS =
-    CItemAmountPage::Items(INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"});
-constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE, "", 171, 136, WS_CHILD, INCOME_ITEMS};
+constexpr auto INCOME_ITEMS = CItemAmountPage::MoreButton(
+    CItemAmountPage::Items(INCOME_IDS, {"&No Income", "&Fixed Income:", "&Income From Players:"}),
+    IDC_INC_ADD_MEMBERS, "Add &Members...");
+constexpr DlgTemplate INCOME_PAGE{IDD_INCOME_PAGE,           "",       CItemAmountPage::PAGE_WIDTH,
+                                  CItemAmountPage::PAGE_HEIGHT, WS_CHILD, INCOME_ITEMS};
 
 constexpr ListColumn INCOME_COLUMNS[] = {
-    {"Name", 125, LVCFMT_LEFT},
-    {"£ Fee", 50, LVCFMT_LEFT},
-    {"£ Paid", 50, LVCFMT_LEFT},
+    {"Name", 200, LVCFMT_LEFT},
+    {"£ Fee", 70, LVCFMT_LEFT},
+    {"£ Paid", 70, LVCFMT_LEFT},
 };
 }   // namespace
 
@@ -52,13 +56,30 @@ bool CIncomePage::CanAdd() const
     return m_oLines.RowCount() != m_oMembers.RowCount();
 }
 
+std::set<int> CIncomePage::LinedMembers() const
+{
+    std::set<int> setLined;
+    for (int n = 0; n < m_oLines.RowCount(); ++n)
+        setLined.insert(m_oLines.Row(n)[CTmpSubs::MEMBER_ID].GetInt());
+    return setLined;
+}
+
 bool CIncomePage::RunLineDlg(CRow& rLine, bool bEdit)
 {
-    std::set<int> setExcluded;
-    for (int n = 0; n < m_oLines.RowCount(); ++n)
-        setExcluded.insert(m_oLines.Row(n)[CTmpSubs::MEMBER_ID].GetInt());
-    CMemberSubsDlg oDlg(m_oMembers, setExcluded, rLine, bEdit);
+    CMemberSubsDlg oDlg(m_oMembers, LinedMembers(), rLine, bEdit);
     return oDlg.RunModal(*this) == IDOK;
+}
+
+void CIncomePage::OnMore()
+{
+    if (!LinesMode() || !CanAdd())
+        return;
+    CAddMembersDlg oDlg(m_oMembers, LinedMembers());
+    if (oDlg.RunModal(*this) != IDOK)
+        return;
+    // One change for all of them: the list, the buttons and the sum move once.
+    if (m_oLines.AddLines(oDlg.MemberIDs(), oDlg.Fee(), oDlg.Paid()) > 0)
+        LinesChanged();
 }
 
 int CIncomePage::LinesSum() const

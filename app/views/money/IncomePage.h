@@ -8,6 +8,8 @@
 
 #include "app/views/money/ItemAmountPage.h"
 
+#include <set>
+
 class CMembers;
 class CTmpSubs;
 
@@ -25,8 +27,14 @@ protected:
     bool RunLineDlg(CRow& rLine, bool bEdit) override;
     int LinesSum() const override;
     void Apply(CRow& rItem, int nType, int nTyped) const override;
+    // "Add Members...": lines for many members at once, with one fee and
+    // one paid amount.
+    void OnMore() override;
 
 private:
-    const CTmpSubs& m_oLines;     // the item's working lines; not owned
+    // The IDs of the members with a line on the item.
+    std::set<int> LinedMembers() const;
+
+    CTmpSubs& m_oLines;           // the item's working lines; not owned
     const CMembers& m_oMembers;   // the club's members; not owned
 };

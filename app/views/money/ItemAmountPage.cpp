@@ -13,15 +13,16 @@ CItemAmountPage::CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int n
                                  CTable& rLines, std::span<const ListColumn> vColumns)
     : CPropertyPage(iRscID), m_oIds(rIds), m_rItem(rItem), m_nTypeColumn(nTypeColumn),
       m_nType(rItem[nTypeColumn].GetInt()), m_nTotal(rItem[nTotalColumn].GetInt()), m_rLines(rLines),
-      m_vColumns(vColumns.begin(), vColumns.end()), m_abAmount(false, 6)
+      m_vColumns(vColumns.begin(), vColumns.end()), m_abAmount(false)
 {
     ASSERT(!m_vColumns.empty());
     const CtrlEntry aCtrls[] = {
         {rIds.iNone, &m_rbNone},     {rIds.iFixed, &m_rbFixed},    {rIds.iLines, &m_rbLines},
         {rIds.iAmount, &m_abAmount}, {rIds.iList, &m_lvLines},     {rIds.iAdd, &m_btnAdd},
-        {rIds.iEdit, &m_btnEdit},    {rIds.iDelete, &m_btnDelete}, {0, nullptr},
+        {rIds.iEdit, &m_btnEdit},    {rIds.iDelete, &m_btnDelete}, {rIds.iMore, &m_btnMore},
+        {0, nullptr},
     };
-    SetCtrlTable(aCtrls);
+    SetCtrlTable(aCtrls);   // without the fourth button the table ends one entry early
     m_vMsgs = {
         CtrlMsg::Command(rIds.iNone, BN_CLICKED, &CItemAmountPage::OnModeClicked),
         CtrlMsg::Command(rIds.iFixed, BN_CLICKED, &CItemAmountPage::OnModeClicked),
@@ -30,8 +31,11 @@ CItemAmountPage::CItemAmountPage(int iRscID, const Ids& rIds, CRow& rItem, int n
         CtrlMsg::Command(rIds.iEdit, BN_CLICKED, &CItemAmountPage::OnEdit),
         CtrlMsg::Command(rIds.iDelete, BN_CLICKED, &CItemAmountPage::OnDelete),
         CtrlMsg::Notify(rIds.iList, NM_DBLCLK, &CItemAmountPage::OnListDblClk),
+        CtrlMsg::Command(rIds.iMore, BN_CLICKED, &CItemAmountPage::OnMore),
         CtrlMsg::End(),
     };
+    if (rIds.iMore == 0)
+        m_vMsgs.erase(m_vMsgs.end() - 2);
     CtrlMsgTable(m_vMsgs.data());
 }
 
@@ -123,6 +127,8 @@ void CItemAmountPage::UpdateButtons()
     const bool bLines = m_rbLines.IsChecked();
     const bool bAny = m_rLines.RowCount() > 0;
     m_btnAdd.Enable(bLines && CanAdd());
+    if (m_oIds.iMore != 0)
+        m_btnMore.Enable(bLines && CanAdd());
     m_btnEdit.Enable(bLines && bAny);
     m_btnDelete.Enable(bLines && bAny);
 }

@@ -34,6 +34,7 @@ public:
         int iAmount;                 // the amount box
         int iList;                   // the lines
         int iAdd, iEdit, iDelete;    // the buttons under them
+        int iMore;                   // a page's own fourth button (MoreButton), or 0
     };
 
     // The three radio buttons' texts.
@@ -44,23 +45,37 @@ public:
         const char* pszLines;
     };
 
-    // The controls of both pages' templates (171 x 136): the three modes
-    // down the left, "£" and the amount box at the top right, the list
-    // and its three buttons along the bottom.
+    // Both pages' size in dialog units.
+    static constexpr int PAGE_WIDTH = 221;
+    static constexpr int PAGE_HEIGHT = 136;
+
+    // The controls of both pages' templates: the three modes down the left,
+    // "£" and the amount box at the top right, the list and its three
+    // buttons along the bottom, where a page may add a fourth (MoreButton).
     static constexpr std::array<DlgItem, 9> Items(const Ids& rIds, const Modes& rModes)
     {
         constexpr UINT LIST_STYLE = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
         return {{
-            {DlgItemKind::RADIO_BUTTON, rIds.iNone, rModes.pszNone, 5, 5, 110, 10, WS_GROUP, nullptr},
-            {DlgItemKind::RADIO_BUTTON, rIds.iFixed, rModes.pszFixed, 5, 19, 110, 10, 0, nullptr},
-            {DlgItemKind::RADIO_BUTTON, rIds.iLines, rModes.pszLines, 5, 33, 110, 10, 0, nullptr},
-            {DlgItemKind::LABEL, -1, "£", 121, 8, 8, 8, SS_RIGHT, nullptr},
-            {DlgItemKind::EDIT, rIds.iAmount, "", 130, 5, 35, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
-            {DlgItemKind::LIST_VIEW, rIds.iList, nullptr, 5, 50, 160, 60, LIST_STYLE, nullptr},
-            {DlgItemKind::BUTTON, rIds.iAdd, "&Add...", 5, 115, 50, 15, 0, nullptr},
-            {DlgItemKind::BUTTON, rIds.iEdit, "&Edit...", 60, 115, 50, 15, 0, nullptr},
-            {DlgItemKind::BUTTON, rIds.iDelete, "&Delete", 115, 115, 50, 15, 0, nullptr},
+            {DlgItemKind::RADIO_BUTTON, rIds.iNone, rModes.pszNone, 5, 5, 140, 10, WS_GROUP, nullptr},
+            {DlgItemKind::RADIO_BUTTON, rIds.iFixed, rModes.pszFixed, 5, 19, 140, 10, 0, nullptr},
+            {DlgItemKind::RADIO_BUTTON, rIds.iLines, rModes.pszLines, 5, 33, 140, 10, 0, nullptr},
+            {DlgItemKind::LABEL, -1, "£", 157, 8, 8, 8, SS_RIGHT, nullptr},
+            {DlgItemKind::EDIT, rIds.iAmount, "", 166, 5, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
+            {DlgItemKind::LIST_VIEW, rIds.iList, nullptr, 5, 50, 211, 60, LIST_STYLE, nullptr},
+            {DlgItemKind::BUTTON, rIds.iAdd, "&Add...", 5, 115, 48, 15, 0, nullptr},
+            {DlgItemKind::BUTTON, rIds.iEdit, "&Edit...", 57, 115, 48, 15, 0, nullptr},
+            {DlgItemKind::BUTTON, rIds.iDelete, "&Delete", 109, 115, 48, 15, 0, nullptr},
         }};
+    }
+    // The page's own button after the three, at the right of the bottom row.
+    static constexpr std::array<DlgItem, 10> MoreButton(const std::array<DlgItem, 9>& aItems, int iID,
+                                                        const char* pszText)
+    {
+        std::array<DlgItem, 10> aAll{};
+        for (std::size_t n = 0; n < aItems.size(); ++n)
+            aAll[n] = aItems[n];
+        aAll[9] = {DlgItemKind::BUTTON, iID, pszText, 161, 115, 55, 15, 0, nullptr};
+        return aAll;
     }
 
     void OnInitDialog() override;
@@ -74,6 +89,8 @@ public:
     void OnAdd();
     void OnEdit();
     void OnDelete();
+    // The page's own fourth button, enabled when Add is.
+    virtual void OnMore() {}
     LRESULT OnListDblClk(NMHDR& rNMHdr);
 
 protected:
@@ -93,6 +110,11 @@ protected:
     // Writes the mode and the amount into the item, with its balance.
     virtual void Apply(CRow& rItem, int nType, int nTyped) const = 0;
 
+    // Whether the lines mode is chosen.
+    bool LinesMode() const { return m_rbLines.IsChecked(); }
+    // The lines changed: the list, the buttons and the sum again.
+    void LinesChanged();
+
 private:
     // The mode of the ticked radio button.
     int CheckedMode() const;
@@ -103,8 +125,6 @@ private:
     void ShowLinesSum();
     // The working line of the selected list item, or null.
     CRow* SelectedLine() const;
-    // The lines changed: the list, the buttons and the sum again.
-    void LinesChanged();
 
     Ids m_oIds;
     CRow& m_rItem;       // the balance-sheet item; not owned
@@ -122,4 +142,5 @@ private:
     CButton m_btnAdd;
     CButton m_btnEdit;
     CButton m_btnDelete;
+    CButton m_btnMore;   // bound only when the page has the fourth button
 };

@@ -13,21 +13,21 @@ namespace
 {
 constexpr DlgItem SUBS_ITEMS[] = {
     {DlgItemKind::LABEL, -1, "&Member:", 5, 12, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::COMBO_BOX, IDC_SUBS_MEMBER, nullptr, 45, 10, 100, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
+    {DlgItemKind::COMBO_BOX, IDC_SUBS_MEMBER, nullptr, 45, 10, 136, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
      nullptr},
     {DlgItemKind::LABEL, -1, "&Fee £", 5, 32, 38, 8, SS_LEFT, nullptr},
-    {DlgItemKind::EDIT, IDC_SUBS_FEE, "", 45, 30, 30, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
-    {DlgItemKind::LABEL, -1, "&Paid £", 82, 32, 31, 8, SS_RIGHT, nullptr},
-    {DlgItemKind::EDIT, IDC_LINE_PAID, "", 115, 30, 30, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
-    {DlgItemKind::BUTTON, IDOK, "OK", 165, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
-    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 165, 27, 50, 14, 0, nullptr},
+    {DlgItemKind::EDIT, IDC_SUBS_FEE, "", 45, 30, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
+    {DlgItemKind::LABEL, -1, "&Paid £", 98, 32, 31, 8, SS_RIGHT, nullptr},
+    {DlgItemKind::EDIT, IDC_LINE_PAID, "", 131, 30, 50, 14, ES_AUTOHSCROLL | ES_RIGHT, nullptr},
+    {DlgItemKind::BUTTON, IDOK, "OK", 190, 10, 50, 14, BS_DEFPUSHBUTTON, nullptr},
+    {DlgItemKind::BUTTON, IDCANCEL, "Cancel", 190, 27, 50, 14, 0, nullptr},
 };
-constexpr DlgTemplate SUBS_DLG{IDD_MEMBER_SUBS, "Members Subs", 222, 55, DS_MODALFRAME, SUBS_ITEMS};
+constexpr DlgTemplate SUBS_DLG{IDD_MEMBER_SUBS, "Members Subs", 247, 55, DS_MODALFRAME, SUBS_ITEMS};
 }   // namespace
 
 CMemberSubsDlg::CMemberSubsDlg(const CMembers& rMembers, const std::set<int>& setExcluded, CRow& rLine, bool bEdit)
     : CDialog(IDD_MEMBER_SUBS), m_rMembers(rMembers), m_setExcluded(setExcluded), m_rLine(rLine), m_bEdit(bEdit),
-      m_abFee(true, 2), m_abPaid(false, 6)
+      m_abFee(true), m_abPaid(false)
 {
     CDlgTemplates::Add(SUBS_DLG);
     const CtrlEntry aCtrls[] = {

@@ -37,6 +37,6 @@ private:
     CRow& m_rLine;                 // the line edited; not owned
     bool m_bEdit;                  // editing an existing line (else adding one)
     CComboBox m_cbMember;          // the members by name
-    CAmountBox m_abFee;            // up to 99.99 either way
-    CAmountBox m_abPaid;           // up to 999999.99
+    CAmountBox m_abFee;            // signed: a credit is a negative fee
+    CAmountBox m_abPaid;           // not negative
 };

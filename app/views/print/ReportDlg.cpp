@@ -26,7 +26,9 @@ constexpr DlgItem s_aItems[] = {
     {DlgItemKind::BUTTON, IDC_REPORT_PRINT, "&Print...", 7, 278, 60, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_CSV, "Export &CSV...", 71, 278, 70, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDC_REPORT_XLSX, "Export &Spreadsheet...", 145, 278, 90, 14, 0, nullptr},
-    {DlgItemKind::BUTTON, IDC_REPORT_MAIL, "E-&mail Them...", 239, 278, 70, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION, "", 239, 278, 55, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 1, "", 298, 278, 45, 14, 0, nullptr},
+    {DlgItemKind::BUTTON, IDC_REPORT_ACTION + 2, "", 347, 278, 62, 14, 0, nullptr},
     {DlgItemKind::BUTTON, IDCANCEL, "Close", 417, 278, 56, 14, BS_DEFPUSHBUTTON, nullptr},
 };
 constexpr DlgTemplate s_oTemplate = {IDD_REPORT, "Report", 480, 299, WS_THICKFRAME, s_aItems};
@@ -38,7 +40,9 @@ const CDialog::GravEntry s_aGravity[] = {
     {IDC_REPORT_PRINT, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_CSV, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDC_REPORT_XLSX, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
-    {IDC_REPORT_MAIL, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_ACTION, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_ACTION + 1, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
+    {IDC_REPORT_ACTION + 2, nullptr, G::LEFT_EDGE, G::BOTTOM_EDGE, G::LEFT_EDGE, G::BOTTOM_EDGE, {}},
     {IDCANCEL, nullptr, G::RIGHT_EDGE, G::BOTTOM_EDGE, G::RIGHT_EDGE, G::BOTTOM_EDGE, {}},
     {0, nullptr, 0, 0, 0, 0, {}},
 };
@@ -53,13 +57,18 @@ const CMsgWnd::CtrlMsg CReportDlg::s_aCtrlMsgs[] = {
     CtrlMsg::Command(IDC_REPORT_PRINT, BN_CLICKED, &CReportDlg::OnPrint),
     CtrlMsg::Command(IDC_REPORT_CSV, BN_CLICKED, &CReportDlg::OnExportCsv),
     CtrlMsg::Command(IDC_REPORT_XLSX, BN_CLICKED, &CReportDlg::OnExportXlsx),
-    CtrlMsg::Command(IDC_REPORT_MAIL, BN_CLICKED, &CReportDlg::OnMail),
+    CtrlMsg::Command(IDC_REPORT_ACTION, BN_CLICKED, &CReportDlg::OnAction1),
+    CtrlMsg::Command(IDC_REPORT_ACTION + 1, BN_CLICKED, &CReportDlg::OnAction2),
+    CtrlMsg::Command(IDC_REPORT_ACTION + 2, BN_CLICKED, &CReportDlg::OnAction3),
+    CtrlMsg::Notify(IDC_REPORT_GRID, LVN_ITEMCHANGED, &CReportDlg::OnSelChanged),
     CtrlMsg::End(),
 };
 
-CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail)
-    : CDialog(IDD_REPORT), m_rHost(rHost), m_rReport(rReport), m_fnMail(std::move(fnMail)), m_oGrid(this)
+CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, std::vector<Action> vActions)
+    : CDialog(IDD_REPORT), m_rHost(rHost), m_rReport(rReport), m_vActions(std::move(vActions)), m_oGrid(this)
 {
+    ASSERT(m_vActions.size() <= MAX_ACTIONS);
+    m_vActions.resize(std::min<size_t>(m_vActions.size(), MAX_ACTIONS));
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {
         {IDC_REPORT_TITLE, &m_lblTitle},
@@ -67,7 +76,9 @@ CReportDlg::CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail)
         {IDC_REPORT_PRINT, &m_btnPrint},
         {IDC_REPORT_CSV, &m_btnCsv},
         {IDC_REPORT_XLSX, &m_btnXlsx},
-        {IDC_REPORT_MAIL, &m_btnMail},
+        {IDC_REPORT_ACTION, &m_abtnActions[0]},
+        {IDC_REPORT_ACTION + 1, &m_abtnActions[1]},
+        {IDC_REPORT_ACTION + 2, &m_abtnActions[2]},
         {0, nullptr},
     };
     SetCtrlTable(aCtrls);
@@ -95,12 +106,21 @@ void CReportDlg::OnInitDialog()
     // The template's size is the smallest the buttons are laid out for.
     m_hWnd->setMinimumSize(m_hWnd->size());
     const bool bKept = CDlgSize::Restore(*this, m_rHost, CViewHost::SizedDlg::REPORT);
-    if (!m_fnMail)
-        m_btnMail.Show(SW_HIDE);
+    for (int n = 0; n < MAX_ACTIONS; ++n)
+    {
+        if (n < static_cast<int>(m_vActions.size()))
+            m_abtnActions[n].Title(m_vActions[n].pszText);
+        else
+            m_abtnActions[n].Show(SW_HIDE);
+    }
     m_oGrid.Fill(m_rReport.Table(), true, 0);
+    auto* pList = qobject_cast<QTreeWidget*>(m_oGrid.Handle());
+    if (pList != nullptr && !m_rReport.Sortable())
+        pList->header()->setSectionsClickable(false);
     m_oGrid.FitColumnsToTexts(MAX_WIDTH);
     if (!bKept)
         WidenToTexts();
+    EnableActions();
 }
 
 // The first time, the window opens as wide as its texts need, as far as the
@@ -133,7 +153,7 @@ int CReportDlg::Compare(const CRow& rRow1, const CRow& rRow2)
 
 bool CReportDlg::IsPinned(const CRow& rRow)
 {
-    return &rRow == &m_rReport.TotalRow();
+    return &rRow == m_rReport.TotalRow();
 }
 
 void CReportDlg::GetCellText(CString& rText, const CRow& rRow, int nField)
@@ -184,8 +204,34 @@ void CReportDlg::OnExportXlsx()
                        CClubFileNames::Proposed(m_rHost, m_rReport.ShortTitle(), CSheetExport::XLSX_EXT));
 }
 
-void CReportDlg::OnMail()
+int CReportDlg::SelectedRow() const
 {
-    if (m_fnMail)
-        m_fnMail(*this);
+    const int nItem = m_oGrid.Selection();
+    if (nItem < 0)
+        return -1;
+    const CRow& rRow = m_oGrid.Row(nItem);
+    return (&rRow == m_rReport.TotalRow()) ? -1 : m_mapOrder.at(&rRow);
+}
+
+void CReportDlg::EnableActions()
+{
+    const bool bRow = SelectedRow() >= 0;
+    for (size_t n = 0; n < m_vActions.size(); ++n)
+        m_abtnActions[n].Enable(bRow || !m_vActions[n].bNeedsRow);
+}
+
+LRESULT CReportDlg::OnSelChanged(NMHDR& /*rNMHdr*/)
+{
+    EnableActions();
+    return 0;
+}
+
+void CReportDlg::OnAction(size_t nAction)
+{
+    GUARD(nAction < m_vActions.size());
+    const Action& rAction = m_vActions[nAction];
+    const int nRow = SelectedRow();
+    if (nRow < 0 && rAction.bNeedsRow)
+        return;
+    rAction.fnDo(*this, nRow);
 }

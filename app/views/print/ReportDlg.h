@@ -1,11 +1,13 @@
 // CReportDlg: the window a report is read in: its title line (or the
 // report's notice, which says how to make it say something), its rows in a
 // table grid and the buttons "&Print...", "Export &CSV...", "Export
-// &Spreadsheet..." and "Close" (and "E-&mail Them..." when the caller has
-// people to write to); the exports hold the rows in the grid's order, the
-// Total row kept out of the CSV file and last in the workbook. A click on a
-// column header sorts by that column, again the other way (the grid's own
-// sorting: numbers by value); the Total row stays last. Modal and
+// &Spreadsheet..." and "Close", with up to three buttons of the caller's
+// between (who owes: a debtor's statement, an e-mail to him, e-mail to them
+// all), some of which act on the selected row; the exports hold the rows in
+// the grid's order, the Total row kept out of the CSV file and last in the
+// workbook. A click on a column header sorts by that column, again the
+// other way (the grid's own sorting: numbers by value), unless the report is
+// read in its own order; the Total row stays last. Modal and
 // resizable; its size is kept by the host, and it prints on the host's
 // printer. Refers to the report and the host, which the caller owns and
 // which outlive the dialog.
@@ -28,10 +30,19 @@ class CViewHost;
 class CReportDlg : public CDialog, private CGridCallbacks
 {
 public:
-    // What "E-mail Them..." does; none: the button is hidden.
-    using MailAction = std::function<void(CWnd& rParent)>;
+    // A button of the caller's: its text, whether it needs a selected row
+    // (other than the Total row), and what it does, given the selected
+    // row's place in the report (the order its rows were added) or -1.
+    struct Action
+    {
+        const char* pszText;
+        bool bNeedsRow;
+        std::function<void(CWnd& rParent, int nRow)> fnDo;
+    };
+    static constexpr int MAX_ACTIONS = 3;
 
-    CReportDlg(CViewHost& rHost, CReport& rReport, MailAction fnMail = MailAction());
+    // REQUIRES: vActions.size() <= MAX_ACTIONS
+    CReportDlg(CViewHost& rHost, CReport& rReport, std::vector<Action> vActions = {});
     ~CReportDlg() override;
 
     CTableGrid& Grid() { return m_oGrid; }
@@ -52,12 +63,20 @@ private:
     void OnPrint();
     void OnExportCsv();
     void OnExportXlsx();
-    void OnMail();
+    // The caller's nAction-th button.
+    void OnAction(size_t nAction);
+    void OnAction1() { OnAction(0); }
+    void OnAction2() { OnAction(1); }
+    void OnAction3() { OnAction(2); }
+    LRESULT OnSelChanged(NMHDR& rNMHdr);
+    // The selected row's place in the report, or -1 (none, or the Total row).
+    int SelectedRow() const;
+    void EnableActions();
     void WidenToTexts();
 
     CViewHost& m_rHost;   // the shell's services; not owned
     CReport& m_rReport;
-    MailAction m_fnMail;
+    std::vector<Action> m_vActions;
     std::vector<TableGridColumn> m_vColumns;           // the grid's column table
     std::unordered_map<const CRow*, int> m_mapOrder;   // each row's place in the report
     CLabel m_lblTitle;
@@ -65,7 +84,7 @@ private:
     CButton m_btnPrint;
     CButton m_btnCsv;
     CButton m_btnXlsx;
-    CButton m_btnMail;
+    CButton m_abtnActions[MAX_ACTIONS];
 
     static const CtrlMsg s_aCtrlMsgs[];
 };

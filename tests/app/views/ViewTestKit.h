@@ -230,6 +230,26 @@ protected:
         QTest::keyClick(pBox, Qt::Key_Delete);
         DialogDriver::KeyIn(pBox, pszText);
     }
+    // The rows of a page's or dialog's list, each as its texts joined by "|".
+    static Texts ListRows(QWidget* hSheet, int iID)
+    {
+        Texts vRows;
+        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
+        for (int n = 0; (pList != nullptr) && (n < pList->topLevelItemCount()); ++n)
+        {
+            std::string strRow;
+            for (int i = 0; i < pList->columnCount(); ++i)
+                strRow += (i > 0 ? "|" : "") + pList->topLevelItem(n)->text(i).toStdString();
+            vRows.push_back(strRow);
+        }
+        return vRows;
+    }
+    static void SelectLine(QWidget* hSheet, int iID, int nLine)
+    {
+        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
+        ASSERT_NE(pList, nullptr);
+        pList->setCurrentItem(pList->topLevelItem(nLine));
+    }
     static void Cancel(QWidget* hDialog) { QTest::keyClick(hDialog, Qt::Key_Escape); }
     // Chooses the entry of a drop-down list as the user does.
     static void Choose(QWidget* hDialog, int iID, const char* pszText)

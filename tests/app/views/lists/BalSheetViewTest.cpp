@@ -54,26 +54,6 @@ protected:
                 vItems.push_back(pCombo->itemText(n).toStdString());
         return vItems;
     }
-    // The rows of a page's list, each as its texts joined by "|".
-    static Texts ListRows(QWidget* hSheet, int iID)
-    {
-        Texts vRows;
-        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
-        for (int n = 0; (pList != nullptr) && (n < pList->topLevelItemCount()); ++n)
-        {
-            std::string strRow;
-            for (int i = 0; i < pList->columnCount(); ++i)
-                strRow += (i > 0 ? "|" : "") + pList->topLevelItem(n)->text(i).toStdString();
-            vRows.push_back(strRow);
-        }
-        return vRows;
-    }
-    static void SelectLine(QWidget* hSheet, int iID, int nLine)
-    {
-        auto* pList = qobject_cast<QTreeWidget*>(Ctrl(hSheet, iID));
-        ASSERT_NE(pList, nullptr);
-        pList->setCurrentItem(pList->topLevelItem(nLine));
-    }
 
     // The next member's subs dialog: the member (adding), the fee and the
     // payment typed, OK.
@@ -416,16 +396,23 @@ TEST_F(BalSheetViewTest, AmountsAreTypedInPoundsAndStoredInPence)
     AddItem("Fixed", [](QWidget* hSheet) {
         ChooseTab(hSheet, "Income");
         Click(hSheet, IDC_INC_FIXED);
-        // The box takes two decimals and no more, and no sign.
+        // The box takes two decimals and no more (a third is refused with a
+        // message), and no sign.
+        CUiScript::QueueMsgAnswer(IDOK);
         Type(hSheet, IDC_INC_AMOUNT, "-0.299");
         EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "0.29");
         ChooseTab(hSheet, "Expenses");
         Click(hSheet, IDC_EXP_FIXED);
+        // What an amount column holds before the point: eight digits.
         Type(hSheet, IDC_EXP_AMOUNT, "1234567");
-        EXPECT_EQ(Text(hSheet, IDC_EXP_AMOUNT), "123456");
+        EXPECT_EQ(Text(hSheet, IDC_EXP_AMOUNT), "1234567");
+        CUiScript::QueueMsgAnswer(IDOK);
+        Type(hSheet, IDC_EXP_AMOUNT, "123456789");
+        EXPECT_EQ(Text(hSheet, IDC_EXP_AMOUNT), "12345678");
         Type(hSheet, IDC_EXP_AMOUNT, "0.29");
         PressOk(hSheet);
     });
+    EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(LinesOf(DB().m_oSubs).size(), 1U);
     EXPECT_EQ(DB().m_oSubs.Row(0)[CSubs::FEE].GetInt(), -29);
     EXPECT_EQ(DB().m_oSubs.Row(0)[CSubs::PAID].GetInt(), 29);
@@ -605,7 +592,8 @@ TEST_F(BalSheetViewTest, DeletingItemsKeepsTheTotalRow)
     Select(BALSHEET_VIEW, "Match");
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELETE);
-    EXPECT_EQ(Messages(), (Texts{"Delete the item: Match?"}));
+    EXPECT_EQ(Messages(), (Texts{"Delete the item: Match? This will also delete its income and expense lines and "
+                                 "change the members' balances."}));
     EXPECT_EQ(Column(BALSHEET_VIEW, 0), (Texts{"Training", "TOTAL"}));
     EXPECT_EQ(TotalSums(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(DB().m_oExpenses.RowCount(), 0);
@@ -616,11 +604,148 @@ TEST_F(BalSheetViewTest, DeletingItemsKeepsTheTotalRow)
     // All items go; TOTAL stays, all zero.
     CUiScript::QueueMsgAnswer(IDYES);
     m_oApp.Run(ID_VIEWCMD_DELALL);
-    EXPECT_EQ(Messages(), (Texts{"Delete ALL items?"}));
+    EXPECT_EQ(Messages(), (Texts{"Delete ALL items? This will also delete their income and expense lines and "
+                                 "change the members' balances."}));
     EXPECT_EQ(Column(BALSHEET_VIEW, 0), (Texts{"TOTAL"}));
     EXPECT_EQ(Column(BALSHEET_VIEW, 4), (Texts{"0.00"}));
     EXPECT_EQ(DB().m_oSubs.RowCount(), 0);
     EXPECT_EQ(Column(MEMBERS_VIEW, 6), (Texts{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(MenuStates(), "1000000");
+}
+
+// An item whose sheet is answered No keeps its lines and every balance.
+TEST_F(BalSheetViewTest, DeletingAnItemAsksFirstAndNoKeepsItsLines)
+{
+    Open();
+    AddMatch();
+    Select(BALSHEET_VIEW, "Match");
+    CUiScript::QueueMsgAnswer(IDNO);
+    m_oApp.Run(ID_VIEWCMD_DELETE);
+    EXPECT_EQ(Messages(), (Texts{"Delete the item: Match? This will also delete its income and expense lines and "
+                                 "change the members' balances."}));
+    EXPECT_EQ(DB().m_oSubs.RowCount(), 1);
+    EXPECT_EQ(DB().m_oExpenses.RowCount(), 1);
+    EXPECT_EQ(MemberBalance("Smith"), -250);
+    CUiScript::Reset();
+}
+
+// The fee box takes what the paid box takes: "150.00" is 150 pounds, and a
+// digit beyond what an amount holds is refused with a message, never dropped
+// unseen; an amount past the largest a money column holds is refused on OK.
+TEST_F(BalSheetViewTest, FeeBoxTakesWhatThePaidBoxTakes)
+{
+    Open();
+    AddItem("Tour", [](QWidget* hSheet) {
+        ChooseTab(hSheet, "Income");
+        Click(hSheet, IDC_INC_PLAYERS);
+        CDialogScript::Queue([](QWidget* hDialog) {
+            Choose(hDialog, IDC_SUBS_MEMBER, "Brown");
+            Type(hDialog, IDC_SUBS_FEE, "150.00");
+            EXPECT_EQ(Text(hDialog, IDC_SUBS_FEE), "150.00");
+            Type(hDialog, IDC_LINE_PAID, "150.00");
+            // Nine digits: the ninth is refused, and said so once.
+            CUiScript::QueueMsgAnswer(IDOK);
+            Type(hDialog, IDC_SUBS_FEE, "123456789");
+            EXPECT_EQ(Text(hDialog, IDC_SUBS_FEE), "12345678");
+            EXPECT_EQ(CRunningApp::LastMessage(),
+                      "An amount has at most 8 digits before the point and 2 after it; the largest is 21474836.47.");
+            // Eight digits that no money column holds: refused, the dialog stays.
+            Type(hDialog, IDC_SUBS_FEE, "99999999.99");
+            CUiScript::QueueMsgAnswer(IDOK);
+            Click(hDialog, IDOK);
+            EXPECT_EQ(CRunningApp::LastMessage(),
+                      "The amount 99999999.99 is larger than an amount can be: the largest is 21474836.47.");
+            EXPECT_TRUE(hDialog->isVisible());
+            Type(hDialog, IDC_SUBS_FEE, "-21474836.48");
+            EXPECT_EQ(Text(hDialog, IDC_SUBS_FEE), "-21474836.48");
+            Type(hDialog, IDC_SUBS_FEE, "150.00");
+            Click(hDialog, IDOK);
+        });
+        Click(hSheet, IDC_INC_ADD);
+        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST), (Texts{"Brown|150.00|150.00"}));
+        PressOk(hSheet);
+    });
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(LinesOf(DB().m_oSubs), (Texts{"2:3:15000:15000"}));
+    EXPECT_EQ(Sums(Item("Tour")), (std::vector<int>{15000, 0, 15000}));
+}
+
+// A season's subscriptions in one dialog: the members without a line,
+// narrowed by team, age and status, all of those shown chosen, one fee and
+// one payment for all.
+TEST_F(BalSheetViewTest, AddMembersLinesAFilteredSetInOneGo)
+{
+    Open();
+    Show(MEMBERS_VIEW);
+    // Ann Smith is registered and available, Zoe Adams injured, Brown a senior
+    // who is unavailable; Ann Smith has a line already.
+    AddItem("Season", [](QWidget* hSheet) {
+        AddSubs(hSheet, "Smith, Ann", "100", "100");
+        EXPECT_TRUE(Enabled(hSheet, IDC_INC_ADD_MEMBERS));
+        CDialogScript::Queue([](QWidget* hDialog) {
+            EXPECT_EQ(CWnd(hDialog).Title(), "Add Members");
+            EXPECT_EQ(ListRows(hDialog, IDC_ADDM_LIST),
+                      (Texts{"adams, Zoe|Any|No|No|Injured", "Brown|Any|Yes|No|Unavailable"}));
+            EXPECT_EQ(Items(hDialog, IDC_ADDM_TEAM), (Texts{"All teams", "Any", "1st Team", "2nd Team", "3rd Team"}));
+            // Nobody chosen: OK says what to do and stays.
+            CUiScript::QueueMsgAnswer(IDOK);
+            Click(hDialog, IDOK);
+            EXPECT_TRUE(hDialog->isVisible());
+            Choose(hDialog, IDC_ADDM_AGE, "Seniors");
+            EXPECT_EQ(ListRows(hDialog, IDC_ADDM_LIST), (Texts{"Brown|Any|Yes|No|Unavailable"}));
+            Choose(hDialog, IDC_ADDM_AGE, "Seniors and juniors");
+            Choose(hDialog, IDC_ADDM_STATUS, "Registered");
+            EXPECT_EQ(ListRows(hDialog, IDC_ADDM_LIST), Texts{});
+            Choose(hDialog, IDC_ADDM_STATUS, "Unavailable");
+            Click(hDialog, IDC_ADDM_ALL);
+            EXPECT_EQ(CWnd(Ctrl(hDialog, IDC_ADDM_COUNT)).Title(), "2 of 2 members chosen");
+            Type(hDialog, IDC_ADDM_FEE, "150.00");
+            Type(hDialog, IDC_ADDM_PAID, "40");
+            Click(hDialog, IDOK);
+        });
+        Click(hSheet, IDC_INC_ADD_MEMBERS);
+        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST),
+                  (Texts{"adams, Zoe|150.00|40.00", "Brown|150.00|40.00", "Smith, Ann|100.00|100.00"}));
+        EXPECT_EQ(Text(hSheet, IDC_INC_AMOUNT), "180.00");
+        // Every member has a line now: nobody is left to add.
+        EXPECT_FALSE(Enabled(hSheet, IDC_INC_ADD));
+        EXPECT_FALSE(Enabled(hSheet, IDC_INC_ADD_MEMBERS));
+        PressOk(hSheet);
+    });
+    EXPECT_EQ(Messages(), (Texts{"Choose the members to add: click them (Ctrl and Shift choose more), or Select All."}));
+    EXPECT_EQ(Sums(Item("Season")), (std::vector<int>{18000, 0, 18000}));
+    EXPECT_EQ(TotalSums(), (std::vector<int>{18000, 0, 18000}));
+    EXPECT_EQ(MemberBalance("adams"), -11000);
+    EXPECT_EQ(MemberBalance("Brown"), -11000);
+    EXPECT_EQ(MemberBalance("Smith"), 0);
+    EXPECT_EQ(Column(MEMBERS_VIEW, 6), (Texts{"-110.00", "-110.00", "0.00"}));
+}
+
+// Cancel in the dialog adds nothing; members of one team only.
+TEST_F(BalSheetViewTest, AddMembersCancelledOrFilteredByTeam)
+{
+    Open();
+    DB().m_oMembers.Row(1)[CMembers::USUAL_TEAM] = 2;   // Zoe Adams plays for the 2nd team
+    AddItem("Kit", [](QWidget* hSheet) {
+        ChooseTab(hSheet, "Income");
+        Click(hSheet, IDC_INC_PLAYERS);
+        CDialogScript::Queue([](QWidget* hDialog) {
+            Click(hDialog, IDC_ADDM_ALL);
+            Click(hDialog, IDCANCEL);
+        });
+        Click(hSheet, IDC_INC_ADD_MEMBERS);
+        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST), Texts{});
+        CDialogScript::Queue([](QWidget* hDialog) {
+            Choose(hDialog, IDC_ADDM_TEAM, "2nd Team");
+            EXPECT_EQ(ListRows(hDialog, IDC_ADDM_LIST), (Texts{"adams, Zoe|2nd Team|No|No|Injured"}));
+            Click(hDialog, IDC_ADDM_ALL);
+            Type(hDialog, IDC_ADDM_FEE, "25");
+            Click(hDialog, IDOK);
+        });
+        Click(hSheet, IDC_INC_ADD_MEMBERS);
+        EXPECT_EQ(ListRows(hSheet, IDC_INC_LIST), (Texts{"adams, Zoe|25.00|0.00"}));
+        PressOk(hSheet);
+    });
+    EXPECT_EQ(MemberBalance("adams"), -2500);
 }
 }   // namespace

@@ -1,7 +1,7 @@
 // The report window, who owes the club, the lists out to CSV and back in,
 // and e-mail: the running program driven through its commands, with the
 // file dialogs, message boxes, modal dialogs and the URL opener scripted.
-#include "../DemoClubViewTest.h"
+#include "ReportWindowTest.h"
 
 #include "app/club/ClubFile.h"
 #include "app/club/DebtorsReport.h"
@@ -32,20 +32,8 @@
 
 namespace
 {
-std::vector<std::string> s_vOpened;   // what the test opener was given
-
-bool RecordOpen(const QUrl& rUrl)
-{
-    s_vOpened.push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
-    return true;
-}
-
-// A desktop with no mail program: nothing opens.
-bool OpenNothing(const QUrl& rUrl)
-{
-    s_vOpened.push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
-    return false;
-}
+// Who owes' buttons: a debtor's statement, an e-mail to him, e-mail to them all.
+constexpr int IDC_MAIL_THEM = IDC_REPORT_ACTION + 2;
 
 // A click on the item of the list whose first text is pszText, with the keys held.
 void ClickItem(CListView& rGrid, const char* pszText, Qt::KeyboardModifiers eMods)
@@ -54,20 +42,6 @@ void ClickItem(CListView& rGrid, const char* pszText, Qt::KeyboardModifiers eMod
     QTreeWidgetItem* pItem = pList->topLevelItem(rGrid.FindItem(pszText, false));
     pList->scrollToItem(pItem);
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, eMods, pList->visualItemRect(pItem).center());
-}
-
-// Every row of a list, each as its cells' texts.
-std::vector<Texts> Rows(QTreeWidget* pList)
-{
-    std::vector<Texts> vRows;
-    for (int n = 0; n < pList->topLevelItemCount(); ++n)
-    {
-        Texts vCells;
-        for (int i = 0; i < pList->columnCount(); ++i)
-            vCells.push_back(pList->topLevelItem(n)->text(i).toStdString());
-        vRows.push_back(vCells);
-    }
-    return vRows;
 }
 
 void ClickHeader(QTreeWidget* pList, int nColumn)
@@ -82,21 +56,9 @@ void ClickHeader(QTreeWidget* pList, int nColumn)
 
 }   // namespace
 
-class ReportsTest : public DemoClubViewTest
+class ReportsTest : public ReportWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DemoClubViewTest::SetUp();
-        s_vOpened.clear();
-        m_pfnOpener = CUrlOpener::Set(&RecordOpen);
-    }
-    void TearDown() override
-    {
-        CUrlOpener::Set(m_pfnOpener);
-        DemoClubViewTest::TearDown();
-    }
-
     // Runs a report command; fnRead sees the report window's grid before
     // the window is closed.
     void RunReport(int iCmdID, const std::function<void(QWidget*, QTreeWidget*)>& fnRead)
@@ -132,8 +94,6 @@ protected:
         ADD_FAILURE() << "no row " << strText;
         return rTable.Row(0);
     }
-
-    CUrlOpener::Opener m_pfnOpener = nullptr;
 };
 
 // Each statistics report shows what the report of the data model holds, row
@@ -214,8 +174,8 @@ TEST_F(ReportsTest, MemberStatsSumAndSortByValue)
 }
 
 // Who owes lists exactly the members whose balance is below zero, largest
-// debt first and equal debts by name, with the whole debt in the Total row; "E-mail Them" writes to
-// those with an address, in Bcc.
+// debt first and equal debts by name, with the whole debt in the Total row;
+// "E-mail Them", one message to all, writes to those with an address, in Bcc.
 TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
 {
     OpenDemoClub();
@@ -258,18 +218,19 @@ TEST_F(ReportsTest, WhoOwesListsTheDebtorsLargestFirst)
         }
         EXPECT_EQ(vRows.back()[0], "Total");
         EXPECT_EQ(vRows.back()[1], FormatMoney(nTotal).c_str());
-        EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isVisible());
+        EXPECT_TRUE(Ctrl(hDlg, IDC_MAIL_THEM)->isVisible());
+        CUiScript::QueueMsgAnswer(IDNO);   // one message to all
         CUiScript::QueueMsgAnswer(IDOK);   // the notice of those without an address, if any
-        Click(hDlg, IDC_REPORT_MAIL);
+        Click(hDlg, IDC_MAIL_THEM);
     });
     CUiScript::Reset();
-    ASSERT_EQ(s_vOpened.size(), 1u);
+    ASSERT_EQ(Opened().size(), 1u);
     for (const CDebtors::Debtor& rDebtor : oReport.Debtors().Debtors())
     {
         const std::string strAddress = (*rDebtor.pMember)[CMembers::EMAIL_ADDR].GetString();
         if (CMailTo::IsAddress(strAddress))
         {
-            EXPECT_NE(s_vOpened[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
+            EXPECT_NE(Opened()[0].find(CMailTo::Encode(strAddress)), std::string::npos) << strAddress;
         }
     }
 }
@@ -340,8 +301,8 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     View(MEMBERS_VIEW).Grid().ItemState(View(MEMBERS_VIEW).Grid().Selection(), 0, LVIS_SELECTED);
     CUiScript::QueueMsgAnswer(IDOK);
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
-    const std::string& strUrl = s_vOpened[0];
+    ASSERT_EQ(Opened().size(), 1u);
+    const std::string& strUrl = Opened()[0];
     ASSERT_EQ(strUrl.rfind("mailto:?bcc=", 0), 0u) << strUrl;
     std::string strExpected;
     std::vector<std::string> vGot;
@@ -362,12 +323,12 @@ TEST_F(ReportsTest, EmailToMembersPutsEveryAddressInBcc)
     CUiScript::Reset();
 
     // The selected member alone.
-    s_vOpened.clear();
+    Opened().clear();
     Select(MEMBERS_VIEW, "Smith, Ann");
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
+    ASSERT_EQ(Opened().size(), 1u);
     const std::string strAnn = Find(rMembers, CMembers::SURNAME, "Smith")[CMembers::EMAIL_ADDR].GetString();
-    EXPECT_EQ(s_vOpened[0], "mailto:" + CMailTo::Encode(strAnn));
+    EXPECT_EQ(Opened()[0], "mailto:" + CMailTo::Encode(strAnn));
 }
 
 // The members selected are written to, several of them at once; with one
@@ -384,9 +345,9 @@ TEST_F(ReportsTest, EmailGoesToTheSelectedMembersOrToThoseTheFindBoxShows)
     Show(MEMBERS_VIEW);
     CGridViewDlg& rView = View(MEMBERS_VIEW);
     const auto MailedTo = [&] {
-        s_vOpened.clear();
+        Opened().clear();
         m_oApp.Run(ID_VIEWCMD_EMAIL);
-        return s_vOpened.size() == 1 ? s_vOpened[0] : std::string("(nothing opened)");
+        return Opened().size() == 1 ? Opened()[0] : std::string("(nothing opened)");
     };
     ClickItem(rView.Grid(), "Smith, Ann", Qt::NoModifier);
     ClickItem(rView.Grid(), "Brown", Qt::ControlModifier);
@@ -416,7 +377,11 @@ TEST_F(ReportsTest, WithoutAMailProgramTheAddressesAreOfferedForCopying)
 {
     Open();
     const CClipboardInstalled oClipboard;
-    CUrlOpener::Set(&OpenNothing);
+    // A desktop with no mail program: nothing opens.
+    CUrlOpener::Set([](const QUrl& rUrl) {
+        Opened().push_back(rUrl.toString(QUrl::FullyEncoded).toStdString());
+        return false;
+    });
     CMembers& rMembers = DB().m_oMembers;
     Find(rMembers, CMembers::SURNAME, "Smith")[CMembers::EMAIL_ADDR] = "ann@example.org";
     Find(rMembers, CMembers::SURNAME, "Brown")[CMembers::EMAIL_ADDR] = "bob@example.net";
@@ -441,7 +406,7 @@ TEST_F(ReportsTest, WithoutAMailProgramTheAddressesAreOfferedForCopying)
     CUiScript::QueueMsgAnswer(IDOK);   // the members without an address
     m_oApp.Run(ID_VIEWCMD_EMAIL);
     EXPECT_TRUE(bShown);
-    EXPECT_EQ(s_vOpened.size(), 1u);
+    EXPECT_EQ(Opened().size(), 1u);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bob@example.net, ann@example.org"));
 }
 
@@ -461,8 +426,8 @@ TEST_F(ReportsTest, EmailAboutAFixtureReachesOppositionAndReferee)
     View(FIXTURES_VIEW).OnShow();
     View(FIXTURES_VIEW).Grid().Select(View(FIXTURES_VIEW).Grid().FindItem(reinterpret_cast<LPARAM>(&rFixture)));
     m_oApp.Run(ID_VIEWCMD_EMAIL);
-    ASSERT_EQ(s_vOpened.size(), 1u);
-    EXPECT_EQ(s_vOpened[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], "mailto:?bcc=sec%40rovers.example,ian%40refs.example");
 }
 
 // A messy spreadsheet export: the preview shows the refused lines with
@@ -562,13 +527,7 @@ TEST_F(ReportsTest, ReportPrintsItsRowsAsShown)
     CDebtorsReport oReport(DB());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget* pGrid) {
         ClickHeader(pGrid, 0);   // by name
-        CDialogScript::Queue([&](QWidget* hPrint) {
-            CUiScript::QueuePrinterAnswer({true, "PDF", CPrinter::PDF_DRIVER, strPdf.c_str()});
-            Click(hPrint, IDC_SELECT_PRINTER);
-            Click(hPrint, IDOK);
-        });
-        Click(hDlg, IDC_REPORT_PRINT);
-        ProcessEvents();
+        PrintToPdf(hDlg, strPdf);
     });
     ASSERT_TRUE(std::ifstream(strPdf).good());
     EXPECT_EQ(CPdfReader::Info(strPdf, "Title").rfind("Pitchlore - Who Owes", 0), 0u);
@@ -631,10 +590,10 @@ TEST_F(ReportsTest, ReportWindowKeepsItsSize)
     EXPECT_EQ(m_oApp.App().ReportDlgHeight(), szSet.height());
     RunReport(ID_REPORT_DEBTORS, [&](QWidget* hDlg, QTreeWidget*) {
         EXPECT_EQ(hDlg->frameGeometry().size(), szSet);
-        EXPECT_FALSE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden());
+        EXPECT_FALSE(Ctrl(hDlg, IDC_MAIL_THEM)->isHidden());
     });
     RunReport(ID_REPORT_REFEREES,
-              [&](QWidget* hDlg, QTreeWidget*) { EXPECT_TRUE(Ctrl(hDlg, IDC_REPORT_MAIL)->isHidden()); });
+              [&](QWidget* hDlg, QTreeWidget*) { EXPECT_TRUE(Ctrl(hDlg, IDC_MAIL_THEM)->isHidden()); });
 }
 
 // What the members list exports imports back: the demo club's members, into
