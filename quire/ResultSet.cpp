@@ -19,12 +19,12 @@ namespace
 // case and accents set aside first (CCollation), then the column's own
 // comparison, which keeps the texts it finds equal next to each other for
 // Distinct and GroupBy.
-int CompareKeys(const CField& oLeft, const CField& oRight)
+int CompareKeys(const CField& rLeft, const CField& rRight)
 {
-    if (oLeft.Column().StgType() == QRST_STRING && !oLeft.IsNull() && !oRight.IsNull())
-        if (const int c = CCollation::CompareFolded(oLeft.GetString(), oRight.GetString()); c != 0)
+    if (rLeft.Column().StgType() == QRST_STRING && !rLeft.IsNull() && !rRight.IsNull())
+        if (const int c = CCollation::CompareFolded(rLeft.GetString(), rRight.GetString()); c != 0)
             return c;
-    return oLeft.Compare(oRight);
+    return rLeft.Compare(rRight);
 }
 
 // The qsort comparison of two row pointers under g_pSortOrder.

@@ -22,10 +22,10 @@ bool NameBefore(const CString& str1, const CString& str2)
 }
 }   // namespace
 
-CIncomeExpenditure::CIncomeExpenditure(const CTBKDB& rDB, const CDate& oFrom, const CDate& oTo)
-    : m_oFrom(oFrom), m_oTo(oTo)
+CIncomeExpenditure::CIncomeExpenditure(const CTBKDB& rDB, const CDate& rFrom, const CDate& rTo)
+    : m_oFrom(rFrom), m_oTo(rTo)
 {
-    ASSERT(oFrom <= oTo);
+    ASSERT(rFrom <= rTo);
     AddItems(rDB);
     AddAccounts(rDB);
 }
@@ -120,7 +120,7 @@ void CIncomeExpenditure::AddItems(const CTBKDB& rDB)
         m_vExpenditure.push_back({Named(rItem), rItem.nAmount});
 }
 
-int64_t CIncomeExpenditure::BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& oDay)
+int64_t CIncomeExpenditure::BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& rDay)
 {
     ASSERT(&rAccount.Table() == &rDB.m_oAccounts);
     if (rAccount[CAccounts::TYPE].GetInt() != CAccounts::TRANSACTIONAL)
@@ -131,7 +131,7 @@ int64_t CIncomeExpenditure::BalanceAt(const CTBKDB& rDB, const CRow& rAccount, c
     for (int n = 0; n < rTrans.RowCount(); ++n)
     {
         const CRow& rLine = rTrans.Row(n);
-        if (rLine[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID && !(DayOf(rLine, CAcctTrans::DATE) > oDay))
+        if (rLine[CAcctTrans::ACCOUNT_ID].GetInt() == iAccountID && !(DayOf(rLine, CAcctTrans::DATE) > rDay))
             nBalance += rLine[CAcctTrans::AMOUNT].GetInt();
     }
     return nBalance;

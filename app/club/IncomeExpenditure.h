@@ -30,8 +30,8 @@ public:
         int64_t nAmount;   // pence
     };
 
-    // REQUIRES: oFrom <= oTo
-    CIncomeExpenditure(const CTBKDB& rDB, const CDate& oFrom, const CDate& oTo);
+    // REQUIRES: rFrom <= rTo
+    CIncomeExpenditure(const CTBKDB& rDB, const CDate& rFrom, const CDate& rTo);
 
     // The season the balance sheet covers: the first item's day to the
     // last's; today for both when it has no item.
@@ -56,7 +56,7 @@ public:
 
     // The balance of an account at the end of a day.
     // REQUIRES: rAccount is a row of rDB's Accounts
-    static int64_t BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& oDay);
+    static int64_t BalanceAt(const CTBKDB& rDB, const CRow& rAccount, const CDate& rDay);
 
 private:
     static int64_t Sum(const std::vector<Line>& vLines);

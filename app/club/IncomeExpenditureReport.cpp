@@ -19,8 +19,8 @@ enum
 constexpr unsigned DAY_FORMAT = CDate::FMT_DAY | CDate::FMT_MONTH | CDate::FMT_LONG_YEAR;
 }   // namespace
 
-CIncomeExpenditureReport::CIncomeExpenditureReport(CTBKDB& rDB, const CDate& oFrom, const CDate& oTo)
-    : CReport(rDB), m_oFigures(rDB, oFrom, oTo)
+CIncomeExpenditureReport::CIncomeExpenditureReport(CTBKDB& rDB, const CDate& rFrom, const CDate& rTo)
+    : CReport(rDB), m_oFigures(rDB, rFrom, rTo)
 {
     m_bSortable = false;
     AddText("Section");
@@ -31,15 +31,15 @@ CIncomeExpenditureReport::CIncomeExpenditureReport(CTBKDB& rDB, const CDate& oFr
     AddSection("Income", r.Income(), "Total income", r.TotalIncome());
     AddSection("Expenditure", r.Expenditure(), "Total expenditure", r.TotalExpenditure());
     AddLine(r.Surplus() < 0 ? "Deficit" : "Surplus", "Income less expenditure", COL_TOTAL, r.Surplus());
-    const CString strAccounts = CString("Accounts at ") + oTo.Format(DAY_FORMAT);
+    const CString strAccounts = CString("Accounts at ") + rTo.Format(DAY_FORMAT);
     AddSection(strAccounts, r.Accounts(), "Total in the accounts", r.AccountsTotal());
     AddLine("Difference", "Not placed by the balance sheet", COL_TOTAL, r.Difference());
-    m_strTitle = CString("Income and Expenditure, ") + PeriodText(oFrom, oTo);
+    m_strTitle = CString("Income and Expenditure, ") + PeriodText(rFrom, rTo);
 }
 
-CString CIncomeExpenditureReport::PeriodText(const CDate& oFrom, const CDate& oTo)
+CString CIncomeExpenditureReport::PeriodText(const CDate& rFrom, const CDate& rTo)
 {
-    return oFrom.Format(DAY_FORMAT) + " to " + oTo.Format(DAY_FORMAT);
+    return rFrom.Format(DAY_FORMAT) + " to " + rTo.Format(DAY_FORMAT);
 }
 
 void CIncomeExpenditureReport::AddLine(const char* pszSection, const char* pszText, int nColumn, int64_t nPence)

@@ -16,13 +16,13 @@ class CTBKDB;
 class CIncomeExpenditureReport : public CReport
 {
 public:
-    // REQUIRES: oFrom <= oTo
-    CIncomeExpenditureReport(CTBKDB& rDB, const CDate& oFrom, const CDate& oTo);
+    // REQUIRES: rFrom <= rTo
+    CIncomeExpenditureReport(CTBKDB& rDB, const CDate& rFrom, const CDate& rTo);
 
     const CIncomeExpenditure& Figures() const { return m_oFigures; }
 
     // "01/08/2024 to 31/05/2025"
-    static CString PeriodText(const CDate& oFrom, const CDate& oTo);
+    static CString PeriodText(const CDate& rFrom, const CDate& rTo);
 
 private:
     // A line or a total of a section (named on its first line only).

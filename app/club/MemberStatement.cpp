@@ -71,12 +71,12 @@ std::string CMemberStatement::Subject(const CTBKDB& rDB)
     return "Subscriptions owed to " + ClubName(rDB);
 }
 
-std::string CMemberStatement::MailText(const CDate& oToday) const
+std::string CMemberStatement::MailText(const CDate& rToday) const
 {
     const std::string strForename = m_rMember[CMembers::FORENAME].GetString();
     std::string strText = "Dear " + (strForename.empty() ? std::string(m_strName) : strForename) + ",\n\n";
     strText += "Here is your statement of subscriptions with " + std::string(m_strClub) + " on " +
-               oToday.Format(DAY_FORMAT).c_str() + ".\n\n";
+               rToday.Format(DAY_FORMAT).c_str() + ".\n\n";
     for (const Item& rItem : m_vItems)
     {
         const int64_t nOwed = int64_t{rItem.nFee} - rItem.nPaid;

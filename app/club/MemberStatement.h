@@ -38,9 +38,9 @@ public:
 
     // "Subscriptions owed to <club>" (the club's name, or "the club").
     static std::string Subject(const CTBKDB& rDB);
-    // The statement as the text of a message to the member on oToday, in
+    // The statement as the text of a message to the member on rToday, in
     // the program's text, lines ended by "\n".
-    std::string MailText(const CDate& oToday) const;
+    std::string MailText(const CDate& rToday) const;
     // The text of one message to many members, each told to ask for their
     // own statement; no one's figures are in it.
     static std::string GeneralText(const CTBKDB& rDB);

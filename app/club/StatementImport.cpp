@@ -139,9 +139,9 @@ std::string Pounds(int64_t nPence)
     return CMoney::Format(CMoney::Clamp(nPence)).c_str();
 }
 
-std::string DayText(const CDate& oDate)
+std::string DayText(const CDate& rDate)
 {
-    return oDate.Format(DAY_FORMAT).c_str();
+    return rDate.Format(DAY_FORMAT).c_str();
 }
 
 std::string Plural(int n, const char* pszOne, const char* pszMany)

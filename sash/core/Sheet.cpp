@@ -90,9 +90,9 @@ std::string CSheet::CsvText(const Cell& rCell)
                           [](const std::string& str) { return str; },
                           [](double d) { return NumberText(d); },
                           [](int64_t nPence) { return PoundsText(nPence); },
-                          [](const CDate& oDate) {
+                          [](const CDate& rDate) {
                               int nDay = 0, nMonth = 0, nYear = 0;
-                              oDate.Get(nDay, nMonth, nYear);
+                              rDate.Get(nDay, nMonth, nYear);
                               char sz[16];
                               std::snprintf(sz, sizeof(sz), "%04d-%02d-%02d", nYear, nMonth, nDay);
                               return std::string(sz);

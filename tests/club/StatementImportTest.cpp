@@ -16,10 +16,10 @@ namespace
 using Line = CStatementImport::Line;
 using Texts = std::vector<std::string>;
 
-Line AccountLine(const CDate& oDate, const char* pszDescription, int nAmount, bool bCleared)
+Line AccountLine(const CDate& rDate, const char* pszDescription, int nAmount, bool bCleared)
 {
     Line oLine;
-    oLine.oDate = oDate;
+    oLine.oDate = rDate;
     oLine.strDescription = pszDescription;
     oLine.nAmount = nAmount;
     oLine.bCleared = bCleared;

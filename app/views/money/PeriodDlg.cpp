@@ -18,7 +18,7 @@ constexpr DlgTemplate s_oTemplate = {IDD_PERIOD, "Income and Expenditure", 214, 
 constexpr const char* DATE_FORMAT = "ddd' 'dd'/'MM'/'yyyy";
 }   // namespace
 
-CPeriodDlg::CPeriodDlg(const CDate& oFrom, const CDate& oTo) : CDialog(IDD_PERIOD), m_oFrom(oFrom), m_oTo(oTo)
+CPeriodDlg::CPeriodDlg(const CDate& rFrom, const CDate& rTo) : CDialog(IDD_PERIOD), m_oFrom(rFrom), m_oTo(rTo)
 {
     CDlgTemplates::Add(s_oTemplate);
     const CtrlEntry aCtrls[] = {{IDC_PERIOD_FROM, &m_dtpFrom}, {IDC_PERIOD_TO, &m_dtpTo}, {0, nullptr}};

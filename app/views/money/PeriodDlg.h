@@ -10,8 +10,8 @@
 class CPeriodDlg : public CDialog
 {
 public:
-    // REQUIRES: oFrom <= oTo
-    CPeriodDlg(const CDate& oFrom, const CDate& oTo);
+    // REQUIRES: rFrom <= rTo
+    CPeriodDlg(const CDate& rFrom, const CDate& rTo);
 
     void OnInitDialog() override;
     bool OnOk() override;
