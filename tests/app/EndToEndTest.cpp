@@ -47,6 +47,12 @@ namespace
 {
 using Texts = std::vector<std::string>;
 
+// The steps that end a run: the club saved with Ctrl+S, nothing left to
+// save, and the program closed from its menu.
+constexpr const char* SAVE_AND_EXIT = "key Ctrl+S\n"
+                                      "expect-modified 0\n"
+                                      "menu File>Exit\n";
+
 class EndToEndTest : public ProgramTest
 {
 protected:
@@ -176,10 +182,8 @@ TEST_F(EndToEndTest, InsertOrTheMenusAddAddsAMemberThatCtrlSSaves)
                                       "expect-members " +
                                       std::to_string(nMembers + 1) +
                                       "\n"
-                                      "expect-modified 1\n"
-                                      "key Ctrl+S\n"
-                                      "expect-modified 0\n"
-                                      "menu File>Exit\n";
+                                      "expect-modified 1\n" +
+                                      SAVE_AND_EXIT;
         ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
 
         const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
@@ -298,10 +302,7 @@ TEST_F(EndToEndTest, ASpreadsheetOutAndAnotherProgramsListInThroughTheMenus)
                                   "\n"
                                   "menu Members>Export as Spreadsheet...\n"
                                   "expect-pending 0\n" +
-                                  CsvImportSteps(strCsv, nMembers + 1) +
-                                  "key Ctrl+S\n"
-                                  "expect-modified 0\n"
-                                  "menu File>Exit\n";
+                                  CsvImportSteps(strCsv, nMembers + 1) + SAVE_AND_EXIT;
     ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
 
     const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
@@ -364,10 +365,8 @@ TEST_F(EndToEndTest, ATreasurersMonthOfImportReconcileSubscriptionsAndReport)
         "dialog cancel click=" + Id(IDC_REPORT_PRINT) + "\n"
         "dialog ok click=" + Id(IDC_SELECT_PRINTER) + "\n"
         "menu Reports>Income and Expenditure...\n"
-        "expect-pending 0\n"
-        "key Ctrl+S\n"
-        "expect-modified 0\n"
-        "menu File>Exit\n";
+        "expect-pending 0\n" +
+        SAVE_AND_EXIT;
     ExpectClean(RunProgram(strScript, {QString::fromStdString(strClub)}), strScript);
 
     const std::unique_ptr<CTBKDB> pSaved = ReadClub(strClub);
